@@ -1,0 +1,1 @@
+namespace eng::testing_support {}

@@ -1,0 +1,8 @@
+execute_process(COMMAND ${EXE} --bogus RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
+if(NOT rc EQUAL 2)
+  message(FATAL_ERROR "expected exit code 2, got ${rc}")
+endif()
+string(FIND "${out}${err}" "Usage" pos)
+if(pos EQUAL -1)
+  message(FATAL_ERROR "usage text missing: ${out}${err}")
+endif()
