@@ -1,0 +1,150 @@
+#pragma once
+// Callback<Args...>: a callable with an identity, so that "the same function on the same object"
+// can be recognised (listeners refused twice, removed later, queued once).
+//   Bind<&T::Method>(owner)  equals every binding of that method to that object;
+//   Callback(&FreeFunction)  equals another callback of the same function;
+//   Callback(lambda)         equals nothing, unless made with an explicit key.
+// When the owner is a world object (a component) or a Lifetime-tracked object and it has been
+// destroyed, the callback reads as empty and is never called.
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <type_traits>
+#include <utility>
+
+#include "engine/core/Object.h"
+#include "engine/core/Ref.h"
+
+namespace eng {
+
+// Base for plain (non-world) objects whose bound callbacks must read empty after they die.
+class Lifetime {
+ public:
+  Lifetime() : token_(std::make_shared<char>(0)) {}
+  Lifetime(const Lifetime&) : token_(std::make_shared<char>(0)) {}
+  Lifetime& operator=(const Lifetime&) { return *this; }
+  virtual ~Lifetime() = default;
+  std::weak_ptr<void> LifetimeToken() const { return token_; }
+
+ private:
+  std::shared_ptr<char> token_;
+};
+
+// Identity of a callback: who it is bound to and which function.
+struct CallbackKey {
+  const void* owner = nullptr;     // address of the bound object (or of the key's owner)
+  const void* function = nullptr;  // unique per bound method / free function / explicit tag
+  uintptr_t extra = 0;
+  bool IsSet() const { return function != nullptr; }
+  friend bool operator==(const CallbackKey&, const CallbackKey&) = default;
+};
+
+namespace detail {
+template <auto M>
+const void* MethodTag() {
+  static const char tag = 0;
+  return &tag;
+}
+}  // namespace detail
+
+// Liveness of whatever a callback is bound to.
+class CallbackOwner {
+ public:
+  CallbackOwner() = default;
+  static CallbackOwner For(const Object* o) {
+    CallbackOwner w;
+    if (o) {
+      w.kind_ = Kind::kObject;
+      w.id_ = o->Id();
+    }
+    return w;
+  }
+  static CallbackOwner For(const Lifetime* l) {
+    CallbackOwner w;
+    if (l) {
+      w.kind_ = Kind::kLifetime;
+      w.token_ = l->LifetimeToken();
+    }
+    return w;
+  }
+  template <class T>
+  static CallbackOwner ForAny(const T* p) {
+    if constexpr (std::is_base_of_v<Object, T>) return For(static_cast<const Object*>(p));
+    else if constexpr (std::is_base_of_v<Lifetime, T>) return For(static_cast<const Lifetime*>(p));
+    else return CallbackOwner{};
+  }
+  bool Alive() const {
+    switch (kind_) {
+      case Kind::kNone: return true;
+      case Kind::kObject: return detail::ResolveObject(id_) != nullptr;
+      case Kind::kLifetime: return !token_.expired();
+    }
+    return true;
+  }
+
+ private:
+  enum class Kind { kNone, kObject, kLifetime };
+  Kind kind_ = Kind::kNone;
+  ObjectId id_;
+  std::weak_ptr<void> token_;
+};
+
+template <class... Args>
+class Callback {
+ public:
+  using Function = std::function<void(Args...)>;
+
+  Callback() = default;
+  Callback(std::nullptr_t) {}  // NOLINT
+  // A free function: identity is its address.
+  Callback(void (*fn)(Args...)) : fn_(fn) {  // NOLINT
+    if (fn) key_.function = reinterpret_cast<const void*>(fn);
+  }
+  // Any callable without identity.
+  template <class F, class = std::enable_if_t<std::is_invocable_v<F&, Args...> &&
+                                              !std::is_convertible_v<F, void (*)(Args...)> &&
+                                              !std::is_same_v<std::decay_t<F>, Callback>>>
+  Callback(F&& f) : fn_(std::forward<F>(f)) {}  // NOLINT
+  // A callable with an explicit identity.
+  Callback(CallbackKey key, Function fn, CallbackOwner owner = {})
+      : fn_(std::move(fn)), key_(key), owner_(std::move(owner)) {}
+
+  // Member function bound to an object.
+  template <auto Method, class T>
+  static Callback Bind(T* object) {
+    Callback cb;
+    cb.fn_ = [object](Args... args) { (object->*Method)(std::forward<Args>(args)...); };
+    cb.key_ = CallbackKey{static_cast<const void*>(object), detail::MethodTag<Method>(), 0};
+    cb.owner_ = CallbackOwner::ForAny(object);
+    return cb;
+  }
+
+  // No function, or its owner is gone.
+  bool IsEmpty() const { return !fn_ || !owner_.Alive(); }
+  explicit operator bool() const { return !IsEmpty(); }
+  bool HasIdentity() const { return key_.IsSet(); }
+  const CallbackKey& Key() const { return key_; }
+  bool OwnerAlive() const { return owner_.Alive(); }
+
+  // Same identity; callbacks without identity equal nothing, not even themselves.
+  bool SameAs(const Callback& other) const { return key_.IsSet() && key_ == other.key_; }
+  friend bool operator==(const Callback& a, const Callback& b) { return a.SameAs(b); }
+
+  void operator()(Args... args) const {
+    if (!IsEmpty()) fn_(std::forward<Args>(args)...);
+  }
+
+ private:
+  Function fn_;
+  CallbackKey key_;
+  CallbackOwner owner_;
+};
+
+using Action = Callback<>;
+
+template <auto Method, class T>
+Action Bind(T* object) {
+  return Action::template Bind<Method>(object);
+}
+
+}  // namespace eng

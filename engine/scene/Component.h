@@ -1,0 +1,98 @@
+#pragma once
+// Component: behaviour attached to a scene object. The world calls its steps in a fixed order of
+// frame phases (see World.h). Steps run only while the component is enabled and its object is
+// active in the hierarchy; creation runs once, when the object is first active.
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "engine/core/Object.h"
+#include "engine/core/Ref.h"
+
+namespace eng {
+
+class SceneObject;
+class Transform;
+class World;
+class RefVisitor;
+
+class Component : public Object {
+ public:
+  Component() = default;
+  Component(const Component& other);  // copies the enabled flag only
+  Component& operator=(const Component&) = delete;
+  ~Component() override;
+
+  // Declared type name; a singleton's object is named after it.
+  virtual std::string_view TypeName() const = 0;
+  // A copy for live-object copies; components that cannot be copied return null.
+  virtual std::unique_ptr<Component> CloneComponent() const = 0;
+  // Lists the Refs a copy must remap when they point into the copied subtree.
+  virtual void VisitRefs(RefVisitor&) {}
+
+  // Steps.
+  virtual void Awake() {}
+  virtual void OnEnable() {}
+  virtual void Start() {}
+  virtual void FixedUpdate() {}
+  virtual void Update() {}
+  virtual void LateUpdate() {}
+  virtual void OnDisable() {}
+  virtual void OnDestroy() {}
+  virtual void OnApplicationPause(bool /*paused*/) {}
+  virtual void OnApplicationFocus(bool /*focused*/) {}
+  virtual void OnApplicationQuit() {}
+
+  SceneObject& gameObject() const { return *object_; }
+  Transform& transform() const;
+  World& world() const;
+  const std::string& name() const;
+
+  bool enabled() const { return enabled_; }
+  void SetEnabled(bool enabled);
+  // Enabled and its object active in the hierarchy.
+  bool isActiveAndEnabled() const;
+  bool IsStarted() const { return started_; }
+  bool IsAwake() const { return awake_; }
+  // Destroyed or marked for destruction: receives no further steps.
+  bool IsDestroying() const { return destroying_; }
+
+  template <class T>
+  T* GetComponent() const;
+
+ private:
+  friend class SceneObject;
+  friend class World;
+  SceneObject* object_ = nullptr;
+  bool enabled_ = true;
+  bool awake_ = false;
+  bool effective_enabled_ = false;  // last state reported through OnEnable/OnDisable
+  bool started_ = false;
+  bool start_pending_ = false;
+  bool destroying_ = false;
+  bool destroy_called_ = false;
+};
+
+namespace detail {
+template <class T>
+std::unique_ptr<Component> CloneAs(const T& source) {
+  if constexpr (std::is_copy_constructible_v<T>) {
+    return std::make_unique<T>(source);
+  } else {
+    return nullptr;
+  }
+}
+}  // namespace detail
+
+}  // namespace eng
+
+// Put at the top of every concrete component class body.
+#define ENG_COMPONENT(Type)                                                                   \
+ public:                                                                                      \
+  static constexpr std::string_view kTypeName = #Type;                                        \
+  std::string_view TypeName() const override { return kTypeName; }                            \
+  std::unique_ptr<::eng::Component> CloneComponent() const override {                         \
+    return ::eng::detail::CloneAs<Type>(*this);                                               \
+  }                                                                                           \
+                                                                                              \
+ private:

@@ -1,0 +1,86 @@
+#pragma once
+// Position, rotation and scale of a scene object, local to its parent. World values are computed
+// through the parent chain on demand. The hierarchy itself (parent, ordered children) lives on the
+// scene object; the calls here are the usual shortcuts to it.
+#include <string_view>
+
+#include "engine/core/Math.h"
+#include "engine/core/Object.h"
+
+namespace eng {
+
+class SceneObject;
+
+enum class Space { Self, World };
+
+class Transform : public Object {
+ public:
+  explicit Transform(SceneObject* owner) : owner_(owner) {}
+
+  SceneObject& gameObject() const { return *owner_; }
+
+  // Local values.
+  Vector3 localPosition() const { return local_position_; }
+  void SetLocalPosition(Vector3 p) { local_position_ = p; }
+  Quaternion localRotation() const { return local_rotation_; }
+  void SetLocalRotation(Quaternion q) { local_rotation_ = q.Normalized(); }
+  Vector3 localScale() const { return local_scale_; }
+  void SetLocalScale(Vector3 s) { local_scale_ = s; }
+  Vector3 localEulerAngles() const { return local_rotation_.EulerAngles(); }
+  void SetLocalEulerAngles(Vector3 e) { local_rotation_ = Quaternion::Euler(e); }
+
+  // World values.
+  Vector3 position() const;
+  void SetPosition(Vector3 p);
+  Quaternion rotation() const;
+  void SetRotation(Quaternion q);
+  Vector3 eulerAngles() const { return rotation().EulerAngles(); }
+  void SetEulerAngles(Vector3 e) { SetRotation(Quaternion::Euler(e)); }
+  Vector3 lossyScale() const;
+  void SetPositionAndRotation(Vector3 p, Quaternion q) {
+    SetPosition(p);
+    SetRotation(q);
+  }
+
+  // Axes in world space.
+  Vector3 forward() const { return rotation() * Vector3::Forward(); }
+  Vector3 right() const { return rotation() * Vector3::Right(); }
+  Vector3 up() const { return rotation() * Vector3::Up(); }
+  void SetForward(Vector3 f) { SetRotation(Quaternion::LookRotation(f, Vector3::Up())); }
+
+  void Translate(Vector3 delta, Space space = Space::Self);
+  void Rotate(Vector3 euler_degrees, Space space = Space::Self);
+  void Rotate(Vector3 axis, float degrees, Space space = Space::Self);
+  void LookAt(Vector3 world_point, Vector3 up = Vector3::Up());
+  void LookAt(const Transform& target, Vector3 up = Vector3::Up()) { LookAt(target.position(), up); }
+
+  Vector3 TransformPoint(Vector3 local) const;
+  Vector3 InverseTransformPoint(Vector3 world) const;
+  Vector3 TransformDirection(Vector3 local) const { return rotation() * local; }
+  Vector3 InverseTransformDirection(Vector3 world) const { return Quaternion::Inverse(rotation()) * world; }
+  Vector3 TransformVector(Vector3 local) const;
+  Vector3 InverseTransformVector(Vector3 world) const;
+
+  // Hierarchy shortcuts.
+  Transform* parent() const;
+  void SetParent(Transform* parent, bool world_position_stays = true);
+  int childCount() const;
+  Transform* GetChild(int index) const;
+  // A child by name, or a path of names separated by '/'.
+  Transform* Find(std::string_view path) const;
+  int GetSiblingIndex() const;
+  void SetSiblingIndex(int index);
+  void SetAsFirstSibling() { SetSiblingIndex(0); }
+  void SetAsLastSibling();
+  Transform* root() const;
+  bool IsChildOf(const Transform& other) const;
+  void DetachChildren();
+
+ private:
+  SceneObject* owner_;
+  Vector3 local_position_;
+  Quaternion local_rotation_;
+  Vector3 local_scale_ = Vector3::One();
+};
+
+}  // namespace eng

@@ -1,0 +1,696 @@
+#include "engine/scene/World.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <exception>
+#include <set>
+
+#include "engine/core/Log.h"
+
+namespace eng {
+
+namespace {
+std::vector<World*>& LiveWorlds() {
+  static std::vector<World*> worlds;
+  return worlds;
+}
+World* g_current = nullptr;
+World* g_resolve_cache = nullptr;
+uint32_t g_next_serial = 1;
+
+class CurrentScope {
+ public:
+  explicit CurrentScope(World* w) : saved_(g_current) { g_current = w; }
+  ~CurrentScope() { g_current = saved_; }
+
+ private:
+  World* saved_;
+};
+}  // namespace
+
+namespace detail {
+Object* ResolveObject(const ObjectId& id) {
+  if (id.IsNone()) return nullptr;
+  if (g_resolve_cache && g_resolve_cache->Serial() == id.world) return g_resolve_cache->ResolveId(id);
+  for (World* w : LiveWorlds()) {
+    if (w->Serial() == id.world) {
+      g_resolve_cache = w;
+      return w->ResolveId(id);
+    }
+  }
+  return nullptr;
+}
+
+[[noreturn]] void EmptyRefFailure(const char* type_hint) {
+  std::fprintf(stderr, "fatal: dereferenced an empty Ref<%s>\n", type_hint);
+  std::fflush(stderr);
+  std::abort();
+}
+}  // namespace detail
+
+const char* FramePhaseName(FramePhase phase) {
+  switch (phase) {
+    case FramePhase::kIdle: return "idle";
+    case FramePhase::kBegin: return "begin";
+    case FramePhase::kInput: return "input";
+    case FramePhase::kCompletions: return "completions";
+    case FramePhase::kStart: return "start";
+    case FramePhase::kFixed: return "fixed";
+    case FramePhase::kUpdate: return "update";
+    case FramePhase::kTasks: return "tasks";
+    case FramePhase::kLateUpdate: return "late update";
+    case FramePhase::kTweens: return "tweens";
+    case FramePhase::kEndOfFrame: return "end of frame";
+  }
+  return "?";
+}
+
+World::World() : World(Options{}) {}
+
+World::World(Options options)
+    : options_(std::move(options)), serial_(g_next_serial++), registry_(serial_) {
+  LiveWorlds().push_back(this);
+  g_current = this;
+  clock_.SetFixedDeltaTime(options_.fixedStep);
+  if (options_.sceneLoadFrames < 1) options_.sceneLoadFrames = 1;
+  tasks_ = std::make_unique<TaskScheduler>(this);
+  auto first = std::make_unique<Scene>();
+  first->handle = next_scene_handle_++;
+  first->name = "";
+  first->isLoaded = true;
+  active_scene_handle_ = first->handle;
+  scenes_.push_back(std::move(first));
+  persistent_scene_ = std::make_unique<Scene>();
+  persistent_scene_->handle = -1;
+  persistent_scene_->name = "DontDestroyOnLoad";
+  persistent_scene_->isLoaded = true;
+}
+
+World::~World() {
+  {
+    CurrentScope scope(this);
+    Shutdown();
+  }
+  auto& worlds = LiveWorlds();
+  if (g_resolve_cache == this) g_resolve_cache = nullptr;
+  worlds.erase(std::remove(worlds.begin(), worlds.end(), this), worlds.end());
+  if (g_current == this) g_current = worlds.empty() ? nullptr : worlds.back();
+}
+
+World& World::Current() {
+  if (!g_current) {
+    std::fprintf(stderr, "fatal: no world exists\n");
+    std::abort();
+  }
+  return *g_current;
+}
+World* World::CurrentOrNull() { return g_current; }
+void World::MakeCurrent() { g_current = this; }
+
+void World::Shutdown() {
+  if (shutting_down_) return;
+  shutting_down_ = true;
+  completions_->Close();
+  tasks_->Shutdown();
+  scene_loads_.clear();
+  // Tear everything down: scenes, then persistent objects, then prototypes.
+  std::vector<SceneObject*> roots;
+  for (auto& s : scenes_) roots.insert(roots.end(), s->roots.begin(), s->roots.end());
+  roots.insert(roots.end(), persistent_scene_->roots.begin(), persistent_scene_->roots.end());
+  for (auto& o : objects_)
+    if (o && !o->parent_ && o->prototype_) roots.push_back(o.get());
+  std::vector<ObjectId> ids;
+  for (auto* r : roots) ids.push_back(r->Id());
+  for (const auto& id : ids)
+    if (auto* o = static_cast<SceneObject*>(registry_.Resolve(id))) TearDown(o);
+  // Anything left (objects without a scene).
+  for (int guard = 0; guard < 8; ++guard) {
+    std::vector<ObjectId> rest;
+    for (auto& o : objects_)
+      if (o && !o->parent_) rest.push_back(o->Id());
+    if (rest.empty()) break;
+    for (const auto& id : rest)
+      if (auto* o = static_cast<SceneObject*>(registry_.Resolve(id))) TearDown(o);
+  }
+  graveyard_.clear();
+  objects_.clear();
+  components_.clear();
+  after_frame_.Clear();
+  systems_index_.clear();
+  while (!systems_.empty()) systems_.pop_back();
+  statics_index_.clear();
+  while (!statics_.empty()) statics_.pop_back();
+}
+
+// ---------------------------------------------------------------- frame
+
+void World::Step(double seconds) {
+  if (shutting_down_) return;
+  CurrentScope scope(this);
+  phase_ = FramePhase::kBegin;
+  clock_.BeginFrame(seconds);
+
+  phase_ = FramePhase::kInput;
+  {
+    std::vector<WorldSystem*> systems;
+    for (auto& s : systems_) systems.push_back(s.get());
+    for (auto* s : systems) s->OnInput();
+  }
+
+  phase_ = FramePhase::kCompletions;
+  RunCompletions();
+
+  phase_ = FramePhase::kStart;
+  RunStartPhase();
+
+  phase_ = FramePhase::kFixed;
+  while (clock_.BeginFixedStep()) {
+    WalkComponents(FramePhase::kFixed, [this](Component& c) { Guarded(c, "FixedUpdate", [&] { c.FixedUpdate(); }); });
+    std::vector<WorldSystem*> systems;
+    for (auto& s : systems_) systems.push_back(s.get());
+    for (auto* s : systems) s->OnFixedStep();
+    clock_.EndFixedStep();
+  }
+
+  phase_ = FramePhase::kUpdate;
+  WalkComponents(FramePhase::kUpdate, [this](Component& c) { Guarded(c, "Update", [&] { c.Update(); }); });
+
+  phase_ = FramePhase::kTasks;
+  tasks_->ResumePhase();
+
+  phase_ = FramePhase::kLateUpdate;
+  WalkComponents(FramePhase::kLateUpdate,
+                 [this](Component& c) { Guarded(c, "LateUpdate", [&] { c.LateUpdate(); }); });
+
+  phase_ = FramePhase::kTweens;
+  {
+    std::vector<WorldSystem*> systems;
+    for (auto& s : systems_) systems.push_back(s.get());
+    for (auto* s : systems) s->OnTweens();
+  }
+
+  phase_ = FramePhase::kEndOfFrame;
+  RunEndOfFrame();
+  phase_ = FramePhase::kIdle;
+}
+
+template <class Fn>
+void World::Guarded(Component& c, const char* step, Fn&& fn) {
+  try {
+    fn();
+  } catch (const std::exception& e) {
+    ReportContainedException(c.name() + " (" + std::string(c.TypeName()) + ")." + step, e.what());
+  } catch (...) {
+    ReportContainedException(c.name() + " (" + std::string(c.TypeName()) + ")." + step, "unknown error");
+  }
+}
+
+template <class Fn>
+void World::WalkComponents(FramePhase, Fn&& fn) {
+  const std::vector<Component*> snapshot = components_;
+  for (Component* c : snapshot) {
+    if (c->destroying_ || !c->started_ || !c->effective_enabled_) continue;
+    fn(*c);
+  }
+}
+
+std::vector<Component*> World::ComponentsSnapshot() const { return components_; }
+
+void World::RunCompletions() {
+  auto work = completions_->TakeAll();
+  for (auto& fn : work) {
+    try {
+      fn();
+    } catch (const std::exception& e) {
+      ReportContainedException("main-thread completion", e.what());
+    } catch (...) {
+      ReportContainedException("main-thread completion", "unknown error");
+    }
+  }
+}
+
+void World::RunStartPhase() {
+  std::vector<Component*> pending;
+  pending.swap(pending_start_);
+  for (Component* c : pending) {
+    c->start_pending_ = false;
+    if (c->destroying_ || c->started_ || !c->effective_enabled_) continue;
+    c->started_ = true;
+    Guarded(*c, "Start", [&] { c->Start(); });
+  }
+}
+
+void World::RunEndOfFrame() {
+  tasks_->EndOfFramePhase();
+
+  const auto counts = after_frame_.RunPass();
+  if (counts.before > 0 && after_frame_report_) after_frame_report_(counts);
+
+  {
+    std::vector<WorldSystem*> systems;
+    for (auto& s : systems_) systems.push_back(s.get());
+    for (auto* s : systems) s->OnEndOfFrame();
+  }
+
+  // Delayed destroys that are due.
+  if (!delayed_destroy_.empty()) {
+    std::vector<DelayedDestroy> keep;
+    for (auto& d : delayed_destroy_) {
+      if (d.due_ticks <= clock_.ScaledTicks()) {
+        if (SceneObject* o = d.target.Get()) Destroy(o);
+      } else {
+        keep.push_back(d);
+      }
+    }
+    delayed_destroy_.swap(keep);
+  }
+  FlushDestroys();
+  AdvanceSceneLoads();
+  FlushDestroys();
+
+  graveyard_.clear();
+  std::erase_if(objects_, [](const std::unique_ptr<SceneObject>& o) { return !o; });
+  std::erase_if(components_, [](Component* c) { return !c->IsRegistered(); });
+}
+
+// ---------------------------------------------------------------- objects
+
+SceneObject& World::CreateObject(std::string name, SceneObject* parent) {
+  auto owned = std::make_unique<SceneObject>(this, std::move(name));
+  SceneObject& o = *owned;
+  registry_.Register(&o);
+  registry_.Register(o.transform_.get());
+  objects_.push_back(std::move(owned));
+  if (parent) {
+    o.prototype_ = parent->prototype_;
+    o.parent_ = parent;
+    parent->children_.push_back(&o);
+    o.scene_handle_ = parent->scene_handle_;
+    o.persistent_ = parent->persistent_;
+  } else {
+    AddRoot(o);
+  }
+  o.active_in_hierarchy_ = !o.prototype_ && o.active_self_ && (!o.parent_ || o.parent_->active_in_hierarchy_);
+  if (building_depth_ > 0) built_objects_.push_back(o.Id());
+  return o;
+}
+
+Scene& World::TargetScene() {
+  if (building_scene_) return *building_scene_;
+  if (Scene* s = ActiveScene()) return *s;
+  return *scenes_.front();
+}
+
+void World::AddRoot(SceneObject& o) {
+  Scene& s = TargetScene();
+  o.scene_handle_ = s.handle;
+  o.persistent_ = false;
+  s.roots.push_back(&o);
+}
+
+Scene* World::SceneOf(const SceneObject& object) const {
+  if (object.prototype_) return nullptr;
+  if (object.persistent_) return persistent_scene_.get();
+  for (auto& s : scenes_)
+    if (s->handle == object.scene_handle_) return s.get();
+  return nullptr;
+}
+
+void World::RemoveRoot(SceneObject& o) {
+  if (Scene* s = SceneOf(o)) std::erase(s->roots, &o);
+}
+
+void World::Destroy(SceneObject* object, float delay_seconds) {
+  if (!object || !object->IsRegistered()) return;
+  if (delay_seconds > 0) {
+    delayed_destroy_.push_back({clock_.ScaledTicks() + SecondsToTicks(delay_seconds), Ref<SceneObject>(object)});
+    return;
+  }
+  if (object->destroying_) return;
+  // From now on: no steps, contacts or task resumptions in the subtree.
+  std::vector<SceneObject*> stack{object};
+  while (!stack.empty()) {
+    SceneObject* o = stack.back();
+    stack.pop_back();
+    o->destroying_ = true;
+    for (auto& c : o->components_) {
+      c->destroying_ = true;
+      tasks_->StopAll(c.get());
+    }
+    for (auto* ch : o->children_) stack.push_back(ch);
+  }
+  pending_destroy_.push_back(object->Id());
+}
+
+void World::Destroy(Component* component) {
+  if (!component || !component->IsRegistered() || component->destroying_) return;
+  component->destroying_ = true;
+  tasks_->StopAll(component);
+  pending_component_destroy_.push_back(component->Id());
+}
+
+void World::DestroyImmediate(Component* component) {
+  if (!component || !component->IsRegistered()) return;
+  SceneObject* o = component->object_;
+  component->destroying_ = true;
+  tasks_->StopAll(component);
+  if (component->effective_enabled_) {
+    component->effective_enabled_ = false;
+    Guarded(*component, "OnDisable", [&] { component->OnDisable(); });
+  }
+  if (component->awake_ && !component->destroy_called_) {
+    component->destroy_called_ = true;
+    Guarded(*component, "OnDestroy", [&] { component->OnDestroy(); });
+  }
+  auto& list = o->components_;
+  for (auto it = list.begin(); it != list.end(); ++it) {
+    if (it->get() == component) {
+      registry_.Unregister(component);
+      graveyard_.push_back(std::move(*it));
+      list.erase(it);
+      break;
+    }
+  }
+}
+
+void World::FlushDestroys() {
+  for (int guard = 0; guard < 64 && (!pending_destroy_.empty() || !pending_component_destroy_.empty()); ++guard) {
+    std::vector<ObjectId> comps;
+    comps.swap(pending_component_destroy_);
+    for (const auto& id : comps)
+      if (auto* c = static_cast<Component*>(registry_.Resolve(id))) DestroyImmediate(c);
+    std::vector<ObjectId> objs;
+    objs.swap(pending_destroy_);
+    for (const auto& id : objs)
+      if (auto* o = static_cast<SceneObject*>(registry_.Resolve(id))) TearDown(o);
+  }
+}
+
+void World::TearDown(SceneObject* root) {
+  // Detach first, so that Find and the parent's children no longer reach the subtree.
+  if (root->parent_) {
+    std::erase(root->parent_->children_, root);
+    root->parent_ = nullptr;
+  } else {
+    RemoveRoot(*root);
+  }
+  std::vector<ObjectId> order;
+  std::vector<SceneObject*> stack{root};
+  while (!stack.empty()) {
+    SceneObject* o = stack.back();
+    stack.pop_back();
+    order.push_back(o->Id());
+    o->destroying_ = true;
+    for (auto it = o->children_.rbegin(); it != o->children_.rend(); ++it) stack.push_back(*it);
+  }
+  for (auto& s : systems_)
+    for (const auto& id : order)
+      if (auto* o = static_cast<SceneObject*>(registry_.Resolve(id))) s->OnObjectDestroying(*o);
+  // Disable (pre-order), then destruction (pre-order), then free.
+  for (const auto& id : order) {
+    auto* o = static_cast<SceneObject*>(registry_.Resolve(id));
+    if (!o) continue;
+    o->active_in_hierarchy_ = false;
+    std::vector<Component*> comps;
+    for (auto& c : o->components_) comps.push_back(c.get());
+    for (Component* c : comps) {
+      c->destroying_ = true;
+      tasks_->StopAll(c);
+      if (c->effective_enabled_) {
+        c->effective_enabled_ = false;
+        Guarded(*c, "OnDisable", [&] { c->OnDisable(); });
+      }
+    }
+  }
+  for (const auto& id : order) {
+    auto* o = static_cast<SceneObject*>(registry_.Resolve(id));
+    if (!o) continue;
+    std::vector<Component*> comps;
+    for (auto& c : o->components_) comps.push_back(c.get());
+    for (Component* c : comps) {
+      if (c->awake_ && !c->destroy_called_) {
+        c->destroy_called_ = true;
+        Guarded(*c, "OnDestroy", [&] { c->OnDestroy(); });
+      }
+    }
+  }
+  // Children added while tearing down go with their parent.
+  std::vector<SceneObject*> all;
+  stack = {root};
+  while (!stack.empty()) {
+    SceneObject* o = stack.back();
+    stack.pop_back();
+    all.push_back(o);
+    for (auto* ch : o->children_) stack.push_back(ch);
+  }
+  for (auto it = all.rbegin(); it != all.rend(); ++it) FreeObject(*it);
+}
+
+void World::FreeObject(SceneObject* o) {
+  for (auto& c : o->components_) {
+    tasks_->StopAll(c.get());
+    registry_.Unregister(c.get());
+    graveyard_.push_back(std::move(c));
+  }
+  o->components_.clear();
+  registry_.Unregister(o->transform_.get());
+  registry_.Unregister(o);
+  o->children_.clear();
+  for (auto& owned : objects_) {
+    if (owned.get() == o) {
+      owned.reset();
+      break;
+    }
+  }
+}
+
+void World::DontDestroyOnLoad(SceneObject* object) {
+  if (!object || object->prototype_) return;
+  if (object->parent_) {
+    Log::Warning("DontDestroyOnLoad only works for root objects: '" + object->name() + "'");
+    return;
+  }
+  if (object->persistent_) return;
+  RemoveRoot(*object);
+  std::vector<SceneObject*> stack{object};
+  while (!stack.empty()) {
+    SceneObject* o = stack.back();
+    stack.pop_back();
+    o->persistent_ = true;
+    o->scene_handle_ = persistent_scene_->handle;
+    for (auto* ch : o->children_) stack.push_back(ch);
+  }
+  persistent_scene_->roots.push_back(object);
+}
+
+namespace {
+SceneObject* FindIn(SceneObject* o, std::string_view name) {
+  if (!o->activeInHierarchy() || o->IsDestroying()) return nullptr;
+  if (o->name() == name) return o;
+  for (SceneObject* ch : o->children())
+    if (SceneObject* f = FindIn(ch, name)) return f;
+  return nullptr;
+}
+void CollectTag(SceneObject* o, std::string_view tag, std::vector<SceneObject*>& out) {
+  if (!o->activeInHierarchy() || o->IsDestroying()) return;
+  if (o->CompareTag(tag)) out.push_back(o);
+  for (SceneObject* ch : o->children()) CollectTag(ch, tag, out);
+}
+}  // namespace
+
+SceneObject* World::Find(std::string_view name) const {
+  for (Scene* s : LoadedScenes())
+    for (SceneObject* r : s->roots)
+      if (SceneObject* f = FindIn(r, name)) return f;
+  return nullptr;
+}
+
+std::vector<SceneObject*> World::FindGameObjectsWithTag(std::string_view tag) const {
+  std::vector<SceneObject*> out;
+  for (Scene* s : LoadedScenes())
+    for (SceneObject* r : s->roots) CollectTag(r, tag, out);
+  return out;
+}
+
+// ---------------------------------------------------------------- lifecycle
+
+void World::OnComponentAttached(SceneObject& object, Component& component) {
+  registry_.Register(&component);
+  components_.push_back(&component);
+  if (object.prototype_ || building_depth_ > 0) {
+    if (building_depth_ > 0) built_objects_.push_back(object.Id());
+    return;
+  }
+  if (object.active_in_hierarchy_) UpdateComponentState(component);
+}
+
+void World::UpdateComponentState(Component& c) {
+  SceneObject& o = *c.object_;
+  if (o.prototype_ || !c.IsRegistered()) return;
+  const bool active = o.active_in_hierarchy_ && !c.destroying_;
+  if (active && !c.awake_) {
+    c.awake_ = true;
+    Guarded(c, "Awake", [&] { c.Awake(); });
+    if (!c.IsRegistered()) return;
+  }
+  const bool want = c.enabled_ && o.active_in_hierarchy_ && c.awake_ && !c.destroying_;
+  if (want == c.effective_enabled_) return;
+  c.effective_enabled_ = want;
+  if (want) {
+    if (!c.started_ && !c.start_pending_) {
+      c.start_pending_ = true;
+      pending_start_.push_back(&c);
+    }
+    Guarded(c, "OnEnable", [&] { c.OnEnable(); });
+  } else {
+    Guarded(c, "OnDisable", [&] { c.OnDisable(); });
+  }
+}
+
+void World::RefreshSubtree(SceneObject& object) {
+  const ObjectId id = object.Id();
+  const bool now = !object.prototype_ && object.active_self_ &&
+                   (!object.parent_ || object.parent_->active_in_hierarchy_) && !object.destroying_;
+  const bool was = object.active_in_hierarchy_;
+  object.active_in_hierarchy_ = now;
+  if (was && !now)
+    for (auto& c : object.components_) tasks_->StopAll(c.get());
+  std::vector<ObjectId> comps;
+  for (auto& c : object.components_) comps.push_back(c->Id());
+  for (const auto& cid : comps) {
+    if (auto* c = static_cast<Component*>(registry_.Resolve(cid))) UpdateComponentState(*c);
+    if (!registry_.Resolve(id)) return;
+  }
+  std::vector<ObjectId> kids;
+  for (auto* ch : object.children_) kids.push_back(ch->Id());
+  for (const auto& kid : kids) {
+    auto* ch = static_cast<SceneObject*>(registry_.Resolve(kid));
+    if (ch && ch->parent_ == &object) RefreshSubtree(*ch);
+  }
+}
+
+void World::OnActiveChanged(SceneObject& object) {
+  if (building_depth_ > 0) {
+    // Fields only while building; the pass at the end of the build applies them.
+    const bool now = !object.prototype_ && object.active_self_ && (!object.parent_ || object.parent_->active_in_hierarchy_);
+    std::vector<SceneObject*> stack{&object};
+    object.active_in_hierarchy_ = now;
+    for (auto* ch : object.children_) stack.push_back(ch);
+    stack.erase(stack.begin());
+    while (!stack.empty()) {
+      SceneObject* o = stack.back();
+      stack.pop_back();
+      o->active_in_hierarchy_ = o->active_self_ && o->parent_->active_in_hierarchy_;
+      for (auto* ch : o->children_) stack.push_back(ch);
+    }
+    built_objects_.push_back(object.Id());
+    return;
+  }
+  RefreshSubtree(object);
+}
+
+void World::OnComponentEnabledChanged(Component& component) {
+  if (building_depth_ > 0 || component.object_->prototype_) return;
+  if (component.object_->active_in_hierarchy_) UpdateComponentState(component);
+  else if (!component.enabled_ && component.effective_enabled_) UpdateComponentState(component);
+}
+
+void World::Reparent(SceneObject& object, SceneObject* parent, bool world_position_stays) {
+  if (parent == object.parent_) return;
+  for (SceneObject* p = parent; p; p = p->parent_)
+    if (p == &object) {
+      Log::Error("cannot make '" + object.name() + "' a child of its own descendant");
+      return;
+    }
+  Vector3 wp{};
+  Quaternion wr;
+  Vector3 ws{};
+  if (world_position_stays) {
+    wp = object.transform_->position();
+    wr = object.transform_->rotation();
+    ws = object.transform_->lossyScale();
+  }
+  if (object.parent_) {
+    std::erase(object.parent_->children_, &object);
+  } else {
+    RemoveRoot(object);
+  }
+  object.parent_ = parent;
+  if (parent) {
+    parent->children_.push_back(&object);
+    std::vector<SceneObject*> stack{&object};
+    while (!stack.empty()) {
+      SceneObject* o = stack.back();
+      stack.pop_back();
+      o->scene_handle_ = parent->scene_handle_;
+      o->persistent_ = parent->persistent_;
+      for (auto* ch : o->children_) stack.push_back(ch);
+    }
+  } else {
+    AddRoot(object);
+  }
+  if (world_position_stays) {
+    Transform& t = *object.transform_;
+    t.SetPosition(wp);
+    t.SetRotation(wr);
+    const Vector3 ps = parent ? parent->transform_->lossyScale() : Vector3::One();
+    t.SetLocalScale({ps.x != 0 ? ws.x / ps.x : ws.x, ps.y != 0 ? ws.y / ps.y : ws.y, ps.z != 0 ? ws.z / ps.z : ws.z});
+  }
+  if (!object.destroying_) OnActiveChanged(object);
+}
+
+void World::BeginBuild() { ++building_depth_; }
+
+void World::EndBuild() {
+  if (--building_depth_ > 0) return;
+  std::vector<ObjectId> built;
+  built.swap(built_objects_);
+  // Creation and enable over each built tree in pre-order, components in the order added.
+  std::vector<ObjectId> roots;
+  std::set<ObjectId> seen;
+  for (const auto& id : built) {
+    auto* o = static_cast<SceneObject*>(registry_.Resolve(id));
+    if (!o) continue;
+    SceneObject* r = &o->Root();
+    if (seen.insert(r->Id()).second) roots.push_back(r->Id());
+  }
+  for (const auto& id : roots)
+    if (auto* r = static_cast<SceneObject*>(registry_.Resolve(id))) RefreshSubtree(*r);
+}
+
+// ---------------------------------------------------------------- application
+
+void World::SetResolution(int width, int height, bool full_screen) {
+  screen_.width = width;
+  screen_.height = height;
+  screen_.fullScreen = full_screen;
+}
+
+void World::SendApplicationPause(bool paused) {
+  CurrentScope scope(this);
+  for (Component* c : ComponentsSnapshot())
+    if (c->IsRegistered() && !c->destroying_ && c->effective_enabled_)
+      Guarded(*c, "OnApplicationPause", [&] { c->OnApplicationPause(paused); });
+}
+
+void World::SendApplicationFocus(bool focused) {
+  CurrentScope scope(this);
+  for (Component* c : ComponentsSnapshot())
+    if (c->IsRegistered() && !c->destroying_ && c->effective_enabled_)
+      Guarded(*c, "OnApplicationFocus", [&] { c->OnApplicationFocus(focused); });
+}
+
+void World::SendApplicationQuit() {
+  CurrentScope scope(this);
+  for (Component* c : ComponentsSnapshot())
+    if (c->IsRegistered() && !c->destroying_ && c->effective_enabled_)
+      Guarded(*c, "OnApplicationQuit", [&] { c->OnApplicationQuit(); });
+}
+
+void World::ReportContainedException(std::string_view where, std::string_view what) {
+  ++contained_exceptions_;
+  Log::Error("exception in " + std::string(where) + ": " + std::string(what));
+}
+
+}  // namespace eng

@@ -1,0 +1,441 @@
+#pragma once
+// World: owns every scene object, component, task and service of one running game.
+//
+// One frame, World::Step(seconds), runs these phases in this order:
+//   1. begin        clocks advance (real length rounded to ticks, scaled by the time scale)
+//   2. input        input systems apply what arrived since the last frame
+//   3. completions  work posted to the main thread (service answers) runs, in posting order
+//   4. start        Start of components enabled since the last start phase
+//   5. fixed steps  as many 0.02 s steps as the scaled time allows: FixedUpdate, then the fixed-step
+//                   systems (physics and contacts)
+//   6. update       Update
+//   7. tasks        waiting tasks whose wait is over are resumed
+//   8. late update  LateUpdate
+//   9. tweens       tween systems advance
+//  10. end of frame end-of-frame waits, the after-frame queue, due delayed destroys and deferred
+//                   destroys (disable, then destruction, then free), then scene activation
+// Each phase walks a snapshot: what is destroyed, hidden or disabled meanwhile is skipped, what is
+// created meanwhile waits for the next frame. A throwing step, task, callback or scene action is
+// contained: logged at error level with the object's name, and the phase goes on.
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <typeindex>
+#include <vector>
+
+#include "engine/core/CompletionQueue.h"
+#include "engine/core/Object.h"
+#include "engine/core/Ref.h"
+#include "engine/event/AfterFrameQueue.h"
+#include "engine/event/Signal.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/task/TaskScheduler.h"
+#include "engine/time/FrameClock.h"
+
+namespace eng {
+
+enum class FramePhase { kIdle, kBegin, kInput, kCompletions, kStart, kFixed, kUpdate, kTasks, kLateUpdate, kTweens, kEndOfFrame };
+const char* FramePhaseName(FramePhase phase);
+
+enum class LoadSceneMode { Single, Additive };
+
+struct Scene {
+  int handle = 0;
+  std::string name;
+  bool isLoaded = false;
+  std::vector<SceneObject*> roots;
+  bool IsPersistent() const { return handle < 0; }
+};
+
+// Progress of an asynchronous scene load.
+class SceneLoadOperation {
+ public:
+  float progress() const { return progress_; }
+  bool isDone() const { return done_; }
+  bool allowSceneActivation = true;
+  const std::string& sceneName() const { return name_; }
+  LoadSceneMode mode() const { return mode_; }
+
+ private:
+  friend class World;
+  std::string name_;
+  LoadSceneMode mode_ = LoadSceneMode::Single;
+  float progress_ = 0;
+  int frames_ = 0;
+  bool done_ = false;
+};
+
+// Hooks of engine systems (input, physics, tweens, audio) into the frame.
+class WorldSystem {
+ public:
+  virtual ~WorldSystem() = default;
+  // Lower runs first within a phase.
+  virtual int Order() const { return 0; }
+  virtual void OnInput() {}
+  virtual void OnFixedStep() {}
+  virtual void OnTweens() {}
+  virtual void OnEndOfFrame() {}
+  // Called before an object's components are torn down.
+  virtual void OnObjectDestroying(SceneObject&) {}
+};
+
+struct ScreenState {
+  int width = 1080;
+  int height = 1920;
+  bool fullScreen = true;
+  int targetFrameRate = -1;
+  int sleepTimeout = -2;  // the platform's "system setting"
+};
+
+using SceneBuilder = std::function<void(World&, Scene&)>;
+using TemplateBuilder = std::function<void(SceneObject& root)>;
+
+class World {
+ public:
+  struct Options {
+    uint64_t seed = 0;
+    std::filesystem::path dataFolder;  // empty: no storage
+    double fixedStep = 0.02;
+    int sceneLoadFrames = 2;
+  };
+
+  World();
+  explicit World(Options options);
+  ~World();
+  World(const World&) = delete;
+  World& operator=(const World&) = delete;
+
+  // The world currently stepping, or the most recently created live one.
+  static World& Current();
+  static World* CurrentOrNull();
+  void MakeCurrent();
+  uint32_t Serial() const { return serial_; }
+  const Options& options() const { return options_; }
+
+  // --- Frame ---
+  void Step(double seconds);
+  const FrameClock& Clock() const { return clock_; }
+  FrameClock& MutableClock() { return clock_; }
+  FramePhase Phase() const { return phase_; }
+  void SetTimeScale(float scale) { clock_.SetTimeScale(scale); }
+
+  // --- Objects ---
+  // A new root in the scene being built, else in the active scene; or a child of parent.
+  SceneObject& CreateObject(std::string name, SceneObject* parent = nullptr);
+  // Deferred to the end of the frame; with a delay, after that many scaled seconds.
+  void Destroy(SceneObject* object, float delay_seconds = 0);
+  void Destroy(Component* component);
+  // Runs disable and destruction now; the memory is freed at the end of the frame.
+  void DestroyImmediate(Component* component);
+  // Keeps a root object (and everything under it) across single scene loads.
+  void DontDestroyOnLoad(SceneObject* object);
+  // First object active in the hierarchy with exactly this name, in any loaded scene.
+  SceneObject* Find(std::string_view name) const;
+  std::vector<SceneObject*> FindGameObjectsWithTag(std::string_view tag) const;
+  template <class T>
+  T* FindObjectOfType(bool include_inactive = false) const;
+  template <class T>
+  std::vector<T*> FindObjectsOfType(bool include_inactive = false) const;
+  size_t LiveObjectCount() const { return registry_.LiveCount(); }
+
+  // Copies: a template's prototype is built anew, a live object is copied component by component
+  // with Refs into the copied subtree remapped. Named source + " (Copy)"; keeps the root's active flag.
+  SceneObject& Instantiate(const SceneObject& original, SceneObject* parent = nullptr,
+                           bool world_position_stays = false);
+  SceneObject& Instantiate(const SceneObject& original, Vector3 position, Quaternion rotation,
+                           SceneObject* parent = nullptr);
+  template <class T>
+  T* Instantiate(const T& original, SceneObject* parent = nullptr);
+
+  // --- Templates and resources ---
+  void RegisterTemplate(std::string path, TemplateBuilder builder);
+  bool HasTemplate(std::string_view path) const;
+  // The template's prototype root (never active), or null.
+  SceneObject* LoadTemplate(std::string_view path);
+  template <class T>
+  T* LoadTemplate(std::string_view path);
+  // Every template under folder/, ordered by path.
+  std::vector<SceneObject*> LoadAllTemplates(std::string_view folder);
+  // Plain resources (sprites, clips, ...) by path and type.
+  template <class T>
+  void RegisterAsset(std::string path, std::shared_ptr<T> asset);
+  template <class T>
+  std::shared_ptr<T> LoadAsset(std::string_view path) const;
+  template <class T>
+  std::vector<std::pair<std::string, std::shared_ptr<T>>> LoadAllAssets(std::string_view folder) const;
+
+  // --- Scenes ---
+  void RegisterScene(std::string name, SceneBuilder builder);
+  bool HasScene(std::string_view name) const;
+  // Null (and an error log) for an unknown name.
+  std::shared_ptr<SceneLoadOperation> LoadSceneAsync(std::string_view name,
+                                                     LoadSceneMode mode = LoadSceneMode::Single);
+  Scene* ActiveScene() const;
+  std::string ActiveSceneName() const;
+  std::vector<Scene*> LoadedScenes() const;
+  Scene* PersistentScene() const { return persistent_scene_.get(); }
+  Signal<Scene&, LoadSceneMode>& SceneLoaded() { return scene_loaded_; }
+  void SetSceneLoadFrames(int frames) { options_.sceneLoadFrames = frames < 1 ? 1 : frames; }
+
+  // --- Tasks, queues ---
+  TaskScheduler& Tasks() { return *tasks_; }
+  AfterFrameQueue& AfterFrame() { return after_frame_; }
+  void SetAfterFrameReport(std::function<void(AfterFrameQueue::PassCounts)> report) {
+    after_frame_report_ = std::move(report);
+  }
+  std::shared_ptr<CompletionQueue> Completions() const { return completions_; }
+  void PostCompletion(std::function<void()> fn) { completions_->Post(std::move(fn)); }
+
+  // --- Application ---
+  ScreenState& Screen() { return screen_; }
+  void SetResolution(int width, int height, bool full_screen);
+  bool isPlaying() const { return true; }
+  void RequestQuit() { quit_requested_ = true; }
+  bool QuitRequested() const { return quit_requested_; }
+  void SendApplicationPause(bool paused);
+  void SendApplicationFocus(bool focused);
+  void SendApplicationQuit();
+
+  // --- Per-world statics: one T per world, made on first use, freed after every object. ---
+  template <class T>
+  T& Statics();
+  template <class T>
+  T* FindStatics() const;
+  template <class T>
+  void ResetStatics();
+
+  // --- Systems ---
+  template <class T>
+  T& System();
+  template <class T>
+  T* FindSystem() const;
+
+  // --- Failures ---
+  void ReportContainedException(std::string_view where, std::string_view what);
+  int ContainedExceptionCount() const { return contained_exceptions_; }
+
+  // Internal: used by scene objects and components.
+  Object* ResolveId(const ObjectId& id) const { return registry_.Resolve(id); }
+  void OnComponentAttached(SceneObject& object, Component& component);
+  void OnActiveChanged(SceneObject& object);
+  void OnComponentEnabledChanged(Component& component);
+  void Reparent(SceneObject& object, SceneObject* parent, bool world_position_stays);
+  bool IsBuilding() const { return building_depth_ > 0; }
+
+ private:
+  struct StaticsHolder {
+    virtual ~StaticsHolder() = default;
+  };
+  template <class T>
+  struct StaticsOf : StaticsHolder {
+    std::unique_ptr<T> value = std::make_unique<T>();
+  };
+  struct AssetBase {
+    virtual ~AssetBase() = default;
+  };
+  template <class T>
+  struct AssetOf : AssetBase {
+    std::shared_ptr<T> value;
+  };
+  struct TemplateEntry {
+    TemplateBuilder builder;
+    SceneObject* prototype = nullptr;
+  };
+  struct DelayedDestroy {
+    int64_t due_ticks;
+    Ref<SceneObject> target;
+  };
+
+  template <class Fn>
+  void Guarded(Component& c, const char* step, Fn&& fn);
+  template <class Fn>
+  void WalkComponents(FramePhase phase, Fn&& fn);
+  void RunStartPhase();
+  void RunCompletions();
+  void RunEndOfFrame();
+  void FlushDestroys();
+  void TearDown(SceneObject* root);
+  void FreeObject(SceneObject* object);
+  void UpdateComponentState(Component& c);
+  void RefreshSubtree(SceneObject& object);
+  void BeginBuild();
+  void EndBuild();
+  void AdvanceSceneLoads();
+  void ActivateScene(SceneLoadOperation& op);
+  Scene& TargetScene();
+  void AddRoot(SceneObject& object);
+  void RemoveRoot(SceneObject& object);
+  Scene* SceneOf(const SceneObject& object) const;
+  SceneObject* BuildFromTemplate(const std::string& path, TemplateEntry& entry, bool prototype, SceneObject* parent);
+  SceneObject& CopyLive(const SceneObject& original, SceneObject* parent);
+  std::vector<Component*> ComponentsSnapshot() const;
+  void Shutdown();
+  friend class SceneObject;
+  friend class Component;
+  friend Scene* SceneObjectScene(const SceneObject&);
+
+  Options options_;
+  uint32_t serial_;
+  ObjectRegistry registry_;
+  FrameClock clock_;
+  FramePhase phase_ = FramePhase::kIdle;
+  bool shutting_down_ = false;
+
+  std::vector<std::unique_ptr<SceneObject>> objects_;
+  std::vector<Component*> components_;            // live components in creation order
+  std::vector<std::unique_ptr<Component>> graveyard_;  // torn down, freed at the end of the frame
+  std::vector<Component*> pending_start_;
+  std::vector<ObjectId> pending_destroy_;
+  std::vector<ObjectId> pending_component_destroy_;
+  std::vector<DelayedDestroy> delayed_destroy_;
+
+  int building_depth_ = 0;
+  std::vector<ObjectId> built_objects_;
+
+  std::vector<std::unique_ptr<Scene>> scenes_;
+  std::unique_ptr<Scene> persistent_scene_;
+  Scene* building_scene_ = nullptr;
+  int active_scene_handle_ = 0;
+  int next_scene_handle_ = 1;
+  std::map<std::string, SceneBuilder, std::less<>> scene_builders_;
+  std::vector<std::shared_ptr<SceneLoadOperation>> scene_loads_;
+  Signal<Scene&, LoadSceneMode> scene_loaded_;
+
+  std::map<std::string, TemplateEntry, std::less<>> templates_;
+  std::map<std::pair<std::type_index, std::string>, std::unique_ptr<AssetBase>, std::less<>> assets_;
+
+  std::unique_ptr<TaskScheduler> tasks_;
+  AfterFrameQueue after_frame_;
+  std::function<void(AfterFrameQueue::PassCounts)> after_frame_report_;
+  std::shared_ptr<CompletionQueue> completions_ = std::make_shared<CompletionQueue>();
+
+  ScreenState screen_;
+  bool quit_requested_ = false;
+
+  std::map<std::type_index, size_t> statics_index_;
+  std::vector<std::unique_ptr<StaticsHolder>> statics_;
+  std::map<std::type_index, size_t> systems_index_;
+  std::vector<std::unique_ptr<WorldSystem>> systems_;  // sorted by Order, then creation
+  int contained_exceptions_ = 0;
+};
+
+// ---- templates ----
+
+template <class T>
+T* World::FindObjectOfType(bool include_inactive) const {
+  for (Component* c : components_) {
+    if (c->destroying_ || c->object_->prototype_) continue;
+    if (!include_inactive && !c->object_->activeInHierarchy()) continue;
+    if (auto* t = dynamic_cast<T*>(c)) return t;
+  }
+  return nullptr;
+}
+
+template <class T>
+std::vector<T*> World::FindObjectsOfType(bool include_inactive) const {
+  std::vector<T*> out;
+  for (Component* c : components_) {
+    if (c->destroying_ || c->object_->prototype_) continue;
+    if (!include_inactive && !c->object_->activeInHierarchy()) continue;
+    if (auto* t = dynamic_cast<T*>(c)) out.push_back(t);
+  }
+  return out;
+}
+
+template <class T>
+T* World::Instantiate(const T& original, SceneObject* parent) {
+  SceneObject& copy = Instantiate(original.gameObject(), parent, false);
+  // The copy's component in the same position as the original's.
+  const auto& src = original.gameObject().components();
+  for (size_t i = 0; i < src.size() && i < copy.components().size(); ++i)
+    if (src[i].get() == &original) return dynamic_cast<T*>(copy.components()[i].get());
+  return copy.GetComponent<T>();
+}
+
+template <class T>
+T* World::LoadTemplate(std::string_view path) {
+  SceneObject* root = LoadTemplate(path);
+  return root ? root->GetComponent<T>() : nullptr;
+}
+
+template <class T>
+void World::RegisterAsset(std::string path, std::shared_ptr<T> asset) {
+  auto holder = std::make_unique<AssetOf<T>>();
+  holder->value = std::move(asset);
+  assets_[{std::type_index(typeid(T)), std::move(path)}] = std::move(holder);
+}
+
+template <class T>
+std::shared_ptr<T> World::LoadAsset(std::string_view path) const {
+  auto it = assets_.find(std::make_pair(std::type_index(typeid(T)), std::string(path)));
+  if (it == assets_.end()) return nullptr;
+  return static_cast<AssetOf<T>*>(it->second.get())->value;
+}
+
+template <class T>
+std::vector<std::pair<std::string, std::shared_ptr<T>>> World::LoadAllAssets(std::string_view folder) const {
+  std::vector<std::pair<std::string, std::shared_ptr<T>>> out;
+  std::string prefix(folder);
+  if (!prefix.empty() && prefix.back() != '/') prefix += '/';
+  for (const auto& [key, holder] : assets_) {
+    if (key.first != std::type_index(typeid(T))) continue;
+    if (key.second.compare(0, prefix.size(), prefix) != 0) continue;
+    out.emplace_back(key.second, static_cast<AssetOf<T>*>(holder.get())->value);
+  }
+  return out;  // the map keeps them ordered by path
+}
+
+template <class T>
+T& World::Statics() {
+  const std::type_index key(typeid(T));
+  auto it = statics_index_.find(key);
+  if (it != statics_index_.end()) return *static_cast<StaticsOf<T>*>(statics_[it->second].get())->value;
+  auto holder = std::make_unique<StaticsOf<T>>();
+  T& ref = *holder->value;
+  statics_index_[key] = statics_.size();
+  statics_.push_back(std::move(holder));
+  return ref;
+}
+
+template <class T>
+T* World::FindStatics() const {
+  auto it = statics_index_.find(std::type_index(typeid(T)));
+  if (it == statics_index_.end()) return nullptr;
+  return static_cast<StaticsOf<T>*>(statics_[it->second].get())->value.get();
+}
+
+template <class T>
+void World::ResetStatics() {
+  auto it = statics_index_.find(std::type_index(typeid(T)));
+  if (it == statics_index_.end()) return;
+  static_cast<StaticsOf<T>*>(statics_[it->second].get())->value = std::make_unique<T>();
+}
+
+template <class T>
+T& World::System() {
+  const std::type_index key(typeid(T));
+  auto it = systems_index_.find(key);
+  if (it != systems_index_.end()) return *static_cast<T*>(systems_[it->second].get());
+  auto sys = std::make_unique<T>(*this);
+  T& ref = *sys;
+  systems_.push_back(std::move(sys));
+  std::stable_sort(systems_.begin(), systems_.end(),
+                   [](const auto& a, const auto& b) { return a->Order() < b->Order(); });
+  systems_index_.clear();
+  for (size_t i = 0; i < systems_.size(); ++i) systems_index_[std::type_index(typeid(*systems_[i]))] = i;
+  return ref;
+}
+
+template <class T>
+T* World::FindSystem() const {
+  auto it = systems_index_.find(std::type_index(typeid(T)));
+  return it == systems_index_.end() ? nullptr : static_cast<T*>(systems_[it->second].get());
+}
+
+}  // namespace eng

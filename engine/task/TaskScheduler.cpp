@@ -1,0 +1,269 @@
+#include "engine/task/TaskScheduler.h"
+
+#include <exception>
+
+#include "engine/core/Log.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/World.h"
+
+namespace eng {
+
+namespace detail {
+void PushChild(TaskRunner* runner, std::coroutine_handle<> child, PromiseBase* promise) {
+  if (!runner) {
+    Log::Error("a task awaited a child outside the task scheduler");
+    return;
+  }
+  promise->runner = runner;
+  runner->stack_.push_back({child, promise});
+  runner->child_pushed_ = true;
+}
+
+void SetWait(TaskRunner* runner, const WaitRequest& request) {
+  if (!runner) {
+    Log::Error("a task waited outside the task scheduler");
+    return;
+  }
+  const FrameClock& clock = runner->world_->Clock();
+  runner->wait_ = request;
+  runner->wait_frame_ = clock.frameCount();
+  runner->wait_in_end_of_frame_ = runner->world_->Phase() == FramePhase::kEndOfFrame;
+  switch (request.kind) {
+    case WaitKind::kScaledSeconds:
+      runner->wait_end_ticks_ = clock.ScaledTicks() + SecondsToTicks(request.seconds);
+      break;
+    case WaitKind::kRealSeconds:
+      runner->wait_end_ticks_ = clock.UnscaledTicks() + SecondsToTicks(request.seconds);
+      break;
+    default:
+      runner->wait_end_ticks_ = 0;
+  }
+}
+}  // namespace detail
+
+Wait WaitFor(const TaskHandle& handle) {
+  WaitRequest r = MakeWait(WaitKind::kTask);
+  r.target = handle.Runner();
+  return Wait(std::move(r));
+}
+
+bool TaskHandle::IsRunning() const {
+  auto r = runner_.lock();
+  return r && r->IsRunning();
+}
+
+TaskRunner::TaskRunner(World* world, Ref<Component> host, TaskKey key, std::string label)
+    : world_(world), host_(host), has_host_(!host.Id().IsNone()), key_(std::move(key)), label_(std::move(label)) {}
+
+TaskRunner::~TaskRunner() { Reap(); }
+
+void TaskRunner::Start(std::coroutine_handle<> root, detail::PromiseBase* promise) {
+  root_ = root;
+  promise->runner = this;
+  stack_.push_back({root, promise});
+  Drive();
+}
+
+void TaskRunner::Drive() {
+  executing_ = true;
+  while (state_ == State::kRunning && !stack_.empty()) {
+    const Frame frame = stack_.back();
+    child_pushed_ = false;
+    frame.handle.resume();
+    if (stop_requested_) break;
+    if (child_pushed_) continue;  // the child runs at once, up to its first wait
+    if (frame.handle.done()) {
+      stack_.pop_back();
+      if (stack_.empty()) {
+        state_ = State::kFinished;
+        if (frame.promise->error) {
+          std::string what = "unknown error";
+          try {
+            std::rethrow_exception(frame.promise->error);
+          } catch (const std::exception& e) {
+            what = e.what();
+          } catch (...) {
+          }
+          std::string owner = label_;
+          if (Component* h = host_.Get()) owner = h->name() + (label_.empty() ? "" : " " + label_);
+          world_->ReportContainedException("task of '" + owner + "'", what);
+        }
+      }
+      continue;  // the parent continues in this same resumption
+    }
+    break;  // waiting
+  }
+  executing_ = false;
+  if (stop_requested_ && state_ == State::kRunning) state_ = State::kStopped;
+  if (state_ != State::kRunning) Reap();
+}
+
+void TaskRunner::RequestStop() {
+  if (state_ != State::kRunning) return;
+  stop_requested_ = true;
+  if (executing_) return;  // reaped once it suspends
+  state_ = State::kStopped;
+  Reap();
+}
+
+void TaskRunner::Reap() {
+  if (executing_) return;
+  stack_.clear();
+  if (root_) {
+    auto root = root_;
+    root_ = {};
+    root.destroy();
+  }
+  wait_.predicate = nullptr;
+}
+
+bool TaskRunner::WaitSatisfied(bool end_of_frame_phase) const {
+  const FrameClock& clock = world_->Clock();
+  const int64_t frame = clock.frameCount();
+  if (wait_.kind == WaitKind::kEndOfFrame)
+    return end_of_frame_phase && (wait_frame_ < frame || !wait_in_end_of_frame_);
+  if (end_of_frame_phase || frame <= wait_frame_) return false;
+  switch (wait_.kind) {
+    case WaitKind::kNextFrame: return true;
+    case WaitKind::kScaledSeconds: return clock.ScaledTicks() >= wait_end_ticks_;
+    case WaitKind::kRealSeconds: return clock.UnscaledTicks() >= wait_end_ticks_;
+    case WaitKind::kUntil: return !wait_.predicate || wait_.predicate();
+    case WaitKind::kWhile: return !wait_.predicate || !wait_.predicate();
+    case WaitKind::kTask: {
+      auto target = wait_.target.lock();
+      return !target || !target->IsRunning();
+    }
+    case WaitKind::kEndOfFrame: break;
+  }
+  return false;
+}
+
+TaskScheduler::TaskScheduler(World* world) : world_(world) {}
+TaskScheduler::~TaskScheduler() { Shutdown(); }
+
+TaskHandle TaskScheduler::StartFrame(Component* host, bool has_host, std::coroutine_handle<> h,
+                                     detail::PromiseBase* p, TaskKey key, std::string label) {
+  if (shut_down_) {
+    h.destroy();
+    return {};
+  }
+  if (has_host) {
+    if (!host || host->IsDestroying() || !host->gameObject().activeInHierarchy()) {
+      Log::Warning("task could not start: the object '" + (host ? host->name() : std::string("null")) +
+                   "' is not active");
+      h.destroy();
+      return {};
+    }
+    if (!std::holds_alternative<std::monostate>(key)) StopKey(host, key);
+  }
+  auto runner = std::make_shared<TaskRunner>(world_, has_host ? Ref<Component>(host) : Ref<Component>(),
+                                             std::move(key), std::move(label));
+  runners_.push_back(runner);
+  TaskHandle handle(runner);
+  runner->Start(h, p);
+  return handle;
+}
+
+void TaskScheduler::Stop(const TaskHandle& handle) {
+  if (auto r = handle.Runner().lock()) r->RequestStop();
+}
+
+void TaskScheduler::StopAll(const Component* host) {
+  if (!host) return;
+  const ObjectId id = host->Id();
+  const auto snapshot = runners_;
+  for (const auto& r : snapshot)
+    if (r->IsRunning() && r->has_host_ && r->host_.Id() == id) r->RequestStop();
+}
+
+void TaskScheduler::StopKey(const Component* host, const TaskKey& key) {
+  if (auto h = Find(host, key); !h.IsEmpty()) Stop(h);
+}
+
+TaskHandle TaskScheduler::Find(const Component* host, const TaskKey& key) const {
+  if (!host) return {};
+  const ObjectId id = host->Id();
+  for (const auto& r : runners_)
+    if (r->IsRunning() && !r->stop_requested_ && r->has_host_ && r->host_.Id() == id && r->key_ == key)
+      return TaskHandle(r);
+  return {};
+}
+
+size_t TaskScheduler::RunningCount() const {
+  size_t n = 0;
+  for (const auto& r : runners_) n += r->IsRunning() ? 1 : 0;
+  return n;
+}
+
+size_t TaskScheduler::RunningCount(const Component* host) const {
+  if (!host) return 0;
+  size_t n = 0;
+  for (const auto& r : runners_) n += (r->IsRunning() && r->has_host_ && r->host_.Id() == host->Id()) ? 1 : 0;
+  return n;
+}
+
+bool TaskScheduler::HostCanRun(const TaskRunner& r) const {
+  if (!r.has_host_) return true;
+  Component* h = r.host_.Get();
+  return h && !h->IsDestroying() && h->gameObject().activeInHierarchy();
+}
+
+namespace {
+template <class Fn>
+void RunPhase(World* world, std::vector<std::shared_ptr<TaskRunner>>& runners, Fn&& satisfied_then_drive) {
+  const auto snapshot = runners;
+  for (const auto& r : snapshot) satisfied_then_drive(*r);
+  (void)world;
+}
+}  // namespace
+
+void TaskScheduler::ResumePhase() {
+  RunPhase(world_, runners_, [this](TaskRunner& r) {
+    if (!r.IsRunning()) return;
+    if (!HostCanRun(r)) {
+      r.RequestStop();
+      return;
+    }
+    bool ready = false;
+    try {
+      ready = r.WaitSatisfied(false);
+    } catch (const std::exception& e) {
+      world_->ReportContainedException("wait condition of task '" + r.label_ + "'", e.what());
+      r.RequestStop();
+      return;
+    } catch (...) {
+      world_->ReportContainedException("wait condition of task '" + r.label_ + "'", "unknown error");
+      r.RequestStop();
+      return;
+    }
+    if (ready) r.Drive();
+  });
+  Compact();
+}
+
+void TaskScheduler::EndOfFramePhase() {
+  RunPhase(world_, runners_, [this](TaskRunner& r) {
+    if (!r.IsRunning() || r.wait_.kind != WaitKind::kEndOfFrame) return;
+    if (!HostCanRun(r)) {
+      r.RequestStop();
+      return;
+    }
+    if (r.WaitSatisfied(true)) r.Drive();
+  });
+  Compact();
+}
+
+void TaskScheduler::Compact() {
+  std::erase_if(runners_, [](const std::shared_ptr<TaskRunner>& r) { return !r->IsRunning(); });
+}
+
+void TaskScheduler::Shutdown() {
+  if (shut_down_) return;
+  shut_down_ = true;
+  auto snapshot = runners_;
+  for (const auto& r : snapshot) r->RequestStop();
+  runners_.clear();
+}
+
+}  // namespace eng

@@ -1,0 +1,132 @@
+#pragma once
+// Runs the world's tasks. Each started task gets a runner that drives its chain of nested tasks
+// (innermost first) and holds its current wait. Tasks started on a host component stop when the
+// host's object becomes inactive in the hierarchy, when it is destroyed and at shutdown; disabling
+// only the component does not stop them. A task that stops its own host (or itself) is reaped once
+// it suspends.
+#include <coroutine>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "engine/core/Ref.h"
+#include "engine/task/Task.h"
+#include "engine/task/Waits.h"
+
+namespace eng {
+
+class Component;
+class World;
+
+// Key of a keyed start: starting under a key first stops the host's running task of that key.
+using TaskKey = std::variant<std::monostate, std::string, int32_t>;
+
+class TaskHandle {
+ public:
+  TaskHandle() = default;
+  explicit TaskHandle(std::weak_ptr<TaskRunner> runner) : runner_(std::move(runner)) {}
+  bool IsEmpty() const { return runner_.expired(); }
+  bool IsRunning() const;
+  const std::weak_ptr<TaskRunner>& Runner() const { return runner_; }
+  friend bool operator==(const TaskHandle& a, const TaskHandle& b) {
+    return !a.runner_.owner_before(b.runner_) && !b.runner_.owner_before(a.runner_);
+  }
+
+ private:
+  std::weak_ptr<TaskRunner> runner_;
+};
+
+class TaskRunner {
+ public:
+  enum class State { kRunning, kFinished, kStopped };
+  TaskRunner(World* world, Ref<Component> host, TaskKey key, std::string label);
+  ~TaskRunner();
+  TaskRunner(const TaskRunner&) = delete;
+  TaskRunner& operator=(const TaskRunner&) = delete;
+
+  State state() const { return state_; }
+  bool IsRunning() const { return state_ == State::kRunning; }
+  const TaskKey& key() const { return key_; }
+  const Ref<Component>& host() const { return host_; }
+  bool HasHost() const { return has_host_; }
+
+ private:
+  friend class TaskScheduler;
+  friend void detail::PushChild(TaskRunner*, std::coroutine_handle<>, detail::PromiseBase*);
+  friend void detail::SetWait(TaskRunner*, const WaitRequest&);
+  struct Frame {
+    std::coroutine_handle<> handle;
+    detail::PromiseBase* promise;
+  };
+
+  void Start(std::coroutine_handle<> root, detail::PromiseBase* promise);
+  void Drive();
+  void Reap();
+  bool WaitSatisfied(bool end_of_frame_phase) const;
+  void RequestStop();
+
+  World* world_;
+  Ref<Component> host_;
+  bool has_host_;
+  TaskKey key_;
+  std::string label_;
+  State state_ = State::kRunning;
+  std::coroutine_handle<> root_;
+  std::vector<Frame> stack_;
+  bool child_pushed_ = false;
+  bool executing_ = false;
+  bool stop_requested_ = false;
+  // Current wait.
+  WaitRequest wait_;
+  int64_t wait_frame_ = 0;
+  int64_t wait_end_ticks_ = 0;
+  bool wait_in_end_of_frame_ = false;
+};
+
+class TaskScheduler {
+ public:
+  explicit TaskScheduler(World* world);
+  ~TaskScheduler();
+
+  // Starts on a host: returns an empty handle when the host is not active in the hierarchy.
+  template <class T>
+  TaskHandle Start(Component* host, Task<T> task, TaskKey key = {}, std::string label = {}) {
+    auto h = task.Release();
+    if (!h) return {};
+    return StartFrame(host, true, h, &h.promise(), std::move(key), std::move(label));
+  }
+  // Starts on the world: stops only at shutdown or by handle.
+  template <class T>
+  TaskHandle StartDetached(Task<T> task, std::string label = {}) {
+    auto h = task.Release();
+    if (!h) return {};
+    return StartFrame(nullptr, false, h, &h.promise(), {}, std::move(label));
+  }
+
+  // Stopping a finished or empty handle does nothing.
+  void Stop(const TaskHandle& handle);
+  void StopAll(const Component* host);
+  void StopKey(const Component* host, const TaskKey& key);
+  TaskHandle Find(const Component* host, const TaskKey& key) const;
+  size_t RunningCount() const;
+  size_t RunningCount(const Component* host) const;
+
+  // Frame phases.
+  void ResumePhase();
+  void EndOfFramePhase();
+  void Shutdown();
+
+ private:
+  TaskHandle StartFrame(Component* host, bool has_host, std::coroutine_handle<> h, detail::PromiseBase* p,
+                        TaskKey key, std::string label);
+  void Compact();
+  bool HostCanRun(const TaskRunner& r) const;
+
+  World* world_;
+  std::vector<std::shared_ptr<TaskRunner>> runners_;
+  bool shut_down_ = false;
+};
+
+}  // namespace eng
