@@ -1,0 +1,223 @@
+#include "engine/storage/DataFolder.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <exception>
+#include <system_error>
+#include <utility>
+
+namespace eng {
+namespace {
+
+std::string ErrnoText(int err) { return std::system_category().message(err); }
+
+std::string Quoted(std::string_view text) { return "\"" + std::string(text) + "\""; }
+
+std::string InvalidName(std::string_view name) {
+  return "invalid data file name " + Quoted(name) + ": only A-Z a-z 0-9 _ . - are allowed";
+}
+
+std::string Failed(std::string_view what, const std::filesystem::path& path, int err) {
+  return std::string(what) + " " + Quoted(path.string()) + ": " + ErrnoText(err);
+}
+
+int OpenRetrying(const char* path, int flags, mode_t mode = 0) {
+  int fd;
+  do {
+    fd = ::open(path, flags, mode);
+  } while (fd < 0 && errno == EINTR);
+  return fd;
+}
+
+// Closes on every path out of a scope; Release() lets the caller check close() itself.
+class FileDescriptor {
+ public:
+  explicit FileDescriptor(int fd) : fd_(fd) {}
+  ~FileDescriptor() {
+    if (fd_ >= 0) ::close(fd_);
+  }
+  FileDescriptor(const FileDescriptor&) = delete;
+  FileDescriptor& operator=(const FileDescriptor&) = delete;
+  int Get() const { return fd_; }
+  int Release() { return std::exchange(fd_, -1); }
+
+ private:
+  int fd_;
+};
+
+// Writes everything or returns the errno of the failing call.
+int WriteFully(int fd, std::string_view bytes) {
+  while (!bytes.empty()) {
+    const ssize_t n = ::write(fd, bytes.data(), bytes.size());
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return errno;
+    }
+    bytes.remove_prefix(static_cast<std::size_t>(n));
+  }
+  return 0;
+}
+
+void RemoveQuietly(const std::filesystem::path& path) { ::unlink(path.c_str()); }
+
+// Makes a completed rename durable; some file systems refuse fsync on a directory, which is harmless.
+void SyncDirectory(const std::filesystem::path& dir) {
+  FileDescriptor fd(OpenRetrying(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  if (fd.Get() >= 0) ::fsync(fd.Get());
+}
+
+}  // namespace
+
+const char* WriteStageName(WriteStage stage) {
+  switch (stage) {
+    case WriteStage::OpenTemp:
+      return "open";
+    case WriteStage::WriteTemp:
+      return "write";
+    case WriteStage::SyncTemp:
+      return "sync";
+    case WriteStage::Rename:
+      return "rename";
+  }
+  return "?";
+}
+
+DataFolder::DataFolder(std::filesystem::path root) : root_(std::move(root)) {
+  std::error_code ec;
+  std::filesystem::create_directories(root_, ec);
+}
+
+bool DataFolder::IsValidName(std::string_view name) {
+  if (name.empty() || name.size() > kMaxNameLength || name == "." || name == "..") return false;
+  for (const char c : name) {
+    const bool ok = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_' ||
+                    c == '.' || c == '-';
+    if (!ok) return false;
+  }
+  return true;
+}
+
+std::filesystem::path DataFolder::Path(std::string_view name) const {
+  if (!IsValidName(name)) return {};
+  try {
+    return root_ / std::string(name);
+  } catch (const std::exception&) {
+    return {};
+  }
+}
+
+bool DataFolder::Exists(std::string_view name) const {
+  const std::filesystem::path path = Path(name);
+  if (path.empty()) return false;
+  struct stat st {};
+  return ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode) && st.st_size > 0;
+}
+
+ReadResult DataFolder::ReadAll(std::string_view name, std::size_t max_bytes) const {
+  ReadResult result;
+  const auto fail = [&result](std::string description) {
+    result.kind = ReadResult::Kind::Error;
+    result.bytes.clear();
+    result.error = std::move(description);
+    return result;
+  };
+  if (!IsValidName(name)) return fail(InvalidName(name));
+  try {
+    const std::filesystem::path path = Path(name);
+    FileDescriptor fd(OpenRetrying(path.c_str(), O_RDONLY | O_CLOEXEC));
+    if (fd.Get() < 0) {
+      if (errno == ENOENT) return result;
+      return fail(Failed("cannot open", path, errno));
+    }
+    struct stat st {};
+    if (::fstat(fd.Get(), &st) != 0) return fail(Failed("cannot inspect", path, errno));
+    if (!S_ISREG(st.st_mode)) return fail("not a regular file: " + Quoted(path.string()));
+    const auto size = static_cast<std::size_t>(st.st_size);
+    const auto too_large = [&](std::size_t n) {
+      return fail(Quoted(path.string()) + " has " + std::to_string(n) + " bytes, over the limit of " +
+                  std::to_string(max_bytes));
+    };
+    if (size > max_bytes) return too_large(size);
+    // Read to the end rather than trusting the size, but never past the cap: the file may be growing.
+    result.bytes.reserve(size);
+    char chunk[64 * 1024];
+    while (true) {
+      const ssize_t n = ::read(fd.Get(), chunk, sizeof chunk);
+      if (n < 0) {
+        if (errno == EINTR) continue;
+        return fail(Failed("cannot read", path, errno));
+      }
+      if (n == 0) break;
+      const auto count = static_cast<std::size_t>(n);
+      if (count > max_bytes - result.bytes.size()) return too_large(result.bytes.size() + count);
+      result.bytes.append(chunk, count);
+    }
+    result.kind = result.bytes.empty() ? ReadResult::Kind::Absent : ReadResult::Kind::Bytes;
+    return result;
+  } catch (const std::exception& e) {
+    return fail("cannot read " + Quoted(name) + ": " + e.what());
+  }
+}
+
+StorageResult DataFolder::WriteAll(std::string_view name, std::string_view bytes) {
+  if (!IsValidName(name)) return StorageResult::Failure(InvalidName(name));
+  std::filesystem::path temp;
+  try {
+    const std::filesystem::path path = Path(name);
+    temp = root_ / (std::string(name) + std::string(kTempSuffix));
+    const auto fail = [&temp](std::string description) {
+      RemoveQuietly(temp);
+      return StorageResult::Failure(std::move(description));
+    };
+    const auto injected = [&](WriteStage stage) {
+      return fail(std::string("simulated fault at ") + WriteStageName(stage) + " writing " +
+                  Quoted(path.string()));
+    };
+
+    std::error_code ec;
+    std::filesystem::create_directories(root_, ec);  // the folder may have been removed since construction
+
+    if (Faulted(WriteStage::OpenTemp)) return injected(WriteStage::OpenTemp);
+    FileDescriptor fd(OpenRetrying(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644));
+    if (fd.Get() < 0) return fail(Failed("cannot create", temp, errno));
+
+    if (Faulted(WriteStage::WriteTemp)) {
+      WriteFully(fd.Get(), bytes.substr(0, bytes.size() / 2));
+      return injected(WriteStage::WriteTemp);
+    }
+    if (const int err = WriteFully(fd.Get(), bytes)) return fail(Failed("cannot write", temp, err));
+
+    if (Faulted(WriteStage::SyncTemp)) return injected(WriteStage::SyncTemp);
+    if (::fsync(fd.Get()) != 0) return fail(Failed("cannot sync", temp, errno));
+    if (::close(fd.Release()) != 0) return fail(Failed("cannot close", temp, errno));
+
+    if (Faulted(WriteStage::Rename)) return injected(WriteStage::Rename);
+    if (::rename(temp.c_str(), path.c_str()) != 0) return fail(Failed("cannot replace", path, errno));
+    SyncDirectory(root_);
+    return StorageResult::Success();
+  } catch (const std::exception& e) {
+    if (!temp.empty()) RemoveQuietly(temp);
+    return StorageResult::Failure("cannot write " + Quoted(name) + ": " + e.what());
+  }
+}
+
+StorageResult DataFolder::CreateEmpty(std::string_view name) { return WriteAll(name, {}); }
+
+StorageResult DataFolder::Delete(std::string_view name) {
+  if (!IsValidName(name)) return StorageResult::Failure(InvalidName(name));
+  try {
+    const std::filesystem::path path = Path(name);
+    const std::filesystem::path temp = root_ / (std::string(name) + std::string(kTempSuffix));
+    RemoveQuietly(temp);
+    if (::unlink(path.c_str()) != 0 && errno != ENOENT)
+      return StorageResult::Failure(Failed("cannot delete", path, errno));
+    return StorageResult::Success();
+  } catch (const std::exception& e) {
+    return StorageResult::Failure("cannot delete " + Quoted(name) + ": " + e.what());
+  }
+}
+
+}  // namespace eng

@@ -1,0 +1,91 @@
+#pragma once
+// The app's data folder: whole files under plain names, written atomically. Nothing here throws; every
+// operation reports success or a description of what failed, for the caller to log. Linux only; main
+// thread only.
+#include <cstddef>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <utility>
+
+namespace eng {
+
+// Success, or the description of a failure.
+struct StorageResult {
+  bool ok = true;
+  std::string error;  // empty on success
+
+  static StorageResult Success() { return {}; }
+  static StorageResult Failure(std::string description) { return {false, std::move(description)}; }
+  explicit operator bool() const { return ok; }
+};
+
+// What a read found: no file (or an empty one), the file's bytes, or a failure.
+struct ReadResult {
+  enum class Kind { Absent, Bytes, Error };
+  Kind kind = Kind::Absent;
+  std::string bytes;  // set for Bytes
+  std::string error;  // set for Error
+
+  bool IsAbsent() const { return kind == Kind::Absent; }
+  bool HasBytes() const { return kind == Kind::Bytes; }
+  bool IsError() const { return kind == Kind::Error; }
+};
+
+// The steps of WriteAll, in order; a test hook may make any of them fail.
+enum class WriteStage {
+  OpenTemp,   // create the temporary file
+  WriteTemp,  // write the bytes (a fault here leaves half of them written)
+  SyncTemp,   // flush the temporary to the device
+  Rename,     // put the temporary in place of the target
+};
+
+const char* WriteStageName(WriteStage stage);
+
+class DataFolder {
+ public:
+  // Longest accepted name; leaves room for the temporary's suffix within the file system's limit.
+  static constexpr std::size_t kMaxNameLength = 250;
+  // Suffix of WriteAll's temporary. '~' is outside the name alphabet, so no valid name can collide with
+  // a temporary, and a leftover temporary is never seen by Exists or ReadAll.
+  static constexpr std::string_view kTempSuffix = ".tmp~";
+
+  // Creates the directory (and its parents) when missing; a failure there shows up in later operations.
+  explicit DataFolder(std::filesystem::path root);
+  DataFolder(const DataFolder&) = delete;
+  DataFolder& operator=(const DataFolder&) = delete;
+
+  // [A-Za-z0-9_.-]+, at most kMaxNameLength characters, neither "." nor "..".
+  static bool IsValidName(std::string_view name);
+
+  const std::filesystem::path& Root() const { return root_; }
+  // Root() / name for diagnostics; empty for an invalid name.
+  std::filesystem::path Path(std::string_view name) const;
+
+  // True for a regular file with at least one byte: an empty file counts as absent.
+  bool Exists(std::string_view name) const;
+  // A file larger than max_bytes is an error and is not read.
+  ReadResult ReadAll(std::string_view name, std::size_t max_bytes) const;
+  // Atomic: the bytes go to name + kTempSuffix, are synced, then renamed over the target. On any failure
+  // the previous file is left as it was and the temporary is removed. A temporary left by a crash is
+  // overwritten and consumed by the next write of the same name.
+  StorageResult WriteAll(std::string_view name, std::string_view bytes);
+  // Makes the file exist with zero bytes, creating it or truncating it (atomically, like WriteAll).
+  // It then reads as absent.
+  StorageResult CreateEmpty(std::string_view name);
+  // Removes the file and any leftover temporary of it; an absent file is not an error.
+  StorageResult Delete(std::string_view name);
+
+  // Called before each stage of every later WriteAll; returning true makes that stage fail as if the
+  // system had refused it. An empty function removes the hook.
+  void SetWriteFaultForTesting(std::function<bool(WriteStage)> fault) { write_fault_ = std::move(fault); }
+
+ private:
+  bool Faulted(WriteStage stage) const { return write_fault_ && write_fault_(stage); }
+
+  std::filesystem::path root_;
+  std::function<bool(WriteStage)> write_fault_;
+};
+
+}  // namespace eng

@@ -1,0 +1,298 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/core/Log.h"
+#include "engine/storage/DataFolder.h"
+#include "tests/engine/storage/TempFolder.h"
+
+namespace eng {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::UnorderedElementsAre;
+using testing_storage::Listing;
+using testing_storage::ReadRaw;
+using testing_storage::TempFolder;
+using testing_storage::WriteRaw;
+
+using namespace std::string_literals;
+
+class DataFolderTest : public testing::Test {
+ protected:
+  TempFolder temp_;
+  std::filesystem::path root_ = temp_.Path() / "data";
+  DataFolder folder_{root_};
+};
+
+TEST(DataFolderNameTest, AcceptsOnlyPlainNames) {
+  const struct {
+    std::string name;
+    bool valid;
+  } kCases[] = {
+      {"LocalPlayerData.dat", true},
+      {"policyAgree.dat", true},
+      {"a-b_c.1", true},
+      {"device-id", true},
+      {".hidden", true},
+      {"...", true},
+      {std::string(DataFolder::kMaxNameLength, 'x'), true},
+      {"", false},
+      {".", false},
+      {"..", false},
+      {"a/b", false},
+      {"/LocalPlayerData.dat", false},
+      {"LocalPlayerData.dat/", false},
+      {"../x", false},
+      {"..\\x", false},
+      {"a\\b", false},
+      {"név", false},
+      {"세이브.dat", false},
+      {"a b", false},
+      {" a", false},
+      {"a ", false},
+      {"a\tb", false},
+      {"a\nb", false},
+      {"a\0b"s, false},
+      {"save.dat.tmp~", false},
+      {"a:b", false},
+      {"a*", false},
+      {std::string(DataFolder::kMaxNameLength + 1, 'x'), false},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(testing::Message() << "name=\"" << c.name << "\" size=" << c.name.size());
+    EXPECT_EQ(DataFolder::IsValidName(c.name), c.valid);
+  }
+}
+
+TEST_F(DataFolderTest, RefusesInvalidNamesWithoutTouchingTheDisk) {
+  const std::string kNames[] = {"",         ".",     "..",  "../escape", "a/b",
+                                "/tmp/abs", "..\\x", "a b", "x.tmp~",    "a\0b"s};
+  for (const auto& name : kNames) {
+    SCOPED_TRACE(testing::Message() << "name=\"" << name << "\"");
+    const StorageResult write = folder_.WriteAll(name, "bytes");
+    EXPECT_FALSE(write);
+    EXPECT_THAT(write.error, HasSubstr("invalid data file name"));
+    const StorageResult empty = folder_.CreateEmpty(name);
+    EXPECT_FALSE(empty);
+    EXPECT_FALSE(empty.error.empty());
+    const StorageResult del = folder_.Delete(name);
+    EXPECT_FALSE(del);
+    EXPECT_FALSE(del.error.empty());
+    const ReadResult read = folder_.ReadAll(name, 100);
+    EXPECT_TRUE(read.IsError());
+    EXPECT_THAT(read.error, HasSubstr("invalid data file name"));
+    EXPECT_FALSE(folder_.Exists(name));
+    EXPECT_TRUE(folder_.Path(name).empty());
+  }
+  EXPECT_THAT(Listing(root_), IsEmpty());
+  EXPECT_THAT(Listing(temp_.Path()), ElementsAre("data"));
+}
+
+TEST_F(DataFolderTest, InvalidNameDoesNotDeleteWhatItWouldPointAt) {
+  WriteRaw(temp_.Path() / "outside.dat", "keep");
+  EXPECT_FALSE(folder_.Delete("../outside.dat"));
+  EXPECT_FALSE(folder_.WriteAll("../outside.dat", "lost"));
+  EXPECT_EQ(ReadRaw(temp_.Path() / "outside.dat"), "keep");
+}
+
+TEST_F(DataFolderTest, CreatesMissingRootAndAddressesFilesUnderIt) {
+  const std::filesystem::path nested = temp_.Path() / "a" / "b" / "c";
+  DataFolder folder(nested);
+  EXPECT_TRUE(std::filesystem::is_directory(nested));
+  EXPECT_EQ(folder.Root(), nested);
+  EXPECT_EQ(folder.Path("x.dat"), nested / "x.dat");
+}
+
+TEST_F(DataFolderTest, WriteThenReadGivesTheSameBytes) {
+  std::string all_bytes;
+  for (int i = 0; i < 256; ++i) all_bytes += static_cast<char>(i);
+  std::string large;
+  for (int i = 0; i < 300000; ++i) large += static_cast<char>('a' + i % 26);
+  const struct {
+    const char* label;
+    std::string bytes;
+  } kCases[] = {
+      {"ascii", "hello"},
+      {"korean", "이미 등록된 ISaveFile입니다 "},
+      {"embedded nul", "before\0after\0"s},
+      {"every byte value", all_bytes},
+      {"larger than one read chunk", large},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.label);
+    const StorageResult write = folder_.WriteAll("LocalPlayerData.dat", c.bytes);
+    ASSERT_TRUE(write) << write.error;
+    EXPECT_TRUE(folder_.Exists("LocalPlayerData.dat"));
+    const ReadResult read = folder_.ReadAll("LocalPlayerData.dat", 1 << 20);
+    ASSERT_TRUE(read.HasBytes()) << read.error;
+    EXPECT_EQ(read.bytes, c.bytes);
+    EXPECT_EQ(ReadRaw(root_ / "LocalPlayerData.dat"), c.bytes);
+    EXPECT_THAT(Listing(root_), ElementsAre("LocalPlayerData.dat"));
+  }
+}
+
+TEST_F(DataFolderTest, OverwriteWithShorterBytesLeavesNoTail) {
+  ASSERT_TRUE(folder_.WriteAll("a.dat", "a long first version"));
+  ASSERT_TRUE(folder_.WriteAll("a.dat", "short"));
+  EXPECT_EQ(folder_.ReadAll("a.dat", 100).bytes, "short");
+}
+
+TEST_F(DataFolderTest, InterruptedWriteKeepsTheOldFileAndNoTemporary) {
+  const WriteStage kStages[] = {WriteStage::OpenTemp, WriteStage::WriteTemp, WriteStage::SyncTemp,
+                                WriteStage::Rename};
+  for (const WriteStage stage : kStages) {
+    SCOPED_TRACE(WriteStageName(stage));
+    ASSERT_TRUE(folder_.WriteAll("save.dat", "old bytes 이전"));
+    folder_.SetWriteFaultForTesting([stage](WriteStage s) { return s == stage; });
+
+    const StorageResult write = folder_.WriteAll("save.dat", "new bytes that never land");
+    EXPECT_FALSE(write);
+    EXPECT_THAT(write.error, HasSubstr(WriteStageName(stage)));
+    EXPECT_THAT(write.error, HasSubstr("save.dat"));
+    EXPECT_EQ(folder_.ReadAll("save.dat", 100).bytes, "old bytes 이전");
+    EXPECT_THAT(Listing(root_), ElementsAre("save.dat"));
+
+    folder_.SetWriteFaultForTesting({});
+    ASSERT_TRUE(folder_.WriteAll("save.dat", "next"));
+    EXPECT_EQ(folder_.ReadAll("save.dat", 100).bytes, "next");
+  }
+}
+
+TEST_F(DataFolderTest, InterruptedFirstWriteLeavesNothing) {
+  const WriteStage kStages[] = {WriteStage::OpenTemp, WriteStage::WriteTemp, WriteStage::SyncTemp,
+                                WriteStage::Rename};
+  for (const WriteStage stage : kStages) {
+    SCOPED_TRACE(WriteStageName(stage));
+    folder_.SetWriteFaultForTesting([stage](WriteStage s) { return s == stage; });
+    EXPECT_FALSE(folder_.WriteAll("fresh.dat", "bytes"));
+    EXPECT_FALSE(folder_.Exists("fresh.dat"));
+    EXPECT_TRUE(folder_.ReadAll("fresh.dat", 100).IsAbsent());
+    EXPECT_THAT(Listing(root_), IsEmpty());
+  }
+}
+
+TEST_F(DataFolderTest, WriteGoesThroughEveryStageInOrder) {
+  std::vector<WriteStage> seen;
+  folder_.SetWriteFaultForTesting([&seen](WriteStage s) {
+    seen.push_back(s);
+    return false;
+  });
+  ASSERT_TRUE(folder_.WriteAll("a.dat", "x"));
+  EXPECT_THAT(seen, ElementsAre(WriteStage::OpenTemp, WriteStage::WriteTemp, WriteStage::SyncTemp,
+                                WriteStage::Rename));
+}
+
+TEST_F(DataFolderTest, LeftoverTemporaryIsIgnoredAndConsumedByTheNextWrite) {
+  const std::string temp_name = "save.dat" + std::string(DataFolder::kTempSuffix);
+  WriteRaw(root_ / temp_name, "half-written garbage from a crash");
+
+  EXPECT_FALSE(folder_.Exists("save.dat"));
+  EXPECT_TRUE(folder_.ReadAll("save.dat", 100).IsAbsent());
+
+  ASSERT_TRUE(folder_.WriteAll("save.dat", "good"));
+  EXPECT_EQ(folder_.ReadAll("save.dat", 100).bytes, "good");
+  EXPECT_THAT(Listing(root_), ElementsAre("save.dat"));
+
+  WriteRaw(root_ / temp_name, "another leftover");
+  ASSERT_TRUE(folder_.Delete("save.dat"));
+  EXPECT_THAT(Listing(root_), IsEmpty());
+}
+
+TEST_F(DataFolderTest, ZeroLengthFileReadsAsAbsentWithoutError) {
+  LogCapture log;
+  ASSERT_TRUE(folder_.WriteAll("policyAgree.dat", "1"));
+  ASSERT_TRUE(folder_.CreateEmpty("policyAgree.dat"));  // truncates an existing file
+  ASSERT_TRUE(folder_.CreateEmpty("new.dat"));          // creates a missing one
+
+  for (const char* name : {"policyAgree.dat", "new.dat"}) {
+    SCOPED_TRACE(name);
+    EXPECT_TRUE(std::filesystem::is_regular_file(root_ / name));
+    EXPECT_EQ(std::filesystem::file_size(root_ / name), 0u);
+    EXPECT_FALSE(folder_.Exists(name));
+    const ReadResult read = folder_.ReadAll(name, 100);
+    EXPECT_TRUE(read.IsAbsent());
+    EXPECT_THAT(read.error, IsEmpty());
+  }
+  EXPECT_THAT(log.Records(), IsEmpty());
+}
+
+TEST_F(DataFolderTest, MissingFileIsAbsent) {
+  EXPECT_FALSE(folder_.Exists("none.dat"));
+  const ReadResult read = folder_.ReadAll("none.dat", 100);
+  EXPECT_TRUE(read.IsAbsent());
+  EXPECT_THAT(read.bytes, IsEmpty());
+  EXPECT_THAT(read.error, IsEmpty());
+}
+
+TEST_F(DataFolderTest, SizeCapRefusesLargerFiles) {
+  const struct {
+    std::size_t file_size;
+    std::size_t cap;
+    bool read;
+  } kCases[] = {
+      {10, 10, true}, {10, 11, true},          {11, 10, false},
+      {1, 0, false},  {200000, 199999, false}, {200000, 200000, true},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(testing::Message() << "size=" << c.file_size << " cap=" << c.cap);
+    ASSERT_TRUE(folder_.WriteAll("big.dat", std::string(c.file_size, 'z')));
+    const ReadResult read = folder_.ReadAll("big.dat", c.cap);
+    if (c.read) {
+      ASSERT_TRUE(read.HasBytes()) << read.error;
+      EXPECT_EQ(read.bytes.size(), c.file_size);
+    } else {
+      EXPECT_TRUE(read.IsError());
+      EXPECT_THAT(read.error, HasSubstr("over the limit of " + std::to_string(c.cap)));
+      EXPECT_THAT(read.bytes, IsEmpty());
+    }
+  }
+}
+
+TEST_F(DataFolderTest, DeleteRemovesAndAbsentIsNotAnError) {
+  ASSERT_TRUE(folder_.WriteAll("a.dat", "x"));
+  ASSERT_TRUE(folder_.WriteAll("b.dat", "y"));
+  EXPECT_TRUE(folder_.Delete("a.dat"));
+  EXPECT_FALSE(folder_.Exists("a.dat"));
+  EXPECT_TRUE(folder_.Delete("a.dat"));
+  EXPECT_TRUE(folder_.Delete("never.dat"));
+  EXPECT_THAT(Listing(root_), ElementsAre("b.dat"));
+}
+
+TEST_F(DataFolderTest, DirectoryUnderTheNameIsAnErrorNotAbsent) {
+  std::filesystem::create_directory(root_ / "dir.dat");
+  EXPECT_FALSE(folder_.Exists("dir.dat"));
+  EXPECT_TRUE(folder_.ReadAll("dir.dat", 100).IsError());
+  const StorageResult write = folder_.WriteAll("dir.dat", "x");
+  EXPECT_FALSE(write);
+  EXPECT_THAT(write.error, HasSubstr("dir.dat"));
+  EXPECT_FALSE(folder_.Delete("dir.dat"));
+  EXPECT_THAT(Listing(root_), UnorderedElementsAre("dir.dat"));
+}
+
+TEST_F(DataFolderTest, RootThatIsAFileMakesEveryOperationFailWithADescription) {
+  WriteRaw(temp_.Path() / "plain-file", "i am not a folder");
+  DataFolder folder(temp_.Path() / "plain-file");
+  const ReadResult read = folder.ReadAll("a.dat", 100);
+  EXPECT_TRUE(read.IsError());
+  EXPECT_THAT(read.error, HasSubstr("a.dat"));
+  const StorageResult write = folder.WriteAll("a.dat", "x");
+  EXPECT_FALSE(write);
+  EXPECT_THAT(write.error, HasSubstr("a.dat"));
+  EXPECT_FALSE(folder.Exists("a.dat"));
+  EXPECT_EQ(ReadRaw(temp_.Path() / "plain-file"), "i am not a folder");
+}
+
+TEST_F(DataFolderTest, WriteRecreatesARootRemovedSinceConstruction) {
+  std::filesystem::remove_all(root_);
+  EXPECT_TRUE(folder_.ReadAll("a.dat", 100).IsAbsent());
+  ASSERT_TRUE(folder_.WriteAll("a.dat", "back"));
+  EXPECT_EQ(folder_.ReadAll("a.dat", 100).bytes, "back");
+}
+
+}  // namespace
+}  // namespace eng
