@@ -1,1 +1,0 @@
-namespace eng::testing_support {}
