@@ -72,6 +72,8 @@ World::World(Options options)
     : options_(std::move(options)), serial_(g_next_serial++), registry_(serial_) {
   LiveWorlds().push_back(this);
   g_current = this;
+  random_.Seed(options_.seed);
+  cosmetic_random_.Seed(options_.seed ^ 0x9E3779B97F4A7C15ull);
   clock_.SetFixedDeltaTime(options_.fixedStep);
   if (options_.sceneLoadFrames < 1) options_.sceneLoadFrames = 1;
   tasks_ = std::make_unique<TaskScheduler>(this);

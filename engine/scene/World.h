@@ -30,6 +30,7 @@
 
 #include "engine/core/CompletionQueue.h"
 #include "engine/core/Object.h"
+#include "engine/core/Random.h"
 #include "engine/core/Ref.h"
 #include "engine/event/AfterFrameQueue.h"
 #include "engine/event/Signal.h"
@@ -183,6 +184,12 @@ class World {
   Signal<Scene&, LoadSceneMode>& SceneLoaded() { return scene_loaded_; }
   void SetSceneLoadFrames(int frames) { options_.sceneLoadFrames = frames < 1 ? 1 : frames; }
 
+  // --- Random ---
+  // The game's shared generator, seeded from the world seed.
+  eng::Random& Random() { return random_; }
+  // For visual effects only (shakes, particle variation): never shifts the game's draws.
+  eng::Random& CosmeticRandom() { return cosmetic_random_; }
+
   // --- Tasks, queues ---
   TaskScheduler& Tasks() { return *tasks_; }
   AfterFrameQueue& AfterFrame() { return after_frame_; }
@@ -317,6 +324,8 @@ class World {
 
   ScreenState screen_;
   bool quit_requested_ = false;
+  eng::Random random_;
+  eng::Random cosmetic_random_;
 
   std::map<std::type_index, size_t> statics_index_;
   std::vector<std::unique_ptr<StaticsHolder>> statics_;
