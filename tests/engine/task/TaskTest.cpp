@@ -203,9 +203,10 @@ TEST_F(TaskFixture, CancellationByAncestorHideDestroyAndStopAll) {
   EXPECT_THAT(h.steps, ElementsAre("x@0"));
 
   tasks().Start(&h, h.Forever("y"));
-  world->Destroy(&child);
-  world.RunFrames(1);  // no resumption after the destroy call
+  world->Destroy(&child);  // no resumption after the destroy call
+  EXPECT_EQ(tasks().RunningCount(&h), 0u);
   EXPECT_EQ(h.steps.back(), "y@1");
+  world.RunFrames(1);
 
   tasks().Start(host, host->Forever("p"));
   tasks().Start(host, host->Forever("q"));
