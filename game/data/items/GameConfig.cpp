@@ -1,0 +1,17 @@
+#include "game/data/items/GameConfig.h"
+
+#include "engine/scene/World.h"
+
+namespace game {
+
+BuildSettings& BuildSettings::Get() { return eng::World::Current().Statics<BuildSettings>(); }
+GameConfig& GameConfig::Get() { return eng::World::Current().Statics<GameConfig>(); }
+
+std::string GameConfig::DeviceId() {
+  eng::DeviceInfo* device = eng::World::Current().Device();
+  return device ? device->DeviceId() : std::string();
+}
+
+std::string GameConfig::ClientId() { return DeviceId(); }
+
+}  // namespace game
