@@ -6,21 +6,30 @@ namespace eng {
 
 const char* AdFormatName(AdFormat format) {
   switch (format) {
-    case AdFormat::Rewarded: return "Rewarded";
-    case AdFormat::AppOpen: return "AppOpen";
+    case AdFormat::Rewarded:
+      return "Rewarded";
+    case AdFormat::AppOpen:
+      return "AppOpen";
   }
   return "?";
 }
 
 const char* AdErrorCodeName(AdErrorCode code) {
   switch (code) {
-    case AdErrorCode::NoFill: return "NoFill";
-    case AdErrorCode::NetworkError: return "NetworkError";
-    case AdErrorCode::InternalError: return "InternalError";
-    case AdErrorCode::InvalidRequest: return "InvalidRequest";
-    case AdErrorCode::NotInitialized: return "NotInitialized";
-    case AdErrorCode::NotLoaded: return "NotLoaded";
-    case AdErrorCode::UnknownAd: return "UnknownAd";
+    case AdErrorCode::NoFill:
+      return "NoFill";
+    case AdErrorCode::NetworkError:
+      return "NetworkError";
+    case AdErrorCode::InternalError:
+      return "InternalError";
+    case AdErrorCode::InvalidRequest:
+      return "InvalidRequest";
+    case AdErrorCode::NotInitialized:
+      return "NotInitialized";
+    case AdErrorCode::NotLoaded:
+      return "NotLoaded";
+    case AdErrorCode::UnknownAd:
+      return "UnknownAd";
   }
   return "?";
 }

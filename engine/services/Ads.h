@@ -19,7 +19,7 @@ const char* AdFormatName(AdFormat format);
 
 // Why an ad did not load or show; the name goes into log lines.
 enum class AdErrorCode {
-  NoFill,          // nothing to show for this unit right now
+  NoFill,  // nothing to show for this unit right now
   NetworkError,
   InternalError,
   InvalidRequest,  // unknown unit id, empty unit id
@@ -95,10 +95,12 @@ class Ads {
   // Forgets the ad and drops its pending answers. Unknown ids are ignored.
   virtual void Destroy(AdId ad) = 0;
 
-  AdId LoadRewarded(std::string_view unit_id, const AdRequest& request, Callback<const AdLoadResult&> on_done) {
+  AdId LoadRewarded(std::string_view unit_id, const AdRequest& request,
+                    Callback<const AdLoadResult&> on_done) {
     return Load(AdFormat::Rewarded, unit_id, request, std::move(on_done));
   }
-  AdId LoadAppOpen(std::string_view unit_id, const AdRequest& request, Callback<const AdLoadResult&> on_done) {
+  AdId LoadAppOpen(std::string_view unit_id, const AdRequest& request,
+                   Callback<const AdLoadResult&> on_done) {
     return Load(AdFormat::AppOpen, unit_id, request, std::move(on_done));
   }
 };

@@ -10,31 +10,44 @@ namespace eng {
 
 const char* GamesStatusName(GamesStatus status) {
   switch (status) {
-    case GamesStatus::Success: return "Success";
-    case GamesStatus::NotAuthenticated: return "NotAuthenticated";
-    case GamesStatus::ApiNotEnabled: return "ApiNotEnabled";
-    case GamesStatus::BadInput: return "BadInput";
-    case GamesStatus::NotOpen: return "NotOpen";
-    case GamesStatus::Cancelled: return "Cancelled";
-    case GamesStatus::NetworkError: return "NetworkError";
-    case GamesStatus::Timeout: return "Timeout";
-    case GamesStatus::StorageError: return "StorageError";
-    case GamesStatus::InternalError: return "InternalError";
+    case GamesStatus::Success:
+      return "Success";
+    case GamesStatus::NotAuthenticated:
+      return "NotAuthenticated";
+    case GamesStatus::ApiNotEnabled:
+      return "ApiNotEnabled";
+    case GamesStatus::BadInput:
+      return "BadInput";
+    case GamesStatus::NotOpen:
+      return "NotOpen";
+    case GamesStatus::Cancelled:
+      return "Cancelled";
+    case GamesStatus::NetworkError:
+      return "NetworkError";
+    case GamesStatus::Timeout:
+      return "Timeout";
+    case GamesStatus::StorageError:
+      return "StorageError";
+    case GamesStatus::InternalError:
+      return "InternalError";
   }
   return "?";
 }
 
 const char* SavedGameSourceName(SavedGameSource source) {
   switch (source) {
-    case SavedGameSource::NetworkOnly: return "NetworkOnly";
-    case SavedGameSource::CacheOrNetwork: return "CacheOrNetwork";
+    case SavedGameSource::NetworkOnly:
+      return "NetworkOnly";
+    case SavedGameSource::CacheOrNetwork:
+      return "CacheOrNetwork";
   }
   return "?";
 }
 
 const char* SavedGameConflictName(SavedGameConflict conflict) {
   switch (conflict) {
-    case SavedGameConflict::MostRecentlySaved: return "MostRecentlySaved";
+    case SavedGameConflict::MostRecentlySaved:
+      return "MostRecentlySaved";
   }
   return "?";
 }
@@ -62,7 +75,8 @@ void GamesServiceBase::SignIn(Callback<GamesStatus> on_done) {
   });
 }
 
-void GamesServiceBase::OpenSavedGame(std::string_view name, SavedGameSource source, SavedGameConflict conflict,
+void GamesServiceBase::OpenSavedGame(std::string_view name, SavedGameSource source,
+                                     SavedGameConflict conflict,
                                      Callback<const SavedGameOpenResult&> on_done) {
   Trace("open \"" + std::string(name) + "\" " + SavedGameSourceName(source) + " " +
         SavedGameConflictName(conflict));
@@ -89,7 +103,8 @@ void GamesServiceBase::OpenSavedGame(std::string_view name, SavedGameSource sour
   });
 }
 
-void GamesServiceBase::ReadSavedGame(const SavedGameMetadata& game, Callback<const SavedGameReadResult&> on_done) {
+void GamesServiceBase::ReadSavedGame(const SavedGameMetadata& game,
+                                     Callback<const SavedGameReadResult&> on_done) {
   Trace("read \"" + game.name + "\"");
   std::optional<GamesStatus> refused;
   auto it = open_.find(game.handle);
@@ -108,8 +123,8 @@ void GamesServiceBase::ReadSavedGame(const SavedGameMetadata& game, Callback<con
     } else {
       result = Load(name);
     }
-    Trace("read \"" + name + "\" -> " + GamesStatusName(result.status) + ", " + std::to_string(result.bytes.size()) +
-          " bytes");
+    Trace("read \"" + name + "\" -> " + GamesStatusName(result.status) + ", " +
+          std::to_string(result.bytes.size()) + " bytes");
     cb(result);
   });
 }

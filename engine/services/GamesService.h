@@ -22,7 +22,7 @@ enum class GamesStatus {
   Cancelled,         // the user turned the sign-in down
   NetworkError,
   Timeout,
-  StorageError,      // the service could not keep the data
+  StorageError,  // the service could not keep the data
   InternalError,
 };
 const char* GamesStatusName(GamesStatus status);

@@ -27,8 +27,8 @@ class GamesServiceBase : public GamesService {
   void OpenSavedGame(std::string_view name, SavedGameSource source, SavedGameConflict conflict,
                      Callback<const SavedGameOpenResult&> on_done) override;
   void ReadSavedGame(const SavedGameMetadata& game, Callback<const SavedGameReadResult&> on_done) override;
-  void CommitSavedGame(const SavedGameMetadata& game, const SavedGameMetadataChange& change, std::string bytes,
-                       Callback<const SavedGameCommitResult&> on_done) override;
+  void CommitSavedGame(const SavedGameMetadata& game, const SavedGameMetadataChange& change,
+                       std::string bytes, Callback<const SavedGameCommitResult&> on_done) override;
 
   // Saved games open now (opened and not yet committed).
   size_t OpenCount() const { return open_.size(); }
@@ -55,7 +55,7 @@ class GamesServiceBase : public GamesService {
   bool initialized_ = false;
   GamesServiceConfig config_;
   uint64_t next_handle_ = 1;
-  std::map<uint64_t, std::string> open_;              // handle -> name
+  std::map<uint64_t, std::string> open_;               // handle -> name
   std::map<std::string, SavedGameMetadata> metadata_;  // by name: description, played time, revision
 };
 

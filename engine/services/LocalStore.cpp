@@ -11,7 +11,8 @@ namespace {
 constexpr size_t kMaxFileBytes = 1 << 20;
 }
 
-LocalStore::LocalStore(World& world, LocalStoreOptions options) : options_(std::move(options)), answers_(world) {
+LocalStore::LocalStore(World& world, LocalStoreOptions options)
+    : options_(std::move(options)), answers_(world) {
   if (world.options().dataFolder.empty()) return;
   folder_ = std::make_unique<DataFolder>(world.options().dataFolder / std::string(kFolder));
   const ReadResult read = folder_->ReadAll(kFile, kMaxFileBytes);
@@ -29,7 +30,8 @@ StorageResult LocalStore::Persist() {
   return folder_->WriteAll(kFile, book_.Serialize());
 }
 
-void LocalStore::Initialize(std::vector<ProductDefinition> products, Callback<const StoreInitResult&> on_done) {
+void LocalStore::Initialize(std::vector<ProductDefinition> products,
+                            Callback<const StoreInitResult&> on_done) {
   book_.SetProducts(std::move(products));
   answers_.Post(
       [this, cb = std::move(on_done)] {

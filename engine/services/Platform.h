@@ -40,11 +40,16 @@ class Platform : public WorldSystem {
   T& Install(Args&&... args) {
     auto service = std::make_unique<T>(world_, std::forward<Args>(args)...);
     T& ref = *service;
-    if constexpr (std::is_base_of_v<Ads, T>) SetAds(std::move(service));
-    else if constexpr (std::is_base_of_v<Store, T>) SetStore(std::move(service));
-    else if constexpr (std::is_base_of_v<GamesService, T>) SetGames(std::move(service));
-    else if constexpr (std::is_base_of_v<UrlOpener, T>) SetUrls(std::move(service));
-    else static_assert(!sizeof(T), "not a platform service");
+    if constexpr (std::is_base_of_v<Ads, T>)
+      SetAds(std::move(service));
+    else if constexpr (std::is_base_of_v<Store, T>)
+      SetStore(std::move(service));
+    else if constexpr (std::is_base_of_v<GamesService, T>)
+      SetGames(std::move(service));
+    else if constexpr (std::is_base_of_v<UrlOpener, T>)
+      SetUrls(std::move(service));
+    else
+      static_assert(!sizeof(T), "not a platform service");
     return ref;
   }
 

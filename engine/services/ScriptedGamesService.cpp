@@ -18,7 +18,8 @@ void ScriptedGamesService::SignIn(Callback<GamesStatus> on_done) {
   GamesServiceBase::SignIn(std::move(on_done));
 }
 
-void ScriptedGamesService::OpenSavedGame(std::string_view name, SavedGameSource source, SavedGameConflict conflict,
+void ScriptedGamesService::OpenSavedGame(std::string_view name, SavedGameSource source,
+                                         SavedGameConflict conflict,
                                          Callback<const SavedGameOpenResult&> on_done) {
   calls_.push_back("Open " + std::string(name) + " " + SavedGameSourceName(source) + " " +
                    SavedGameConflictName(conflict));
@@ -31,8 +32,9 @@ void ScriptedGamesService::ReadSavedGame(const SavedGameMetadata& game,
   GamesServiceBase::ReadSavedGame(game, std::move(on_done));
 }
 
-void ScriptedGamesService::CommitSavedGame(const SavedGameMetadata& game, const SavedGameMetadataChange& change,
-                                           std::string bytes, Callback<const SavedGameCommitResult&> on_done) {
+void ScriptedGamesService::CommitSavedGame(const SavedGameMetadata& game,
+                                           const SavedGameMetadataChange& change, std::string bytes,
+                                           Callback<const SavedGameCommitResult&> on_done) {
   calls_.push_back("Commit " + game.name + " change=" + (change.IsEmpty() ? "empty" : "set") +
                    " bytes=" + std::to_string(bytes.size()));
   GamesServiceBase::CommitSavedGame(game, change, std::move(bytes), std::move(on_done));
@@ -44,7 +46,9 @@ std::optional<std::string> ScriptedGamesService::StoredBytes(const std::string& 
   return it->second;
 }
 
-void ScriptedGamesService::Answer(Call, std::function<void()> deliver) { answers_.Answer(std::move(deliver)); }
+void ScriptedGamesService::Answer(Call, std::function<void()> deliver) {
+  answers_.Answer(std::move(deliver));
+}
 
 std::optional<GamesStatus> ScriptedGamesService::Scripted(Call call) {
   auto& queue = scripts_[call];

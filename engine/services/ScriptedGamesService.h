@@ -27,8 +27,8 @@ class ScriptedGamesService : public GamesServiceBase {
   void OpenSavedGame(std::string_view name, SavedGameSource source, SavedGameConflict conflict,
                      Callback<const SavedGameOpenResult&> on_done) override;
   void ReadSavedGame(const SavedGameMetadata& game, Callback<const SavedGameReadResult&> on_done) override;
-  void CommitSavedGame(const SavedGameMetadata& game, const SavedGameMetadataChange& change, std::string bytes,
-                       Callback<const SavedGameCommitResult&> on_done) override;
+  void CommitSavedGame(const SavedGameMetadata& game, const SavedGameMetadataChange& change,
+                       std::string bytes, Callback<const SavedGameCommitResult&> on_done) override;
 
   void ScriptSignIn(GamesStatus status) { scripts_[Call::SignIn].push_back(status); }
   void ScriptOpen(GamesStatus status) { scripts_[Call::Open].push_back(status); }

@@ -6,7 +6,8 @@ namespace eng {
 
 ScriptedStore::ScriptedStore(World& world) : answers_(world) {}
 
-void ScriptedStore::Initialize(std::vector<ProductDefinition> products, Callback<const StoreInitResult&> on_done) {
+void ScriptedStore::Initialize(std::vector<ProductDefinition> products,
+                               Callback<const StoreInitResult&> on_done) {
   ++counts_.initialize;
   book_.SetProducts(std::move(products));
   const bool becomes_ready = !never_ready_;

@@ -10,19 +10,26 @@ namespace eng {
 
 const char* ProductKindName(ProductKind kind) {
   switch (kind) {
-    case ProductKind::Consumable: return "Consumable";
-    case ProductKind::NonConsumable: return "NonConsumable";
+    case ProductKind::Consumable:
+      return "Consumable";
+    case ProductKind::NonConsumable:
+      return "NonConsumable";
   }
   return "?";
 }
 
 const char* PurchaseStatusName(PurchaseStatus status) {
   switch (status) {
-    case PurchaseStatus::Success: return "Success";
-    case PurchaseStatus::NotReady: return "NotReady";
-    case PurchaseStatus::NotOffered: return "NotOffered";
-    case PurchaseStatus::Cancelled: return "Cancelled";
-    case PurchaseStatus::Failed: return "Failed";
+    case PurchaseStatus::Success:
+      return "Success";
+    case PurchaseStatus::NotReady:
+      return "NotReady";
+    case PurchaseStatus::NotOffered:
+      return "NotOffered";
+    case PurchaseStatus::Cancelled:
+      return "Cancelled";
+    case PurchaseStatus::Failed:
+      return "Failed";
   }
   return "?";
 }
@@ -64,7 +71,8 @@ std::vector<std::string_view> SplitFields(std::string_view line) {
   size_t start = 0;
   while (true) {
     const size_t tab = line.find('\t', start);
-    fields.push_back(line.substr(start, tab == std::string_view::npos ? std::string_view::npos : tab - start));
+    fields.push_back(
+        line.substr(start, tab == std::string_view::npos ? std::string_view::npos : tab - start));
     if (tab == std::string_view::npos) break;
     start = tab + 1;
   }
@@ -91,7 +99,8 @@ const ProductDefinition* PurchaseBook::Product(std::string_view product_id) cons
   return nullptr;
 }
 
-std::optional<PurchaseResult> PurchaseBook::Refuse(bool ready, bool offered, std::string_view product_id) const {
+std::optional<PurchaseResult> PurchaseBook::Refuse(bool ready, bool offered,
+                                                   std::string_view product_id) const {
   if (!ready) return Failure(PurchaseStatus::NotReady, product_id, "the store is not ready");
   if (!Product(product_id) || !offered)
     return Failure(PurchaseStatus::NotOffered, product_id, "the store does not offer this product");

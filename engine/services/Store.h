@@ -51,12 +51,15 @@ class Store {
  public:
   // Store product id of a product key.
   static constexpr std::string_view kProductIdPrefix = "com.brambleway.";
-  static std::string ProductId(std::string_view key) { return std::string(kProductIdPrefix) + std::string(key); }
+  static std::string ProductId(std::string_view key) {
+    return std::string(kProductIdPrefix) + std::string(key);
+  }
 
   virtual ~Store() = default;
 
   // Registers the products; the store becomes ready when the answer arrives (if it is ok).
-  virtual void Initialize(std::vector<ProductDefinition> products, Callback<const StoreInitResult&> on_done) = 0;
+  virtual void Initialize(std::vector<ProductDefinition> products,
+                          Callback<const StoreInitResult&> on_done) = 0;
   virtual bool IsReady() const = 0;
   // Registered products the store sells, in registration order; empty while not ready.
   virtual std::vector<ProductDefinition> OfferedProducts() const = 0;
