@@ -101,8 +101,8 @@ class Callback {
     if (fn) key_.function = reinterpret_cast<const void*>(fn);
   }
   // Any callable without identity.
-  template <class F, class = std::enable_if_t<std::is_invocable_v<F&, Args...> &&
-                                              !std::is_convertible_v<F, void (*)(Args...)> &&
+  template <class F, class = std::enable_if_t<std::is_invocable_v<F&, Args...> && !std::is_pointer_v<std::decay_t<F>> &&
+                                              !std::is_function_v<std::remove_reference_t<F>> &&
                                               !std::is_same_v<std::decay_t<F>, Callback>>>
   Callback(F&& f) : fn_(std::forward<F>(f)) {}  // NOLINT
   // A callable with an explicit identity.

@@ -89,8 +89,8 @@ std::unique_ptr<Component> CloneAs(const T& source) {
 // Put at the top of every concrete component class body.
 #define ENG_COMPONENT(Type)                                                                   \
  public:                                                                                      \
-  static constexpr std::string_view kTypeName = #Type;                                        \
-  std::string_view TypeName() const override { return kTypeName; }                            \
+  static constexpr std::string_view StaticTypeName() { return #Type; }                        \
+  std::string_view TypeName() const override { return StaticTypeName(); }                     \
   std::unique_ptr<::eng::Component> CloneComponent() const override {                         \
     return ::eng::detail::CloneAs<Type>(*this);                                               \
   }                                                                                           \

@@ -164,6 +164,10 @@ T* Component::GetComponent() const {
   return object_->GetComponent<T>();
 }
 
+// Text form of objects for logs: the name, or "null".
+inline std::string ToString(const SceneObject* o) { return o ? o->name() : std::string("null"); }
+inline std::string ToString(const Component* c) { return c ? c->name() : std::string("null"); }
+
 // Walks the Refs a component lists so that a copy can point them into the copied subtree.
 class RefVisitor {
  public:

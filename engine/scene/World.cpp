@@ -73,6 +73,7 @@ World::World(Options options)
   LiveWorlds().push_back(this);
   g_current = this;
   random_.Seed(options_.seed);
+  if (!options_.dataFolder.empty()) data_folder_ = std::make_unique<DataFolder>(options_.dataFolder);
   cosmetic_random_.Seed(options_.seed ^ 0x9E3779B97F4A7C15ull);
   clock_.SetFixedDeltaTime(options_.fixedStep);
   if (options_.sceneLoadFrames < 1) options_.sceneLoadFrames = 1;
@@ -271,9 +272,11 @@ void World::RunEndOfFrame() {
   AdvanceSceneLoads();
   FlushDestroys();
 
+  // Drop every pointer to a freed component before the memory goes.
+  std::erase_if(components_, [](Component* c) { return !c->IsRegistered(); });
+  std::erase_if(pending_start_, [](Component* c) { return !c->IsRegistered(); });
   graveyard_.clear();
   std::erase_if(objects_, [](const std::unique_ptr<SceneObject>& o) { return !o; });
-  std::erase_if(components_, [](Component* c) { return !c->IsRegistered(); });
 }
 
 // ---------------------------------------------------------------- objects
@@ -662,6 +665,16 @@ void World::EndBuild() {
 }
 
 // ---------------------------------------------------------------- application
+
+KeyValueStore* World::Prefs() {
+  if (!prefs_ && data_folder_) prefs_ = std::make_unique<KeyValueStore>(*data_folder_, "prefs.json");
+  return prefs_.get();
+}
+
+DeviceInfo* World::Device() {
+  if (!device_ && data_folder_) device_ = std::make_unique<DeviceInfo>(*data_folder_);
+  return device_.get();
+}
 
 void World::SetResolution(int width, int height, bool full_screen) {
   screen_.width = width;

@@ -37,6 +37,10 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/task/TaskScheduler.h"
+#include "engine/storage/DataFolder.h"
+#include "engine/storage/DeviceInfo.h"
+#include "engine/storage/KeyValueStore.h"
+#include "engine/time/DeviceClock.h"
 #include "engine/time/FrameClock.h"
 
 namespace eng {
@@ -199,6 +203,15 @@ class World {
   std::shared_ptr<CompletionQueue> Completions() const { return completions_; }
   void PostCompletion(std::function<void()> fn) { completions_->Post(std::move(fn)); }
 
+  // --- Device and storage ---
+  // The app's data folder; null when the world was made without one.
+  DataFolder* Data() { return data_folder_.get(); }
+  // Small preferences store in the data folder ("prefs.json"); null without a data folder.
+  KeyValueStore* Prefs();
+  // Installation id, reachability, platform name; null without a data folder.
+  DeviceInfo* Device();
+  eng::DeviceClock& DeviceClock() { return device_clock_; }
+
   // --- Application ---
   ScreenState& Screen() { return screen_; }
   void SetResolution(int width, int height, bool full_screen);
@@ -324,6 +337,10 @@ class World {
 
   ScreenState screen_;
   bool quit_requested_ = false;
+  std::unique_ptr<DataFolder> data_folder_;
+  std::unique_ptr<KeyValueStore> prefs_;
+  std::unique_ptr<DeviceInfo> device_;
+  eng::DeviceClock device_clock_{&clock_};
   eng::Random random_;
   eng::Random cosmetic_random_;
 

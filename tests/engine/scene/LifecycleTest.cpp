@@ -66,5 +66,74 @@ TEST(LifecycleTest, ParentHideAndShowWalksParentFirstChildrenInOrder) {
   EXPECT_THAT(log, ElementsAre("P:Enable", "A:Enable", "B:Enable"));
 }
 
+TEST(LifecycleTest, LateEnableStartsOnTheNextFrame) {
+  TestWorld world;
+  auto& log = world.journal();
+  auto& go = world.Spawn("A");
+  auto& probe = go.AddComponent<LifecycleProbe>(&log);
+  probe.SetEnabled(false);
+  world.RunFrames(2);
+  EXPECT_THAT(log, ElementsAre("Create", "Enable", "Disable"));
+  probe.SetEnabled(true);
+  world.RunFrames(1);
+  EXPECT_THAT(log, ElementsAre("Create", "Enable", "Disable", "Enable", "Start", "Update"));
+}
+
+TEST(LifecycleTest, DisabledAtCreationGetsCreateButNoEnableOrStart) {
+  TestWorld world;
+  auto& log = world.journal();
+  auto& go = world.Spawn("A");
+  go.SetActive(false);
+  go.AddComponent<LifecycleProbe>(&log).SetEnabled(false);
+  go.SetActive(true);
+  world.RunFrames(2);
+  EXPECT_THAT(log, ElementsAre("Create"));
+}
+
+TEST(LifecycleTest, DelayedDestroyWaitsForScaledSeconds) {
+  TestWorld world;
+  auto& go = world.Spawn("A");
+  Ref<SceneObject> ref = &go;
+  world->Destroy(&go, 0.5f);
+  world.RunFrames(29);
+  EXPECT_FALSE(ref.IsEmpty());
+  world->SetTimeScale(0);
+  world.RunFrames(10);  // game seconds stand still
+  EXPECT_FALSE(ref.IsEmpty());
+  world->SetTimeScale(1);
+  world.RunFrames(1);
+  EXPECT_TRUE(ref.IsEmpty());
+}
+
+TEST(LifecycleTest, DestroyImmediateOfAComponentRunsItsStepsInsideTheCall) {
+  TestWorld world;
+  auto& log = world.journal();
+  auto& go = world.Spawn("A");
+  auto& probe = go.AddComponent<LifecycleProbe>(&log);
+  world.RunFrames(1);
+  log.clear();
+  Ref<LifecycleProbe> ref = &probe;
+  world->DestroyImmediate(&probe);
+  EXPECT_THAT(log, ElementsAre("Disable", "Destroy"));
+  EXPECT_TRUE(ref.IsEmpty());
+  EXPECT_EQ(go.GetComponent<LifecycleProbe>(), nullptr);
+}
+
+TEST(LifecycleTest, HidingAnObjectDuringAFixedStepSkipsItsLaterSteps) {
+  TestWorld world;
+  auto& log = world.journal();
+  LifecycleProbe::Options all{true, true, true, false};
+  auto& a = world.Spawn("a").AddComponent<LifecycleProbe>(&log, "A", all);
+  auto& b = world.Spawn("b");
+  b.AddComponent<LifecycleProbe>(&log, "B", all);
+  world.RunFrames(1, 0.02);
+  log.clear();
+  a.onStep = [&](LifecycleProbe&, const std::string& step) {
+    if (step == "FixedUpdate") b.SetActive(false);
+  };
+  world.RunFrames(1, 0.02);
+  EXPECT_THAT(log, ElementsAre("A:FixedUpdate", "B:Disable", "A:Update", "A:LateUpdate"));
+}
+
 }  // namespace
 }  // namespace eng

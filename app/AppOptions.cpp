@@ -1,0 +1,63 @@
+#include "app/AppOptions.h"
+
+#include "engine/text/Parse.h"
+
+namespace app {
+
+std::string UsageText() {
+  return "Usage: delvarin [options]\n"
+         "Runs Delvarin headless, in fast-forward unless --realtime is given.\n"
+         "\n"
+         "Options:\n"
+         "  --minutes N         game minutes to play (default 10)\n"
+         "  --data DIR          data folder for saves and settings (default ./delvarin-data)\n"
+         "  --seed N            seed of the game's random generator (default 1)\n"
+         "  --server HOST:PORT  game server address (default 127.0.0.1:27000)\n"
+         "  --realtime          run at wall-clock speed instead of fast-forward\n"
+         "  --help              show this text\n";
+}
+
+ParseResult ParseArguments(const std::vector<std::string>& args) {
+  AppOptions o;
+  auto fail = [](std::string why) { return ParseResult{std::nullopt, std::move(why)}; };
+  for (size_t i = 0; i < args.size(); ++i) {
+    const std::string& a = args[i];
+    auto value = [&](std::string* out) {
+      if (i + 1 >= args.size()) return false;
+      *out = args[++i];
+      return true;
+    };
+    std::string v;
+    if (a == "--help" || a == "-h") {
+      o.help = true;
+    } else if (a == "--realtime") {
+      o.realtime = true;
+    } else if (a == "--minutes") {
+      if (!value(&v)) return fail("--minutes needs a number");
+      auto m = eng::ParseDouble(v);
+      if (!m || !(*m >= 0) || *m > 1e6) return fail("--minutes needs a number from 0 to 1000000: " + v);
+      o.minutes = *m;
+    } else if (a == "--data") {
+      if (!value(&v) || v.empty()) return fail("--data needs a folder");
+      o.dataFolder = v;
+    } else if (a == "--seed") {
+      if (!value(&v)) return fail("--seed needs a number");
+      auto s = eng::ParseUInt64(v);
+      if (!s) return fail("--seed needs a whole number: " + v);
+      o.seed = *s;
+    } else if (a == "--server") {
+      if (!value(&v)) return fail("--server needs HOST:PORT");
+      const size_t colon = v.rfind(':');
+      if (colon == std::string::npos || colon == 0) return fail("--server needs HOST:PORT: " + v);
+      auto port = eng::ParseInt32(v.substr(colon + 1));
+      if (!port || *port < 1 || *port > 65535) return fail("--server port must be 1 to 65535: " + v);
+      o.serverHost = v.substr(0, colon);
+      o.serverPort = *port;
+    } else {
+      return fail("unknown option: " + a);
+    }
+  }
+  return ParseResult{o, {}};
+}
+
+}  // namespace app

@@ -1,0 +1,28 @@
+#pragma once
+// Command line of the delvarin executable.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace app {
+
+struct AppOptions {
+  double minutes = 10.0;  // game minutes to play
+  std::string dataFolder = "./delvarin-data";
+  uint64_t seed = 1;
+  std::string serverHost = "127.0.0.1";
+  int serverPort = 27000;
+  bool realtime = false;
+  bool help = false;
+};
+
+struct ParseResult {
+  std::optional<AppOptions> options;
+  std::string error;  // set when options is empty
+};
+
+ParseResult ParseArguments(const std::vector<std::string>& args);
+std::string UsageText();
+
+}  // namespace app

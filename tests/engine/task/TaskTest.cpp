@@ -1,0 +1,306 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+
+#include "engine/task/Task.h"
+#include "engine/task/TaskScheduler.h"
+#include "engine/task/Waits.h"
+#include "engine/testing/TestWorld.h"
+
+using testing::ElementsAre;
+
+namespace eng {
+namespace {
+
+// A host whose member coroutines record the frame on which each step runs.
+class Host : public Component {
+  ENG_COMPONENT(Host)
+
+ public:
+  std::vector<std::string> steps;
+
+  std::string Frame() const { return std::to_string(world().Clock().frameCount()); }
+
+  Task<> WaitThen(Wait wait, std::string label) {
+    steps.push_back(label + ":begin@" + Frame());
+    co_await wait;
+    steps.push_back(label + ":end@" + Frame());
+  }
+
+  Task<int> Child(int value) {
+    steps.push_back("child@" + Frame());
+    co_await NextFrame();
+    steps.push_back("child-resumed@" + Frame());
+    co_return value * 2;
+  }
+
+  Task<> Parent() {
+    steps.push_back("parent@" + Frame());
+    const int doubled = co_await Child(21);
+    steps.push_back("parent-got-" + std::to_string(doubled) + "@" + Frame());
+  }
+
+  Task<int> Instant(int v) { co_return v; }
+
+  Task<> ManyChildren(int count) {
+    long sum = 0;
+    for (int i = 0; i < count; ++i) {
+      const int v = co_await Instant(1);
+      sum += v;
+    }
+    steps.push_back("sum=" + std::to_string(sum));
+  }
+
+  Task<> Forever(std::string label) {
+    for (;;) {
+      steps.push_back(label + "@" + Frame());
+      co_await NextFrame();
+    }
+  }
+
+  int counter = 0;
+  // A temporary capturing lambda and a co_await in one full-expression (kept under the sanitizers).
+  Task<> InlinePredicate() {
+    co_await WaitUntil([this] { return ++counter >= 3; });
+    steps.push_back("inline-done@" + Frame());
+  }
+
+  Task<> Throws() {
+    co_await NextFrame();
+    throw std::runtime_error("boom");
+  }
+
+  Task<> HidesOwnHost() {
+    steps.push_back("before-hide");
+    gameObject().SetActive(false);
+    steps.push_back("after-hide");  // runs on: the task is reaped once it suspends
+    co_await NextFrame();
+    steps.push_back("never");
+  }
+
+  Task<> RestartsOwnKey(int generation) {
+    steps.push_back("gen" + std::to_string(generation) + "@" + Frame());
+    co_await NextFrame();
+    if (generation < 3) world().Tasks().Start(this, RestartsOwnKey(generation + 1), TaskKey{std::string("hourly")});
+    steps.push_back("gen" + std::to_string(generation) + "-done");
+  }
+};
+
+struct TaskFixture : testing::Test {
+  TestWorld world;
+  Host* host = nullptr;
+  void SetUp() override { host = &world.Spawn("host").AddComponent<Host>(); }
+  TaskScheduler& tasks() { return world->Tasks(); }
+};
+
+TEST_F(TaskFixture, WaitKindsResumeOnPinnedFrames) {
+  // 1/60 s frames; the task starts in frame 0 (before the first step).
+  const struct {
+    const char* label;
+    Wait wait;
+    int end_frame;
+  } kCases[] = {
+      {"next-frame", NextFrame(), 1},
+      {"zero-seconds", WaitSeconds(0), 1},
+      {"one-second", WaitSeconds(1.0), 60},
+      {"real-half-second", WaitRealSeconds(0.5), 30},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.label);
+    TestWorld w;
+    auto& h = w.Spawn("h").AddComponent<Host>();
+    w->Tasks().Start(&h, h.WaitThen(c.wait, "t"));
+    w.RunFrames(c.end_frame - 1);
+    EXPECT_THAT(h.steps, ElementsAre("t:begin@0"));
+    w.RunFrames(1);
+    EXPECT_THAT(h.steps, ElementsAre("t:begin@0", "t:end@" + std::to_string(c.end_frame)));
+  }
+}
+
+TEST_F(TaskFixture, ScaledWaitsStandStillAtTimeScaleZeroRealWaitsDoNot) {
+  tasks().Start(host, host->WaitThen(WaitSeconds(0.1), "scaled"));
+  tasks().Start(host, host->WaitThen(WaitRealSeconds(0.1), "real"));
+  world->SetTimeScale(0);
+  world.RunFrames(30);
+  EXPECT_THAT(host->steps, ElementsAre("scaled:begin@0", "real:begin@0", "real:end@6"));
+  world->SetTimeScale(1);
+  world.RunFrames(6);
+  EXPECT_EQ(host->steps.back(), "scaled:end@36");
+}
+
+TEST_F(TaskFixture, UntilAndWhileAreFirstTestedNextFrame) {
+  bool flag = true;
+  auto is_set = [&flag] { return flag; };
+  tasks().Start(host, host->WaitThen(WaitUntil(is_set), "until"));
+  tasks().Start(host, host->WaitThen(WaitWhile(is_set), "while"));
+  world.RunFrames(1);
+  EXPECT_THAT(host->steps, ElementsAre("until:begin@0", "while:begin@0", "until:end@1"));
+  flag = false;
+  world.RunFrames(1);
+  EXPECT_EQ(host->steps.back(), "while:end@2");
+}
+
+TEST_F(TaskFixture, EndOfFrameResumesInTheSameFrameOrTheNextWhenYieldedThere) {
+  struct EofHost : Host {
+    Task<> Twice() {
+      co_await WaitEndOfFrame();
+      steps.push_back("eof1@" + Frame() + ":" + FramePhaseName(world().Phase()));
+      co_await WaitEndOfFrame();
+      steps.push_back("eof2@" + Frame());
+    }
+  };
+  auto& h = world.Spawn("e").AddComponent<EofHost>();
+  world.RunFrames(1);
+  // Started between frames: its end-of-frame wait is served at the end of frame 1.
+  tasks().Start(&h, h.Twice());
+  world.RunFrames(2);
+  EXPECT_THAT(h.steps, ElementsAre("eof1@2:end of frame", "eof2@3"));
+}
+
+TEST_F(TaskFixture, ChildRunsAtOnceAndParentContinuesInTheSameResumption) {
+  tasks().Start(host, host->Parent());
+  EXPECT_THAT(host->steps, ElementsAre("parent@0", "child@0"));
+  world.RunFrames(1);
+  EXPECT_THAT(host->steps, ElementsAre("parent@0", "child@0", "child-resumed@1", "parent-got-42@1"));
+}
+
+TEST_F(TaskFixture, HundredThousandInstantChildrenDoNotGrowTheStack) {
+  auto handle = tasks().Start(host, host->ManyChildren(100000));
+  EXPECT_FALSE(handle.IsRunning());
+  EXPECT_THAT(host->steps, ElementsAre("sum=100000"));
+}
+
+TEST_F(TaskFixture, KeyedStartReplacesTheRunningTaskOfThatKeyOnly) {
+  tasks().Start(host, host->Forever("a1"), TaskKey{std::string("A")});
+  tasks().Start(host, host->Forever("b"), TaskKey{7});
+  world.RunFrames(1);
+  tasks().Start(host, host->Forever("a2"), TaskKey{std::string("A")});
+  tasks().Start(host, host->Forever("free1"));
+  tasks().Start(host, host->Forever("free2"));  // plain starts overlap
+  host->steps.clear();
+  world.RunFrames(1);
+  EXPECT_THAT(host->steps, ElementsAre("b@2", "a2@2", "free1@2", "free2@2"));
+  EXPECT_EQ(tasks().RunningCount(host), 4u);
+}
+
+TEST_F(TaskFixture, RestartingItsOwnKeyIsReapedAfterItSuspends) {
+  tasks().Start(host, host->RestartsOwnKey(1), TaskKey{std::string("hourly")});
+  world.RunFrames(4);
+  EXPECT_THAT(host->steps, ElementsAre("gen1@0", "gen2@1", "gen1-done", "gen3@2", "gen2-done", "gen3-done"));
+  EXPECT_EQ(tasks().RunningCount(host), 0u);
+}
+
+TEST_F(TaskFixture, CancellationByAncestorHideDestroyAndStopAll) {
+  auto& parent = world.Spawn("parent");
+  auto& child = world.Spawn("child", &parent);
+  auto& h = child.AddComponent<Host>();
+  tasks().Start(&h, h.Forever("x"));
+  parent.SetActive(false);
+  EXPECT_EQ(tasks().RunningCount(&h), 0u);
+  parent.SetActive(true);  // showing again does not bring it back
+  world.RunFrames(1);
+  EXPECT_THAT(h.steps, ElementsAre("x@0"));
+
+  tasks().Start(&h, h.Forever("y"));
+  world->Destroy(&child);  // no resumption after the destroy call
+  EXPECT_EQ(tasks().RunningCount(&h), 0u);
+  EXPECT_EQ(h.steps.back(), "y@1");
+  world.RunFrames(1);
+
+  tasks().Start(host, host->Forever("p"));
+  tasks().Start(host, host->Forever("q"));
+  tasks().StopAll(host);
+  EXPECT_EQ(tasks().RunningCount(host), 0u);
+}
+
+TEST_F(TaskFixture, DisablingOnlyTheComponentKeepsItsTasks) {
+  tasks().Start(host, host->Forever("x"));
+  host->SetEnabled(false);
+  world.RunFrames(1);
+  EXPECT_THAT(host->steps, ElementsAre("x@0", "x@1"));
+}
+
+TEST_F(TaskFixture, StartOnInactiveHostGivesEmptyHandle) {
+  host->gameObject().SetActive(false);
+  auto h = tasks().Start(host, host->Forever("x"));
+  EXPECT_TRUE(h.IsEmpty());
+  EXPECT_TRUE(host->steps.empty());
+  EXPECT_TRUE(world.log().Contains("not active"));
+}
+
+TEST_F(TaskFixture, StopByHandleAndStoppingAFinishedOneIsANoOp) {
+  auto h = tasks().Start(host, host->Forever("x"));
+  EXPECT_TRUE(h.IsRunning());
+  tasks().Stop(h);
+  EXPECT_FALSE(h.IsRunning());
+  tasks().Stop(h);
+  auto done = tasks().Start(host, host->WaitThen(NextFrame(), "w"));
+  world.RunFrames(1);
+  tasks().Stop(done);
+  EXPECT_EQ(host->steps.back(), "w:end@1");
+}
+
+TEST_F(TaskFixture, HidingItsOwnHostStopsAfterTheCurrentResumption) {
+  tasks().Start(host, host->HidesOwnHost());
+  world.RunFrames(2);
+  EXPECT_THAT(host->steps, ElementsAre("before-hide", "after-hide"));
+}
+
+TEST_F(TaskFixture, WaitForAnotherTask) {
+  auto first = tasks().Start(host, host->WaitThen(WaitSeconds(0.05), "first"));
+  struct Waiter : Host {
+    Task<> Await(TaskHandle other) {
+      co_await WaitFor(other);
+      steps.push_back("after-first@" + Frame());
+    }
+  };
+  auto& w = world.Spawn("w").AddComponent<Waiter>();
+  tasks().Start(&w, w.Await(first));
+  world.RunFrames(4);
+  // "first" ends in frame 3's task phase; the waiter sees it there too, since it comes later.
+  EXPECT_EQ(host->steps.back(), "first:end@3");
+  EXPECT_THAT(w.steps, ElementsAre("after-first@3"));
+}
+
+TEST_F(TaskFixture, AThrowingTaskIsContainedAndLogged) {
+  world.ExpectContainedExceptions(1);
+  tasks().Start(host, host->Throws());
+  tasks().Start(host, host->Forever("other"));
+  world.RunFrames(2);
+  EXPECT_TRUE(world.log().Contains("boom"));
+  EXPECT_TRUE(world.log().Contains("host"));
+  EXPECT_EQ(host->steps.back(), "other@2");
+}
+
+TEST_F(TaskFixture, SharedWaitObjectGivesEachTaskTheFullDuration) {
+  const Wait half = WaitSeconds(0.5);
+  tasks().Start(host, host->WaitThen(half, "a"));
+  world.RunFrames(10);
+  tasks().Start(host, host->WaitThen(half, "b"));
+  world.RunFrames(40);
+  EXPECT_THAT(host->steps, ElementsAre("a:begin@0", "b:begin@10", "a:end@30", "b:end@40"));
+}
+
+TEST_F(TaskFixture, InlineCapturingPredicateIsSafe) {
+  tasks().Start(host, host->InlinePredicate());
+  world.RunFrames(5);
+  EXPECT_THAT(host->steps, ElementsAre("inline-done@3"));
+}
+
+TEST(TaskShutdownTest, WorldShutdownStopsTasksAndFreesFrames) {
+  std::vector<std::string>* steps = nullptr;
+  {
+    TestWorld world;
+    auto& h = world.Spawn("h").AddComponent<Host>();
+    world->Tasks().Start(&h, h.Forever("x"));
+    world->Tasks().StartDetached(h.Forever("detached"));
+    steps = &h.steps;
+    world.RunFrames(2);
+    EXPECT_EQ(world->Tasks().RunningCount(), 2u);
+  }  // TestWorld checks that nothing leaked
+  (void)steps;
+}
+
+}  // namespace
+}  // namespace eng
