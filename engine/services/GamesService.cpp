@@ -81,6 +81,7 @@ void GamesServiceBase::OpenSavedGame(std::string_view name, SavedGameSource sour
   Trace("open \"" + std::string(name) + "\" " + SavedGameSourceName(source) + " " +
         SavedGameConflictName(conflict));
   SavedGameOpenResult result;
+  result.metadata.name = std::string(name);
   if (!SavedGamesEnabled()) {
     result.status = GamesStatus::ApiNotEnabled;
   } else if (!signed_in_) {
@@ -153,19 +154,18 @@ void GamesServiceBase::CommitSavedGame(const SavedGameMetadata& game, const Save
   given.name = name;
   given.isOpen = false;
   Answer(Call::Commit, [this, refused, given, change, bytes = std::move(bytes), cb = std::move(on_done)] {
-    const std::string& name = given.name;
     SavedGameCommitResult result;
-    result.status = refused ? *refused : Keep(name, bytes);
+    result.status = refused ? *refused : Keep(given.name, bytes);
     result.metadata = given;
     if (result.status == GamesStatus::Success) {
-      SavedGameMetadata& meta = metadata_[name];
-      meta.name = name;
+      SavedGameMetadata& meta = metadata_[given.name];
+      meta.name = given.name;
       if (change.description) meta.description = *change.description;
       if (change.playedTimeMs) meta.playedTimeMs = *change.playedTimeMs;
       ++meta.revision;
       result.metadata = meta;
     }
-    Trace("commit \"" + name + "\" -> " + GamesStatusName(result.status));
+    Trace("commit \"" + given.name + "\" -> " + GamesStatusName(result.status));
     cb(result);
   });
 }

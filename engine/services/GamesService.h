@@ -13,6 +13,13 @@
 
 namespace eng {
 
+// True in builds with assertions on: debug logging is honoured only there.
+#ifdef NDEBUG
+inline constexpr bool kDebugBuild = false;
+#else
+inline constexpr bool kDebugBuild = true;
+#endif
+
 enum class GamesStatus {
   Success,
   NotAuthenticated,  // no signed-in user
@@ -90,12 +97,5 @@ class GamesService {
   virtual void CommitSavedGame(const SavedGameMetadata& game, const SavedGameMetadataChange& change,
                                std::string bytes, Callback<const SavedGameCommitResult&> on_done) = 0;
 };
-
-// True in builds with assertions on: debug logging is honoured only there.
-#ifdef NDEBUG
-inline constexpr bool kDebugBuild = false;
-#else
-inline constexpr bool kDebugBuild = true;
-#endif
 
 }  // namespace eng
