@@ -1,6 +1,7 @@
 #include "game/data/items/GameConfig.h"
 
 #include "engine/scene/World.h"
+#include "engine/services/Platform.h"
 
 namespace game {
 
@@ -12,6 +13,10 @@ std::string GameConfig::DeviceId() {
   return device ? device->DeviceId() : std::string();
 }
 
-std::string GameConfig::ClientId() { return DeviceId(); }
+std::string GameConfig::ClientId() {
+  eng::GamesService& games = eng::Platform::Of(eng::World::Current()).games();
+  if (games.IsSignedIn()) return games.UserId();
+  return DeviceId();
+}
 
 }  // namespace game
