@@ -21,9 +21,9 @@ class AudioClip {
   float length() const { return length_; }
   int64_t LengthTicks() const { return length_ticks_; }
 
-  // Registers a clip in the world's asset registry (as an AudioClip asset) under path; the clip is named after the last
-  // segment of the path ("Sounds/gem" gives "gem"). A second clip under the same path replaces the
-  // first, as the registry does.
+  // Registers a clip in the world's asset registry (as an AudioClip asset) under path; the clip is named
+  // after the last segment of the path ("Sounds/gem" gives "gem"). A second clip under the same path replaces
+  // the first, as the registry does.
   static std::shared_ptr<const AudioClip> Register(World& world, std::string path, float length_seconds);
   // The clip registered under path, or null.
   static std::shared_ptr<const AudioClip> Find(const World& world, std::string_view path);

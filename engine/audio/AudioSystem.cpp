@@ -10,11 +10,16 @@ namespace eng {
 
 const char* AudioEventKindName(AudioEventKind kind) {
   switch (kind) {
-    case AudioEventKind::kPlay: return "Play";
-    case AudioEventKind::kOneShot: return "OneShot";
-    case AudioEventKind::kStop: return "Stop";
-    case AudioEventKind::kPause: return "Pause";
-    case AudioEventKind::kUnPause: return "UnPause";
+    case AudioEventKind::kPlay:
+      return "Play";
+    case AudioEventKind::kOneShot:
+      return "OneShot";
+    case AudioEventKind::kStop:
+      return "Stop";
+    case AudioEventKind::kPause:
+      return "Pause";
+    case AudioEventKind::kUnPause:
+      return "UnPause";
   }
   return "?";
 }

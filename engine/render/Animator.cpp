@@ -10,10 +10,14 @@ namespace eng {
 namespace {
 const char* TypeWord(AnimatorParameterType type) {
   switch (type) {
-    case AnimatorParameterType::kFloat: return "float";
-    case AnimatorParameterType::kInt: return "int";
-    case AnimatorParameterType::kBool: return "bool";
-    case AnimatorParameterType::kTrigger: return "trigger";
+    case AnimatorParameterType::kFloat:
+      return "float";
+    case AnimatorParameterType::kInt:
+      return "int";
+    case AnimatorParameterType::kBool:
+      return "bool";
+    case AnimatorParameterType::kTrigger:
+      return "trigger";
   }
   return "?";
 }

@@ -65,8 +65,8 @@ Vector3 Camera::ScreenToWorldPoint(Vector3 screen_point) const {
   const Vector2 n = ToNormalized(*this, screen_point);
   const Vector2 half = HalfExtent();
   const float z = screen_point.z;
-  const Vector3 local = orthographic_ ? Vector3{n.x * half.x, n.y * half.y, z}
-                                      : Vector3{n.x * half.x * z, n.y * half.y * z, z};
+  const Vector3 local =
+      orthographic_ ? Vector3{n.x * half.x, n.y * half.y, z} : Vector3{n.x * half.x * z, n.y * half.y * z, z};
   return transform().position() + transform().rotation() * local;
 }
 

@@ -6,7 +6,8 @@ namespace eng {
 
 std::shared_ptr<Material> Material::Register(World& world, std::string path, Color color) {
   const size_t slash = path.rfind('/');
-  auto material = std::make_shared<Material>(slash == std::string::npos ? path : path.substr(slash + 1), color);
+  auto material =
+      std::make_shared<Material>(slash == std::string::npos ? path : path.substr(slash + 1), color);
   world.RegisterAsset<Material>(std::move(path), material);
   return material;
 }

@@ -25,10 +25,9 @@ void RenderSystem::AddCamera(Camera& camera) {
   std::erase_if(cameras_, [](const Ref<Camera>& r) { return r.IsEmpty(); });
   if (std::find(cameras_.begin(), cameras_.end(), ref) != cameras_.end()) return;
   // Cameras are created long before they wake when their object starts hidden: keep creation order.
-  auto at = std::upper_bound(cameras_.begin(), cameras_.end(), camera.Serial(),
-                             [](uint64_t serial, const Ref<Camera>& r) {
-                               return serial < r.Get()->Serial();
-                             });
+  auto at =
+      std::upper_bound(cameras_.begin(), cameras_.end(), camera.Serial(),
+                       [](uint64_t serial, const Ref<Camera>& r) { return serial < r.Get()->Serial(); });
   cameras_.insert(at, ref);
 }
 

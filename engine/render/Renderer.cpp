@@ -3,8 +3,10 @@
 namespace eng {
 
 void Renderer::SetMaterial(MaterialPtr material) {
-  if (materials_.empty()) materials_.push_back(std::move(material));
-  else materials_.front() = std::move(material);
+  if (materials_.empty())
+    materials_.push_back(std::move(material));
+  else
+    materials_.front() = std::move(material);
 }
 
 }  // namespace eng

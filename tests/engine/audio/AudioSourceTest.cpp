@@ -59,13 +59,13 @@ TEST_F(AudioSourceTest, RecordsASessionOfMusicOneShotsMuteAndPause) {
   bgm_->SetMute(false);
   sfx_->SetMute(false);
 
-  EXPECT_THAT(audio().EventLines(), ElementsAre("1 Play Sound/BGM bgm_mine vol=1 scale=1",
-                                                "2 OneShot Sound/SFX gem vol=1 scale=1",
-                                                "2 OneShot Sound/SFX cash vol=1 scale=0.5",
-                                                "3 Pause Sound/BGM bgm_mine vol=1 scale=1",
-                                                "3 OneShot Sound/SFX gem vol=0.8 scale=1 muted",
-                                                "4 UnPause Sound/BGM bgm_mine vol=1 scale=1 muted",
-                                                "4 Play Sound/BGM bgm_mine vol=1 scale=1 muted"));
+  EXPECT_THAT(
+      audio().EventLines(),
+      ElementsAre("1 Play Sound/BGM bgm_mine vol=1 scale=1", "2 OneShot Sound/SFX gem vol=1 scale=1",
+                  "2 OneShot Sound/SFX cash vol=1 scale=0.5", "3 Pause Sound/BGM bgm_mine vol=1 scale=1",
+                  "3 OneShot Sound/SFX gem vol=0.8 scale=1 muted",
+                  "4 UnPause Sound/BGM bgm_mine vol=1 scale=1 muted",
+                  "4 Play Sound/BGM bgm_mine vol=1 scale=1 muted"));
   EXPECT_THAT(audio().EventLines("Sound/SFX"), testing::SizeIs(3));
   EXPECT_EQ(audio().Count(AudioEventKind::kOneShot, "gem"), 2);
   EXPECT_EQ(audio().Count(AudioEventKind::kPlay), 2);

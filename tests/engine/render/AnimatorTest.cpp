@@ -32,8 +32,9 @@ TEST_F(AnimatorTest, ParametersReadBackWhatWasSet) {
   EXPECT_EQ(animator_.GetInteger("orientation"), 6);
   animator_.SetBool("IsRun", false);
   EXPECT_FALSE(animator_.GetBool("IsRun"));
-  EXPECT_THAT(animator_.Calls(), ElementsAre("SetBool IsRun true", "SetFloat speed 0.25", "SetInteger orientation 4",
-                                             "SetInteger orientation 6", "SetBool IsRun false"));
+  EXPECT_THAT(animator_.Calls(),
+              ElementsAre("SetBool IsRun true", "SetFloat speed 0.25", "SetInteger orientation 4",
+                          "SetInteger orientation 6", "SetBool IsRun false"));
 }
 
 TEST_F(AnimatorTest, TriggersStaySetUntilResetAndAreLogged) {

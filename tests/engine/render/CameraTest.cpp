@@ -43,10 +43,12 @@ struct ViewCase {
 //     so the ray goes 1 right and 0.5 up per unit ahead; at z 10 it is at (10, 5).
 //  4. Same lens turned by yaw 90 (forward +x, right -z): the right edge of the screen at mid height
 //     goes 2 right per unit ahead, so at x 5 it is at z -10.
+// clang-format off
 const ViewCase kViews[] = {
     {"ortho front", true, 30, {10, 5, -50}, {0, 0, 0}, 1080, 1920, {270, 480}, 2, 0, {1.5625f, -10, 0},
      {1.5625f, -10, -49.7f}},
-    {"ortho centre", true, 30, {10, 5, -50}, {0, 0, 0}, 1080, 1920, {540, 960}, 2, 0, {10, 5, 0}, {10, 5, -49.7f}},
+    {"ortho centre", true, 30, {10, 5, -50}, {0, 0, 0}, 1080, 1920, {540, 960}, 2, 0, {10, 5, 0},
+     {10, 5, -49.7f}},
     {"ortho top right corner", true, 30, {10, 5, -50}, {0, 0, 0}, 1080, 1920, {1080, 1920}, 2, 0,
      {26.875f, 35, 0}, {26.875f, 35, -49.7f}},
     {"ortho looking down", true, 10, {0, 20, 0}, {90, 0, 0}, 1000, 500, {750, 125}, 1, 0, {10, 0, -5},
@@ -56,6 +58,7 @@ const ViewCase kViews[] = {
     {"perspective turned", false, 90, {0, 0, 0}, {0, 90, 0}, 1000, 500, {1000, 250}, 0, 5, {5, 0, -10},
      {0.3f, 0, -0.6f}},
 };
+// clang-format on
 
 TEST(CameraTest, ScreenPointToRayHitsTheExpectedWorldPoint) {
   for (const auto& c : kViews) {
@@ -67,8 +70,10 @@ TEST(CameraTest, ScreenPointToRayHitsTheExpectedWorldPoint) {
     obj.transform().SetEulerAngles(c.euler);
     auto& cam = obj.AddComponent<Camera>();
     cam.SetOrthographic(c.orthographic);
-    if (c.orthographic) cam.SetOrthographicSize(c.size_or_fov);
-    else cam.SetFieldOfView(c.size_or_fov);
+    if (c.orthographic)
+      cam.SetOrthographicSize(c.size_or_fov);
+    else
+      cam.SetFieldOfView(c.size_or_fov);
 
     const Ray ray = cam.ScreenPointToRay(c.screen_point);
     EXPECT_NEAR(ray.direction.Magnitude(), 1.0f, 1e-5f);

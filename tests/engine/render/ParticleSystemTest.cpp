@@ -37,8 +37,11 @@ TEST(ParticleSystemTest, PlaysFromCreationAndEndsAfterItsDuration) {
 }
 
 TEST(ParticleSystemTest, FollowsScaledTimeUnlessUnscaled) {
-  const struct { float time_scale; bool unscaled; int frames_to_end; } kCases[] = {
-      {1.0f, false, 60}, {2.0f, false, 30}, {0.5f, false, 120}, {0.0f, true, 60}, {4.0f, true, 60}};
+  const struct {
+    float time_scale;
+    bool unscaled;
+    int frames_to_end;
+  } kCases[] = {{1.0f, false, 60}, {2.0f, false, 30}, {0.5f, false, 120}, {0.0f, true, 60}, {4.0f, true, 60}};
   for (const auto& c : kCases) {
     SCOPED_TRACE(testing::Message() << "scale " << c.time_scale << (c.unscaled ? " unscaled" : ""));
     TestWorld world;

@@ -27,8 +27,14 @@ TEST(SpriteAtlasTest, LookupByNameHitsAndMisses) {
   EXPECT_EQ(SpriteAtlas::Find(world.world(), "Atlases/Atlas_OreCube"), atlas);
   EXPECT_EQ(world->LoadAsset<SpriteAtlas>("Atlases/Atlas_OreCube"), atlas);
 
-  const struct { const char* name; bool hit; Vector2 world_size; } kLookups[] = {
-      {"ore_Gold", true, {1.28f, 0.64f}}, {"ore_Iron", true, {2, 2}}, {"ore_gold", false, {}}, {"", false, {}}};
+  const struct {
+    const char* name;
+    bool hit;
+    Vector2 world_size;
+  } kLookups[] = {{"ore_Gold", true, {1.28f, 0.64f}},
+                  {"ore_Iron", true, {2, 2}},
+                  {"ore_gold", false, {}},
+                  {"", false, {}}};
   for (const auto& c : kLookups) {
     SCOPED_TRACE(c.name);
     SpritePtr s = atlas->GetSprite(c.name);
