@@ -25,7 +25,7 @@
 
 namespace eng {
 
-constexpr float kInfinity = std::numeric_limits<float>::infinity();
+constexpr float kMaxRayDistance = std::numeric_limits<float>::infinity();
 
 // Whether a query sees trigger colliders.
 enum class QueryTriggers { Collide, Ignore };
@@ -71,17 +71,17 @@ class PhysicsSystem : public WorldSystem {
   // ---- 3D queries. Masks select by the collider's layer. Triggers are seen unless told otherwise;
   // destroyed, disabled and inactive colliders never are. A ray that starts inside a collider does
   // not hit it.
-  std::optional<RaycastHit> Raycast(Vector3 origin, Vector3 direction, float max_distance = kInfinity,
+  std::optional<RaycastHit> Raycast(Vector3 origin, Vector3 direction, float max_distance = kMaxRayDistance,
                                     LayerMask mask = kAllLayers, QueryTriggers triggers = QueryTriggers::Collide) const;
-  std::optional<RaycastHit> Raycast(const PhysicsRay& ray, float max_distance = kInfinity, LayerMask mask = kAllLayers,
+  std::optional<RaycastHit> Raycast(const PhysicsRay& ray, float max_distance = kMaxRayDistance, LayerMask mask = kAllLayers,
                                     QueryTriggers triggers = QueryTriggers::Collide) const {
     return Raycast(ray.origin, ray.direction, max_distance, mask, triggers);
   }
   // Every hit, nearest first; equal distances by collider creation order.
-  std::vector<RaycastHit> RaycastAll(Vector3 origin, Vector3 direction, float max_distance = kInfinity,
+  std::vector<RaycastHit> RaycastAll(Vector3 origin, Vector3 direction, float max_distance = kMaxRayDistance,
                                      LayerMask mask = kAllLayers, QueryTriggers triggers = QueryTriggers::Collide) const;
   // The object of the nearest collider on the ray, or null (what a tap on the world reaches).
-  SceneObject* RaycastNearest(const PhysicsRay& ray, float max_distance = kInfinity, LayerMask mask = kAllLayers) const;
+  SceneObject* RaycastNearest(const PhysicsRay& ray, float max_distance = kMaxRayDistance, LayerMask mask = kAllLayers) const;
   // Colliders touching the sphere or the turned box, in creation order.
   std::vector<Collider*> OverlapSphere(Vector3 center, float radius, LayerMask mask = kAllLayers,
                                        QueryTriggers triggers = QueryTriggers::Collide) const;
@@ -90,10 +90,10 @@ class PhysicsSystem : public WorldSystem {
   static Vector3 ClosestPoint(Vector3 point, const Collider& collider) { return collider.ClosestPoint(point); }
 
   // ---- 2D queries. A ray that starts inside a collider hits it at distance 0.
-  std::optional<RaycastHit2D> Raycast2D(Vector2 origin, Vector2 direction, float distance = kInfinity,
+  std::optional<RaycastHit2D> Raycast2D(Vector2 origin, Vector2 direction, float distance = kMaxRayDistance,
                                         LayerMask mask = kAllLayers,
                                         QueryTriggers triggers = QueryTriggers::Collide) const;
-  std::vector<RaycastHit2D> RaycastAll2D(Vector2 origin, Vector2 direction, float distance = kInfinity,
+  std::vector<RaycastHit2D> RaycastAll2D(Vector2 origin, Vector2 direction, float distance = kMaxRayDistance,
                                          LayerMask mask = kAllLayers,
                                          QueryTriggers triggers = QueryTriggers::Collide) const;
   std::vector<Collider2D*> OverlapCircle2D(Vector2 center, float radius, LayerMask mask = kAllLayers,

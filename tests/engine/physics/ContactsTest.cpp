@@ -123,6 +123,7 @@ TEST_F(ContactsTest, HandlerThatHidesItsObjectDropsItsLaterContactsOfTheStep) {
   hit.GetComponent<ContactProbe>()->onContact = [](ContactProbe& p, const std::string&) {
     p.gameObject().SetActive(false);  // back to the pool
   };
+  hit.AddComponent<ContactProbe>(&log(), "H2");  // a second receiver on the same object
   Step();
   EXPECT_THAT(log(), ElementsAre("H:TriggerEnter(U1)"));
   Step();
@@ -132,8 +133,8 @@ TEST_F(ContactsTest, HandlerThatHidesItsObjectDropsItsLaterContactsOfTheStep) {
   hit.SetActive(true);
   log().clear();
   Step();
-  EXPECT_THAT(log(), ElementsAre("H:TriggerEnter(U1)", "U1:TriggerEnter(H)", "H:TriggerEnter(U2)",
-                                 "U2:TriggerEnter(H)"));
+  EXPECT_THAT(log(), ElementsAre("H:TriggerEnter(U1)", "H2:TriggerEnter(U1)", "U1:TriggerEnter(H)",
+                                 "H:TriggerEnter(U2)", "H2:TriggerEnter(U2)", "U2:TriggerEnter(H)"));
 }
 
 TEST_F(ContactsTest, HandlerThatDestroysTheOtherSideEndsThatPairOnly) {
@@ -143,8 +144,10 @@ TEST_F(ContactsTest, HandlerThatDestroysTheOtherSideEndsThatPairOnly) {
   hit.GetComponent<ContactProbe>()->onContact = [this, &u1](ContactProbe&, const std::string&) {
     world_->Destroy(&u1);
   };
+  hit.AddComponent<ContactProbe>(&log(), "H2");
   Step();
-  EXPECT_THAT(log(), ElementsAre("H:CollisionEnter(U1)", "H:CollisionEnter(U2)", "U2:CollisionEnter(H)"));
+  EXPECT_THAT(log(), ElementsAre("H:CollisionEnter(U1)", "H:CollisionEnter(U2)", "H2:CollisionEnter(U2)",
+                                 "U2:CollisionEnter(H)"));
 }
 
 TEST_F(ContactsTest, DisabledColliderGetsNoneUntilEnabled) {

@@ -85,7 +85,7 @@ TEST_F(QueriesTest, Raycast2DUpwardFindsTheNearestEnemyOnly) {
   const struct Case {
     float distance;
     const char* want;  // null: no hit
-  } kCases[] = {{kInfinity, "NearEnemy"}, {5, "NearEnemy"}, {3.7f, "NearEnemy"}, {3.5f, nullptr}, {0.5f, nullptr}};
+  } kCases[] = {{kMaxRayDistance, "NearEnemy"}, {5, "NearEnemy"}, {3.7f, "NearEnemy"}, {3.5f, nullptr}, {0.5f, nullptr}};
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.distance);
     const auto hit = physics().Raycast2D({0, 0}, {0, 1}, c.distance, enemy);
@@ -177,7 +177,7 @@ TEST_F(QueriesTest, RaycastGivesPointNormalDistanceAndAllHitsInOrder) {
   EXPECT_THAT(all, ElementsAre("Box", "Sphere", "Trigger", "Capsule"));
   EXPECT_NEAR(distances[3], 19.5f, 1e-4f);
   std::vector<std::string> solid;
-  for (const auto& h : physics().RaycastAll({0, 0, 0}, {0, 0, 1}, kInfinity, kAllLayers, QueryTriggers::Ignore))
+  for (const auto& h : physics().RaycastAll({0, 0, 0}, {0, 0, 1}, kMaxRayDistance, kAllLayers, QueryTriggers::Ignore))
     solid.push_back(h.collider->gameObject().name());
   EXPECT_THAT(solid, ElementsAre("Box", "Sphere", "Capsule"));
 
