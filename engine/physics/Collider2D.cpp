@@ -10,7 +10,9 @@
 
 namespace eng {
 
-Rigidbody2D* Collider2D::attachedRigidbody() const { return gameObject().GetComponentInParent<Rigidbody2D>(true); }
+Rigidbody2D* Collider2D::attachedRigidbody() const {
+  return gameObject().GetComponentInParent<Rigidbody2D>(true);
+}
 
 int Collider2D::layer() const { return gameObject().layer(); }
 

@@ -25,7 +25,9 @@ int PhysicsLayers::NameToLayer(std::string_view name) const {
   return -1;
 }
 
-std::string PhysicsLayers::LayerToName(int layer) const { return InRange(layer) ? names_[layer] : std::string(); }
+std::string PhysicsLayers::LayerToName(int layer) const {
+  return InRange(layer) ? names_[layer] : std::string();
+}
 
 LayerMask PhysicsLayers::GetMask(std::initializer_list<std::string_view> names) const {
   LayerMask mask = 0;

@@ -26,7 +26,8 @@ using Registry = std::vector<std::pair<uint64_t, Ref<T>>>;
 template <class T>
 void Insert(Registry<T>& reg, T& item) {
   const uint64_t id = item.Serial();
-  auto it = std::lower_bound(reg.begin(), reg.end(), id, [](const auto& e, uint64_t v) { return e.first < v; });
+  auto it =
+      std::lower_bound(reg.begin(), reg.end(), id, [](const auto& e, uint64_t v) { return e.first < v; });
   if (it != reg.end() && it->first == id) return;
   reg.insert(it, {id, Ref<T>(&item)});
 }
@@ -34,7 +35,8 @@ void Insert(Registry<T>& reg, T& item) {
 template <class T>
 void Erase(Registry<T>& reg, T& item) {
   const uint64_t id = item.Serial();
-  auto it = std::lower_bound(reg.begin(), reg.end(), id, [](const auto& e, uint64_t v) { return e.first < v; });
+  auto it =
+      std::lower_bound(reg.begin(), reg.end(), id, [](const auto& e, uint64_t v) { return e.first < v; });
   if (it != reg.end() && it->first == id) reg.erase(it);
 }
 
@@ -68,14 +70,15 @@ struct Traits3 {
   static float Bound(const ShapeT& s) { return shapes::BoundingRadius(s); }
   static Vec VelocityOf(const BodyT* b) { return BodyActive(b) ? b->velocity() : Vec{}; }
 
-  static Report MakeReport(ColliderT& self, ColliderT& other, const std::vector<ContactT>& contacts, bool flip,
-                           Vec relative) {
+  static Report MakeReport(ColliderT& self, ColliderT& other, const std::vector<ContactT>& contacts,
+                           bool flip, Vec relative) {
     Report r;
     r.collider = &other;
     r.rigidbody = other.attachedRigidbody();
     r.gameObject = r.rigidbody ? &r.rigidbody->gameObject() : &other.gameObject();
     r.transform = &r.gameObject->transform();
-    for (const auto& k : contacts) r.contacts.push_back({k.point, flip ? -k.normal : k.normal, k.separation, &self, &other});
+    for (const auto& k : contacts)
+      r.contacts.push_back({k.point, flip ? -k.normal : k.normal, k.separation, &self, &other});
     r.relativeVelocity = relative;
     return r;
   }
@@ -85,8 +88,10 @@ struct Traits3 {
   }
   static void Call(Handler& h, bool enter, bool trigger, ColliderT& other, const Report& report) {
     if (trigger) {
-      if (enter) h.OnTriggerEnter(other);
-      else h.OnTriggerExit(other);
+      if (enter)
+        h.OnTriggerEnter(other);
+      else
+        h.OnTriggerExit(other);
     } else if (enter) {
       h.OnCollisionEnter(report);
     } else {
@@ -114,15 +119,16 @@ struct Traits2 {
   }
   static Vec VelocityOf(const BodyT* b) { return BodyActive(b) ? b->velocity() : Vec{}; }
 
-  static Report MakeReport(ColliderT& self, ColliderT& other, const std::vector<ContactT>& contacts, bool flip,
-                           Vec relative) {
+  static Report MakeReport(ColliderT& self, ColliderT& other, const std::vector<ContactT>& contacts,
+                           bool flip, Vec relative) {
     Report r;
     r.collider = &other;
     r.otherCollider = &self;
     r.rigidbody = other.attachedRigidbody();
     r.gameObject = r.rigidbody ? &r.rigidbody->gameObject() : &other.gameObject();
     r.transform = &r.gameObject->transform();
-    for (const auto& k : contacts) r.contacts.push_back({k.point, flip ? -k.normal : k.normal, k.separation, &other, &self});
+    for (const auto& k : contacts)
+      r.contacts.push_back({k.point, flip ? -k.normal : k.normal, k.separation, &other, &self});
     r.relativeVelocity = relative;
     return r;
   }
@@ -132,8 +138,10 @@ struct Traits2 {
   }
   static void Call(Handler& h, bool enter, bool trigger, ColliderT& other, const Report& report) {
     if (trigger) {
-      if (enter) h.OnTriggerEnter2D(other);
-      else h.OnTriggerExit2D(other);
+      if (enter)
+        h.OnTriggerEnter2D(other);
+      else
+        h.OnTriggerExit2D(other);
     } else if (enter) {
       h.OnCollisionEnter2D(report);
     } else {
@@ -189,7 +197,7 @@ using PairMap = std::map<Key, PairState<T>>;
 
 template <class T>
 bool MayTouch(const Entry<T>& a, const Entry<T>& b, const CollisionMatrix& matrix) {
-  if (!a.body && !b.body) return false;         // at least one side moves
+  if (!a.body && !b.body) return false;          // at least one side moves
   if (a.body && a.body == b.body) return false;  // parts of one body never touch each other
   return matrix.LayersTouch(a.layer, b.layer);
 }
@@ -252,9 +260,11 @@ void Deliver(World& world, const PairState<T>& pair, bool enter) {
         try {
           T::Call(*handler, enter, pair.trigger, other, report);
         } catch (const std::exception& e) {
-          world.ReportContainedException(c->name() + " (" + std::string(c->TypeName()) + ")." + step, e.what());
+          world.ReportContainedException(c->name() + " (" + std::string(c->TypeName()) + ")." + step,
+                                         e.what());
         } catch (...) {
-          world.ReportContainedException(c->name() + " (" + std::string(c->TypeName()) + ")." + step, "unknown error");
+          world.ReportContainedException(c->name() + " (" + std::string(c->TypeName()) + ")." + step,
+                                         "unknown error");
         }
       }
     }
@@ -380,7 +390,8 @@ void PhysicsSystem::Step3D(float dt) {
       const float radius = entries[i].bound;
       for (size_t j = 0; j < entries.size(); ++j) {
         if (entries[j].body == b || !MayTouch(entries[i], entries[j], matrix3_)) continue;
-        if (shapes::Collide(entries[i].shape, entries[j].shape, kContactSkin)) continue;  // the discrete test finds it
+        if (shapes::Collide(entries[i].shape, entries[j].shape, kContactSkin))
+          continue;  // the discrete test finds it
         const Vector3 near = shapes::ClosestPointOnSegment(from, to, entries[j].center);
         if ((near - entries[j].center).Magnitude() > radius + entries[j].bound) continue;
         const auto t = shapes::SweepSphere(from, to, radius, entries[j].shape);
@@ -430,7 +441,8 @@ std::optional<RaycastHit> PhysicsSystem::Raycast(Vector3 origin, Vector3 directi
   for (Collider* c : Live(state_->colliders3)) {
     if (!Passes(*c, mask, triggers)) continue;
     const auto hit = shapes::Raycast(c->WorldShape(), origin, d, max_distance);
-    if (hit && (!best || hit->distance < best->distance)) best = RaycastHit{c, hit->point, hit->normal, hit->distance};
+    if (hit && (!best || hit->distance < best->distance))
+      best = RaycastHit{c, hit->point, hit->normal, hit->distance};
   }
   return best;
 }
@@ -445,7 +457,8 @@ std::vector<RaycastHit> PhysicsSystem::RaycastAll(Vector3 origin, Vector3 direct
     if (const auto hit = shapes::Raycast(c->WorldShape(), origin, d, max_distance))
       out.push_back({c, hit->point, hit->normal, hit->distance});
   }
-  std::stable_sort(out.begin(), out.end(), [](const auto& a, const auto& b) { return a.distance < b.distance; });
+  std::stable_sort(out.begin(), out.end(),
+                   [](const auto& a, const auto& b) { return a.distance < b.distance; });
   return out;
 }
 
@@ -492,7 +505,8 @@ std::vector<RaycastHit2D> PhysicsSystem::RaycastAll2D(Vector2 origin, Vector2 di
       out.push_back({c, hit->point, hit->normal, hit->distance, fraction});
     }
   }
-  std::stable_sort(out.begin(), out.end(), [](const auto& a, const auto& b) { return a.distance < b.distance; });
+  std::stable_sort(out.begin(), out.end(),
+                   [](const auto& a, const auto& b) { return a.distance < b.distance; });
   return out;
 }
 

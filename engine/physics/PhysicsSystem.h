@@ -72,22 +72,29 @@ class PhysicsSystem : public WorldSystem {
   // destroyed, disabled and inactive colliders never are. A ray that starts inside a collider does
   // not hit it.
   std::optional<RaycastHit> Raycast(Vector3 origin, Vector3 direction, float max_distance = kMaxRayDistance,
-                                    LayerMask mask = kAllLayers, QueryTriggers triggers = QueryTriggers::Collide) const;
-  std::optional<RaycastHit> Raycast(const PhysicsRay& ray, float max_distance = kMaxRayDistance, LayerMask mask = kAllLayers,
+                                    LayerMask mask = kAllLayers,
+                                    QueryTriggers triggers = QueryTriggers::Collide) const;
+  std::optional<RaycastHit> Raycast(const PhysicsRay& ray, float max_distance = kMaxRayDistance,
+                                    LayerMask mask = kAllLayers,
                                     QueryTriggers triggers = QueryTriggers::Collide) const {
     return Raycast(ray.origin, ray.direction, max_distance, mask, triggers);
   }
   // Every hit, nearest first; equal distances by collider creation order.
   std::vector<RaycastHit> RaycastAll(Vector3 origin, Vector3 direction, float max_distance = kMaxRayDistance,
-                                     LayerMask mask = kAllLayers, QueryTriggers triggers = QueryTriggers::Collide) const;
+                                     LayerMask mask = kAllLayers,
+                                     QueryTriggers triggers = QueryTriggers::Collide) const;
   // The object of the nearest collider on the ray, or null (what a tap on the world reaches).
-  SceneObject* RaycastNearest(const PhysicsRay& ray, float max_distance = kMaxRayDistance, LayerMask mask = kAllLayers) const;
+  SceneObject* RaycastNearest(const PhysicsRay& ray, float max_distance = kMaxRayDistance,
+                              LayerMask mask = kAllLayers) const;
   // Colliders touching the sphere or the turned box, in creation order.
   std::vector<Collider*> OverlapSphere(Vector3 center, float radius, LayerMask mask = kAllLayers,
                                        QueryTriggers triggers = QueryTriggers::Collide) const;
-  std::vector<Collider*> OverlapBox(Vector3 center, Vector3 half_extents, Quaternion rotation = Quaternion::Identity(),
-                                    LayerMask mask = kAllLayers, QueryTriggers triggers = QueryTriggers::Collide) const;
-  static Vector3 ClosestPoint(Vector3 point, const Collider& collider) { return collider.ClosestPoint(point); }
+  std::vector<Collider*> OverlapBox(Vector3 center, Vector3 half_extents,
+                                    Quaternion rotation = Quaternion::Identity(), LayerMask mask = kAllLayers,
+                                    QueryTriggers triggers = QueryTriggers::Collide) const;
+  static Vector3 ClosestPoint(Vector3 point, const Collider& collider) {
+    return collider.ClosestPoint(point);
+  }
 
   // ---- 2D queries. A ray that starts inside a collider hits it at distance 0.
   std::optional<RaycastHit2D> Raycast2D(Vector2 origin, Vector2 direction, float distance = kMaxRayDistance,

@@ -32,10 +32,18 @@ void Rigidbody::SetMass(float mass) {
 void Rigidbody::AddForce(Vector3 force, ForceMode mode) {
   if (is_kinematic_) return;
   switch (mode) {
-    case ForceMode::Force: force_ += force; break;
-    case ForceMode::Acceleration: acceleration_ += force; break;
-    case ForceMode::Impulse: velocity_ += force / mass_; break;
-    case ForceMode::VelocityChange: velocity_ += force; break;
+    case ForceMode::Force:
+      force_ += force;
+      break;
+    case ForceMode::Acceleration:
+      acceleration_ += force;
+      break;
+    case ForceMode::Impulse:
+      velocity_ += force / mass_;
+      break;
+    case ForceMode::VelocityChange:
+      velocity_ += force;
+      break;
   }
 }
 
@@ -43,10 +51,18 @@ void Rigidbody::AddTorque(Vector3 torque, ForceMode mode) {
   if (is_kinematic_) return;
   // The inertia about every axis is the mass.
   switch (mode) {
-    case ForceMode::Force: torque_ += torque; break;
-    case ForceMode::Acceleration: angular_acceleration_ += torque; break;
-    case ForceMode::Impulse: angular_velocity_ += torque / mass_; break;
-    case ForceMode::VelocityChange: angular_velocity_ += torque; break;
+    case ForceMode::Force:
+      torque_ += torque;
+      break;
+    case ForceMode::Acceleration:
+      angular_acceleration_ += torque;
+      break;
+    case ForceMode::Impulse:
+      angular_velocity_ += torque / mass_;
+      break;
+    case ForceMode::VelocityChange:
+      angular_velocity_ += torque;
+      break;
   }
 }
 
@@ -69,8 +85,8 @@ void Rigidbody::Integrate(float dt, Vector3 gravity) {
   force_ = acceleration_ = Vector3::Zero();
   if (use_gravity_) velocity_ += gravity * dt;
   velocity_ *= std::max(0.0f, 1.0f - drag_ * dt);
-  Freeze(velocity_, constraints_, RigidbodyConstraints::FreezePositionX, RigidbodyConstraints::FreezePositionY,
-         RigidbodyConstraints::FreezePositionZ);
+  Freeze(velocity_, constraints_, RigidbodyConstraints::FreezePositionX,
+         RigidbodyConstraints::FreezePositionY, RigidbodyConstraints::FreezePositionZ);
   if (!moved) t.SetPosition(t.position() + velocity_ * dt);
 
   angular_velocity_ += (torque_ / mass_ + angular_acceleration_) * dt;
@@ -79,7 +95,8 @@ void Rigidbody::Integrate(float dt, Vector3 gravity) {
   Freeze(angular_velocity_, constraints_, RigidbodyConstraints::FreezeRotationX,
          RigidbodyConstraints::FreezeRotationY, RigidbodyConstraints::FreezeRotationZ);
   const float w = angular_velocity_.Magnitude();
-  if (!turned && w > 0) t.SetRotation(Quaternion::AngleAxis(w * dt * kRad2Deg, angular_velocity_) * t.rotation());
+  if (!turned && w > 0)
+    t.SetRotation(Quaternion::AngleAxis(w * dt * kRad2Deg, angular_velocity_) * t.rotation());
 }
 
 void Rigidbody::Awake() { PhysicsSystem::Of(world()).Add(*this); }

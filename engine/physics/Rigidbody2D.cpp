@@ -21,14 +21,18 @@ void Rigidbody2D::SetMass(float mass) {
 
 void Rigidbody2D::AddForce(Vector2 force, ForceMode2D mode) {
   if (is_kinematic_) return;
-  if (mode == ForceMode2D::Force) force_ += force;
-  else velocity_ += force / mass_;
+  if (mode == ForceMode2D::Force)
+    force_ += force;
+  else
+    velocity_ += force / mass_;
 }
 
 void Rigidbody2D::AddTorque(float torque, ForceMode2D mode) {
   if (is_kinematic_) return;
-  if (mode == ForceMode2D::Force) torque_ += torque;
-  else angular_velocity_ += torque / mass_;
+  if (mode == ForceMode2D::Force)
+    torque_ += torque;
+  else
+    angular_velocity_ += torque / mass_;
 }
 
 Vector2 Rigidbody2D::position() const {
@@ -65,7 +69,8 @@ void Rigidbody2D::Integrate(float dt, Vector2 gravity) {
   torque_ = 0;
   angular_velocity_ *= std::max(0.0f, 1.0f - angular_drag_ * dt);
   if (freeze_rotation_) angular_velocity_ = 0;
-  if (angular_velocity_ != 0) t.SetRotation(Quaternion::AngleAxis(angular_velocity_ * dt, Vector3::Forward()) * t.rotation());
+  if (angular_velocity_ != 0)
+    t.SetRotation(Quaternion::AngleAxis(angular_velocity_ * dt, Vector3::Forward()) * t.rotation());
 }
 
 void Rigidbody2D::Awake() { PhysicsSystem::Of(world()).Add(*this); }

@@ -74,8 +74,10 @@ float MinimizeConvex(Fn&& f) {
   for (int i = 0; i < 48; ++i) {
     const float m1 = lo + (hi - lo) / 3;
     const float m2 = hi - (hi - lo) / 3;
-    if (f(m1) < f(m2)) hi = m2;
-    else lo = m1;
+    if (f(m1) < f(m2))
+      hi = m2;
+    else
+      lo = m1;
   }
   return (lo + hi) / 2;
 }
@@ -111,7 +113,8 @@ void ClosestPointsOfSegments(Vector3 p1, Vector3 q1, Vector3 p2, Vector3 q2, Vec
   *c2 = p2 + d2 * t;
 }
 
-std::optional<std::vector<Contact>> BallAgainst(Vector3 center, float radius, const Shape& other, float skin) {
+std::optional<std::vector<Contact>> BallAgainst(Vector3 center, float radius, const Shape& other,
+                                                float skin) {
   const Surface s = SurfaceOf(other, center);
   const float separation = s.distance - radius;
   if (separation > skin) return std::nullopt;
@@ -121,7 +124,8 @@ std::optional<std::vector<Contact>> BallAgainst(Vector3 center, float radius, co
 std::array<Vector3, 8> Corners(const Box& b) {
   std::array<Vector3, 8> out;
   for (int i = 0; i < 8; ++i) {
-    const Vector3 l{(i & 1) ? b.half.x : -b.half.x, (i & 2) ? b.half.y : -b.half.y, (i & 4) ? b.half.z : -b.half.z};
+    const Vector3 l{(i & 1) ? b.half.x : -b.half.x, (i & 2) ? b.half.y : -b.half.y,
+                    (i & 4) ? b.half.z : -b.half.z};
     out[i] = b.center + Rotate(b.rotation, l);
   }
   return out;
@@ -258,7 +262,8 @@ std::optional<RayHit> RaycastCapsule(const Capsule& c, Vector3 o, Vector3 d, flo
     const Vector3 m = o - c.a;
     const Vector3 dp = d - u * Vector3::Dot(d, u);
     const Vector3 mp = m - u * Vector3::Dot(m, u);
-    const float qa = Vector3::Dot(dp, dp), qb = Vector3::Dot(mp, dp), qc = Vector3::Dot(mp, mp) - c.radius * c.radius;
+    const float qa = Vector3::Dot(dp, dp), qb = Vector3::Dot(mp, dp),
+                qc = Vector3::Dot(mp, mp) - c.radius * c.radius;
     if (qa > kTiny) {
       const float disc = qb * qb - qa * qc;
       if (disc >= 0) {
@@ -337,8 +342,10 @@ std::optional<std::vector<Contact2>> Box2AgainstBox2(const Box2& a, const Box2& 
   float best = std::numeric_limits<float>::max();
   Vector2 normal = Vector2::Up();
   for (const auto& l : axes) {
-    const float ra = a.half.x * std::fabs(Vector2::Dot(ax[0], l)) + a.half.y * std::fabs(Vector2::Dot(ax[1], l));
-    const float rb = b.half.x * std::fabs(Vector2::Dot(bx[0], l)) + b.half.y * std::fabs(Vector2::Dot(bx[1], l));
+    const float ra =
+        a.half.x * std::fabs(Vector2::Dot(ax[0], l)) + a.half.y * std::fabs(Vector2::Dot(ax[1], l));
+    const float rb =
+        b.half.x * std::fabs(Vector2::Dot(bx[0], l)) + b.half.y * std::fabs(Vector2::Dot(bx[1], l));
     const float d = Vector2::Dot(between, l);
     const float overlap = ra + rb - std::fabs(d);
     if (overlap < -skin) return std::nullopt;
@@ -389,7 +396,8 @@ Vector3 ClosestPoint(const Shape& shape, Vector3 p) {
 
 std::optional<std::vector<Contact>> Collide(const Shape& first, const Shape& second, float skin) {
   if (const auto* s = std::get_if<Sphere>(&first)) return BallAgainst(s->center, s->radius, second, skin);
-  if (const auto* s = std::get_if<Sphere>(&second)) return Swap(BallAgainst(s->center, s->radius, first, skin));
+  if (const auto* s = std::get_if<Sphere>(&second))
+    return Swap(BallAgainst(s->center, s->radius, first, skin));
   if (const auto* c1 = std::get_if<Capsule>(&first)) {
     if (const auto* c2 = std::get_if<Capsule>(&second)) {
       Vector3 p1, p2;
@@ -406,8 +414,10 @@ std::optional<std::vector<Contact>> Collide(const Shape& first, const Shape& sec
 bool Overlaps(const Shape& first, const Shape& second) { return Collide(first, second).has_value(); }
 
 std::optional<RayHit> Raycast(const Shape& shape, Vector3 origin, Vector3 direction, float max_distance) {
-  if (const auto* s = std::get_if<Sphere>(&shape)) return RaycastBall(s->center, s->radius, origin, direction, max_distance);
-  if (const auto* c = std::get_if<Capsule>(&shape)) return RaycastCapsule(*c, origin, direction, max_distance);
+  if (const auto* s = std::get_if<Sphere>(&shape))
+    return RaycastBall(s->center, s->radius, origin, direction, max_distance);
+  if (const auto* c = std::get_if<Capsule>(&shape))
+    return RaycastCapsule(*c, origin, direction, max_distance);
   return RaycastBox(std::get<Box>(shape), origin, direction, max_distance);
 }
 
@@ -422,14 +432,19 @@ std::optional<float> SweepSphere(Vector3 from, Vector3 to, float radius, const S
   const float t_min = MinimizeConvex(gap);
   const float end_gap = gap(1);
   float hi;
-  if (gap(t_min) <= 0) hi = t_min;
-  else if (end_gap <= 0) hi = 1;
-  else return std::nullopt;
+  if (gap(t_min) <= 0)
+    hi = t_min;
+  else if (end_gap <= 0)
+    hi = 1;
+  else
+    return std::nullopt;
   float lo = 0;
   for (int i = 0; i < 48; ++i) {
     const float mid = (lo + hi) / 2;
-    if (gap(mid) <= 0) hi = mid;
-    else lo = mid;
+    if (gap(mid) <= 0)
+      hi = mid;
+    else
+      lo = mid;
   }
   return hi;
 }

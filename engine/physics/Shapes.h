@@ -41,7 +41,7 @@ Vector3 ClosestPointOnSegment(Vector3 a, Vector3 b, Vector3 p);
 
 struct Contact {
   Vector3 point;
-  Vector3 normal;  // points from the second shape toward the first
+  Vector3 normal;        // points from the second shape toward the first
   float separation = 0;  // negative when they interpenetrate
 };
 

@@ -126,7 +126,7 @@ TEST_F(NavAgentTest, WalksOnScaledTime) {
 }
 
 TEST_F(NavAgentTest, TurnsTowardItsWayAtItsAngularSpeed) {
-  agent_.SetAngularSpeed(120);  // 2 degrees per frame
+  agent_.SetAngularSpeed(120);        // 2 degrees per frame
   agent_.SetDestination({10, 0, 0});  // a quarter turn to the right
   world_.RunFrames(3);
   EXPECT_NEAR(object_.transform().eulerAngles().y, 6, 1e-2f);

@@ -38,10 +38,10 @@ TEST_F(BodiesTest, ImpulsesChangeVelocityAtOnceForcesInTheNextStep) {
     float right_after;
     float after_step;
   } kCases[] = {
-      {ForceMode::Impulse, 5, 5},              // 10 / mass 2
-      {ForceMode::VelocityChange, 10, 10},     // mass ignored
-      {ForceMode::Force, 0, 0.1f},             // 10 / 2 x 0.02
-      {ForceMode::Acceleration, 0, 0.2f},      // 10 x 0.02
+      {ForceMode::Impulse, 5, 5},           // 10 / mass 2
+      {ForceMode::VelocityChange, 10, 10},  // mass ignored
+      {ForceMode::Force, 0, 0.1f},          // 10 / 2 x 0.02
+      {ForceMode::Acceleration, 0, 0.2f},   // 10 x 0.02
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(static_cast<int>(c.mode));

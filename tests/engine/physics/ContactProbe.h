@@ -27,14 +27,18 @@ class ContactProbe : public Component, public ContactHandler, public ContactHand
     collisions.push_back(c);
     Record("CollisionEnter", c.collider->gameObject().name());
   }
-  void OnCollisionExit(const Collision& c) override { Record("CollisionExit", c.collider->gameObject().name()); }
+  void OnCollisionExit(const Collision& c) override {
+    Record("CollisionExit", c.collider->gameObject().name());
+  }
   void OnTriggerEnter2D(Collider2D& other) override { Record("TriggerEnter2D", other.gameObject().name()); }
   void OnTriggerExit2D(Collider2D& other) override { Record("TriggerExit2D", other.gameObject().name()); }
   void OnCollisionEnter2D(const Collision2D& c) override {
     collisions2D.push_back(c);
     Record("CollisionEnter2D", c.collider->gameObject().name());
   }
-  void OnCollisionExit2D(const Collision2D& c) override { Record("CollisionExit2D", c.collider->gameObject().name()); }
+  void OnCollisionExit2D(const Collision2D& c) override {
+    Record("CollisionExit2D", c.collider->gameObject().name());
+  }
 
  private:
   void Record(const std::string& step, const std::string& other) {

@@ -56,16 +56,39 @@ TEST_F(ContactsTest, PairTableGivesEventsToBothSidesLowerIdFirst) {
     bool ignore_layers;
     std::vector<std::string> want;
   } kCases[] = {
-      {"solid body on solid static", {false, true}, {}, false, {"A:CollisionEnter(B)", "B:CollisionEnter(A)"}},
-      {"solid static on solid body", {}, {false, true}, false, {"A:CollisionEnter(B)", "B:CollisionEnter(A)"}},
-      {"two solid bodies", {false, true}, {false, true}, false, {"A:CollisionEnter(B)", "B:CollisionEnter(A)"}},
-      {"trigger static, solid body", {true}, {false, true}, false, {"A:TriggerEnter(B)", "B:TriggerEnter(A)"}},
+      {"solid body on solid static",
+       {false, true},
+       {},
+       false,
+       {"A:CollisionEnter(B)", "B:CollisionEnter(A)"}},
+      {"solid static on solid body",
+       {},
+       {false, true},
+       false,
+       {"A:CollisionEnter(B)", "B:CollisionEnter(A)"}},
+      {"two solid bodies",
+       {false, true},
+       {false, true},
+       false,
+       {"A:CollisionEnter(B)", "B:CollisionEnter(A)"}},
+      {"trigger static, solid body",
+       {true},
+       {false, true},
+       false,
+       {"A:TriggerEnter(B)", "B:TriggerEnter(A)"}},
       {"trigger body, solid static", {true, true}, {}, false, {"A:TriggerEnter(B)", "B:TriggerEnter(A)"}},
       {"two trigger bodies", {true, true}, {true, true}, false, {"A:TriggerEnter(B)", "B:TriggerEnter(A)"}},
-      {"kinematic body, trigger static", {false, true, true}, {true}, false, {"A:TriggerEnter(B)", "B:TriggerEnter(A)"}},
+      {"kinematic body, trigger static",
+       {false, true, true},
+       {true},
+       false,
+       {"A:TriggerEnter(B)", "B:TriggerEnter(A)"}},
       {"two statics", {}, {}, false, {}},
       {"static trigger and static", {true}, {}, false, {}},
-      {"different layers that touch", {false, true, false, kEnemy}, {false, false, false, kWall}, false,
+      {"different layers that touch",
+       {false, true, false, kEnemy},
+       {false, false, false, kWall},
+       false,
        {"A:CollisionEnter(B)", "B:CollisionEnter(A)"}},
       {"layers the matrix keeps apart", {false, true, false, kEnemy}, {true, false, false, kWall}, true, {}},
       {"one layer kept from itself", {false, true, false, kEnemy}, {false, true, false, kEnemy}, true, {}},
@@ -112,7 +135,8 @@ TEST_F(ContactsTest, ExitsComeWhenPairsPartAndBeforeEnters) {
   log().clear();
   a.transform().SetPosition({5, 0, 0});
   Step();
-  EXPECT_THAT(log(), ElementsAre("A:TriggerExit(B)", "B:TriggerExit(A)", "A:TriggerEnter(C)", "C:TriggerEnter(A)"));
+  EXPECT_THAT(log(),
+              ElementsAre("A:TriggerExit(B)", "B:TriggerExit(A)", "A:TriggerEnter(C)", "C:TriggerEnter(A)"));
 }
 
 TEST_F(ContactsTest, HandlerThatHidesItsObjectDropsItsLaterContactsOfTheStep) {
@@ -250,8 +274,10 @@ TEST_F(ContactsTest, BoxesAndCapsulesTouchByTheirShapes) {
     auto& other = world.Spawn("Other");
     other.transform().SetPosition(c.at);
     other.transform().SetEulerAngles({0, c.yaw, 0});
-    if (c.at.y != 0) other.AddComponent<CapsuleCollider>(0.5f, 4.0f);  // reaches 2 below its centre
-    else other.AddComponent<BoxCollider>(Vector3{2, 2, 2});
+    if (c.at.y != 0)
+      other.AddComponent<CapsuleCollider>(0.5f, 4.0f);  // reaches 2 below its centre
+    else
+      other.AddComponent<BoxCollider>(Vector3{2, 2, 2});
     other.AddComponent<Rigidbody>().SetUseGravity(false);
     world.RunFrames(1, kStep);
     EXPECT_EQ(log.size(), c.touch ? 1u : 0u);
@@ -289,8 +315,8 @@ TEST_F(Contacts2DTest, TriggerAndSolidContactsOfThe2DWorld) {
   Disc("Enemy", {0, 0.9f}, false, false);
   Disc("Wall", {-0.9f, 0}, false, false);
   Step();
-  EXPECT_THAT(log(), ElementsAre("Hit:TriggerEnter2D(Enemy)", "Enemy:TriggerEnter2D(Hit)", "Hit:TriggerEnter2D(Wall)",
-                                 "Wall:TriggerEnter2D(Hit)"));
+  EXPECT_THAT(log(), ElementsAre("Hit:TriggerEnter2D(Enemy)", "Enemy:TriggerEnter2D(Hit)",
+                                 "Hit:TriggerEnter2D(Wall)", "Wall:TriggerEnter2D(Hit)"));
 }
 
 TEST_F(Contacts2DTest, SolidContactReportsPointAndNormalInThePlane) {

@@ -85,7 +85,11 @@ TEST_F(QueriesTest, Raycast2DUpwardFindsTheNearestEnemyOnly) {
   const struct Case {
     float distance;
     const char* want;  // null: no hit
-  } kCases[] = {{kMaxRayDistance, "NearEnemy"}, {5, "NearEnemy"}, {3.7f, "NearEnemy"}, {3.5f, nullptr}, {0.5f, nullptr}};
+  } kCases[] = {{kMaxRayDistance, "NearEnemy"},
+                {5, "NearEnemy"},
+                {3.7f, "NearEnemy"},
+                {3.5f, nullptr},
+                {0.5f, nullptr}};
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.distance);
     const auto hit = physics().Raycast2D({0, 0}, {0, 1}, c.distance, enemy);
@@ -177,7 +181,8 @@ TEST_F(QueriesTest, RaycastGivesPointNormalDistanceAndAllHitsInOrder) {
   EXPECT_THAT(all, ElementsAre("Box", "Sphere", "Trigger", "Capsule"));
   EXPECT_NEAR(distances[3], 19.5f, 1e-4f);
   std::vector<std::string> solid;
-  for (const auto& h : physics().RaycastAll({0, 0, 0}, {0, 0, 1}, kMaxRayDistance, kAllLayers, QueryTriggers::Ignore))
+  for (const auto& h :
+       physics().RaycastAll({0, 0, 0}, {0, 0, 1}, kMaxRayDistance, kAllLayers, QueryTriggers::Ignore))
     solid.push_back(h.collider->gameObject().name());
   EXPECT_THAT(solid, ElementsAre("Box", "Sphere", "Capsule"));
 
@@ -194,7 +199,8 @@ TEST_F(QueriesTest, EqualDistancesGoByCreationOrder) {
   Make<SphereCollider>("First", {0, 0, 5}, 0, 1.0f);
   Make<SphereCollider>("Second", {0, 0, 5}, 0, 1.0f);
   std::vector<std::string> all;
-  for (const auto& h : physics().RaycastAll({0, 0, 0}, {0, 0, 1})) all.push_back(h.collider->gameObject().name());
+  for (const auto& h : physics().RaycastAll({0, 0, 0}, {0, 0, 1}))
+    all.push_back(h.collider->gameObject().name());
   EXPECT_THAT(all, ElementsAre("First", "Second"));
   EXPECT_EQ(physics().Raycast({0, 0, 0}, {0, 0, 1})->collider->gameObject().name(), "First");
 }
@@ -233,7 +239,8 @@ TEST_F(QueriesTest, YawTurnedBoxOverlapInCreationOrder) {
   const Quaternion yaw = Quaternion::Euler(0, 90, 0);  // facing +x
   const float length = 10, width = 2;
   const Vector3 forward = yaw * Vector3::Forward();
-  const auto found = physics().OverlapBox(fire + forward * (length / 2), {width / 2, 0.5f, length / 2}, yaw, 1u << kEnemy);
+  const auto found =
+      physics().OverlapBox(fire + forward * (length / 2), {width / 2, 0.5f, length / 2}, yaw, 1u << kEnemy);
   EXPECT_THAT(Names(found), ElementsAre("Ahead", "GrazingSide", "FarEnd", "StandingInside"));
 }
 
@@ -289,7 +296,8 @@ TEST_F(QueriesTest, RemovedCollidersAreNeverReturned) {
   } kCases[] = {
       {"object destroyed", [](TestWorld& w, SceneObject& o) { w->Destroy(&o); }},
       {"collider destroyed", [](TestWorld& w, SceneObject& o) { w->Destroy(o.GetComponent<Collider>()); }},
-      {"collider disabled", [](TestWorld&, SceneObject& o) { o.GetComponent<Collider>()->SetEnabled(false); }},
+      {"collider disabled",
+       [](TestWorld&, SceneObject& o) { o.GetComponent<Collider>()->SetEnabled(false); }},
       {"object hidden", [](TestWorld&, SceneObject& o) { o.SetActive(false); }},
       {"parent hidden", [](TestWorld&, SceneObject& o) { o.parent()->SetActive(false); }},
   };
