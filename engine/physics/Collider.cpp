@@ -1,0 +1,56 @@
+#include "engine/physics/Collider.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/physics/PhysicsSystem.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/World.h"
+
+namespace eng {
+
+namespace {
+Vector3 Abs(Vector3 v) { return {std::fabs(v.x), std::fabs(v.y), std::fabs(v.z)}; }
+float MaxOf(Vector3 v) { return std::max({v.x, v.y, v.z}); }
+}  // namespace
+
+Rigidbody* Collider::attachedRigidbody() const { return gameObject().GetComponentInParent<Rigidbody>(true); }
+
+int Collider::layer() const { return gameObject().layer(); }
+
+bool Collider::IsLive() const {
+  return IsRegistered() && enabled() && !IsDestroying() && gameObject().activeInHierarchy() &&
+         !gameObject().IsDestroying();
+}
+
+Vector3 Collider::ClosestPoint(Vector3 point) const { return shapes::ClosestPoint(WorldShape(), point); }
+
+Vector3 Collider::WorldCenter() const { return transform().TransformPoint(center_); }
+
+void Collider::Awake() { PhysicsSystem::Of(world()).Add(*this); }
+
+void Collider::OnDestroy() {
+  if (auto* physics = world().FindSystem<PhysicsSystem>()) physics->Remove(*this);
+}
+
+shapes::Shape SphereCollider::WorldShape() const {
+  return shapes::Sphere{WorldCenter(), radius() * MaxOf(Abs(transform().lossyScale()))};
+}
+
+shapes::Shape BoxCollider::WorldShape() const {
+  const Vector3 half = Vector3::Scale(size_ * 0.5f, Abs(transform().lossyScale()));
+  return shapes::Box{WorldCenter(), Abs(half), transform().rotation()};
+}
+
+shapes::Shape CapsuleCollider::WorldShape() const {
+  const Vector3 s = Abs(transform().lossyScale());
+  const float r = std::fabs(radius_) * std::max(s.x, s.z);
+  const float h = std::fabs(height_) * s.y;
+  const float half_segment = std::max(0.0f, h * 0.5f - r);
+  const Vector3 c = WorldCenter();
+  const Vector3 up = transform().rotation() * Vector3::Up();
+  return shapes::Capsule{c - up * half_segment, c + up * half_segment, r};
+}
+
+}  // namespace eng

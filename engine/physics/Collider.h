@@ -1,0 +1,95 @@
+#pragma once
+// Colliders of the 3D world: sphere, box and capsule (its height along the object's y axis). Pose
+// from the object's transform (position, rotation, lossy scale) plus a centre offset in the object's
+// own space; layer from the object. A collider takes part while it is enabled and its object is
+// active; it belongs to the body on its object or on the nearest ancestor.
+#include "engine/core/Math.h"
+#include "engine/physics/Shapes.h"
+#include "engine/scene/Component.h"
+
+namespace eng {
+
+class Rigidbody;
+
+class Collider : public Component {
+ public:
+  Vector3 center() const { return center_; }
+  void SetCenter(Vector3 center) { center_ = center; }
+  bool isTrigger() const { return is_trigger_; }
+  void SetIsTrigger(bool trigger) { is_trigger_ = trigger; }
+
+  // The body this collider moves with, or null.
+  Rigidbody* attachedRigidbody() const;
+  int layer() const;
+  // Enabled, object active, not being destroyed.
+  bool IsLive() const;
+  // Stable identity for ordering: creation order within the world.
+  uint64_t id() const { return Serial(); }
+
+  // The shape in world space, from the transform as it is now.
+  virtual shapes::Shape WorldShape() const = 0;
+  // The point of the collider nearest to point; point itself when it lies inside.
+  Vector3 ClosestPoint(Vector3 point) const;
+  // World centre of the shape.
+  Vector3 WorldCenter() const;
+
+  void Awake() override;
+  void OnDestroy() override;
+
+ protected:
+  Collider() = default;
+  Collider(const Collider&) = default;
+
+ private:
+  Vector3 center_;
+  bool is_trigger_ = false;
+};
+
+class SphereCollider : public Collider {
+  ENG_COMPONENT(SphereCollider)
+
+ public:
+  SphereCollider() = default;
+  explicit SphereCollider(float radius) : radius_(radius) {}
+  float radius() const { return radius_; }
+  void SetRadius(float radius) { radius_ = radius; }
+  shapes::Shape WorldShape() const override;
+
+ private:
+  float radius_ = 0.5f;
+};
+
+class BoxCollider : public Collider {
+  ENG_COMPONENT(BoxCollider)
+
+ public:
+  BoxCollider() = default;
+  explicit BoxCollider(Vector3 size) : size_(size) {}
+  // Full edge lengths in the object's own space.
+  Vector3 size() const { return size_; }
+  void SetSize(Vector3 size) { size_ = size; }
+  shapes::Shape WorldShape() const override;
+
+ private:
+  Vector3 size_ = Vector3::One();
+};
+
+class CapsuleCollider : public Collider {
+  ENG_COMPONENT(CapsuleCollider)
+
+ public:
+  CapsuleCollider() = default;
+  CapsuleCollider(float radius, float height) : radius_(radius), height_(height) {}
+  float radius() const { return radius_; }
+  void SetRadius(float radius) { radius_ = radius; }
+  // End to end, caps included; below twice the radius the capsule is a sphere.
+  float height() const { return height_; }
+  void SetHeight(float height) { height_ = height; }
+  shapes::Shape WorldShape() const override;
+
+ private:
+  float radius_ = 0.5f;
+  float height_ = 2.0f;
+};
+
+}  // namespace eng

@@ -1,0 +1,516 @@
+#include "engine/physics/Shapes.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <limits>
+
+namespace eng::shapes {
+
+namespace {
+
+constexpr float kTiny = 1e-12f;
+constexpr float kInsideTolerance = 1e-4f;
+
+Vector3 Rotate(Quaternion q, Vector3 v) { return q * v; }
+Vector3 Unrotate(Quaternion q, Vector3 v) { return Quaternion::Inverse(q) * v; }
+
+// Where the surface of a shape is nearest to p: the point, the outward normal there (toward p when p
+// is outside) and the signed distance of p (negative inside).
+struct Surface {
+  Vector3 point;
+  Vector3 normal;
+  float distance = 0;
+};
+
+Surface SurfaceOfBall(Vector3 center, float radius, Vector3 p) {
+  const Vector3 d = p - center;
+  const float m = d.Magnitude();
+  const Vector3 n = m > kTiny ? d / m : Vector3::Up();
+  return {center + n * radius, n, m - radius};
+}
+
+Surface SurfaceOfBox(const Box& box, Vector3 p) {
+  const Vector3 l = Unrotate(box.rotation, p - box.center);
+  bool outside = false;
+  Vector3 clamped = l;
+  for (int i = 0; i < 3; ++i) {
+    if (std::fabs(l[i]) > box.half[i]) outside = true;
+    clamped[i] = math::Clamp(l[i], -box.half[i], box.half[i]);
+  }
+  if (outside) {
+    const Vector3 d = l - clamped;
+    const float m = d.Magnitude();
+    return {box.center + Rotate(box.rotation, clamped), Rotate(box.rotation, d / m), m};
+  }
+  // Inside: the nearest face.
+  int axis = 0;
+  float depth = std::numeric_limits<float>::max();
+  for (int i = 0; i < 3; ++i) {
+    const float di = box.half[i] - std::fabs(l[i]);
+    if (di < depth) {
+      depth = di;
+      axis = i;
+    }
+  }
+  Vector3 n;
+  n[axis] = l[axis] < 0 ? -1.0f : 1.0f;
+  Vector3 on_face = l;
+  on_face[axis] = n[axis] * box.half[axis];
+  return {box.center + Rotate(box.rotation, on_face), Rotate(box.rotation, n), -depth};
+}
+
+Surface SurfaceOf(const Shape& shape, Vector3 p) {
+  if (const auto* s = std::get_if<Sphere>(&shape)) return SurfaceOfBall(s->center, s->radius, p);
+  if (const auto* c = std::get_if<Capsule>(&shape))
+    return SurfaceOfBall(ClosestPointOnSegment(c->a, c->b, p), c->radius, p);
+  return SurfaceOfBox(std::get<Box>(shape), p);
+}
+
+// Minimum of a convex function on [0, 1].
+template <class Fn>
+float MinimizeConvex(Fn&& f) {
+  float lo = 0, hi = 1;
+  for (int i = 0; i < 48; ++i) {
+    const float m1 = lo + (hi - lo) / 3;
+    const float m2 = hi - (hi - lo) / 3;
+    if (f(m1) < f(m2))
+      hi = m2;
+    else
+      lo = m1;
+  }
+  return (lo + hi) / 2;
+}
+
+// Closest points of two segments (p on the first, q on the second).
+void ClosestPointsOfSegments(Vector3 p1, Vector3 q1, Vector3 p2, Vector3 q2, Vector3* c1, Vector3* c2) {
+  const Vector3 d1 = q1 - p1, d2 = q2 - p2, r = p1 - p2;
+  const float a = Vector3::Dot(d1, d1), e = Vector3::Dot(d2, d2), f = Vector3::Dot(d2, r);
+  float s = 0, t = 0;
+  if (a <= kTiny && e <= kTiny) {
+    s = t = 0;
+  } else if (a <= kTiny) {
+    t = math::Clamp(f / e, 0.0f, 1.0f);
+  } else {
+    const float c = Vector3::Dot(d1, r);
+    if (e <= kTiny) {
+      s = math::Clamp(-c / a, 0.0f, 1.0f);
+    } else {
+      const float b = Vector3::Dot(d1, d2);
+      const float denom = a * e - b * b;
+      s = denom > kTiny ? math::Clamp((b * f - c * e) / denom, 0.0f, 1.0f) : 0.0f;
+      t = (b * s + f) / e;
+      if (t < 0) {
+        t = 0;
+        s = math::Clamp(-c / a, 0.0f, 1.0f);
+      } else if (t > 1) {
+        t = 1;
+        s = math::Clamp((b - c) / a, 0.0f, 1.0f);
+      }
+    }
+  }
+  *c1 = p1 + d1 * s;
+  *c2 = p2 + d2 * t;
+}
+
+std::optional<std::vector<Contact>> BallAgainst(Vector3 center, float radius, const Shape& other,
+                                                float skin) {
+  const Surface s = SurfaceOf(other, center);
+  const float separation = s.distance - radius;
+  if (separation > skin) return std::nullopt;
+  return std::vector<Contact>{{s.point, s.normal, separation}};
+}
+
+std::array<Vector3, 8> Corners(const Box& b) {
+  std::array<Vector3, 8> out;
+  for (int i = 0; i < 8; ++i) {
+    const Vector3 l{(i & 1) ? b.half.x : -b.half.x, (i & 2) ? b.half.y : -b.half.y,
+                    (i & 4) ? b.half.z : -b.half.z};
+    out[i] = b.center + Rotate(b.rotation, l);
+  }
+  return out;
+}
+
+bool InsideBox(const Box& b, Vector3 p) {
+  const Vector3 l = Unrotate(b.rotation, p - b.center);
+  for (int i = 0; i < 3; ++i)
+    if (std::fabs(l[i]) > b.half[i] + kInsideTolerance) return false;
+  return true;
+}
+
+void AddUnique(std::vector<Contact>& out, Contact c) {
+  for (const auto& e : out)
+    if ((e.point - c.point).SqrMagnitude() < 1e-8f) return;
+  out.push_back(c);
+}
+
+std::optional<std::vector<Contact>> BoxAgainstBox(const Box& a, const Box& b, float skin) {
+  const Vector3 ax[3] = {Rotate(a.rotation, Vector3::Right()), Rotate(a.rotation, Vector3::Up()),
+                         Rotate(a.rotation, Vector3::Forward())};
+  const Vector3 bx[3] = {Rotate(b.rotation, Vector3::Right()), Rotate(b.rotation, Vector3::Up()),
+                         Rotate(b.rotation, Vector3::Forward())};
+  std::vector<Vector3> axes(ax, ax + 3);
+  axes.insert(axes.end(), bx, bx + 3);
+  for (const auto& i : ax)
+    for (const auto& j : bx) {
+      const Vector3 c = Vector3::Cross(i, j);
+      if (c.SqrMagnitude() > 1e-10f) axes.push_back(c.Normalized());
+    }
+  const Vector3 between = a.center - b.center;
+  float best = std::numeric_limits<float>::max();
+  Vector3 normal = Vector3::Up();
+  for (const auto& l : axes) {
+    float ra = 0, rb = 0;
+    for (int k = 0; k < 3; ++k) {
+      ra += a.half[k] * std::fabs(Vector3::Dot(ax[k], l));
+      rb += b.half[k] * std::fabs(Vector3::Dot(bx[k], l));
+    }
+    const float d = Vector3::Dot(between, l);
+    const float overlap = ra + rb - std::fabs(d);
+    if (overlap < -skin) return std::nullopt;
+    if (overlap < best) {
+      best = overlap;
+      normal = d < 0 ? -l : l;
+    }
+  }
+  std::vector<Contact> out;
+  for (const auto& p : Corners(a))
+    if (InsideBox(b, p)) AddUnique(out, {p, normal, -best});
+  for (const auto& p : Corners(b))
+    if (InsideBox(a, p)) AddUnique(out, {p, normal, -best});
+  if (out.empty()) {
+    // Crossing edges: between the nearest points of the two boxes.
+    const Vector3 on_a = ClosestPoint(Shape(a), b.center);
+    const Vector3 on_b = ClosestPoint(Shape(b), on_a);
+    out.push_back({(on_a + on_b) * 0.5f, normal, -best});
+  }
+  return out;
+}
+
+std::optional<std::vector<Contact>> CapsuleAgainstBox(const Capsule& c, const Box& b, float skin) {
+  auto depth = [&](float s) { return SurfaceOfBox(b, Vector3::LerpUnclamped(c.a, c.b, s)).distance; };
+  const float s = MinimizeConvex(depth);
+  return BallAgainst(Vector3::LerpUnclamped(c.a, c.b, s), c.radius, Shape(b), skin);
+}
+
+std::vector<Contact> Flipped(std::vector<Contact> contacts) {
+  for (auto& c : contacts) c.normal = -c.normal;
+  return contacts;
+}
+
+std::optional<std::vector<Contact>> Swap(std::optional<std::vector<Contact>> r) {
+  if (!r) return r;
+  return Flipped(std::move(*r));
+}
+
+std::optional<RayHit> RaycastBall(Vector3 center, float radius, Vector3 o, Vector3 d, float max_distance) {
+  const Vector3 m = o - center;
+  const float b = Vector3::Dot(m, d);
+  const float c = Vector3::Dot(m, m) - radius * radius;
+  if (c <= 0 || b > 0) return std::nullopt;  // inside, or outside and heading away
+  const float disc = b * b - c;
+  if (disc < 0) return std::nullopt;
+  const float t = std::max(0.0f, -b - std::sqrt(disc));
+  if (t > max_distance) return std::nullopt;
+  const Vector3 p = o + d * t;
+  return RayHit{t, p, (p - center).Normalized()};
+}
+
+std::optional<RayHit> RaycastBox(const Box& box, Vector3 o, Vector3 d, float max_distance) {
+  const Vector3 lo = Unrotate(box.rotation, o - box.center);
+  const Vector3 ld = Unrotate(box.rotation, d);
+  bool inside = true;
+  for (int i = 0; i < 3; ++i)
+    if (std::fabs(lo[i]) > box.half[i]) inside = false;
+  if (inside) return std::nullopt;
+  float t_near = -std::numeric_limits<float>::max(), t_far = std::numeric_limits<float>::max();
+  int axis = 0;
+  float sign = 1;
+  for (int i = 0; i < 3; ++i) {
+    if (std::fabs(ld[i]) < kTiny) {
+      if (std::fabs(lo[i]) > box.half[i]) return std::nullopt;
+      continue;
+    }
+    float t1 = (-box.half[i] - lo[i]) / ld[i];
+    float t2 = (box.half[i] - lo[i]) / ld[i];
+    if (t1 > t2) std::swap(t1, t2);
+    if (t1 > t_near) {
+      t_near = t1;
+      axis = i;
+      sign = ld[i] > 0 ? -1.0f : 1.0f;
+    }
+    t_far = std::min(t_far, t2);
+  }
+  if (t_near > t_far || t_far < 0 || t_near < 0 || t_near > max_distance) return std::nullopt;
+  Vector3 n;
+  n[axis] = sign;
+  return RayHit{t_near, o + d * t_near, Rotate(box.rotation, n)};
+}
+
+std::optional<RayHit> RaycastCapsule(const Capsule& c, Vector3 o, Vector3 d, float max_distance) {
+  if ((o - ClosestPointOnSegment(c.a, c.b, o)).SqrMagnitude() <= c.radius * c.radius) return std::nullopt;
+  std::optional<RayHit> best;
+  auto take = [&](std::optional<RayHit> h) {
+    if (h && (!best || h->distance < best->distance)) best = h;
+  };
+  take(RaycastBall(c.a, c.radius, o, d, max_distance));
+  take(RaycastBall(c.b, c.radius, o, d, max_distance));
+  const Vector3 axis = c.b - c.a;
+  const float len = axis.Magnitude();
+  if (len > 1e-6f) {
+    const Vector3 u = axis / len;
+    const Vector3 m = o - c.a;
+    const Vector3 dp = d - u * Vector3::Dot(d, u);
+    const Vector3 mp = m - u * Vector3::Dot(m, u);
+    const float qa = Vector3::Dot(dp, dp), qb = Vector3::Dot(mp, dp),
+                qc = Vector3::Dot(mp, mp) - c.radius * c.radius;
+    if (qa > kTiny) {
+      const float disc = qb * qb - qa * qc;
+      if (disc >= 0) {
+        const float t = (-qb - std::sqrt(disc)) / qa;
+        const float s = Vector3::Dot(m + d * t, u);
+        if (t >= 0 && t <= max_distance && s >= 0 && s <= len) {
+          const Vector3 p = o + d * t;
+          take(RayHit{t, p, (p - (c.a + u * s)).Normalized()});
+        }
+      }
+    }
+  }
+  return best;
+}
+
+// ---- 2D helpers ----
+
+Vector2 Rot2(float angle, Vector2 v) {
+  const float c = std::cos(angle), s = std::sin(angle);
+  return {c * v.x - s * v.y, s * v.x + c * v.y};
+}
+
+struct Surface2 {
+  Vector2 point;
+  Vector2 normal;
+  float distance = 0;
+};
+
+Surface2 SurfaceOf(const Shape2& shape, Vector2 p) {
+  if (const auto* c = std::get_if<Circle>(&shape)) {
+    const Vector2 d = p - c->center;
+    const float m = d.Magnitude();
+    const Vector2 n = m > kTiny ? d / m : Vector2::Up();
+    return {c->center + n * c->radius, n, m - c->radius};
+  }
+  const auto& b = std::get<Box2>(shape);
+  const Vector2 l = Rot2(-b.angle, p - b.center);
+  const Vector2 clamped{math::Clamp(l.x, -b.half.x, b.half.x), math::Clamp(l.y, -b.half.y, b.half.y)};
+  if (std::fabs(l.x) > b.half.x || std::fabs(l.y) > b.half.y) {
+    const Vector2 d = l - clamped;
+    const float m = d.Magnitude();
+    return {b.center + Rot2(b.angle, clamped), Rot2(b.angle, d / m), m};
+  }
+  const float dx = b.half.x - std::fabs(l.x), dy = b.half.y - std::fabs(l.y);
+  Vector2 n, on_face = l;
+  float depth;
+  if (dx <= dy) {
+    n = {l.x < 0 ? -1.0f : 1.0f, 0};
+    on_face.x = n.x * b.half.x;
+    depth = dx;
+  } else {
+    n = {0, l.y < 0 ? -1.0f : 1.0f};
+    on_face.y = n.y * b.half.y;
+    depth = dy;
+  }
+  return {b.center + Rot2(b.angle, on_face), Rot2(b.angle, n), -depth};
+}
+
+std::array<Vector2, 4> Corners2(const Box2& b) {
+  std::array<Vector2, 4> out;
+  for (int i = 0; i < 4; ++i)
+    out[i] = b.center + Rot2(b.angle, {(i & 1) ? b.half.x : -b.half.x, (i & 2) ? b.half.y : -b.half.y});
+  return out;
+}
+
+bool InsideBox2(const Box2& b, Vector2 p) {
+  const Vector2 l = Rot2(-b.angle, p - b.center);
+  return std::fabs(l.x) <= b.half.x + kInsideTolerance && std::fabs(l.y) <= b.half.y + kInsideTolerance;
+}
+
+std::optional<std::vector<Contact2>> Box2AgainstBox2(const Box2& a, const Box2& b, float skin) {
+  const Vector2 ax[2] = {Rot2(a.angle, Vector2::Right()), Rot2(a.angle, Vector2::Up())};
+  const Vector2 bx[2] = {Rot2(b.angle, Vector2::Right()), Rot2(b.angle, Vector2::Up())};
+  const Vector2 axes[4] = {ax[0], ax[1], bx[0], bx[1]};
+  const Vector2 between = a.center - b.center;
+  float best = std::numeric_limits<float>::max();
+  Vector2 normal = Vector2::Up();
+  for (const auto& l : axes) {
+    const float ra =
+        a.half.x * std::fabs(Vector2::Dot(ax[0], l)) + a.half.y * std::fabs(Vector2::Dot(ax[1], l));
+    const float rb =
+        b.half.x * std::fabs(Vector2::Dot(bx[0], l)) + b.half.y * std::fabs(Vector2::Dot(bx[1], l));
+    const float d = Vector2::Dot(between, l);
+    const float overlap = ra + rb - std::fabs(d);
+    if (overlap < -skin) return std::nullopt;
+    if (overlap < best) {
+      best = overlap;
+      normal = d < 0 ? -l : l;
+    }
+  }
+  std::vector<Contact2> out;
+  auto add = [&](Vector2 p) {
+    for (const auto& e : out)
+      if ((e.point - p).SqrMagnitude() < 1e-8f) return;
+    out.push_back({p, normal, -best});
+  };
+  for (const auto& p : Corners2(a))
+    if (InsideBox2(b, p)) add(p);
+  for (const auto& p : Corners2(b))
+    if (InsideBox2(a, p)) add(p);
+  if (out.empty()) out.push_back({(a.center + b.center) * 0.5f, normal, -best});
+  return out;
+}
+
+}  // namespace
+
+Vector3 CenterOf(const Shape& shape) {
+  if (const auto* s = std::get_if<Sphere>(&shape)) return s->center;
+  if (const auto* c = std::get_if<Capsule>(&shape)) return (c->a + c->b) * 0.5f;
+  return std::get<Box>(shape).center;
+}
+
+float BoundingRadius(const Shape& shape) {
+  if (const auto* s = std::get_if<Sphere>(&shape)) return s->radius;
+  if (const auto* c = std::get_if<Capsule>(&shape)) return (c->b - c->a).Magnitude() * 0.5f + c->radius;
+  return std::get<Box>(shape).half.Magnitude();
+}
+
+Vector3 ClosestPointOnSegment(Vector3 a, Vector3 b, Vector3 p) {
+  const Vector3 ab = b - a;
+  const float len2 = Vector3::Dot(ab, ab);
+  if (len2 <= kTiny) return a;
+  return a + ab * math::Clamp01(Vector3::Dot(p - a, ab) / len2);
+}
+
+Vector3 ClosestPoint(const Shape& shape, Vector3 p) {
+  const Surface s = SurfaceOf(shape, p);
+  return s.distance <= 0 ? p : s.point;
+}
+
+std::optional<std::vector<Contact>> Collide(const Shape& first, const Shape& second, float skin) {
+  if (const auto* s = std::get_if<Sphere>(&first)) return BallAgainst(s->center, s->radius, second, skin);
+  if (const auto* s = std::get_if<Sphere>(&second))
+    return Swap(BallAgainst(s->center, s->radius, first, skin));
+  if (const auto* c1 = std::get_if<Capsule>(&first)) {
+    if (const auto* c2 = std::get_if<Capsule>(&second)) {
+      Vector3 p1, p2;
+      ClosestPointsOfSegments(c1->a, c1->b, c2->a, c2->b, &p1, &p2);
+      return BallAgainst(p1, c1->radius, Shape(Sphere{p2, c2->radius}), skin);
+    }
+    return CapsuleAgainstBox(*c1, std::get<Box>(second), skin);
+  }
+  if (const auto* c2 = std::get_if<Capsule>(&second))
+    return Swap(CapsuleAgainstBox(*c2, std::get<Box>(first), skin));
+  return BoxAgainstBox(std::get<Box>(first), std::get<Box>(second), skin);
+}
+
+bool Overlaps(const Shape& first, const Shape& second) { return Collide(first, second).has_value(); }
+
+std::optional<RayHit> Raycast(const Shape& shape, Vector3 origin, Vector3 direction, float max_distance) {
+  if (const auto* s = std::get_if<Sphere>(&shape))
+    return RaycastBall(s->center, s->radius, origin, direction, max_distance);
+  if (const auto* c = std::get_if<Capsule>(&shape))
+    return RaycastCapsule(*c, origin, direction, max_distance);
+  return RaycastBox(std::get<Box>(shape), origin, direction, max_distance);
+}
+
+std::optional<float> SweepSphere(Vector3 from, Vector3 to, float radius, const Shape& shape) {
+  // The gap between the moving sphere and the shape is convex along the path: find its lowest point,
+  // then the first place before it where the gap closes.
+  auto gap = [&](float t) {
+    const Vector3 c = Vector3::LerpUnclamped(from, to, t);
+    return (c - ClosestPoint(shape, c)).Magnitude() - radius;
+  };
+  if (gap(0) <= 0) return 0.0f;
+  const float t_min = MinimizeConvex(gap);
+  const float end_gap = gap(1);
+  float hi;
+  if (gap(t_min) <= 0)
+    hi = t_min;
+  else if (end_gap <= 0)
+    hi = 1;
+  else
+    return std::nullopt;
+  float lo = 0;
+  for (int i = 0; i < 48; ++i) {
+    const float mid = (lo + hi) / 2;
+    if (gap(mid) <= 0)
+      hi = mid;
+    else
+      lo = mid;
+  }
+  return hi;
+}
+
+// ---- 2D ----
+
+Vector2 ClosestPoint(const Shape2& shape, Vector2 p) {
+  const Surface2 s = SurfaceOf(shape, p);
+  return s.distance <= 0 ? p : s.point;
+}
+
+std::optional<std::vector<Contact2>> Collide(const Shape2& first, const Shape2& second, float skin) {
+  const auto* ca = std::get_if<Circle>(&first);
+  const auto* cb = std::get_if<Circle>(&second);
+  if (ca) {
+    const Surface2 s = SurfaceOf(second, ca->center);
+    const float sep = s.distance - ca->radius;
+    if (sep > skin) return std::nullopt;
+    return std::vector<Contact2>{{s.point, s.normal, sep}};
+  }
+  if (cb) {
+    const Surface2 s = SurfaceOf(first, cb->center);
+    const float sep = s.distance - cb->radius;
+    if (sep > skin) return std::nullopt;
+    return std::vector<Contact2>{{s.point, -s.normal, sep}};
+  }
+  return Box2AgainstBox2(std::get<Box2>(first), std::get<Box2>(second), skin);
+}
+
+std::optional<RayHit2> Raycast(const Shape2& shape, Vector2 origin, Vector2 direction, float max_distance) {
+  if (SurfaceOf(shape, origin).distance <= 0) return RayHit2{0, origin, -direction};
+  if (const auto* c = std::get_if<Circle>(&shape)) {
+    const Vector2 m = origin - c->center;
+    const float b = Vector2::Dot(m, direction);
+    const float cc = Vector2::Dot(m, m) - c->radius * c->radius;
+    if (b > 0) return std::nullopt;
+    const float disc = b * b - cc;
+    if (disc < 0) return std::nullopt;
+    const float t = std::max(0.0f, -b - std::sqrt(disc));
+    if (t > max_distance) return std::nullopt;
+    const Vector2 p = origin + direction * t;
+    return RayHit2{t, p, (p - c->center).Normalized()};
+  }
+  const auto& box = std::get<Box2>(shape);
+  const Vector2 lo = Rot2(-box.angle, origin - box.center);
+  const Vector2 ld = Rot2(-box.angle, direction);
+  const float lo_arr[2] = {lo.x, lo.y}, ld_arr[2] = {ld.x, ld.y}, h[2] = {box.half.x, box.half.y};
+  float t_near = -std::numeric_limits<float>::max(), t_far = std::numeric_limits<float>::max();
+  Vector2 n;
+  for (int i = 0; i < 2; ++i) {
+    if (std::fabs(ld_arr[i]) < kTiny) {
+      if (std::fabs(lo_arr[i]) > h[i]) return std::nullopt;
+      continue;
+    }
+    float t1 = (-h[i] - lo_arr[i]) / ld_arr[i];
+    float t2 = (h[i] - lo_arr[i]) / ld_arr[i];
+    if (t1 > t2) std::swap(t1, t2);
+    if (t1 > t_near) {
+      t_near = t1;
+      const float sign = ld_arr[i] > 0 ? -1.0f : 1.0f;
+      n = i == 0 ? Vector2{sign, 0} : Vector2{0, sign};
+    }
+    t_far = std::min(t_far, t2);
+  }
+  if (t_near > t_far || t_far < 0 || t_near < 0 || t_near > max_distance) return std::nullopt;
+  return RayHit2{t_near, origin + direction * t_near, Rot2(box.angle, n)};
+}
+
+}  // namespace eng::shapes
