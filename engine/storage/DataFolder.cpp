@@ -109,6 +109,13 @@ std::filesystem::path DataFolder::Path(std::string_view name) const {
   }
 }
 
+bool DataFolder::HasFile(std::string_view name) const {
+  const std::filesystem::path path = Path(name);
+  if (path.empty()) return false;
+  struct stat st {};
+  return ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+}
+
 bool DataFolder::Exists(std::string_view name) const {
   const std::filesystem::path path = Path(name);
   if (path.empty()) return false;

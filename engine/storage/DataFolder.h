@@ -65,6 +65,8 @@ class DataFolder {
 
   // True for a regular file with at least one byte: an empty file counts as absent.
   bool Exists(std::string_view name) const;
+  // A file of that name is there, empty or not (for files whose presence is the data).
+  bool HasFile(std::string_view name) const;
   // A file larger than max_bytes is an error and is not read.
   ReadResult ReadAll(std::string_view name, std::size_t max_bytes) const;
   // Atomic: the bytes go to name + kTempSuffix, are synced, then renamed over the target. On any failure

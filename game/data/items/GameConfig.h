@@ -21,6 +21,7 @@ struct BuildSettings {
   // Web pages the game may open (store page, community); only http and https are ever opened.
   std::string storeUrl = "https://play.google.com/store/apps/details?id=com.brambleway.delvarin";
   std::string communityUrl = "https://cafe.naver.com/delvarin";
+  std::string communityUpdateUrl = "https://cafe.naver.com/delvarin/update";
 
   static BuildSettings& Get();
 };

@@ -295,4 +295,12 @@ TEST_F(DataFolderTest, WriteRecreatesARootRemovedSinceConstruction) {
 }
 
 }  // namespace
+TEST_F(DataFolderTest, HasFileCountsEmptyFilesThatReadAsAbsent) {
+  EXPECT_FALSE(folder_.HasFile("policyAgree.dat"));
+  ASSERT_TRUE(folder_.CreateEmpty("policyAgree.dat"));
+  EXPECT_TRUE(folder_.HasFile("policyAgree.dat"));
+  EXPECT_FALSE(folder_.Exists("policyAgree.dat"));
+  EXPECT_FALSE(folder_.HasFile("../policyAgree.dat"));
+}
+
 }  // namespace eng
