@@ -16,22 +16,33 @@ struct SingletonState {
   bool isDestroyed = false;
 };
 
+namespace detail {
+// The accessor: nothing once destroyed; else the cached object; else an active object named after
+// the class; else what make() gives.
+template <class T, class Make>
+T* SingletonInstance(Make make) {
+  eng::World* w = eng::World::CurrentOrNull();
+  if (!w) return nullptr;
+  auto& state = w->Statics<SingletonState<T>>();
+  if (state.isDestroyed) return nullptr;
+  if (T* t = state.instance.Get()) return t;
+  const std::string name(T::StaticTypeName());
+  if (eng::SceneObject* found = w->Find(name)) {
+    state.instance = found->GetComponent<T>();
+  } else {
+    state.instance = make(*w, name);
+  }
+  return state.instance.Get();
+}
+}  // namespace detail
+
 template <class T>
 class JSingletonBehaviour : public eng::Component {
  public:
   static T* Instance() {
-    eng::World* w = eng::World::CurrentOrNull();
-    if (!w) return nullptr;
-    auto& state = w->Statics<SingletonState<T>>();
-    if (state.isDestroyed) return nullptr;
-    if (T* t = state.instance.Get()) return t;
-    const std::string name(T::StaticTypeName());
-    if (eng::SceneObject* found = w->Find(name)) {
-      state.instance = found->GetComponent<T>();
-    } else {
-      state.instance = &w->CreateObject(name).AddComponent<T>();
-    }
-    return state.instance.Get();
+    return detail::SingletonInstance<T>([](eng::World& w, const std::string& name) -> T* {
+      return &w.CreateObject(name).AddComponent<T>();
+    });
   }
 
  protected:
@@ -43,20 +54,12 @@ template <class T>
 class JSingletonTemplate : public eng::Component {
  public:
   static T* Instance() {
-    eng::World* w = eng::World::CurrentOrNull();
-    if (!w) return nullptr;
-    auto& state = w->Statics<SingletonState<T>>();
-    if (state.isDestroyed) return nullptr;
-    if (T* t = state.instance.Get()) return t;
-    const std::string name(T::StaticTypeName());
-    if (eng::SceneObject* found = w->Find(name)) {
-      state.instance = found->GetComponent<T>();
-    } else if (eng::SceneObject* prototype = w->LoadTemplate("Corvane/" + name)) {
-      state.instance = w->Instantiate(*prototype).GetComponent<T>();
-    } else {
+    return detail::SingletonInstance<T>([](eng::World& w, const std::string& name) -> T* {
+      if (eng::SceneObject* prototype = w.LoadTemplate("Corvane/" + name))
+        return w.Instantiate(*prototype).GetComponent<T>();
       eng::Log::Error("template not found: Corvane/" + name);
-    }
-    return state.instance.Get();
+      return nullptr;
+    });
   }
 
  protected:
