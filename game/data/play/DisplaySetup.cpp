@@ -1,4 +1,4 @@
-#include "game/core/DisplaySetup.h"
+#include "game/data/play/DisplaySetup.h"
 
 #include "engine/scene/World.h"
 #include "engine/text/Convert.h"

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/testing/TestWorld.h"
-#include "game/core/DisplaySetup.h"
+#include "game/data/play/DisplaySetup.h"
 
 namespace game {
 namespace {
