@@ -30,6 +30,19 @@ bool ScrollView::ContentBounds(Vector2* min, Vector2* hidden) const {
   return true;
 }
 
+void ScrollView::SetContent(Ref<RectTransform> content) {
+  content_ = std::move(content);
+  ReadContentPosition();
+}
+
+void ScrollView::ReadContentPosition() {
+  Vector2 min, hidden;
+  if (!ContentBounds(&min, &hidden)) return;
+  const Rect v = viewRect().rect();
+  if (hidden.x > 0) normalized_.x = math::Clamp01((v.xMin() - min.x) / hidden.x);
+  if (hidden.y > 0) normalized_.y = math::Clamp01((v.yMin() - min.y) / hidden.y);
+}
+
 void ScrollView::PlaceContent() {
   Vector2 min, hidden;
   if (!ContentBounds(&min, &hidden)) return;
@@ -65,7 +78,7 @@ Vector2 ScrollView::ScreenToViewVector(Vector2 screen_delta) const {
 void ScrollView::OnBeginDrag(const PointerEventData& data) {
   if (data.button != PointerButton::Left) return;
   dragging_ = true;
-  drag_start_pointer_ = data.position;
+  drag_start_pointer_ = data.pressPosition;  // the content follows the finger from where it went down
   drag_start_normalized_ = normalized_;
 }
 

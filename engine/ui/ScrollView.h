@@ -20,7 +20,8 @@ class ScrollView : public Component, public IBeginDragHandler, public IDragHandl
   UiEvent<Vector2> onValueChanged;
 
   const Ref<RectTransform>& content() const { return content_; }
-  void SetContent(Ref<RectTransform> content) { content_ = std::move(content); }
+  // The positions are read from where the content lies now (silently).
+  void SetContent(Ref<RectTransform> content);
   // The visible area; the view's own rect when none is set.
   const Ref<RectTransform>& viewport() const { return viewport_; }
   void SetViewport(Ref<RectTransform> viewport) { viewport_ = std::move(viewport); }
@@ -53,6 +54,7 @@ class ScrollView : public Component, public IBeginDragHandler, public IDragHandl
   // Content bounds in the viewport's space, and how much of it is hidden on each axis.
   bool ContentBounds(Vector2* min, Vector2* hidden) const;
   void PlaceContent();
+  void ReadContentPosition();
   Vector2 ScreenToViewVector(Vector2 screen_delta) const;
 
   Ref<RectTransform> content_;
