@@ -8,12 +8,18 @@ namespace eng {
 
 const char* PointerEventTypeName(PointerEventType type) {
   switch (type) {
-    case PointerEventType::Down: return "OnPointerDown";
-    case PointerEventType::Up: return "OnPointerUp";
-    case PointerEventType::Click: return "OnPointerClick";
-    case PointerEventType::BeginDrag: return "OnBeginDrag";
-    case PointerEventType::Drag: return "OnDrag";
-    case PointerEventType::EndDrag: return "OnEndDrag";
+    case PointerEventType::Down:
+      return "OnPointerDown";
+    case PointerEventType::Up:
+      return "OnPointerUp";
+    case PointerEventType::Click:
+      return "OnPointerClick";
+    case PointerEventType::BeginDrag:
+      return "OnBeginDrag";
+    case PointerEventType::Drag:
+      return "OnDrag";
+    case PointerEventType::EndDrag:
+      return "OnEndDrag";
   }
   return "?";
 }
@@ -54,7 +60,8 @@ void InputSystem::QueueTouchEnd(int finger_id, Vector2 position) {
 }
 
 void InputSystem::QueueTouchCancel(int finger_id) {
-  queue_.emplace_back(QueuedEvent::Kind::TouchCancel, KeyCode::None, Vector2{}, PointerButton::Left, finger_id);
+  queue_.emplace_back(QueuedEvent::Kind::TouchCancel, KeyCode::None, Vector2{}, PointerButton::Left,
+                      finger_id);
 }
 
 void InputSystem::QueueStick(Vector2 direction) {
@@ -81,7 +88,9 @@ void InputSystem::BeginFrame() {
   up_keys_.clear();
   for (int i = 0; i < 3; ++i) mouse_down_[i] = mouse_up_[i] = false;
   touch_down_ = touch_up_ = false;
-  std::erase_if(touches_, [](const Touch& t) { return t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled; });
+  std::erase_if(touches_, [](const Touch& t) {
+    return t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled;
+  });
   for (Touch& t : touches_) {
     t.phase = TouchPhase::Stationary;
     t.deltaPosition = {};
@@ -132,7 +141,8 @@ void InputSystem::Apply(const QueuedEvent& e) {
       break;
     }
     case K::TouchBegin: {
-      if (Touch* t = FindTouch(e.id); t && t->phase != TouchPhase::Ended && t->phase != TouchPhase::Canceled) {
+      if (Touch* t = FindTouch(e.id);
+          t && t->phase != TouchPhase::Ended && t->phase != TouchPhase::Canceled) {
         Apply(QueuedEvent(K::TouchMove, KeyCode::None, e.position, PointerButton::Left, e.id));
         break;
       }
@@ -173,8 +183,12 @@ void InputSystem::Apply(const QueuedEvent& e) {
       RouteUp(e.id, at, !cancel);
       break;
     }
-    case K::Stick: stick_ = e.position; break;
-    case K::Text: SendText(e.text); break;
+    case K::Stick:
+      stick_ = e.position;
+      break;
+    case K::Text:
+      SendText(e.text);
+      break;
   }
 }
 
@@ -196,7 +210,8 @@ Touch* InputSystem::FindTouch(int finger_id) {
 
 int InputSystem::ActiveTouches() const {
   int n = 0;
-  for (const Touch& t : touches_) n += (t.phase != TouchPhase::Ended && t.phase != TouchPhase::Canceled) ? 1 : 0;
+  for (const Touch& t : touches_)
+    n += (t.phase != TouchPhase::Ended && t.phase != TouchPhase::Canceled) ? 1 : 0;
   return n;
 }
 
@@ -251,9 +266,11 @@ Vector3 InputSystem::mousePosition() const {
 float InputSystem::GetAxisRaw(std::string_view axis) const {
   auto pressed = [this](KeyCode a, KeyCode b) { return GetKey(a) || GetKey(b); };
   if (axis == "Horizontal")
-    return (pressed(KeyCode::D, KeyCode::RightArrow) ? 1.0f : 0.0f) - (pressed(KeyCode::A, KeyCode::LeftArrow) ? 1.0f : 0.0f);
+    return (pressed(KeyCode::D, KeyCode::RightArrow) ? 1.0f : 0.0f) -
+           (pressed(KeyCode::A, KeyCode::LeftArrow) ? 1.0f : 0.0f);
   if (axis == "Vertical")
-    return (pressed(KeyCode::W, KeyCode::UpArrow) ? 1.0f : 0.0f) - (pressed(KeyCode::S, KeyCode::DownArrow) ? 1.0f : 0.0f);
+    return (pressed(KeyCode::W, KeyCode::UpArrow) ? 1.0f : 0.0f) -
+           (pressed(KeyCode::S, KeyCode::DownArrow) ? 1.0f : 0.0f);
   if (unknown_axes_.insert(std::string(axis)).second) Log::Error("unknown input axis: " + std::string(axis));
   return 0;
 }
@@ -306,11 +323,11 @@ void InputSystem::Send(SceneObject* target, PointerEventType type, const Call& c
     try {
       call(*h);
     } catch (const std::exception& ex) {
-      world_.ReportContainedException(c->name() + " (" + std::string(c->TypeName()) + ")." + PointerEventTypeName(type),
-                                      ex.what());
+      world_.ReportContainedException(
+          c->name() + " (" + std::string(c->TypeName()) + ")." + PointerEventTypeName(type), ex.what());
     } catch (...) {
-      world_.ReportContainedException(c->name() + " (" + std::string(c->TypeName()) + ")." + PointerEventTypeName(type),
-                                      "unknown error");
+      world_.ReportContainedException(
+          c->name() + " (" + std::string(c->TypeName()) + ")." + PointerEventTypeName(type), "unknown error");
     }
   }
 }
@@ -365,7 +382,9 @@ void InputSystem::RouteDown(int pointer_id, PointerButton button, Vector2 positi
     }
   }
   const PointerEventData data = p.data;
-  if (press) Send<IPointerDownHandler>(press, PointerEventType::Down, [&](IPointerDownHandler& h) { h.OnPointerDown(data); });
+  if (press)
+    Send<IPointerDownHandler>(press, PointerEventType::Down,
+                              [&](IPointerDownHandler& h) { h.OnPointerDown(data); });
   // The drag receiver is looked for after the press ran (a press may switch a scroll view off).
   PointerState& after = pointers_[pointer_id];
   SceneObject* drag = NearestHandler<IDragHandler>(hit_ref.Get(), PointerEventType::Drag);
@@ -385,10 +404,12 @@ void InputSystem::RouteMove(int pointer_id, Vector2 position) {
   SceneObject* drag = p.drag_receiver.Get();
   if (!p.data.dragging && drag) {
     const float moved = (position - p.data.pressPosition).SqrMagnitude();
-    if (moved >= kDragThreshold * kDragThreshold && NearestHandler<IDragHandler>(drag, PointerEventType::Drag) == drag) {
+    if (moved >= kDragThreshold * kDragThreshold &&
+        NearestHandler<IDragHandler>(drag, PointerEventType::Drag) == drag) {
       p.data.dragging = true;
       const PointerEventData begin = p.data;
-      Send<IBeginDragHandler>(drag, PointerEventType::BeginDrag, [&](IBeginDragHandler& h) { h.OnBeginDrag(begin); });
+      Send<IBeginDragHandler>(drag, PointerEventType::BeginDrag,
+                              [&](IBeginDragHandler& h) { h.OnBeginDrag(begin); });
       PointerState& q = pointers_[pointer_id];
       SceneObject* press = q.data.pointerPress.Get();
       if (press && press != drag) {
@@ -398,7 +419,8 @@ void InputSystem::RouteMove(int pointer_id, Vector2 position) {
         q.data.pointerPress = nullptr;
         q.data.eligibleForClick = false;
         const PointerEventData up = q.data;
-        Send<IPointerUpHandler>(press, PointerEventType::Up, [&](IPointerUpHandler& h) { h.OnPointerUp(up); });
+        Send<IPointerUpHandler>(press, PointerEventType::Up,
+                                [&](IPointerUpHandler& h) { h.OnPointerUp(up); });
       }
     }
   }
@@ -430,7 +452,8 @@ void InputSystem::RouteUp(int pointer_id, Vector2 position, bool allow_click) {
   if (SceneObject* up = p.data.pointerPress.Get())
     Send<IPointerUpHandler>(up, PointerEventType::Up, [&](IPointerUpHandler& h) { h.OnPointerUp(data); });
   if (clicked && click)
-    Send<IPointerClickHandler>(click, PointerEventType::Click, [&](IPointerClickHandler& h) { h.OnPointerClick(data); });
+    Send<IPointerClickHandler>(click, PointerEventType::Click,
+                               [&](IPointerClickHandler& h) { h.OnPointerClick(data); });
   if (p.data.dragging)
     if (SceneObject* d = p.drag_receiver.Get())
       Send<IEndDragHandler>(d, PointerEventType::EndDrag, [&](IEndDragHandler& h) { h.OnEndDrag(data); });
@@ -449,9 +472,11 @@ void InputSystem::SendText(const std::string& text) {
     try {
       h->OnTextInput(text);
     } catch (const std::exception& ex) {
-      world_.ReportContainedException(c->name() + " (" + std::string(c->TypeName()) + ").OnTextInput", ex.what());
+      world_.ReportContainedException(c->name() + " (" + std::string(c->TypeName()) + ").OnTextInput",
+                                      ex.what());
     } catch (...) {
-      world_.ReportContainedException(c->name() + " (" + std::string(c->TypeName()) + ").OnTextInput", "unknown error");
+      world_.ReportContainedException(c->name() + " (" + std::string(c->TypeName()) + ").OnTextInput",
+                                      "unknown error");
     }
   }
 }

@@ -101,8 +101,19 @@ class InputSystem : public WorldSystem {
 
  private:
   struct QueuedEvent {
-    enum class Kind { KeyDown, KeyUp, PointerDown, PointerMove, PointerUp, TouchBegin, TouchMove, TouchEnd,
-                      TouchCancel, Stick, Text };
+    enum class Kind {
+      KeyDown,
+      KeyUp,
+      PointerDown,
+      PointerMove,
+      PointerUp,
+      TouchBegin,
+      TouchMove,
+      TouchEnd,
+      TouchCancel,
+      Stick,
+      Text
+    };
     QueuedEvent(Kind k, KeyCode key_ = KeyCode::None, Vector2 position_ = {},
                 PointerButton button_ = PointerButton::Left, int id_ = 0)
         : kind(k), key(key_), position(position_), button(button_), id(id_) {}

@@ -7,6 +7,7 @@
 
 namespace eng {
 
+// clang-format off
 enum class KeyCode : int32_t {
   None = 0,
   Backspace = 8,
@@ -36,6 +37,7 @@ enum class KeyCode : int32_t {
   LeftAlt = 308,
   Mouse0 = 323, Mouse1, Mouse2, Mouse3, Mouse4, Mouse5, Mouse6,
 };
+// clang-format on
 
 // The key's name for logs ("Escape", "Mouse0", "A"); the number for codes without a name.
 std::string KeyName(KeyCode key);

@@ -50,7 +50,8 @@ UiDriver::Resolved UiDriver::Resolve(std::string_view path) const {
   size_t start = 0;
   while (start <= path.size()) {
     const size_t slash = path.find('/', start);
-    const std::string_view name = path.substr(start, slash == std::string_view::npos ? std::string_view::npos : slash - start);
+    const std::string_view name =
+        path.substr(start, slash == std::string_view::npos ? std::string_view::npos : slash - start);
     if (name.empty()) {
       out.error = "empty segment after " + Quoted(done);
       return out;
@@ -126,7 +127,8 @@ std::string UiDriver::Reachable(SceneObject& target, Vector2 point, bool needs_i
       if (!s->interactable()) return "is not interactable";
       const auto groups = CanvasGroup::Evaluate(target);
       if (!groups.interactable)
-        return "is not interactable: canvas group on " + Quoted(groups.notInteractableBy->gameObject().Path());
+        return "is not interactable: canvas group on " +
+               Quoted(groups.notInteractableBy->gameObject().Path());
     }
   }
   const auto hits = input_.RaycastAll(point);

@@ -9,9 +9,12 @@ namespace {
 size_t SequenceLength(std::string_view s, size_t i, size_t* units) {
   const auto lead = static_cast<unsigned char>(s[i]);
   size_t n = 1;
-  if (lead >= 0xF0 && lead < 0xF8) n = 4;
-  else if (lead >= 0xE0) n = 3;
-  else if (lead >= 0xC0) n = 2;
+  if (lead >= 0xF0 && lead < 0xF8)
+    n = 4;
+  else if (lead >= 0xE0)
+    n = 3;
+  else if (lead >= 0xC0)
+    n = 2;
   if (n > 1) {
     if (i + n > s.size()) n = 1;
     for (size_t k = 1; k < n; ++k)

@@ -137,7 +137,8 @@ void RectTransform::SyncChain() const {
 void RectTransform::SyncSubtree() const {
   Sync();
   std::vector<const SceneObject*> stack;
-  for (auto it = gameObject().children().rbegin(); it != gameObject().children().rend(); ++it) stack.push_back(*it);
+  for (auto it = gameObject().children().rbegin(); it != gameObject().children().rend(); ++it)
+    stack.push_back(*it);
   while (!stack.empty()) {
     const SceneObject* o = stack.back();
     stack.pop_back();

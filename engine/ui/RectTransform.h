@@ -78,8 +78,6 @@ class RectTransform : public Component {
   // Sync of this one and its whole subtree, parents first.
   void SyncSubtree() const;
 
-  void VisitRefs(RefVisitor&) override {}
-
  private:
   friend class Canvas;
   friend class UiSystem;

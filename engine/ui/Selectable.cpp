@@ -18,9 +18,15 @@ Color Selectable::CurrentTint() const {
   if (transition_ != Transition::ColorTint) return Color::White();
   Color c = colors_.normalColor;
   switch (selectionState()) {
-    case SelectionState::Normal: c = colors_.normalColor; break;
-    case SelectionState::Pressed: c = colors_.pressedColor; break;
-    case SelectionState::Disabled: c = colors_.disabledColor; break;
+    case SelectionState::Normal:
+      c = colors_.normalColor;
+      break;
+    case SelectionState::Pressed:
+      c = colors_.pressedColor;
+      break;
+    case SelectionState::Disabled:
+      c = colors_.disabledColor;
+      break;
   }
   return c * colors_.colorMultiplier;
 }

@@ -48,10 +48,18 @@ Vector2 Slider::ScreenPointForValue(float v) const {
   const float t = max_ == min_ ? 0 : math::InverseLerp(min_, max_, Clamp(v));
   Vector2 local = r.center();
   switch (direction_) {
-    case SliderDirection::LeftToRight: local.x = r.xMin() + t * r.width; break;
-    case SliderDirection::RightToLeft: local.x = r.xMax() - t * r.width; break;
-    case SliderDirection::BottomToTop: local.y = r.yMin() + t * r.height; break;
-    case SliderDirection::TopToBottom: local.y = r.yMax() - t * r.height; break;
+    case SliderDirection::LeftToRight:
+      local.x = r.xMin() + t * r.width;
+      break;
+    case SliderDirection::RightToLeft:
+      local.x = r.xMax() - t * r.width;
+      break;
+    case SliderDirection::BottomToTop:
+      local.y = r.yMin() + t * r.height;
+      break;
+    case SliderDirection::TopToBottom:
+      local.y = r.yMax() - t * r.height;
+      break;
   }
   rt.SyncChain();
   const Vector3 w = transform().TransformPoint(Vector3(local));
@@ -65,10 +73,18 @@ void Slider::SetFromPointer(Vector2 screen_point) {
   const Rect r = rt.rect();
   float t = 0;
   switch (direction_) {
-    case SliderDirection::LeftToRight: t = r.width > 0 ? (local.x - r.xMin()) / r.width : 0; break;
-    case SliderDirection::RightToLeft: t = r.width > 0 ? (r.xMax() - local.x) / r.width : 0; break;
-    case SliderDirection::BottomToTop: t = r.height > 0 ? (local.y - r.yMin()) / r.height : 0; break;
-    case SliderDirection::TopToBottom: t = r.height > 0 ? (r.yMax() - local.y) / r.height : 0; break;
+    case SliderDirection::LeftToRight:
+      t = r.width > 0 ? (local.x - r.xMin()) / r.width : 0;
+      break;
+    case SliderDirection::RightToLeft:
+      t = r.width > 0 ? (r.xMax() - local.x) / r.width : 0;
+      break;
+    case SliderDirection::BottomToTop:
+      t = r.height > 0 ? (local.y - r.yMin()) / r.height : 0;
+      break;
+    case SliderDirection::TopToBottom:
+      t = r.height > 0 ? (r.yMax() - local.y) / r.height : 0;
+      break;
   }
   SetNormalizedValue(t);
 }

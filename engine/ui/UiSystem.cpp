@@ -75,7 +75,8 @@ std::vector<RaycastResult> UiSystem::RaycastAll(Vector2 screen_point) {
         if (!g->isActiveAndEnabled() || !g->raycastTarget()) continue;
         if (!Covers(*g, screen_point)) continue;
         if (!CanvasGroup::Evaluate(*o).blocksRaycasts) continue;
-        in_canvas.push_back({Ref<SceneObject>(o), Ref<Graphic>(g), Ref<Canvas>(canvas), canvas->sortingOrder(), depth});
+        in_canvas.push_back(
+            {Ref<SceneObject>(o), Ref<Graphic>(g), Ref<Canvas>(canvas), canvas->sortingOrder(), depth});
       }
       for (auto it = o->children().rbegin(); it != o->children().rend(); ++it) stack.push_back(*it);
     }

@@ -1,11 +1,10 @@
-#include "engine/input/InputSystem.h"
-
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
+#include "engine/input/InputSystem.h"
 #include "engine/testing/TestWorld.h"
 
 namespace eng {
@@ -17,7 +16,8 @@ class InputSystemTest : public ::testing::Test {
 
   // What a key reads in this frame, as "down held up" flags.
   std::string Key(KeyCode k) const {
-    return std::string(input_.GetKeyDown(k) ? "D" : "-") + (input_.GetKey(k) ? "H" : "-") + (input_.GetKeyUp(k) ? "U" : "-");
+    return std::string(input_.GetKeyDown(k) ? "D" : "-") + (input_.GetKey(k) ? "H" : "-") +
+           (input_.GetKeyUp(k) ? "U" : "-");
   }
   std::string Mouse0() const {
     return std::string(input_.GetMouseButtonDown(0) ? "D" : "-") + (input_.GetMouseButton(0) ? "H" : "-") +
@@ -54,10 +54,11 @@ TEST_F(InputSystemTest, KeyCodesAndNames) {
     KeyCode key;
     int code;
     const char* name;
-  } kCases[] = {{KeyCode::Escape, 27, "Escape"}, {KeyCode::Mouse0, 323, "Mouse0"}, {KeyCode::A, 97, "A"},
-                {KeyCode::D, 100, "D"},          {KeyCode::E, 101, "E"},          {KeyCode::Q, 113, "Q"},
-                {KeyCode::S, 115, "S"},          {KeyCode::Alpha1, 49, "Alpha1"}, {KeyCode::F12, 293, "F12"},
-                {static_cast<KeyCode>(5000), 5000, "5000"}};
+  } kCases[] = {{KeyCode::Escape, 27, "Escape"}, {KeyCode::Mouse0, 323, "Mouse0"},
+                {KeyCode::A, 97, "A"},           {KeyCode::D, 100, "D"},
+                {KeyCode::E, 101, "E"},          {KeyCode::Q, 113, "Q"},
+                {KeyCode::S, 115, "S"},          {KeyCode::Alpha1, 49, "Alpha1"},
+                {KeyCode::F12, 293, "F12"},      {static_cast<KeyCode>(5000), 5000, "5000"}};
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.name);
     EXPECT_EQ(static_cast<int>(c.key), c.code);
@@ -95,13 +96,8 @@ TEST_F(InputSystemTest, TouchesReportPhasesAcrossFrames) {
     std::string s;
     for (const Touch& t : input_.touches()) {
       s += std::to_string(t.fingerId) + ":";
-      switch (t.phase) {
-        case TouchPhase::Began: s += "B "; break;
-        case TouchPhase::Moved: s += "M "; break;
-        case TouchPhase::Stationary: s += "S "; break;
-        case TouchPhase::Ended: s += "E "; break;
-        case TouchPhase::Canceled: s += "C "; break;
-      }
+      static const char* const kPhases[] = {"B ", "M ", "S ", "E ", "C "};  // in enum order
+      s += kPhases[static_cast<int>(t.phase)];
     }
     return s;
   };
@@ -155,7 +151,8 @@ TEST_F(InputSystemTest, AxesFromKeys) {
       {{KeyCode::DownArrow, KeyCode::UpArrow}, 0, 0},
   };
   for (const auto& c : kCases) {
-    SCOPED_TRACE(testing::Message() << c.held.size() << " keys held, expecting " << c.horizontal << "," << c.vertical);
+    SCOPED_TRACE(testing::Message() << c.held.size() << " keys held, expecting " << c.horizontal << ","
+                                    << c.vertical);
     for (KeyCode k : c.held) input_.QueueKeyDown(k);
     world_.Step();
     EXPECT_EQ(input_.GetAxisRaw("Horizontal"), c.horizontal);

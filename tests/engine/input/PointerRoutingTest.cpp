@@ -116,8 +116,8 @@ TEST_F(PointerRoutingTest, PressDragReleaseOnOneHandler) {
   EXPECT_EQ(p.last.pressPosition, (Vector2{150, 150}));
   EXPECT_TRUE(p.last.dragging);
   Up({190, 160});
-  EXPECT_THAT(log(), ElementsAre("Card:Down", "Card:BeginDrag", "Card:Drag", "Card:Drag", "Card:Up", "Card:Click",
-                                 "Card:EndDrag"));
+  EXPECT_THAT(log(), ElementsAre("Card:Down", "Card:BeginDrag", "Card:Drag", "Card:Drag", "Card:Up",
+                                 "Card:Click", "Card:EndDrag"));
 }
 
 TEST_F(PointerRoutingTest, InputWaitsForTheNextInputPhase) {
@@ -299,7 +299,8 @@ TEST_F(PointerRoutingTest, EventTriggerTakesOnlyTheKindsItListensFor) {
   EventTrigger& trigger = item.AddComponent<EventTrigger>();
   std::vector<std::string> seen;
   trigger.AddListener(T::Down, [&](const PointerEventData&) { seen.push_back("down"); });
-  trigger.AddListener(T::Up, [&](const PointerEventData& d) { seen.push_back("up " + std::to_string(int(d.position.y))); });
+  trigger.AddListener(
+      T::Up, [&](const PointerEventData& d) { seen.push_back("up " + std::to_string(int(d.position.y))); });
   Down({200, 200});
   Move({200, 300});
   Up({200, 300});
@@ -327,7 +328,8 @@ TEST_F(PointerRoutingTest, PressesOnNothingGoToTheWorldTapHandler) {
   Probe(Box("A", {0, 0}, {100, 100}), kPress);
   std::vector<std::string> taps;
   input_.SetWorldTapHandler([&](const PointerEventData& d, PointerAction a) {
-    taps.push_back(std::string(a == PointerAction::Down ? "down " : "up ") + std::to_string(int(d.position.x)));
+    taps.push_back(std::string(a == PointerAction::Down ? "down " : "up ") +
+                   std::to_string(int(d.position.x)));
   });
   Down({500, 500});
   EXPECT_FALSE(input_.IsPointerOverUi());
@@ -347,7 +349,8 @@ TEST_F(PointerRoutingTest, ThrowingHandlerIsContained) {
   };
   world_.ExpectContainedExceptions(1);
   Tap({50, 50});
-  EXPECT_THAT(log(), ElementsAre("Thrower:Down", "Next:Down", "Thrower:Up", "Next:Up", "Thrower:Click", "Next:Click"));
+  EXPECT_THAT(log(), ElementsAre("Thrower:Down", "Next:Down", "Thrower:Up", "Next:Up", "Thrower:Click",
+                                 "Next:Click"));
   EXPECT_TRUE(world_.log().Contains("OnPointerDown"));
 }
 

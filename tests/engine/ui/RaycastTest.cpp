@@ -87,7 +87,8 @@ TEST_F(RaycastTest, OnlyRaycastTargetsAreHit) {
   MakeImage(world_, "Button", MainRoot(), {0, 0}, {200, 200});
   Image& frame = MakeImage(world_, "Frame", MainRoot(), {0, 0}, {200, 200});
   frame.SetRaycastTarget(false);
-  Text& caption = MakeBox(world_, "Caption", MainRoot(), {0, 0}, {200, 200}).gameObject().AddComponent<Text>();
+  Text& caption =
+      MakeBox(world_, "Caption", MainRoot(), {0, 0}, {200, 200}).gameObject().AddComponent<Text>();
   caption.SetRaycastTarget(false);
   MakeBox(world_, "EmptyRect", MainRoot(), {0, 0}, {200, 200});  // no graphic at all
   EXPECT_THAT(HitsAt({100, 100}), ElementsAre("Button"));
@@ -135,7 +136,8 @@ TEST_F(RaycastTest, ResultsCarryGraphicCanvasAndOrder) {
 }
 
 TEST_F(RaycastTest, IdleFramesRunNoHitTests) {
-  for (int i = 0; i < 200; ++i) MakeImage(world_, "W" + std::to_string(i), MainRoot(), {float(i), 0}, {10, 10});
+  for (int i = 0; i < 200; ++i)
+    MakeImage(world_, "W" + std::to_string(i), MainRoot(), {float(i), 0}, {10, 10});
   const int64_t before = world_->System<UiSystem>().RaycastCount();
   world_.RunFrames(30);
   EXPECT_EQ(world_->System<UiSystem>().RaycastCount(), before);

@@ -1,11 +1,10 @@
-#include "engine/ui/RectTransform.h"
-
 #include <gtest/gtest.h>
 
 #include <optional>
 
 #include "engine/testing/TestWorld.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
 #include "tests/engine/ui/UiTestKit.h"
 
 namespace eng {
@@ -52,6 +51,7 @@ TEST_F(RectTransformTest, FieldsCornersAndOffsetsFollowTheLayout) {
     Vector2 wantAnchored, wantSizeDelta, wantOffsetMin, wantOffsetMax;
     Vector2 bl, tl, tr, br;
   };
+  // clang-format off
   const Case kCases[] = {
       {"centred", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, Vector2{10, 20}, Vector2{100, 50}, {}, {},
        {-50, -25, 100, 50}, {10, 20}, {100, 50}, {-40, -5}, {60, 45},
@@ -69,6 +69,7 @@ TEST_F(RectTransformTest, FieldsCornersAndOffsetsFollowTheLayout) {
        Vector2{30, 40}, {-40, 0, 40, 40}, {30, 0}, {40, 40}, {-10, 0}, {30, 40},
        {90, 150}, {90, 190}, {130, 190}, {130, 150}},
   };
+  // clang-format on
   int i = 0;
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.name);
@@ -100,10 +101,11 @@ TEST_F(RectTransformTest, FieldsCornersAndOffsetsFollowTheLayout) {
 }
 
 TEST_F(RectTransformTest, WritingOneFieldKeepsTheOthersConsistent) {
-  RectTransform& r = MakeRect(world_, "R", Parent().gameObject(), {{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0}});
+  RectTransform& r =
+      MakeRect(world_, "R", Parent().gameObject(), {{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0}});
   r.SetOffsetMin({10, 10});
   EXPECT_EQ(r.offsetMax(), (Vector2{0, 0}));  // the other offset stays
-  r.SetAnchoredPosition({5, -5});              // moves both offsets, keeps the size
+  r.SetAnchoredPosition({5, -5});             // moves both offsets, keeps the size
   ExpectNear(r.offsetMin(), {10, 0}, "offsetMin");
   ExpectNear(r.offsetMax(), {0, -10}, "offsetMax");
   EXPECT_FLOAT_EQ(r.width(), 390);
@@ -122,10 +124,12 @@ TEST_F(RectTransformTest, StretchedMeansAnchorsApart) {
 }
 
 TEST_F(RectTransformTest, NestedRectsFollowTheirParentsSize) {
-  RectTransform& mid = MakeRect(world_, "Mid", Parent().gameObject(), {{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0}});
+  RectTransform& mid =
+      MakeRect(world_, "Mid", Parent().gameObject(), {{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0}});
   mid.SetOffsetMin({10, 20});
   mid.SetOffsetMax({-30, -40});
-  RectTransform& corner = MakeRect(world_, "Corner", mid.gameObject(), {{1, 1}, {1, 1}, {1, 1}, {0, 0}, {20, 10}});
+  RectTransform& corner =
+      MakeRect(world_, "Corner", mid.gameObject(), {{1, 1}, {1, 1}, {1, 1}, {0, 0}, {20, 10}});
   auto corners = corner.GetWorldCorners();
   ExpectNear(corners[0], {350, 250}, "bottom-left");
   ExpectNear(corners[2], {370, 260}, "top-right");
@@ -140,7 +144,8 @@ TEST_F(RectTransformTest, NestedRectsFollowTheirParentsSize) {
 }
 
 TEST_F(RectTransformTest, RotatedRectTurnsItsCorners) {
-  RectTransform& r = MakeRect(world_, "R", Parent().gameObject(), {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {100, 50}});
+  RectTransform& r = MakeRect(world_, "R", Parent().gameObject(),
+                              {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {100, 50}});
   r.transform().SetLocalRotation(Quaternion::AngleAxis(90, Vector3::Forward()));
   const auto corners = r.GetWorldCorners();
   ExpectNear(corners[0], {225, 100}, "bottom-left");
@@ -152,9 +157,12 @@ TEST_F(RectTransformTest, RotatedRectTurnsItsCorners) {
 }
 
 TEST_F(RectTransformTest, ScreenSizeChangeRelaysTheCanvas) {
-  RectTransform& full = MakeRect(world_, "Full", canvas_.gameObject(), {{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0}});
-  RectTransform& badge = MakeRect(world_, "Badge", full.gameObject(), {{1, 1}, {1, 1}, {1, 1}, {-10, -10}, {50, 50}});
-  Transform& corner = MakeRect(world_, "Corner", full.gameObject(), {{1, 0}, {1, 0}, {1, 0}, {0, 0}, {10, 10}}).transform();
+  RectTransform& full =
+      MakeRect(world_, "Full", canvas_.gameObject(), {{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0}});
+  RectTransform& badge =
+      MakeRect(world_, "Badge", full.gameObject(), {{1, 1}, {1, 1}, {1, 1}, {-10, -10}, {50, 50}});
+  Transform& corner =
+      MakeRect(world_, "Corner", full.gameObject(), {{1, 0}, {1, 0}, {1, 0}, {0, 0}, {10, 10}}).transform();
   world_.Step();
   world_->SetResolution(720, 1280, true);
   // Rect reads see the new screen at once.
@@ -167,7 +175,8 @@ TEST_F(RectTransformTest, ScreenSizeChangeRelaysTheCanvas) {
 }
 
 TEST_F(RectTransformTest, DirectTransformMovesUpdateTheAnchoredPosition) {
-  RectTransform& r = MakeRect(world_, "R", Parent().gameObject(), {{0, 0}, {0, 0}, {0.5f, 0.5f}, {50, 50}, {20, 20}});
+  RectTransform& r =
+      MakeRect(world_, "R", Parent().gameObject(), {{0, 0}, {0, 0}, {0.5f, 0.5f}, {50, 50}, {20, 20}});
   r.transform().SetPosition({120, 80, 0});  // what a tween of the world position does
   ExpectNear(r.anchoredPosition(), {120, 80}, "anchoredPosition");
   ExpectNear(r.offsetMin(), {110, 70}, "offsetMin");
@@ -180,7 +189,8 @@ TEST_F(RectTransformTest, DirectTransformMovesUpdateTheAnchoredPosition) {
 }
 
 TEST_F(RectTransformTest, CopiesKeepTheirLayoutUnderANewParent) {
-  RectTransform& slot = MakeRect(world_, "Slot", Parent().gameObject(), {{0, 1}, {0, 1}, {0, 1}, {5, -5}, {40, 40}});
+  RectTransform& slot =
+      MakeRect(world_, "Slot", Parent().gameObject(), {{0, 1}, {0, 1}, {0, 1}, {5, -5}, {40, 40}});
   RectTransform& list = MakeBox(world_, "List", canvas_.gameObject(), {500, 500}, {200, 600});
   SceneObject& copy = world_->Instantiate(slot.gameObject(), &list.gameObject());
   RectTransform& r = *RectTransform::Find(copy);

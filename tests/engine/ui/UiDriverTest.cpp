@@ -1,5 +1,3 @@
-#include "engine/testing/UiDriver.h"
-
 #include <gmock/gmock.h>
 #include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
@@ -8,6 +6,7 @@
 #include <vector>
 
 #include "engine/testing/TestWorld.h"
+#include "engine/testing/UiDriver.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -31,8 +30,12 @@ struct ShopScreen {
   ShopScreen()
       : canvas_(MakeCanvas(world_, "Canvas")),
         panel_(MakeImage(world_, "ShopPanel", canvas_.gameObject(), {0, 0}, {1080, 1200}).gameObject()),
-        buy_(MakeImage(world_, "BuyButton", panel_, {100, 100}, {300, 120}).gameObject().AddComponent<Button>()),
-        label_(MakeBox(world_, "Label", buy_.gameObject(), {0, 0}, {300, 120}).gameObject().AddComponent<Text>()),
+        buy_(MakeImage(world_, "BuyButton", panel_, {100, 100}, {300, 120})
+                 .gameObject()
+                 .AddComponent<Button>()),
+        label_(MakeBox(world_, "Label", buy_.gameObject(), {0, 0}, {300, 120})
+                   .gameObject()
+                   .AddComponent<Text>()),
         ui_(world_) {
     buy_.onClick.AddListener([this] { ++clicks_; });
     label_.SetText("<color=#FFD700>500</color> 구매");
@@ -88,11 +91,12 @@ TEST(UiDriverFailureTest, FailuresNameThePathAndTheReason) {
       {"missing root", nullptr, "Kanvas/ShopPanel/BuyButton",
        "UiDriver Click(\"Kanvas/ShopPanel/BuyButton\"): no root object \"Kanvas\""},
       {"missing segment", nullptr, "Canvas/Shop/BuyButton", "no \"Shop\" under \"Canvas\""},
-      {"missing leaf", nullptr, "Canvas/ShopPanel/SellButton", "no \"SellButton\" under \"Canvas/ShopPanel\""},
+      {"missing leaf", nullptr, "Canvas/ShopPanel/SellButton",
+       "no \"SellButton\" under \"Canvas/ShopPanel\""},
       {"inactive parent", [](ShopScreen& t) { t.panel_.SetActive(false); }, "Canvas/ShopPanel/BuyButton",
        "\"Canvas/ShopPanel\" is inactive"},
-      {"inactive itself", [](ShopScreen& t) { t.buy_.gameObject().SetActive(false); }, "Canvas/ShopPanel/BuyButton",
-       "BuyButton\"): is inactive"},
+      {"inactive itself", [](ShopScreen& t) { t.buy_.gameObject().SetActive(false); },
+       "Canvas/ShopPanel/BuyButton", "BuyButton\"): is inactive"},
       {"canvas disabled", [](ShopScreen& t) { t.canvas_.SetEnabled(false); }, "Canvas/ShopPanel/BuyButton",
        "canvas \"Canvas\" is disabled"},
       {"not interactable", [](ShopScreen& t) { t.buy_.SetInteractable(false); }, "Canvas/ShopPanel/BuyButton",
@@ -114,7 +118,8 @@ TEST(UiDriverFailureTest, FailuresNameThePathAndTheReason) {
          t.buy_.GetComponent<Image>()->SetRaycastTarget(false);
          t.label_.SetRaycastTarget(false);
        },
-       "Canvas/ShopPanel/BuyButton", "no raycast target of it at (250.0, 160.0); covered by \"Canvas/ShopPanel\""},
+       "Canvas/ShopPanel/BuyButton",
+       "no raycast target of it at (250.0, 160.0); covered by \"Canvas/ShopPanel\""},
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.name);
@@ -128,16 +133,21 @@ TEST(UiDriverFailureTest, FailuresNameThePathAndTheReason) {
 }
 
 TEST_F(UiDriverTest, ReadFailuresNameTheMissingSegment) {
-  EXPECT_NONFATAL_FAILURE(ui_.Text("Canvas/ShopPanel/Price"), "Text(\"Canvas/ShopPanel/Price\"): no \"Price\"");
-  EXPECT_NONFATAL_FAILURE(ui_.IsShown("Canvas/Nope"), "IsShown(\"Canvas/Nope\"): no \"Nope\" under \"Canvas\"");
+  EXPECT_NONFATAL_FAILURE(ui_.Text("Canvas/ShopPanel/Price"),
+                          "Text(\"Canvas/ShopPanel/Price\"): no \"Price\"");
+  EXPECT_NONFATAL_FAILURE(ui_.IsShown("Canvas/Nope"),
+                          "IsShown(\"Canvas/Nope\"): no \"Nope\" under \"Canvas\"");
   EXPECT_NONFATAL_FAILURE(ui_.Text("Canvas/ShopPanel"), "has no text");
   EXPECT_NONFATAL_FAILURE(ui_.SetToggle("Canvas/ShopPanel/BuyButton", true), "has no toggle");
 }
 
 TEST_F(UiDriverTest, WidgetSettersActLikeAPlayer) {
-  Toggle& toggle = MakeImage(world_, "Toggle", panel_, {500, 100}, {100, 100}).gameObject().AddComponent<Toggle>();
-  Slider& slider = MakeImage(world_, "Slider", panel_, {100, 400}, {800, 50}).gameObject().AddComponent<Slider>();
-  InputField& coupon = MakeImage(world_, "Coupon", panel_, {100, 600}, {800, 100}).gameObject().AddComponent<InputField>();
+  Toggle& toggle =
+      MakeImage(world_, "Toggle", panel_, {500, 100}, {100, 100}).gameObject().AddComponent<Toggle>();
+  Slider& slider =
+      MakeImage(world_, "Slider", panel_, {100, 400}, {800, 50}).gameObject().AddComponent<Slider>();
+  InputField& coupon =
+      MakeImage(world_, "Coupon", panel_, {100, 600}, {800, 100}).gameObject().AddComponent<InputField>();
   coupon.SetCharacterLimit(10);
   std::vector<std::string> seen;
   toggle.onValueChanged.AddListener([&](bool on) { seen.push_back(on ? "on" : "off"); });
@@ -200,7 +210,8 @@ TEST_F(UiDriverTest, KeysAndStick) {
 
 TEST_F(UiDriverTest, TapAnywhereReachesTheWorldHandler) {
   int world_taps = 0;
-  ui_.input().SetWorldTapHandler([&](const PointerEventData&, PointerAction a) { world_taps += a == PointerAction::Down; });
+  ui_.input().SetWorldTapHandler(
+      [&](const PointerEventData&, PointerAction a) { world_taps += a == PointerAction::Down; });
   ui_.Tap({540, 1700});  // above the shop panel: nothing of the UI there
   ui_.Tap({250, 160});   // the buy button
   world_.Step();

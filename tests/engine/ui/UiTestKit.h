@@ -27,7 +27,8 @@ struct Layout {
   Vector2 size{100, 100};
 };
 
-inline RectTransform& MakeRect(TestWorld& world, const std::string& name, SceneObject& parent, const Layout& l) {
+inline RectTransform& MakeRect(TestWorld& world, const std::string& name, SceneObject& parent,
+                               const Layout& l) {
   SceneObject& o = world.Spawn(name, &parent);
   RectTransform& r = o.AddComponent<RectTransform>();
   r.SetAnchors(l.anchorMin, l.anchorMax);
@@ -44,7 +45,8 @@ inline RectTransform& MakeBox(TestWorld& world, const std::string& name, SceneOb
 }
 
 // A box with an image that takes raycasts.
-inline Image& MakeImage(TestWorld& world, const std::string& name, SceneObject& parent, Vector2 at, Vector2 size) {
+inline Image& MakeImage(TestWorld& world, const std::string& name, SceneObject& parent, Vector2 at,
+                        Vector2 size) {
   RectTransform& r = MakeBox(world, name, parent, at, size);
   return r.gameObject().AddComponent<Image>();
 }
@@ -54,6 +56,8 @@ inline void ExpectNear(Vector2 got, Vector2 want, const char* what) {
   EXPECT_NEAR(got.y, want.y, 1e-3f) << what;
 }
 
-inline void ExpectNear(Vector3 got, Vector2 want, const char* what) { ExpectNear(Vector2{got.x, got.y}, want, what); }
+inline void ExpectNear(Vector3 got, Vector2 want, const char* what) {
+  ExpectNear(Vector2{got.x, got.y}, want, what);
+}
 
 }  // namespace eng::uitest

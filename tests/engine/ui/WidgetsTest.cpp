@@ -43,13 +43,16 @@ class Recorder : public Component {
 
 class WidgetsTest : public ::testing::Test {
  protected:
-  WidgetsTest() : canvas_(MakeCanvas(world_, "Canvas")), recorder_(Spawn("Listener").AddComponent<Recorder>(&log())) {}
+  WidgetsTest()
+      : canvas_(MakeCanvas(world_, "Canvas")), recorder_(Spawn("Listener").AddComponent<Recorder>(&log())) {}
 
   SceneObject& Spawn(const std::string& name) { return world_.Spawn(name); }
   std::vector<std::string>& log() { return world_.journal(); }
   template <class W>
   W& Widget(const std::string& name) {
-    return MakeImage(world_, name, canvas_.gameObject(), {0, 0}, {200, 100}).gameObject().template AddComponent<W>();
+    return MakeImage(world_, name, canvas_.gameObject(), {0, 0}, {200, 100})
+        .gameObject()
+        .template AddComponent<W>();
   }
 
   TestWorld world_;
@@ -221,23 +224,27 @@ TEST_F(WidgetsTest, TextsReadColourTagsUnlessRichTextIsOff) {
     std::vector<TextRun> runs;
   } kCases[] = {
       {"가격 <color=#FF0000>500</color>", "가격 500", {{"가격 ", std::nullopt}, {"500", kRed}}},
-      {"<color=#FF0000>a<color=#0000FF80>b</color>c</color>d", "abcd",
+      {"<color=#FF0000>a<color=#0000FF80>b</color>c</color>d",
+       "abcd",
        {{"a", kRed}, {"b", kHalfBlue}, {"c", kRed}, {"d", std::nullopt}}},
       {"<COLOR=\"#ff0000\">x</Color>", "x", {{"x", kRed}}},
-      {"<b>굵게</b> <color=red>x</color>", "<b>굵게</b> <color=red>x</color>",
+      {"<b>굵게</b> <color=red>x</color>",
+       "<b>굵게</b> <color=red>x</color>",
        {{"<b>굵게</b> <color=red>x</color>", std::nullopt}}},
       {"a</color><color=#FF0000>b", "a</color>b", {{"a</color>", std::nullopt}, {"b", kRed}}},
       {"", "", {}},
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.raw);
-    StyledText& t = MakeBox(world_, "T", canvas_.gameObject(), {0, 0}, {10, 10}).gameObject().AddComponent<StyledText>();
+    StyledText& t =
+        MakeBox(world_, "T", canvas_.gameObject(), {0, 0}, {10, 10}).gameObject().AddComponent<StyledText>();
     t.SetText(c.raw);
     EXPECT_EQ(t.text(), c.raw);
     EXPECT_EQ(t.visibleText(), c.visible);
     EXPECT_EQ(t.runs(), c.runs);
   }
-  Text& plain = MakeBox(world_, "Plain", canvas_.gameObject(), {0, 0}, {10, 10}).gameObject().AddComponent<Text>();
+  Text& plain =
+      MakeBox(world_, "Plain", canvas_.gameObject(), {0, 0}, {10, 10}).gameObject().AddComponent<Text>();
   plain.SetText("서버 <color=#FF0000>500</color>");
   plain.SetRichText(false);
   EXPECT_EQ(plain.visibleText(), "서버 <color=#FF0000>500</color>");
@@ -246,7 +253,8 @@ TEST_F(WidgetsTest, TextsReadColourTagsUnlessRichTextIsOff) {
 }
 
 TEST_F(WidgetsTest, StyledTextKeepsGradientAndAutoSizeAsSet) {
-  StyledText& t = MakeBox(world_, "T", canvas_.gameObject(), {0, 0}, {10, 10}).gameObject().AddComponent<StyledText>();
+  StyledText& t =
+      MakeBox(world_, "T", canvas_.gameObject(), {0, 0}, {10, 10}).gameObject().AddComponent<StyledText>();
   EXPECT_FALSE(t.colorGradient().has_value());
   t.SetColorGradient(ColorGradient{Color::Red(), Color::Green(), Color::Blue(), Color::Black()});
   EXPECT_EQ(t.colorGradient()->topLeft, Color::Red());
