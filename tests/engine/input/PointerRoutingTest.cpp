@@ -280,6 +280,18 @@ TEST_F(PointerRoutingTest, PlayerClicksNeedInteractableButtonAndGroups) {
   EXPECT_EQ(clicks, 1);
 }
 
+TEST_F(PointerRoutingTest, ACoverDrawnAboveAButtonTakesThePress) {
+  Button& b = Box("Button", {0, 0}, {100, 100}).AddComponent<Button>();
+  int clicks = 0;
+  b.onClick.AddListener([&] { ++clicks; });
+  SceneObject& lock = Box("Lock", {0, 0}, {100, 100});  // no handlers, but a raycast target
+  Tap({50, 50});
+  EXPECT_EQ(clicks, 0);
+  lock.GetComponent<Image>()->SetRaycastTarget(false);  // a plain decoration lets it through
+  Tap({50, 50});
+  EXPECT_EQ(clicks, 1);
+}
+
 TEST_F(PointerRoutingTest, ToggleFlipsOnAPlayerClick) {
   Toggle& t = Box("Toggle", {0, 0}, {100, 100}).AddComponent<Toggle>();
   std::vector<bool> seen;

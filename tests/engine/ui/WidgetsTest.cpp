@@ -272,6 +272,24 @@ TEST_F(WidgetsTest, StyledTextKeepsGradientAndAutoSizeAsSet) {
   EXPECT_FALSE(t.enableVertexGradient());
 }
 
+TEST_F(WidgetsTest, PlainTextIsReplacedByAStyledOne) {
+  SceneObject& o = MakeBox(world_, "Title", canvas_.gameObject(), {0, 0}, {300, 80}).gameObject();
+  Text& plain = o.AddComponent<Text>();
+  o.AddComponent<OutlineEffect>();
+  plain.SetText("<color=#FF0000>광산</color>");
+  plain.SetFontSize(30);
+  const std::string text = plain.text();
+  world_->DestroyImmediate(o.GetComponent<OutlineEffect>());
+  world_->DestroyImmediate(&plain);
+  StyledText& styled = o.AddComponent<StyledText>();
+  styled.SetText(text);
+  styled.SetFontSize(30);
+  EXPECT_EQ(o.GetComponent<TextBase>(), &styled);
+  EXPECT_EQ(o.GetComponent<OutlineEffect>(), nullptr);
+  EXPECT_EQ(styled.visibleText(), "광산");
+  EXPECT_EQ(styled.fontSize(), 30);
+}
+
 TEST_F(WidgetsTest, ImageFillAmountIsClamped) {
   Image& img = MakeImage(world_, "Bar", canvas_.gameObject(), {0, 0}, {10, 10});
   EXPECT_FLOAT_EQ(img.fillAmount(), 1);
