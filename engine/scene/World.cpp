@@ -271,9 +271,11 @@ void World::RunEndOfFrame() {
   AdvanceSceneLoads();
   FlushDestroys();
 
+  // Drop every pointer to a freed component before the memory goes.
+  std::erase_if(components_, [](Component* c) { return !c->IsRegistered(); });
+  std::erase_if(pending_start_, [](Component* c) { return !c->IsRegistered(); });
   graveyard_.clear();
   std::erase_if(objects_, [](const std::unique_ptr<SceneObject>& o) { return !o; });
-  std::erase_if(components_, [](Component* c) { return !c->IsRegistered(); });
 }
 
 // ---------------------------------------------------------------- objects
