@@ -15,9 +15,16 @@ namespace {
 
 class TweenControlTest : public TweenFixture {
  protected:
-  // 0 to 10 over 1 s, linear, every callback noted.
+  // value_ from 0 to 10 over 1 s, linear, every callback noted. The value lives outside the target
+  // so that it can be read after the target is gone.
   Tween Watched(bool auto_kill = true) {
-    return holder_.TweenValue(10, 1)
+    return tweens_
+        .To([this] { return value_; },
+            [this](float v) {
+              value_ = v;
+              ++sets_;
+            },
+            10, 1, &holder_)
         .SetEase(Ease::kLinear)
         .SetAutoKill(auto_kill)
         .OnComplete(Note("complete"))
@@ -25,6 +32,8 @@ class TweenControlTest : public TweenFixture {
         .OnRewind(Note("rewind"))
         .OnStepComplete(Note("step"));
   }
+  float value_ = 0;
+  int sets_ = 0;
 };
 
 TEST_F(TweenControlTest, KillStopsWhereItStandsAndCompletingKillJumpsToTheEnd) {
@@ -32,7 +41,7 @@ TEST_F(TweenControlTest, KillStopsWhereItStandsAndCompletingKillJumpsToTheEnd) {
   Frames(3);
   a.Kill();
   Frames(3);
-  EXPECT_FLOAT_EQ(holder_.value, 3);
+  EXPECT_FLOAT_EQ(value_, 3);
   EXPECT_FALSE(a.IsActive());
   EXPECT_THAT(journal(), ElementsAre("kill@3"));
 
@@ -40,7 +49,7 @@ TEST_F(TweenControlTest, KillStopsWhereItStandsAndCompletingKillJumpsToTheEnd) {
   Tween b = Watched();
   Frames(3);
   b.Kill(true);
-  EXPECT_EQ(holder_.value, 10.0f);
+  EXPECT_EQ(value_, 10.0f);
   EXPECT_THAT(journal(), ElementsAre("complete@9", "kill@9"));
   b.Kill();  // a killed tween ignores everything
   b.Restart();
@@ -52,12 +61,12 @@ TEST_F(TweenControlTest, CompleteSetsTheEndAndAutoKillDecidesWhatFollows) {
   Tween killed = Watched(true);
   Frames(2);
   killed.Complete();
-  EXPECT_EQ(holder_.value, 10.0f);
+  EXPECT_EQ(value_, 10.0f);
   EXPECT_FALSE(killed.IsActive());
   EXPECT_THAT(journal(), ElementsAre("complete@2", "kill@2"));
 
   journal().clear();
-  holder_.value = 0;
+  value_ = 0;
   Tween kept = Watched(false);
   Frames(2);
   kept.Complete();
@@ -69,30 +78,30 @@ TEST_F(TweenControlTest, CompleteSetsTheEndAndAutoKillDecidesWhatFollows) {
 }
 
 TEST_F(TweenControlTest, RewindGoesBackToTheStartAndPauses) {
-  holder_.value = 2;
+  value_ = 2;
   Tween t = Watched();
   Frames(4);
   t.Rewind();
-  EXPECT_EQ(holder_.value, 2.0f);
+  EXPECT_EQ(value_, 2.0f);
   EXPECT_FALSE(t.IsPlaying());
   t.Rewind();  // already at the start: no second callback
   Frames(3);
-  EXPECT_EQ(holder_.value, 2.0f);
+  EXPECT_EQ(value_, 2.0f);
   EXPECT_THAT(journal(), ElementsAre("rewind@4"));
   t.Play();
   Frames(5);
-  EXPECT_FLOAT_EQ(holder_.value, 6);
+  EXPECT_FLOAT_EQ(value_, 6);
 }
 
 TEST_F(TweenControlTest, RestartPlaysAgainFromTheFirstStartValue) {
   Tween t = Watched(false);
   Frames(10);
   EXPECT_THAT(journal(), ElementsAre("step@10", "complete@10"));
-  holder_.value = 100;  // the start value is not taken again
+  value_ = 100;  // the start value is not taken again
   t.Restart();
-  EXPECT_EQ(holder_.value, 0.0f);
+  EXPECT_EQ(value_, 0.0f);
   Frames(5);
-  EXPECT_FLOAT_EQ(holder_.value, 5);
+  EXPECT_FLOAT_EQ(value_, 5);
   Frames(5);
   EXPECT_THAT(journal(), ElementsAre("step@10", "complete@10", "step@20", "complete@20"));
 }
@@ -103,30 +112,30 @@ TEST_F(TweenControlTest, RestartAppliesTheDelayAgainUnlessToldNot) {
   EXPECT_THAT(journal(), ElementsAre("step@15", "complete@15"));
   t.Restart();
   Frames(5);
-  EXPECT_EQ(holder_.value, 0.0f);
+  EXPECT_EQ(value_, 0.0f);
   t.Restart(false);
   Frames(5);
-  EXPECT_FLOAT_EQ(holder_.value, 5);
+  EXPECT_FLOAT_EQ(value_, 5);
 }
 
 TEST_F(TweenControlTest, PlayBackwardsFromTheMiddleRunsBackToTheStart) {
-  holder_.value = 1;
+  value_ = 1;
   Tween t = Watched(false);
   Frames(6);
-  EXPECT_FLOAT_EQ(holder_.value, 6.4f);
+  EXPECT_FLOAT_EQ(value_, 6.4f);
   t.PlayBackwards();
   EXPECT_TRUE(t.IsBackwards());
   Frames(3);
-  EXPECT_FLOAT_EQ(holder_.value, 3.7f);
+  EXPECT_FLOAT_EQ(value_, 3.7f);
   EXPECT_NEAR(t.Elapsed(), 0.3f, 1e-6);
   Frames(3);
-  EXPECT_EQ(holder_.value, 1.0f);
+  EXPECT_EQ(value_, 1.0f);
   EXPECT_FALSE(t.IsPlaying());
   Frames(3);
   EXPECT_THAT(journal(), ElementsAre("rewind@12"));
   t.PlayForward();
   Frames(10);
-  EXPECT_EQ(holder_.value, 10.0f);
+  EXPECT_EQ(value_, 10.0f);
   EXPECT_THAT(journal(), ElementsAre("rewind@12", "step@25", "complete@25"));
 }
 
@@ -135,7 +144,7 @@ TEST_F(TweenControlTest, PlayBackwardsAfterCompletionNeedsAutoKillOff) {
   Frames(10);
   kept.PlayBackwards();
   Frames(10);
-  EXPECT_EQ(holder_.value, 0.0f);
+  EXPECT_EQ(value_, 0.0f);
   EXPECT_THAT(journal(), ElementsAre("step@10", "complete@10", "rewind@20"));
 }
 
@@ -144,16 +153,16 @@ TEST_F(TweenControlTest, PauseHoldsAndPlayResumes) {
   Frames(2);
   t.Pause();
   Frames(5);
-  EXPECT_FLOAT_EQ(holder_.value, 2);
+  EXPECT_FLOAT_EQ(value_, 2);
   t.Play();
   Frames(2);
-  EXPECT_FLOAT_EQ(holder_.value, 4);
+  EXPECT_FLOAT_EQ(value_, 4);
 }
 
 TEST_F(TweenControlTest, GotoJumpsWithoutInnerCallbacks) {
   Tween t = Watched();
   t.Goto(0.7f);
-  EXPECT_FLOAT_EQ(holder_.value, 7);
+  EXPECT_FLOAT_EQ(value_, 7);
   EXPECT_THAT(journal(), IsEmpty());
   Frames(3);
   EXPECT_THAT(journal(), ElementsAre("step@3", "complete@3", "kill@3"));
@@ -191,11 +200,11 @@ TEST_F(TweenControlTest, RestartingFromTheCompleteCallbackSkipsAutoKill) {
 TEST_F(TweenControlTest, ATargetDestroyedMidTweenIsDroppedWithNoCallback) {
   Tween t = Watched();
   Frames(3);
-  const int sets = holder_.sets;
+  const int sets = sets_;
   world_->Destroy(&object_);
   EXPECT_FALSE(t.IsActive());  // marked for destruction already counts
   Frames(20);
-  EXPECT_EQ(holder_.sets, sets);
+  EXPECT_EQ(sets_, sets);
   EXPECT_THAT(journal(), IsEmpty());
   EXPECT_EQ(tweens_.ActiveCount(), 0);
 }
@@ -207,9 +216,9 @@ TEST_F(TweenControlTest, ATargetDestroyedInTheSameFrameIsNotTouched) {
     if (step == "Update" && Frame() == 4) world_->Destroy(&object_);
   };
   Frames(3);
-  const int sets = holder_.sets;
+  const int sets = sets_;
   Frames(10);
-  EXPECT_EQ(holder_.sets, sets);
+  EXPECT_EQ(sets_, sets);
   EXPECT_THAT(journal(), IsEmpty());
 }
 
@@ -230,11 +239,11 @@ TEST_F(TweenControlTest, ControlsOnADeadTargetDoNothing) {
   Tween t = Watched(false);
   Frames(3);
   world_->Destroy(&object_);
-  const int sets = holder_.sets;
+  const int sets = sets_;
   t.Rewind();
   t.Complete();
   t.Kill(true);
-  EXPECT_EQ(holder_.sets, sets);
+  EXPECT_EQ(sets_, sets);
   EXPECT_THAT(journal(), IsEmpty());
 }
 
