@@ -42,19 +42,26 @@ double OutElastic(double t, double p) {
 double Evaluate(Ease ease, double t) {
   switch (ease) {
     case Ease::kUnset:
-    case Ease::kOutQuad: return -t * (t - 2);
-    case Ease::kLinear: return t;
-    case Ease::kInSine: return 1 - std::cos(t * kHalfPi);
-    case Ease::kOutSine: return std::sin(t * kHalfPi);
-    case Ease::kInOutSine: return -0.5 * (std::cos(kPiD * t) - 1);
-    case Ease::kInQuad: return t * t;
+    case Ease::kOutQuad:
+      return -t * (t - 2);
+    case Ease::kLinear:
+      return t;
+    case Ease::kInSine:
+      return 1 - std::cos(t * kHalfPi);
+    case Ease::kOutSine:
+      return std::sin(t * kHalfPi);
+    case Ease::kInOutSine:
+      return -0.5 * (std::cos(kPiD * t) - 1);
+    case Ease::kInQuad:
+      return t * t;
     case Ease::kInOutQuad: {
       const double u = t * 2;
       if (u < 1) return 0.5 * u * u;
       const double v = u - 1;
       return -0.5 * (v * (v - 2) - 1);
     }
-    case Ease::kInCubic: return t * t * t;
+    case Ease::kInCubic:
+      return t * t * t;
     case Ease::kOutCubic: {
       const double u = t - 1;
       return u * u * u + 1;
@@ -65,7 +72,8 @@ double Evaluate(Ease ease, double t) {
       const double v = u - 2;
       return 0.5 * (v * v * v + 2);
     }
-    case Ease::kInQuart: return t * t * t * t;
+    case Ease::kInQuart:
+      return t * t * t * t;
     case Ease::kOutQuart: {
       const double u = t - 1;
       return -(u * u * u * u - 1);
@@ -76,7 +84,8 @@ double Evaluate(Ease ease, double t) {
       const double v = u - 2;
       return -0.5 * (v * v * v * v - 2);
     }
-    case Ease::kInQuint: return t * t * t * t * t;
+    case Ease::kInQuint:
+      return t * t * t * t * t;
     case Ease::kOutQuint: {
       const double u = t - 1;
       return u * u * u * u * u + 1;
@@ -87,14 +96,17 @@ double Evaluate(Ease ease, double t) {
       const double v = u - 2;
       return 0.5 * (v * v * v * v * v + 2);
     }
-    case Ease::kInExpo: return std::pow(2.0, 10 * (t - 1));
-    case Ease::kOutExpo: return 1 - std::pow(2.0, -10 * t);
+    case Ease::kInExpo:
+      return std::pow(2.0, 10 * (t - 1));
+    case Ease::kOutExpo:
+      return 1 - std::pow(2.0, -10 * t);
     case Ease::kInOutExpo: {
       const double u = t * 2;
       if (u < 1) return 0.5 * std::pow(2.0, 10 * (u - 1));
       return 0.5 * (2 - std::pow(2.0, -10 * (u - 1)));
     }
-    case Ease::kInCirc: return -(std::sqrt(1 - t * t) - 1);
+    case Ease::kInCirc:
+      return -(std::sqrt(1 - t * t) - 1);
     case Ease::kOutCirc: {
       const double u = t - 1;
       return std::sqrt(1 - u * u);
@@ -105,15 +117,18 @@ double Evaluate(Ease ease, double t) {
       const double v = u - 2;
       return 0.5 * (std::sqrt(1 - v * v) + 1);
     }
-    case Ease::kInElastic: return InElastic(t, kElasticPeriod);
-    case Ease::kOutElastic: return OutElastic(t, kElasticPeriod);
+    case Ease::kInElastic:
+      return InElastic(t, kElasticPeriod);
+    case Ease::kOutElastic:
+      return OutElastic(t, kElasticPeriod);
     case Ease::kInOutElastic: {
       const double p = kElasticInOutPeriod;
       const double u = t * 2;
       if (u < 1) return 0.5 * InElastic(u, p);
       return 0.5 * OutElastic(u - 1, p) + 0.5;
     }
-    case Ease::kInBack: return t * t * ((kBackOvershoot + 1) * t - kBackOvershoot);
+    case Ease::kInBack:
+      return t * t * ((kBackOvershoot + 1) * t - kBackOvershoot);
     case Ease::kOutBack: {
       const double u = t - 1;
       return u * u * ((kBackOvershoot + 1) * u + kBackOvershoot) + 1;
@@ -125,8 +140,10 @@ double Evaluate(Ease ease, double t) {
       const double v = u - 2;
       return 0.5 * (v * v * ((s + 1) * v + s) + 2);
     }
-    case Ease::kInBounce: return InBounce(t);
-    case Ease::kOutBounce: return OutBounce(t);
+    case Ease::kInBounce:
+      return InBounce(t);
+    case Ease::kOutBounce:
+      return OutBounce(t);
     case Ease::kInOutBounce:
       if (t < 0.5) return InBounce(t * 2) * 0.5;
       return OutBounce(t * 2 - 1) * 0.5 + 0.5;
@@ -135,11 +152,11 @@ double Evaluate(Ease ease, double t) {
 }
 
 constexpr std::array<std::string_view, kEaseCount> kNames = {
-    "Unset",     "Linear",     "InSine",     "OutSine",       "InOutSine", "InQuad",    "OutQuad",
-    "InOutQuad", "InCubic",    "OutCubic",   "InOutCubic",    "InQuart",   "OutQuart",  "InOutQuart",
-    "InQuint",   "OutQuint",   "InOutQuint", "InExpo",        "OutExpo",   "InOutExpo", "InCirc",
-    "OutCirc",   "InOutCirc",  "InElastic",  "OutElastic",    "InOutElastic", "InBack", "OutBack",
-    "InOutBack", "InBounce",   "OutBounce",  "InOutBounce"};
+    "Unset",     "Linear",    "InSine",     "OutSine",    "InOutSine",    "InQuad",    "OutQuad",
+    "InOutQuad", "InCubic",   "OutCubic",   "InOutCubic", "InQuart",      "OutQuart",  "InOutQuart",
+    "InQuint",   "OutQuint",  "InOutQuint", "InExpo",     "OutExpo",      "InOutExpo", "InCirc",
+    "OutCirc",   "InOutCirc", "InElastic",  "OutElastic", "InOutElastic", "InBack",    "OutBack",
+    "InOutBack", "InBounce",  "OutBounce",  "InOutBounce"};
 
 }  // namespace
 

@@ -23,7 +23,8 @@ Tween AxisTween(Transform& t, Get get, Set set, int axis, float end, float durat
 
 Tween Position(Transform& t, Vector3 end, float duration) {
   Transform* p = &t;
-  return TweensOf(t).To([p] { return p->position(); }, [p](Vector3 v) { p->SetPosition(v); }, end, duration, p);
+  return TweensOf(t).To([p] { return p->position(); }, [p](Vector3 v) { p->SetPosition(v); }, end, duration,
+                        p);
 }
 
 Tween LocalPosition(Transform& t, Vector3 end, float duration) {
@@ -115,6 +116,8 @@ Tween DOShakePosition(Transform& transform, float duration, Vector3 strength, in
                                    [p](Vector3 v) { p->SetLocalPosition(v); }, s, p);
 }
 
-int DOKill(Transform& transform, bool complete) { return TweensOf(transform).KillTweensOf(&transform, complete); }
+int DOKill(Transform& transform, bool complete) {
+  return TweensOf(transform).KillTweensOf(&transform, complete);
+}
 
 }  // namespace eng

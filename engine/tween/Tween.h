@@ -32,7 +32,7 @@ class TweenHandle {
   TweenHandle() = default;
 
   // Controls. A member of a sequence is driven by its sequence: these calls ignore it.
-  void Play();           // resumes in the current direction
+  void Play();  // resumes in the current direction
   void Pause();
   void PlayForward();    // resumes forward (no effect once complete)
   void PlayBackwards();  // runs back from where it stands to the start, then fires the rewind callback

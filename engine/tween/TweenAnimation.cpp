@@ -25,16 +25,26 @@ std::vector<BuilderEntry>& Builders() {
 
 std::string_view TweenAnimationKindName(TweenAnimationKind kind) {
   switch (kind) {
-    case TweenAnimationKind::kMove: return "Move";
-    case TweenAnimationKind::kLocalMove: return "LocalMove";
-    case TweenAnimationKind::kAnchorPos: return "AnchorPos";
-    case TweenAnimationKind::kRotate: return "Rotate";
-    case TweenAnimationKind::kLocalRotate: return "LocalRotate";
-    case TweenAnimationKind::kScale: return "Scale";
-    case TweenAnimationKind::kShakePosition: return "ShakePosition";
-    case TweenAnimationKind::kColor: return "Color";
-    case TweenAnimationKind::kFade: return "Fade";
-    case TweenAnimationKind::kFillAmount: return "FillAmount";
+    case TweenAnimationKind::kMove:
+      return "Move";
+    case TweenAnimationKind::kLocalMove:
+      return "LocalMove";
+    case TweenAnimationKind::kAnchorPos:
+      return "AnchorPos";
+    case TweenAnimationKind::kRotate:
+      return "Rotate";
+    case TweenAnimationKind::kLocalRotate:
+      return "LocalRotate";
+    case TweenAnimationKind::kScale:
+      return "Scale";
+    case TweenAnimationKind::kShakePosition:
+      return "ShakePosition";
+    case TweenAnimationKind::kColor:
+      return "Color";
+    case TweenAnimationKind::kFade:
+      return "Fade";
+    case TweenAnimationKind::kFillAmount:
+      return "FillAmount";
   }
   return "?";
 }
@@ -56,15 +66,20 @@ void TweenAnimation::OnDestroy() { slot_.tween.Kill(); }
 Tween TweenAnimation::BuildOnTransform(SceneObject& target) {
   Transform& t = target.transform();
   switch (animationType) {
-    case TweenAnimationKind::kMove: return DOMove(t, endValueV3, duration);
-    case TweenAnimationKind::kLocalMove: return DOLocalMove(t, endValueV3, duration);
-    case TweenAnimationKind::kRotate: return DORotate(t, endValueV3, duration);
-    case TweenAnimationKind::kLocalRotate: return DOLocalRotate(t, endValueV3, duration);
+    case TweenAnimationKind::kMove:
+      return DOMove(t, endValueV3, duration);
+    case TweenAnimationKind::kLocalMove:
+      return DOLocalMove(t, endValueV3, duration);
+    case TweenAnimationKind::kRotate:
+      return DORotate(t, endValueV3, duration);
+    case TweenAnimationKind::kLocalRotate:
+      return DOLocalRotate(t, endValueV3, duration);
     case TweenAnimationKind::kScale:
       return scaleUniform ? DOScale(t, endValueFloat, duration) : DOScale(t, endValueV3, duration);
     case TweenAnimationKind::kShakePosition:
       return DOShakePosition(t, duration, endValueV3, vibrato, randomness, snapping, fadeOut);
-    default: return Tween();
+    default:
+      return Tween();
   }
 }
 
@@ -74,11 +89,12 @@ bool TweenAnimation::CreateTween() {
   SceneObject* target = targetObject ? targetObject.Get() : &gameObject();
   Tween built;
   const auto builders = Builders();  // a builder may register another
-  for (auto it = builders.rbegin(); it != builders.rend() && !built.IsActive(); ++it) built = it->builder(*this, *target);
+  for (auto it = builders.rbegin(); it != builders.rend() && !built.IsActive(); ++it)
+    built = it->builder(*this, *target);
   if (!built.IsActive()) built = BuildOnTransform(*target);
   if (!built.IsActive()) {
-    Log::Warning("tween animation: cannot build " + std::string(TweenAnimationKindName(animationType)) + " on " +
-                 target->Path());
+    Log::Warning("tween animation: cannot build " + std::string(TweenAnimationKindName(animationType)) +
+                 " on " + target->Path());
     return false;
   }
   built.SetDelay(delay)

@@ -21,16 +21,16 @@
 namespace eng {
 
 enum class TweenAnimationKind {
-  kMove,            // world position to endValueV3
-  kLocalMove,       // local position to endValueV3
-  kAnchorPos,       // anchored position to endValueV3 (x, y): needs a registered builder
-  kRotate,          // world rotation to the Euler angles endValueV3
-  kLocalRotate,     // local rotation to the Euler angles endValueV3
-  kScale,           // local scale to endValueV3, or uniformly to endValueFloat with scaleUniform
-  kShakePosition,   // local position shaken with strength endValueV3 and the shake fields
-  kColor,           // colour to endValueColor: needs a registered builder
-  kFade,            // alpha to endValueFloat: needs a registered builder
-  kFillAmount,      // image fill to endValueFloat: needs a registered builder
+  kMove,           // world position to endValueV3
+  kLocalMove,      // local position to endValueV3
+  kAnchorPos,      // anchored position to endValueV3 (x, y): needs a registered builder
+  kRotate,         // world rotation to the Euler angles endValueV3
+  kLocalRotate,    // local rotation to the Euler angles endValueV3
+  kScale,          // local scale to endValueV3, or uniformly to endValueFloat with scaleUniform
+  kShakePosition,  // local position shaken with strength endValueV3 and the shake fields
+  kColor,          // colour to endValueColor: needs a registered builder
+  kFade,           // alpha to endValueFloat: needs a registered builder
+  kFillAmount,     // image fill to endValueFloat: needs a registered builder
 };
 
 std::string_view TweenAnimationKindName(TweenAnimationKind kind);

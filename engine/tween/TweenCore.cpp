@@ -206,7 +206,8 @@ void TweenCore::Goto(int64_t to, bool and_play) {
 
 // ---------------------------------------------------------------- tweeners
 
-bool TweenerCore::ApplyMove(int64_t from, int64_t to, MoveMode mode, const MoveStamp& stamp, bool reached_end) {
+bool TweenerCore::ApplyMove(int64_t from, int64_t to, MoveMode mode, const MoveStamp& stamp,
+                            bool reached_end) {
   if (duration <= 0) {
     ApplyProgress(1.0f, 0);
     if (reached_end && mode == MoveMode::kUpdate) return Fire(on_step_complete, stamp);
@@ -345,7 +346,8 @@ void SequenceCore::AddItem(Item item) {
 bool SequenceCore::InsertTween(int64_t at, const std::shared_ptr<TweenCore>& tween, const char* how) {
   if (!Editable()) return false;
   if (!tween || tween->killed || tween->nested || tween->started || tween.get() == this) {
-    Log::Error(std::string("tween: cannot ") + how + " a tween that is killed, already in a sequence or already playing");
+    Log::Error(std::string("tween: cannot ") + how +
+               " a tween that is killed, already in a sequence or already playing");
     return false;
   }
   if (tween->Infinite()) {
@@ -411,7 +413,8 @@ bool SequenceCore::MoveTimeline(int64_t to, MoveMode mode, const MoveStamp& stam
       Item& item = items_[i];
       if (item.start > from) continue;
       if (!item.tween) {
-        if (playing_move && item.start >= to && item.start < from && !Fire(item.callback, stamp)) return false;
+        if (playing_move && item.start >= to && item.start < from && !Fire(item.callback, stamp))
+          return false;
         continue;
       }
       if (!item.tween->started) continue;
@@ -421,7 +424,8 @@ bool SequenceCore::MoveTimeline(int64_t to, MoveMode mode, const MoveStamp& stam
   return true;
 }
 
-bool SequenceCore::ApplyMove(int64_t from, int64_t to, MoveMode mode, const MoveStamp& stamp, bool reached_end) {
+bool SequenceCore::ApplyMove(int64_t from, int64_t to, MoveMode mode, const MoveStamp& stamp,
+                             bool reached_end) {
   if (duration <= 0) {
     if (!MoveTimeline(0, mode, stamp)) return false;
     if (reached_end && mode == MoveMode::kUpdate) return Fire(on_step_complete, stamp);

@@ -106,7 +106,8 @@ class TweenCore : public std::enable_shared_from_this<TweenCore> {
  protected:
   virtual void Startup() {}
   // Applies the move from one position to another; both are within [0, FullTicks()].
-  virtual bool ApplyMove(int64_t from, int64_t to, MoveMode mode, const MoveStamp& stamp, bool reached_end) = 0;
+  virtual bool ApplyMove(int64_t from, int64_t to, MoveMode mode, const MoveStamp& stamp,
+                         bool reached_end) = 0;
   // Sequences visit their start once more to fire the callbacks at time 0.
   virtual bool WantsVisit(MoveMode) const { return false; }
   // Back at the start by a jump: a sequence's time-0 callbacks fire again on the next play.
@@ -266,7 +267,9 @@ class SequenceCore : public TweenCore {
 
  protected:
   bool ApplyMove(int64_t from, int64_t to, MoveMode mode, const MoveStamp& stamp, bool reached_end) override;
-  bool WantsVisit(MoveMode mode) const override { return mode == MoveMode::kUpdate && fresh_ && timeline_ == 0; }
+  bool WantsVisit(MoveMode mode) const override {
+    return mode == MoveMode::kUpdate && fresh_ && timeline_ == 0;
+  }
   void Rearm() override;
 
  private:

@@ -53,22 +53,26 @@ void TweenSystem::OnTweens() {
 
 Tween TweenSystem::To(TweenGetter<float> getter, TweenSetter<float> setter, float end, float duration,
                       const Object* target) {
-  return Tween(Add<detail::ValueTweenerCore<float>>(duration, target, std::move(getter), std::move(setter), end));
+  return Tween(
+      Add<detail::ValueTweenerCore<float>>(duration, target, std::move(getter), std::move(setter), end));
 }
 
 Tween TweenSystem::To(TweenGetter<Vector2> getter, TweenSetter<Vector2> setter, Vector2 end, float duration,
                       const Object* target) {
-  return Tween(Add<detail::ValueTweenerCore<Vector2>>(duration, target, std::move(getter), std::move(setter), end));
+  return Tween(
+      Add<detail::ValueTweenerCore<Vector2>>(duration, target, std::move(getter), std::move(setter), end));
 }
 
 Tween TweenSystem::To(TweenGetter<Vector3> getter, TweenSetter<Vector3> setter, Vector3 end, float duration,
                       const Object* target) {
-  return Tween(Add<detail::ValueTweenerCore<Vector3>>(duration, target, std::move(getter), std::move(setter), end));
+  return Tween(
+      Add<detail::ValueTweenerCore<Vector3>>(duration, target, std::move(getter), std::move(setter), end));
 }
 
 Tween TweenSystem::To(TweenGetter<Color> getter, TweenSetter<Color> setter, Color end, float duration,
                       const Object* target) {
-  return Tween(Add<detail::ValueTweenerCore<Color>>(duration, target, std::move(getter), std::move(setter), end));
+  return Tween(
+      Add<detail::ValueTweenerCore<Color>>(duration, target, std::move(getter), std::move(setter), end));
 }
 
 Tween TweenSystem::To(TweenGetter<Quaternion> getter, TweenSetter<Quaternion> setter, Quaternion end,
@@ -77,19 +81,20 @@ Tween TweenSystem::To(TweenGetter<Quaternion> getter, TweenSetter<Quaternion> se
       Add<detail::ValueTweenerCore<Quaternion>>(duration, target, std::move(getter), std::move(setter), end));
 }
 
-Tween TweenSystem::ToAlpha(TweenGetter<Color> getter, TweenSetter<Color> setter, float end_alpha, float duration,
-                           const Object* target) {
-  return Tween(Add<detail::AlphaTweenerCore>(duration, target, std::move(getter), std::move(setter), end_alpha));
+Tween TweenSystem::ToAlpha(TweenGetter<Color> getter, TweenSetter<Color> setter, float end_alpha,
+                           float duration, const Object* target) {
+  return Tween(
+      Add<detail::AlphaTweenerCore>(duration, target, std::move(getter), std::move(setter), end_alpha));
 }
 
 Tween TweenSystem::Jump(TweenGetter<Vector3> getter, TweenSetter<Vector3> setter, Vector3 end, float power,
                         int jumps, float duration, const Object* target) {
-  return Tween(
-      Add<detail::JumpTweenerCore>(duration, target, std::move(getter), std::move(setter), end, power, jumps));
+  return Tween(Add<detail::JumpTweenerCore>(duration, target, std::move(getter), std::move(setter), end,
+                                            power, jumps));
 }
 
-Tween TweenSystem::Shake(TweenGetter<Vector3> getter, TweenSetter<Vector3> setter, const ShakeSettings& settings,
-                         const Object* target) {
+Tween TweenSystem::Shake(TweenGetter<Vector3> getter, TweenSetter<Vector3> setter,
+                         const ShakeSettings& settings, const Object* target) {
   detail::ShakeTweenerCore::Settings s;
   s.strength = settings.strength;
   s.vibrato = settings.vibrato;
@@ -97,7 +102,8 @@ Tween TweenSystem::Shake(TweenGetter<Vector3> getter, TweenSetter<Vector3> sette
   s.snapping = settings.snapping;
   s.fade_out = settings.fadeOut;
   s.harmonic = settings.mode == ShakeRandomness::kHarmonic;
-  return Tween(Add<detail::ShakeTweenerCore>(settings.duration, target, std::move(getter), std::move(setter), s));
+  return Tween(
+      Add<detail::ShakeTweenerCore>(settings.duration, target, std::move(getter), std::move(setter), s));
 }
 
 Sequence TweenSystem::NewSequence() { return Sequence(Add<detail::SequenceCore>(0.0f, nullptr)); }
@@ -137,8 +143,9 @@ int TweenSystem::CountTweensOf(const Object* target) const {
 }
 
 int TweenSystem::ActiveCount() const {
-  return static_cast<int>(std::count_if(tweens_.begin(), tweens_.end(),
-                                        [](const auto& c) { return !c->killed && !c->nested && c->TreeAlive(); }));
+  return static_cast<int>(std::count_if(tweens_.begin(), tweens_.end(), [](const auto& c) {
+    return !c->killed && !c->nested && c->TreeAlive();
+  }));
 }
 
 }  // namespace eng

@@ -1,10 +1,10 @@
-#include "engine/tween/Ease.h"
-
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <functional>
 #include <string>
+
+#include "engine/tween/Ease.h"
 
 namespace eng {
 namespace {
@@ -27,43 +27,72 @@ double Reference(int index, double x) {
   if (x == 0) return 0;
   if (x == 1) return 1;
   switch (index) {
-    case 0: return 1 - (1 - x) * (1 - x);  // unset: out-quad
-    case 1: return x;
-    case 2: return 1 - std::cos(x * kPiRef / 2);
-    case 3: return std::sin(x * kPiRef / 2);
-    case 4: return -(std::cos(kPiRef * x) - 1) / 2;
-    case 5: return x * x;
-    case 6: return 1 - (1 - x) * (1 - x);
-    case 7: return x < 0.5 ? 2 * x * x : 1 - std::pow(-2 * x + 2, 2) / 2;
-    case 8: return x * x * x;
-    case 9: return 1 - std::pow(1 - x, 3);
-    case 10: return x < 0.5 ? 4 * x * x * x : 1 - std::pow(-2 * x + 2, 3) / 2;
-    case 11: return std::pow(x, 4);
-    case 12: return 1 - std::pow(1 - x, 4);
-    case 13: return x < 0.5 ? 8 * std::pow(x, 4) : 1 - std::pow(-2 * x + 2, 4) / 2;
-    case 14: return std::pow(x, 5);
-    case 15: return 1 - std::pow(1 - x, 5);
-    case 16: return x < 0.5 ? 16 * std::pow(x, 5) : 1 - std::pow(-2 * x + 2, 5) / 2;
-    case 17: return std::pow(2, 10 * x - 10);
-    case 18: return 1 - std::pow(2, -10 * x);
-    case 19: return x < 0.5 ? std::pow(2, 20 * x - 10) / 2 : (2 - std::pow(2, -20 * x + 10)) / 2;
-    case 20: return 1 - std::sqrt(1 - x * x);
-    case 21: return std::sqrt(1 - (x - 1) * (x - 1));
+    case 0:
+      return 1 - (1 - x) * (1 - x);  // unset: out-quad
+    case 1:
+      return x;
+    case 2:
+      return 1 - std::cos(x * kPiRef / 2);
+    case 3:
+      return std::sin(x * kPiRef / 2);
+    case 4:
+      return -(std::cos(kPiRef * x) - 1) / 2;
+    case 5:
+      return x * x;
+    case 6:
+      return 1 - (1 - x) * (1 - x);
+    case 7:
+      return x < 0.5 ? 2 * x * x : 1 - std::pow(-2 * x + 2, 2) / 2;
+    case 8:
+      return x * x * x;
+    case 9:
+      return 1 - std::pow(1 - x, 3);
+    case 10:
+      return x < 0.5 ? 4 * x * x * x : 1 - std::pow(-2 * x + 2, 3) / 2;
+    case 11:
+      return std::pow(x, 4);
+    case 12:
+      return 1 - std::pow(1 - x, 4);
+    case 13:
+      return x < 0.5 ? 8 * std::pow(x, 4) : 1 - std::pow(-2 * x + 2, 4) / 2;
+    case 14:
+      return std::pow(x, 5);
+    case 15:
+      return 1 - std::pow(1 - x, 5);
+    case 16:
+      return x < 0.5 ? 16 * std::pow(x, 5) : 1 - std::pow(-2 * x + 2, 5) / 2;
+    case 17:
+      return std::pow(2, 10 * x - 10);
+    case 18:
+      return 1 - std::pow(2, -10 * x);
+    case 19:
+      return x < 0.5 ? std::pow(2, 20 * x - 10) / 2 : (2 - std::pow(2, -20 * x + 10)) / 2;
+    case 20:
+      return 1 - std::sqrt(1 - x * x);
+    case 21:
+      return std::sqrt(1 - (x - 1) * (x - 1));
     case 22:
       return x < 0.5 ? (1 - std::sqrt(1 - 4 * x * x)) / 2 : (std::sqrt(1 - std::pow(-2 * x + 2, 2)) + 1) / 2;
-    case 23: return -std::pow(2, 10 * x - 10) * std::sin((x * 10 - 10.75) * c4);
-    case 24: return std::pow(2, -10 * x) * std::sin((x * 10 - 0.75) * c4) + 1;
+    case 23:
+      return -std::pow(2, 10 * x - 10) * std::sin((x * 10 - 10.75) * c4);
+    case 24:
+      return std::pow(2, -10 * x) * std::sin((x * 10 - 0.75) * c4) + 1;
     case 25:
       return x < 0.5 ? -(std::pow(2, 20 * x - 10) * std::sin((20 * x - 11.125) * c5)) / 2
                      : std::pow(2, -20 * x + 10) * std::sin((20 * x - 11.125) * c5) / 2 + 1;
-    case 26: return c3 * x * x * x - c1 * x * x;
-    case 27: return 1 + c3 * std::pow(x - 1, 3) + c1 * std::pow(x - 1, 2);
+    case 26:
+      return c3 * x * x * x - c1 * x * x;
+    case 27:
+      return 1 + c3 * std::pow(x - 1, 3) + c1 * std::pow(x - 1, 2);
     case 28:
       return x < 0.5 ? (std::pow(2 * x, 2) * ((c2 + 1) * 2 * x - c2)) / 2
                      : (std::pow(2 * x - 2, 2) * ((c2 + 1) * (x * 2 - 2) + c2) + 2) / 2;
-    case 29: return 1 - RefOutBounce(1 - x);
-    case 30: return RefOutBounce(x);
-    case 31: return x < 0.5 ? (1 - RefOutBounce(1 - 2 * x)) / 2 : (1 + RefOutBounce(2 * x - 1)) / 2;
+    case 29:
+      return 1 - RefOutBounce(1 - x);
+    case 30:
+      return RefOutBounce(x);
+    case 31:
+      return x < 0.5 ? (1 - RefOutBounce(1 - 2 * x)) / 2 : (1 + RefOutBounce(2 * x - 1)) / 2;
   }
   return -1;
 }
@@ -89,9 +118,12 @@ TEST(EaseTest, PinnedValuesOfTheOvershootingCurves) {
     float t;
     double want;
   } kCases[] = {
-      {Ease::kOutQuad, 0.5f, 0.75},         {Ease::kInBack, 0.5f, -0.0876975},
-      {Ease::kOutBack, 0.5f, 1.0876975},    {Ease::kOutBounce, 0.5f, 0.765625},
-      {Ease::kInBounce, 0.5f, 0.234375},    {Ease::kOutExpo, 0.5f, 1 - 1.0 / 32},
+      {Ease::kOutQuad, 0.5f, 0.75},
+      {Ease::kInBack, 0.5f, -0.0876975},
+      {Ease::kOutBack, 0.5f, 1.0876975},
+      {Ease::kOutBounce, 0.5f, 0.765625},
+      {Ease::kInBounce, 0.5f, 0.234375},
+      {Ease::kOutExpo, 0.5f, 1 - 1.0 / 32},
       {Ease::kOutElastic, 0.25f, 1 - 0.5 * 0.17677669529663687},  // 2^-2.5 * sin(210 deg) + 1
   };
   for (const auto& c : kCases) {
@@ -105,10 +137,14 @@ TEST(EaseTest, NumberingIsFixed) {
     int index;
     Ease ease;
     const char* name;
-  } kCases[] = {{0, Ease::kUnset, "Unset"},          {1, Ease::kLinear, "Linear"},
-                {2, Ease::kInSine, "InSine"},        {5, Ease::kInQuad, "InQuad"},
-                {6, Ease::kOutQuad, "OutQuad"},      {18, Ease::kOutExpo, "OutExpo"},
-                {25, Ease::kInOutElastic, "InOutElastic"}, {27, Ease::kOutBack, "OutBack"},
+  } kCases[] = {{0, Ease::kUnset, "Unset"},
+                {1, Ease::kLinear, "Linear"},
+                {2, Ease::kInSine, "InSine"},
+                {5, Ease::kInQuad, "InQuad"},
+                {6, Ease::kOutQuad, "OutQuad"},
+                {18, Ease::kOutExpo, "OutExpo"},
+                {25, Ease::kInOutElastic, "InOutElastic"},
+                {27, Ease::kOutBack, "OutBack"},
                 {31, Ease::kInOutBounce, "InOutBounce"}};
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.name);

@@ -21,8 +21,8 @@ class SequenceTest : public TweenFixture {
 
 TEST_F(SequenceTest, TimelineOfAppendInsertJoinIntervalAndCallbacks) {
   Sequence s = tweens_.NewSequence();
-  s.Append(Linear(a_, 1, 0.3f))        // 0.00 - 0.30
-      .AppendCallback(Note("after-a"))  // 0.30
+  s.Append(Linear(a_, 1, 0.3f))             // 0.00 - 0.30
+      .AppendCallback(Note("after-a"))      // 0.30
       .Insert(0.25f, Linear(b_, 1, 0.25f))  // 0.25 - 0.50
       .Join(Linear(c_, 1, 0.2f))            // 0.25 - 0.45
       .AppendInterval(0.2f)                 // ends at 0.70
@@ -135,7 +135,10 @@ TEST_F(SequenceTest, RewindReturnsMembersToTheirStartsInReverseOrder) {
 
 TEST_F(SequenceTest, CompleteSetsEveryEndButSkipsInnerCallbacks) {
   Sequence s = tweens_.NewSequence();
-  s.Append(Linear(a_, 1, 0.2f)).AppendCallback(Note("inner")).Append(Linear(b_, 2, 0.2f)).OnComplete(Note("complete"));
+  s.Append(Linear(a_, 1, 0.2f))
+      .AppendCallback(Note("inner"))
+      .Append(Linear(b_, 2, 0.2f))
+      .OnComplete(Note("complete"));
   Frames(1);
   s.Complete();
   EXPECT_EQ(a_, 1.0f);
@@ -189,7 +192,10 @@ TEST_F(SequenceTest, AppendAfterAnInsertGoesAfterTheLongestPart) {
 
 TEST_F(SequenceTest, CallbacksAtOneInstantFireInTheOrderAdded) {
   Sequence s = tweens_.NewSequence();
-  s.AppendCallback(Note("show 3")).AppendInterval(0.2f).AppendCallback(Note("hide 3")).AppendCallback(Note("show 2"));
+  s.AppendCallback(Note("show 3"))
+      .AppendInterval(0.2f)
+      .AppendCallback(Note("hide 3"))
+      .AppendCallback(Note("show 2"));
   Frames(3);
   EXPECT_THAT(journal(), ElementsAre("show 3@1", "hide 3@2", "show 2@2"));
 }

@@ -1,6 +1,4 @@
 // Tweens of a Transform: moves, scale, rotation, jumps and shakes.
-#include "engine/tween/TransformTweens.h"
-
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -8,6 +6,7 @@
 #include <cmath>
 
 #include "engine/scene/Transform.h"
+#include "engine/tween/TransformTweens.h"
 #include "tests/engine/tween/TweenTestSupport.h"
 
 using testing::ElementsAre;
@@ -68,7 +67,7 @@ TEST_F(TransformTweensTest, AJumpPeaksAtItsPowerHalfwayThroughEachHop) {
     ys.push_back(two.position().y);
     top = std::max(top, two.position().y);
   }
-  EXPECT_FLOAT_EQ(ys[4], 2);  // top of the first hop at 0.25 s
+  EXPECT_FLOAT_EQ(ys[4], 2);    // top of the first hop at 0.25 s
   EXPECT_NEAR(ys[9], 0, 1e-6);  // down between hops at 0.5 s
   EXPECT_FLOAT_EQ(ys[14], 2);
   EXPECT_FLOAT_EQ(top, 2);
@@ -116,7 +115,7 @@ TEST_F(TransformTweensTest, AShakeStaysWithinItsStrengthAndEndsWhereItBegan) {
       farthest = std::max(farthest, d.Magnitude());
       if (i > 90) late = std::max(late, d.Magnitude());
     }
-    EXPECT_GT(farthest, 0.5f * c.strength.y);  // it did shake
+    EXPECT_GT(farthest, 0.5f * c.strength.y);        // it did shake
     EXPECT_LT(late, 0.2f * c.strength.Magnitude());  // and faded out
     Frames(1, 0.01);
     EXPECT_EQ(t_.localPosition(), home);  // exactly

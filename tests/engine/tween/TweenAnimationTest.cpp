@@ -1,11 +1,10 @@
 // The tween animation component: editor-style settings, auto-play, closing animations played
 // backwards, and builders for kinds on other components.
-#include "engine/tween/TweenAnimation.h"
-
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "engine/scene/Transform.h"
+#include "engine/tween/TweenAnimation.h"
 #include "tests/engine/tween/TweenTestSupport.h"
 
 using testing::ElementsAre;

@@ -32,8 +32,11 @@ TEST_F(TweenTimingTest, LandsExactlyOnTheEndValueWhateverTheEaseAndFrameLength) 
   const struct {
     Ease ease;
     double frame;
-  } kCases[] = {{Ease::kOutBack, 1.0 / 60}, {Ease::kInOutElastic, 1.0 / 30}, {Ease::kOutBounce, 0.07},
-                {Ease::kInExpo, 0.3},       {Ease::kUnset, 1.0 / 60}};
+  } kCases[] = {{Ease::kOutBack, 1.0 / 60},
+                {Ease::kInOutElastic, 1.0 / 30},
+                {Ease::kOutBounce, 0.07},
+                {Ease::kInExpo, 0.3},
+                {Ease::kUnset, 1.0 / 60}};
   for (const auto& c : kCases) {
     SCOPED_TRACE(testing::Message() << EaseName(c.ease) << " frame " << c.frame);
     holder_.value = 0.1f;
@@ -53,6 +56,16 @@ TEST_F(TweenTimingTest, DefaultEaseIsOutQuad) {
   EXPECT_FLOAT_EQ(other, 0.75f);
 }
 
+TEST_F(TweenTimingTest, ACustomCurveIsUsedAsGiven) {
+  // A curve that ends back at zero: the tween ends where the curve does, not at the end value.
+  EaseFunction there_and_back = [](float t) { return 4 * t * (1 - t); };
+  holder_.TweenValue(8, 1).SetEase(there_and_back);
+  Frames(5);
+  EXPECT_FLOAT_EQ(holder_.value, 8);
+  Frames(5);
+  EXPECT_EQ(holder_.value, 0.0f);
+}
+
 TEST_F(TweenTimingTest, CompletesOnTheFrameItsDurationIsReached) {
   Tween t = holder_.TweenValue(1, 0.5f).OnComplete(Note("complete"));
   Frames(4);
@@ -66,7 +79,8 @@ TEST_F(TweenTimingTest, UnscaledTweensFinishWhileTheTimeScaleIsZero) {
   world_->SetTimeScale(0);
   float scaled = 0;
   Tween real = holder_.TweenValue(10, 0.5f).SetUnscaled().OnComplete(Note("real"));
-  Tween game = tweens_.To([&] { return scaled; }, [&](float v) { scaled = v; }, 10, 0.5f).OnComplete(Note("game"));
+  Tween game =
+      tweens_.To([&] { return scaled; }, [&](float v) { scaled = v; }, 10, 0.5f).OnComplete(Note("game"));
   Frames(10);
   EXPECT_EQ(holder_.value, 10.0f);
   EXPECT_THAT(journal(), ElementsAre("real@5"));
@@ -98,7 +112,8 @@ TEST_F(TweenTimingTest, VectorColourAndRotationTweens) {
   Color colour = Color::Red();
   Quaternion rotation;
   tweens_.To([&] { return v2; }, [&](Vector2 v) { v2 = v; }, Vector2{4, -8}, 0.4f).SetEase(Ease::kLinear);
-  tweens_.To([&] { return colour; }, [&](Color c) { colour = c; }, Color::Blue(), 0.4f).SetEase(Ease::kLinear);
+  tweens_.To([&] { return colour; }, [&](Color c) { colour = c; }, Color::Blue(), 0.4f)
+      .SetEase(Ease::kLinear);
   tweens_.ToAlpha([&] { return colour; }, [&](Color c) { colour = c; }, 0.0f, 0.4f).SetEase(Ease::kLinear);
   tweens_.To([&] { return rotation; }, [&](Quaternion q) { rotation = q; }, Quaternion::Euler(0, 90, 0), 0.4f)
       .SetEase(Ease::kLinear);

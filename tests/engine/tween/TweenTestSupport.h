@@ -33,8 +33,8 @@ class ValueHolder : public Component {
                                        end, duration, this);
   }
   Tween TweenScale(Vector3 end, float duration) {
-    return TweenSystem::Of(world()).To([this] { return scale; }, [this](Vector3 v) { scale = v; }, end, duration,
-                                       this);
+    return TweenSystem::Of(world()).To([this] { return scale; }, [this](Vector3 v) { scale = v; }, end,
+                                       duration, this);
   }
   Tween TweenAnchorY(float end, float duration) {
     return TweenSystem::Of(world()).To([this] { return anchoredPosition.y; },
