@@ -2,7 +2,6 @@
 // Handles to tweens and sequences. A handle is weak: once the tween is killed it reads inactive and
 // every call on it does nothing. Tweens are made by the world's TweenSystem (TweenSystem.h) and
 // advanced in the frame's tween phase; see engine/tween/README.md for timing, loops and callbacks.
-#include <limits>
 #include <memory>
 #include <utility>
 
