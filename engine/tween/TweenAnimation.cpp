@@ -1,5 +1,11 @@
 #include "engine/tween/TweenAnimation.h"
 
+#include "engine/tween/UiTweens.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+
 #include <limits>
 #include <string>
 #include <utility>
@@ -63,6 +69,27 @@ void TweenAnimation::Awake() { CreateTween(); }
 
 void TweenAnimation::OnDestroy() { slot_.tween.Kill(); }
 
+Tween TweenAnimation::BuildOnUi(SceneObject& target) {
+  switch (animationType) {
+    case TweenAnimationKind::kAnchorPos:
+      if (auto* r = target.GetComponent<RectTransform>()) return DOAnchorPos(*r, {endValueV3.x, endValueV3.y}, duration);
+      break;
+    case TweenAnimationKind::kColor:
+      if (auto* g = target.GetComponent<Graphic>()) return DOColor(*g, endValueColor, duration);
+      break;
+    case TweenAnimationKind::kFade:
+      if (auto* g = target.GetComponent<Graphic>()) return DOFade(*g, endValueFloat, duration);
+      if (auto* cg = target.GetComponent<CanvasGroup>()) return DOFade(*cg, endValueFloat, duration);
+      break;
+    case TweenAnimationKind::kFillAmount:
+      if (auto* i = target.GetComponent<Image>()) return DOFillAmount(*i, endValueFloat, duration);
+      break;
+    default:
+      break;
+  }
+  return Tween();
+}
+
 Tween TweenAnimation::BuildOnTransform(SceneObject& target) {
   Transform& t = target.transform();
   switch (animationType) {
@@ -91,6 +118,7 @@ bool TweenAnimation::CreateTween() {
   const auto builders = Builders();  // a builder may register another
   for (auto it = builders.rbegin(); it != builders.rend() && !built.IsActive(); ++it)
     built = it->builder(*this, *target);
+  if (!built.IsActive()) built = BuildOnUi(*target);
   if (!built.IsActive()) built = BuildOnTransform(*target);
   if (!built.IsActive()) {
     Log::Warning("tween animation: cannot build " + std::string(TweenAnimationKindName(animationType)) +

@@ -4,8 +4,9 @@
 // first active, or call CreateTween() after changing them. Closing animations keep autoKill off so
 // that PlayBackwards can run them back to the start later.
 //
-// The kinds on a Transform are built here. Other components (rect transforms, images, texts,
-// canvas groups) register a builder that is tried first, newest first:
+// The kinds on a Transform and on the UI (anchored position, colour and fade of graphics and canvas
+// groups, image fill) are built here. Other components register a builder that is tried first,
+// newest first:
 //   TweenAnimation::AddBuilder([](TweenAnimation& a, SceneObject& target) -> Tween { ... });
 // A builder returns an empty Tween for kinds or targets it does not handle.
 #include <functional>
@@ -23,14 +24,14 @@ namespace eng {
 enum class TweenAnimationKind {
   kMove,           // world position to endValueV3
   kLocalMove,      // local position to endValueV3
-  kAnchorPos,      // anchored position to endValueV3 (x, y): needs a registered builder
+  kAnchorPos,      // anchored position to endValueV3 (x, y)
   kRotate,         // world rotation to the Euler angles endValueV3
   kLocalRotate,    // local rotation to the Euler angles endValueV3
   kScale,          // local scale to endValueV3, or uniformly to endValueFloat with scaleUniform
   kShakePosition,  // local position shaken with strength endValueV3 and the shake fields
-  kColor,          // colour to endValueColor: needs a registered builder
-  kFade,           // alpha to endValueFloat: needs a registered builder
-  kFillAmount,     // image fill to endValueFloat: needs a registered builder
+  kColor,          // colour of a graphic to endValueColor
+  kFade,           // alpha of a graphic or canvas group to endValueFloat
+  kFillAmount,     // image fill to endValueFloat
 };
 
 std::string_view TweenAnimationKindName(TweenAnimationKind kind);
@@ -99,6 +100,7 @@ class TweenAnimation : public Component {
   };
   void FireComplete() { onComplete(); }
   void FireRewind() { onRewind(); }
+  Tween BuildOnUi(SceneObject& target);
   Tween BuildOnTransform(SceneObject& target);
   void EnsureTween();
 
