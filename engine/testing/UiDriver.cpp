@@ -1,5 +1,7 @@
 #include "engine/testing/UiDriver.h"
 
+#include "engine/audio/AudioSystem.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -363,5 +365,13 @@ void UiDriver::PressKey(KeyCode key) {
 void UiDriver::KeyDown(KeyCode key) { input_.QueueKeyDown(key); }
 void UiDriver::KeyUp(KeyCode key) { input_.QueueKeyUp(key); }
 void UiDriver::SetStick(Vector2 direction) { input_.QueueStick(direction); }
+
+std::vector<std::string> UiDriver::AudioLog(std::string_view source_path) const {
+  return world_.System<AudioSystem>().EventLines(source_path);
+}
+
+int UiDriver::OneShots(std::string_view clip) const {
+  return world_.System<AudioSystem>().Count(AudioEventKind::kOneShot, clip);
+}
 
 }  // namespace eng

@@ -72,6 +72,13 @@ class UiDriver {
   void KeyUp(KeyCode key);
   void SetStick(Vector2 direction);
 
+  // ---- what was heard ----
+  // One line per recorded play, one-shot, stop, pause and unpause ("12 OneShot Sound/SFX gem vol=1 ..."),
+  // optionally only those of the source object at this path.
+  std::vector<std::string> AudioLog(std::string_view source_path = {}) const;
+  // How many one-shots of the clip were played.
+  int OneShots(std::string_view clip) const;
+
   InputSystem& input() { return input_; }
 
  private:
