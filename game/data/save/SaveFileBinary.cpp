@@ -1,0 +1,408 @@
+// The local file form: the record layout of the object-serialisation format the original game wrote,
+// limited to the one JSaveFile shape. All numbers are little-endian; texts are length-prefixed UTF-8
+// (the length in 7-bit groups, lowest first).
+#include <array>
+#include <cstdint>
+#include <map>
+#include <set>
+
+#include "engine/text/Format.h"
+#include "engine/text/Utf8.h"
+#include "game/data/save/SaveFileForms.h"
+
+namespace game {
+
+namespace {
+
+// Record kinds.
+enum Record : uint8_t {
+  kHeader = 0,
+  kSystemClassWithMembersAndTypes = 4,
+  kClassWithMembersAndTypes = 5,
+  kObjectString = 6,
+  kMemberReference = 9,
+  kObjectNull = 10,
+  kMessageEnd = 11,
+  kLibrary = 12,
+  kObjectNullMultiple256 = 13,
+  kObjectNullMultiple = 14,
+  kArraySingleString = 17,
+};
+
+// Member kinds and primitive kinds.
+enum MemberKind : uint8_t { kPrimitive = 0, kString = 1, kSystemClass = 3, kStringArray = 6 };
+enum PrimitiveKind : uint8_t { kInt32 = 8, kInt64 = 9, kUInt64 = 16 };
+
+constexpr std::array<std::string_view, 8> kMemberNames = {"saveCount", "playTime", "version",  "saveTime",
+                                                          "resetTime", "clientID", "deviceID", "userData"};
+constexpr std::array<uint8_t, 8> kMemberKinds = {kPrimitive, kPrimitive, kPrimitive, kString,
+                                                 kString,    kString,    kString,    kSystemClass};
+constexpr std::array<std::string_view, 3> kListMemberNames = {"_items", "_size", "_version"};
+constexpr std::array<uint8_t, 3> kListMemberKinds = {kStringArray, kPrimitive, kPrimitive};
+
+// Object ids as the writer hands them out.
+constexpr int32_t kRootId = 1;
+constexpr int32_t kLibraryId = 2;
+constexpr int32_t kFirstTextId = 3;  // the four text members take 3 to 6
+constexpr int32_t kListId = 7;
+constexpr int32_t kArrayId = 8;
+constexpr int32_t kFirstEntryId = 9;
+
+// A list's item array may be longer than its count (spare capacity, written as nulls).
+constexpr size_t kMaxArrayLength = 2 * SaveFileLimits::kMaxUserDataEntries;
+
+class Writer {
+ public:
+  void Byte(uint8_t b) { out_.push_back(static_cast<char>(b)); }
+  void Int32(int32_t v) { UInt(static_cast<uint32_t>(v), 4); }
+  void Int64(int64_t v) { UInt(static_cast<uint64_t>(v), 8); }
+  void UInt64(uint64_t v) { UInt(v, 8); }
+  void Text(std::string_view text) {
+    uint32_t length = static_cast<uint32_t>(text.size());
+    do {
+      uint8_t group = length & 0x7F;
+      length >>= 7;
+      if (length) group |= 0x80;
+      Byte(group);
+    } while (length);
+    out_.append(text);
+  }
+  void ObjectString(int32_t id, std::string_view text) {
+    Byte(kObjectString);
+    Int32(id);
+    Text(text);
+  }
+  std::string& bytes() { return out_; }
+
+ private:
+  void UInt(uint64_t v, int n) {
+    for (int i = 0; i < n; ++i) Byte(static_cast<uint8_t>(v >> (8 * i)));
+  }
+  std::string out_;
+};
+
+// Bounds-checked cursor; every read fails once the data ran out or a check failed.
+class Reader {
+ public:
+  explicit Reader(std::string_view data) : data_(data) {}
+
+  bool Byte(uint8_t& out) {
+    if (pos_ >= data_.size()) return Fail("unexpected end of data");
+    out = static_cast<uint8_t>(data_[pos_++]);
+    return true;
+  }
+  bool Int32(int32_t& out) {
+    uint64_t v = 0;
+    if (!UInt(v, 4)) return false;
+    out = static_cast<int32_t>(static_cast<uint32_t>(v));
+    return true;
+  }
+  bool Int64(int64_t& out) {
+    uint64_t v = 0;
+    if (!UInt(v, 8)) return false;
+    out = static_cast<int64_t>(v);
+    return true;
+  }
+  bool UInt64(uint64_t& out) { return UInt(out, 8); }
+  bool Text(std::string& out) {
+    uint32_t length = 0;
+    for (int i = 0;; ++i) {
+      uint8_t group = 0;
+      if (!Byte(group)) return false;
+      if (i == 4 && (group & 0xF8)) return Fail("bad text length");
+      length |= static_cast<uint32_t>(group & 0x7F) << (7 * i);
+      if (!(group & 0x80)) break;
+    }
+    if (length > data_.size() - pos_) return Fail("text runs past the end of data");
+    out.assign(data_.substr(pos_, length));
+    pos_ += length;
+    if (!eng::utf8::IsValid(out)) return Fail("text is not valid UTF-8");
+    if (out.size() > SaveFileLimits::kMaxTextUnits &&
+        eng::utf8::Utf16Length(out) > SaveFileLimits::kMaxTextUnits)
+      return Fail("text too long");
+    return true;
+  }
+  bool Expect(uint8_t want, std::string_view what) {
+    uint8_t b = 0;
+    if (!Byte(b)) return false;
+    return b == want || Fail(eng::Format("{0}: found record kind {1}", what, b));
+  }
+  bool ExpectInt32(int32_t want, std::string_view what) {
+    int32_t v = 0;
+    if (!Int32(v)) return false;
+    return v == want || Fail(eng::Format("{0}: {1}", what, v));
+  }
+  bool ExpectText(std::string_view want, std::string_view what) {
+    std::string text;
+    if (!Text(text)) return false;
+    return text == want || Fail(std::string(what) + ": " + text);
+  }
+  bool Fail(std::string why) {
+    if (error_.empty()) error_ = eng::Format("{0} (at byte {1})", why, pos_);
+    return false;
+  }
+  const std::string& error() const { return error_; }
+
+ private:
+  bool UInt(uint64_t& out, int n) {
+    if (data_.size() - pos_ < static_cast<size_t>(n)) return Fail("unexpected end of data");
+    out = 0;
+    for (int i = 0; i < n; ++i) out |= static_cast<uint64_t>(static_cast<uint8_t>(data_[pos_++])) << (8 * i);
+    return true;
+  }
+
+  std::string_view data_;
+  size_t pos_ = 0;
+  std::string error_;
+};
+
+// The ids and texts met so far: an id is used once, a reference names an earlier text.
+class Objects {
+ public:
+  explicit Objects(Reader& in) : in_(in) {}
+  bool Claim(int32_t id) {
+    if (id <= 0 || !ids_.insert(id).second)
+      return in_.Fail(eng::Format("object id {0} used twice or invalid", id));
+    return true;
+  }
+  bool AddText(int32_t id, std::string text) {
+    if (!Claim(id)) return false;
+    texts_[id] = std::move(text);
+    return true;
+  }
+  bool TextOf(int32_t id, std::string& out) {
+    auto it = texts_.find(id);
+    if (it == texts_.end()) return in_.Fail(eng::Format("reference {0} names no earlier text", id));
+    out = it->second;
+    return true;
+  }
+
+ private:
+  Reader& in_;
+  std::set<int32_t> ids_;
+  std::map<int32_t, std::string> texts_;
+};
+
+// A text value: a new string, a reference to an earlier one, or null for "".
+bool ReadTextValue(Reader& in, Objects& objects, std::string& out) {
+  uint8_t kind = 0;
+  if (!in.Byte(kind)) return false;
+  int32_t id = 0;
+  switch (kind) {
+    case kObjectString:
+      return in.Int32(id) && in.Text(out) && objects.AddText(id, out);
+    case kMemberReference:
+      return in.Int32(id) && objects.TextOf(id, out);
+    case kObjectNull:
+      out.clear();
+      return true;
+    default:
+      return in.Fail(eng::Format("a text value of record kind {0}", kind));
+  }
+}
+
+// ClassInfo and MemberTypeInfo of a known class, checked field by field against the expected shape.
+template <size_t N>
+bool ExpectMembers(Reader& in, const std::array<std::string_view, N>& names,
+                   const std::array<uint8_t, N>& kinds) {
+  if (!in.ExpectInt32(static_cast<int32_t>(N), "member count")) return false;
+  for (std::string_view name : names)
+    if (!in.ExpectText(name, "member name")) return false;
+  for (uint8_t kind : kinds) {
+    uint8_t b = 0;
+    if (!in.Byte(b)) return false;
+    if (b != kind) return in.Fail("member kinds differ");
+  }
+  return true;
+}
+
+}  // namespace
+
+std::optional<std::string> SaveFileBinary::Write(const JSaveFile& file) {
+  if (!CheckSaveFileShape(file).empty()) return std::nullopt;
+  Writer out;
+  out.Byte(kHeader);
+  out.Int32(kRootId);
+  out.Int32(-1);
+  out.Int32(1);
+  out.Int32(0);
+
+  out.Byte(kLibrary);
+  out.Int32(kLibraryId);
+  out.Text(kLibraryName);
+
+  out.Byte(kClassWithMembersAndTypes);
+  out.Int32(kRootId);
+  out.Text(kClassName);
+  out.Int32(static_cast<int32_t>(kMemberNames.size()));
+  for (std::string_view name : kMemberNames) out.Text(name);
+  for (uint8_t kind : kMemberKinds) out.Byte(kind);
+  out.Byte(kUInt64);
+  out.Byte(kInt64);
+  out.Byte(kInt32);
+  out.Text(kListTypeName);
+  out.Int32(kLibraryId);
+
+  out.UInt64(file.saveCount);
+  out.Int64(file.playTime);
+  out.Int32(file.version);
+  out.ObjectString(kFirstTextId, file.saveTime);
+  out.ObjectString(kFirstTextId + 1, file.resetTime);
+  out.ObjectString(kFirstTextId + 2, file.clientID);
+  out.ObjectString(kFirstTextId + 3, file.deviceID);
+  out.Byte(kMemberReference);
+  out.Int32(kListId);
+
+  const int32_t count = static_cast<int32_t>(file.userData.size());
+  out.Byte(kSystemClassWithMembersAndTypes);
+  out.Int32(kListId);
+  out.Text(kListTypeName);
+  out.Int32(static_cast<int32_t>(kListMemberNames.size()));
+  for (std::string_view name : kListMemberNames) out.Text(name);
+  for (uint8_t kind : kListMemberKinds) out.Byte(kind);
+  out.Byte(kInt32);
+  out.Byte(kInt32);
+  out.Byte(kMemberReference);
+  out.Int32(kArrayId);
+  out.Int32(count);
+  out.Int32(count);  // the list's change count: nothing reads it
+
+  out.Byte(kArraySingleString);
+  out.Int32(kArrayId);
+  out.Int32(count);
+  for (int32_t i = 0; i < count; ++i)
+    out.ObjectString(kFirstEntryId + i, file.userData[static_cast<size_t>(i)]);
+  out.Byte(kMessageEnd);
+
+  if (out.bytes().size() > SaveFileLimits::kMaxPayloadBytes) return std::nullopt;
+  return std::move(out.bytes());
+}
+
+SaveFileReadResult SaveFileBinary::Read(std::string_view bytes) {
+  SaveFileReadResult result;
+  if (bytes.size() > SaveFileLimits::kMaxPayloadBytes) {
+    result.error = eng::Format("file of {0} bytes is too large", bytes.size());
+    return result;
+  }
+  Reader in(bytes);
+  Objects objects(in);
+  JSaveFile file;
+  auto fail = [&]() {
+    result.error = in.error().empty() ? "damaged data" : in.error();
+    return result;
+  };
+
+  // Header: the root object's id, then the fixed header id and version.
+  int32_t root_id = 0;
+  if (!in.Expect(kHeader, "header") || !in.Int32(root_id) || !in.ExpectInt32(-1, "header id") ||
+      !in.ExpectInt32(1, "major version") || !in.ExpectInt32(0, "minor version"))
+    return fail();
+
+  int32_t library_id = 0;
+  if (!in.Expect(kLibrary, "library") || !in.Int32(library_id) || !objects.Claim(library_id) ||
+      !in.ExpectText(kLibraryName, "library name"))
+    return fail();
+
+  // The record class, exactly as written.
+  if (!in.Expect(kClassWithMembersAndTypes, "record class") || !in.ExpectInt32(root_id, "root id") ||
+      !objects.Claim(root_id) || !in.ExpectText(kClassName, "class name") ||
+      !ExpectMembers(in, kMemberNames, kMemberKinds) || !in.Expect(kUInt64, "saveCount type") ||
+      !in.Expect(kInt64, "playTime type") || !in.Expect(kInt32, "version type") ||
+      !in.ExpectText(kListTypeName, "userData type") || !in.ExpectInt32(library_id, "library of the class"))
+    return fail();
+
+  if (!in.UInt64(file.saveCount) || !in.Int64(file.playTime) || !in.Int32(file.version) ||
+      !ReadTextValue(in, objects, file.saveTime) || !ReadTextValue(in, objects, file.resetTime) ||
+      !ReadTextValue(in, objects, file.clientID) || !ReadTextValue(in, objects, file.deviceID))
+    return fail();
+
+  uint8_t list_kind = 0;
+  int32_t list_id = 0;
+  if (!in.Byte(list_kind)) return fail();
+  if (list_kind == kMemberReference) {
+    if (!in.Int32(list_id)) return fail();
+  } else if (list_kind != kObjectNull) {
+    in.Fail("userData is neither a list nor null");
+    return fail();
+  }
+
+  if (list_kind == kMemberReference) {
+    // The list object: its item array (or null), its count and its change count.
+    int32_t size = 0, change_count = 0, array_id = 0;
+    uint8_t items_kind = 0;
+    if (!in.Expect(kSystemClassWithMembersAndTypes, "list") || !in.ExpectInt32(list_id, "list id") ||
+        !objects.Claim(list_id) || !in.ExpectText(kListTypeName, "list type") ||
+        !ExpectMembers(in, kListMemberNames, kListMemberKinds) || !in.Expect(kInt32, "list count type") ||
+        !in.Expect(kInt32, "list change count type") || !in.Byte(items_kind))
+      return fail();
+    if (items_kind == kMemberReference) {
+      if (!in.Int32(array_id)) return fail();
+    } else if (items_kind != kObjectNull) {
+      in.Fail("list items are neither an array nor null");
+      return fail();
+    }
+    if (!in.Int32(size) || !in.Int32(change_count)) return fail();
+    if (size < 0 || static_cast<size_t>(size) > SaveFileLimits::kMaxUserDataEntries) {
+      in.Fail(eng::Format("list count {0}", size));
+      return fail();
+    }
+
+    if (items_kind == kObjectNull) {
+      if (size != 0) {
+        in.Fail("a counted list without items");
+        return fail();
+      }
+    } else {
+      int32_t length = 0;
+      if (!in.Expect(kArraySingleString, "list items") || !in.ExpectInt32(array_id, "items id") ||
+          !objects.Claim(array_id) || !in.Int32(length))
+        return fail();
+      if (length < size || static_cast<size_t>(length) > kMaxArrayLength) {
+        in.Fail(eng::Format("item array of {0} for a list of {1}", length, size));
+        return fail();
+      }
+      file.userData.reserve(static_cast<size_t>(size));
+      int32_t filled = 0;
+      while (filled < length) {
+        uint8_t kind = 0;
+        if (!in.Byte(kind)) return fail();
+        int32_t nulls = 0;
+        if (kind == kObjectNull) {
+          nulls = 1;
+        } else if (kind == kObjectNullMultiple256) {
+          uint8_t n = 0;
+          if (!in.Byte(n)) return fail();
+          nulls = n;
+        } else if (kind == kObjectNullMultiple) {
+          if (!in.Int32(nulls)) return fail();
+        } else {
+          std::string text;
+          int32_t id = 0;
+          if (kind == kObjectString) {
+            if (!in.Int32(id) || !in.Text(text) || !objects.AddText(id, text)) return fail();
+          } else if (kind == kMemberReference) {
+            if (!in.Int32(id) || !objects.TextOf(id, text)) return fail();
+          } else {
+            in.Fail(eng::Format("an item of record kind {0}", kind));
+            return fail();
+          }
+          if (filled < size) file.userData.push_back(std::move(text));
+          ++filled;
+          continue;
+        }
+        if (nulls <= 0 || nulls > length - filled) {
+          in.Fail(eng::Format("{0} nulls in an array of {1}", nulls, length));
+          return fail();
+        }
+        for (int32_t i = 0; i < nulls; ++i, ++filled)
+          if (filled < size) file.userData.emplace_back();
+      }
+    }
+  }
+
+  if (!in.Expect(kMessageEnd, "message end")) return fail();
+  result.file = std::move(file);
+  return result;
+}
+
+}  // namespace game
