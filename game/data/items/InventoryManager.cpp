@@ -5,9 +5,14 @@
 
 #include "engine/core/Log.h"
 #include "engine/scene/World.h"
+#include "engine/text/Format.h"
+#include "engine/text/Parse.h"
 #include "game/core/JCoroutineManager.h"
 #include "game/data/core/GameEvents.h"
 #include "game/data/items/ItemRegistry.h"
+#include "game/data/save/SaveKeys.h"
+#include "game/data/save/TextUtil.h"
+#include "game/managers/SaveManager.h"
 
 namespace game {
 
@@ -50,6 +55,7 @@ InventoryManager::InventoryManager() {
 void InventoryManager::RegisterSaveFile() {
   if (registered_) return;
   registered_ = true;
+  SaveManager::Instance().registry.Register(this);
 }
 
 std::shared_ptr<InventoryEntry> InventoryManager::FindEntry(int itemCode) const {
@@ -143,6 +149,76 @@ bool InventoryManager::UseAll(std::span<const ItemAmount> amounts) {
 void InventoryManager::ResetAll() {
   for (auto& [code, entry] : entries_) entry->SetStoredAmount(entry->StoredAmount() < 0 ? -1 : 0);
   paidAmounts_.clear();
+}
+
+// --- Saving ---
+
+namespace {
+// The pairs of a list text; a dangling code and pairs that do not read are skipped and logged.
+template <class Fn>
+void ForEachPair(const std::string& text, const char* what, Fn&& fn) {
+  if (text.empty()) return;
+  const std::optional<std::vector<std::string>> list = TextUtil::ParseList(text);
+  if (!list) return;
+  for (size_t i = 0; i < list->size(); i += 2) {
+    if (i + 1 >= list->size()) {
+      eng::Log::Error(std::string(what) + " : 수량이 없는 아이템 코드 (위치 " + std::to_string(i) + ")");
+      break;
+    }
+    const std::optional<int32_t> code = eng::ParseInt32((*list)[i]);
+    const std::optional<double> amount = eng::ParseDouble((*list)[i + 1]);
+    if (!code || !amount || !std::isfinite(*amount)) {
+      eng::Log::Error(std::string(what) + " : 읽을 수 없는 항목 (위치 " + std::to_string(i) + ")");
+      continue;
+    }
+    fn(*code, *amount);
+  }
+}
+}  // namespace
+
+std::string InventoryManager::AmountsText() const {
+  std::vector<std::string> pairs;
+  for (const auto& [code, entry] : entries_) {
+    pairs.push_back(std::to_string(code));
+    pairs.push_back(eng::Format("{0:0}", entry->GetAmount()));
+  }
+  return TextUtil::JoinList(pairs);
+}
+
+std::string InventoryManager::PaidText() const {
+  std::vector<std::string> pairs;
+  for (const auto& [code, paid] : paidAmounts_) {
+    pairs.push_back(std::to_string(code));
+    pairs.push_back(eng::Format("{0:0}", paid));
+  }
+  return TextUtil::JoinList(pairs);
+}
+
+void InventoryManager::LoadAmounts(const std::string& text) {
+  ForEachPair(text, "Inventory", [&](int32_t code, double amount) { Insert(ItemAmount(code, amount, false)); });
+}
+
+void InventoryManager::LoadPaid(const std::string& text) {
+  ForEachPair(text, "Inventory Paid", [&](int32_t code, double amount) {
+    if (amount < 0) {
+      eng::Log::Error("Inventory Paid : 음수 수량 " + std::to_string(code));
+      return;
+    }
+    if (!paidAmounts_.emplace(code, amount).second) eng::Log::Error("Inventory Paid : 중복된 아이템 코드 " + std::to_string(code));
+  });
+}
+
+void InventoryManager::SaveData() {
+  SaveFileRegistry& registry = SaveManager::Instance().registry;
+  registry.SetText(SaveKeys::Inventory, AmountsText());
+  registry.SetText(SaveKeys::InventoryPaid, PaidText());
+}
+
+void InventoryManager::LoadData() {
+  const SaveFileRegistry& registry = SaveManager::Instance().registry;
+  ResetAll();
+  LoadAmounts(registry.GetText(SaveKeys::Inventory));
+  LoadPaid(registry.GetText(SaveKeys::InventoryPaid));
 }
 
 void InventoryManager::RaiseChange(int itemCode, const ItemAmount& amount, ItemChangeResult result) {

@@ -13,6 +13,7 @@
 #include "game/data/items/ItemAmount.h"
 #include "game/data/items/ItemChange.h"
 #include "game/data/items/ItemRef.h"
+#include "game/data/save/ISaveFile.h"
 
 namespace game {
 
@@ -27,7 +28,7 @@ class InventoryEntry : public CurrencyValue {
   void SetStoredAmount(double amount) { amount_ = amount; }
 };
 
-class InventoryManager : public eng::Lifetime {
+class InventoryManager : public ISaveFile {
  public:
   static InventoryManager& Instance();
 
@@ -49,6 +50,16 @@ class InventoryManager : public eng::Lifetime {
   std::shared_ptr<ItemRef> GetDefinition(int itemCode);
   // Owned amounts become 0, never-owned stay -1; the paid parts are forgotten; entries stay.
   void ResetAll();
+
+  // Keys 1 (amounts) and 3 (paid parts), list texts of code and amount pairs.
+  void SaveData() override;
+  // Rebuilds the amounts by giving them again, so every loaded item is announced.
+  void LoadData() override;
+  std::string AmountsText() const;
+  std::string PaidText() const;
+  void LoadAmounts(const std::string& text);
+  void LoadPaid(const std::string& text);
+  std::string ToString() const override { return "InventoryManager"; }
 
   // The paid part of the code (0 when none).
   double GetPaidAmount(int itemCode) const;

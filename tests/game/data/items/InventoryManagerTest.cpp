@@ -8,6 +8,8 @@
 #include "game/data/core/GameEvents.h"
 #include "game/data/items/InventoryManager.h"
 #include "game/data/items/ItemRegistry.h"
+#include "game/data/save/SaveKeys.h"
+#include "game/managers/SaveManager.h"
 
 using testing::ElementsAre;
 
@@ -163,6 +165,101 @@ TEST_F(InventoryManagerTest, AQuietInventoryAnnouncesNothing) {
   EXPECT_FALSE(inventory.Use(ItemAmount(kDia, 6, false)));
   EXPECT_TRUE(inventory.Use(ItemAmount(kDia, 5, false)));
   EXPECT_TRUE(log.empty());
+}
+
+std::shared_ptr<JSaveFile> Record(std::vector<std::string> userData) {
+  auto r = std::make_shared<JSaveFile>();
+  r->version = 4;
+  r->userData = std::move(userData);
+  return r;
+}
+
+TEST_F(InventoryManagerTest, ItRegistersOnceTheFrameOfItsFirstUseHasEnded) {
+  SaveFileRegistry& registry = SaveManager::Instance().registry;
+  EXPECT_FALSE(inventory.IsRegistered());
+  EXPECT_EQ(registry.OwnerCount(), 0u);
+  world.RunFrames(1);
+  EXPECT_TRUE(inventory.IsRegistered());
+  EXPECT_EQ(registry.OwnerCount(), 1u);
+  world.RunFrames(1);
+  EXPECT_EQ(registry.OwnerCount(), 1u);
+}
+
+TEST_F(InventoryManagerTest, AmountsAndPaidPartsAreSavedUnderKeysOneAndThree) {
+  world.RunFrames(1);
+  SaveFileRegistry& registry = SaveManager::Instance().registry;
+  registry.ApplySaveFile(Record({}));
+  inventory.Insert(ItemAmount(kDia, 100, false));
+  inventory.Insert(ItemAmount(kDia, 50, true));
+  inventory.Use(ItemAmount(kDia, 120, false));
+  inventory.Use(ItemAmount(kDia, 10, false));
+  inventory.GetEntry(7);  // asked for, never owned
+  inventory.Insert(ItemAmount(0, 2.5, false));
+  const auto saved = registry.GetSaveFile();
+  ASSERT_NE(saved, nullptr);
+  EXPECT_EQ(registry.GetText(SaveKeys::Inventory), "{0,3,3,20,7,0}");
+  EXPECT_EQ(registry.GetText(SaveKeys::InventoryPaid), "{3,20}");
+  EXPECT_THAT(saved->userData, ElementsAre("1", "{0,3,3,20,7,0}", "3", "{3,20}"));
+}
+
+TEST(InventoryManagerLoadTest, ALoadGivesEverythingAgainAndNeverOwnedEntriesDoNotComeBack) {
+  std::vector<std::string> userData;
+  {
+    eng::TestWorld world;
+    InventoryManager& inventory = InventoryManager::Instance();
+    world.RunFrames(1);
+    SaveManager::Instance().registry.ApplySaveFile(Record({}));
+    inventory.Insert(ItemAmount(kDia, 30, true));
+    inventory.GetEntry(7);
+    userData = SaveManager::Instance().registry.GetSaveFile()->userData;
+  }
+  eng::TestWorld world;
+  auto& log = world.journal();
+  auto& c = world.Spawn("counter").AddComponent<Counter>();
+  c.log = &log;
+  GameEvents::Get().onItemChanged.AddListener(eng::Callback<ItemChange>::Bind<&Counter::OnChange>(&c));
+  GameEvents::Get().onWalletEntryChanged.AddListener(
+      eng::Callback<std::shared_ptr<CurrencyValue>>::Bind<&Counter::OnNew>(&c));
+  InventoryManager& inventory = InventoryManager::Instance();
+  world.RunFrames(1);
+  SaveManager::Instance().registry.ApplySaveFile(Record(userData));
+  EXPECT_EQ(inventory.GetEntry(kDia)->GetAmount(), 30);
+  EXPECT_EQ(inventory.GetPaidAmount(kDia), 30);
+  EXPECT_FALSE(inventory.IsOwned(7));
+  EXPECT_THAT(log, ElementsAre("new 3 30", "INSERT 3 30 -> 30"));
+}
+
+TEST_F(InventoryManagerTest, LoadingResetsFirstAndSkipsPiecesThatDoNotRead) {
+  inventory.Insert(ItemAmount(0, 500, true));
+  inventory.GetEntry(9);
+  log.clear();
+  SaveFileRegistry& registry = SaveManager::Instance().registry;
+  registry.SetText(SaveKeys::Inventory, "{3,1.5E+15,x,4,5,y,8,NaN,9,Infinity,1,12,2}");
+  registry.SetText(SaveKeys::InventoryPaid, "{3,7,3,9,1,-4,5}");
+  inventory.LoadData();
+  EXPECT_EQ(inventory.GetEntry(0)->StoredAmount(), 0);  // reset, still owned
+  EXPECT_EQ(inventory.GetPaidAmount(0), 0);
+  EXPECT_EQ(inventory.GetEntry(3)->GetAmount(), 1.5e15);
+  EXPECT_FALSE(inventory.IsOwned(4));
+  EXPECT_FALSE(inventory.IsOwned(8));
+  EXPECT_FALSE(inventory.IsOwned(9));
+  EXPECT_EQ(inventory.GetEntry(1)->GetAmount(), 12);
+  EXPECT_EQ(inventory.GetPaidAmount(3), 7);  // the first of a doubled code
+  EXPECT_EQ(inventory.GetPaidAmount(1), 0);
+  EXPECT_EQ(world.log().Count("Inventory : 읽을 수 없는 항목"), 4);
+  EXPECT_EQ(world.log().Count("Inventory : 수량이 없는 아이템 코드"), 1);
+  EXPECT_EQ(world.log().Count("Inventory Paid : 중복된 아이템 코드 3"), 1);
+  EXPECT_EQ(world.log().Count("Inventory Paid : 음수 수량 1"), 1);
+  EXPECT_EQ(world.log().Count("Inventory Paid : 수량이 없는 아이템 코드"), 1);
+
+  for (const char* empty : {"", "{}", "{{}}"}) {
+    SCOPED_TRACE(empty);
+    registry.SetText(SaveKeys::Inventory, empty);
+    registry.SetText(SaveKeys::InventoryPaid, empty);
+    inventory.LoadData();
+    EXPECT_EQ(inventory.GetEntry(3)->GetAmount(), 0);
+    EXPECT_EQ(inventory.GetPaidAmount(3), 0);
+  }
 }
 
 }  // namespace
