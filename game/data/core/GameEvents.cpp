@@ -7,7 +7,9 @@ namespace game {
 GameEvents& GameEvents::Get() { return eng::World::Current().Statics<GameEvents>(); }
 
 namespace {
-void TellCurrentState(const int& itemCode, const eng::Callback<ItemChange>& listener) { listener(ItemChange(itemCode)); }
+void TellCurrentState(const int& itemCode, const eng::Callback<ItemChange>& listener) {
+  listener(ItemChange(itemCode));
+}
 }  // namespace
 
 GameEvents::GameEvents() : onItemChanged(&TellCurrentState) {}

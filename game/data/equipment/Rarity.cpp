@@ -4,7 +4,8 @@ namespace game {
 
 namespace {
 constexpr eng::Color Rgb(int r, int g, int b) {
-  return {static_cast<float>(r) / 255.0f, static_cast<float>(g) / 255.0f, static_cast<float>(b) / 255.0f, 1.0f};
+  return {static_cast<float>(r) / 255.0f, static_cast<float>(g) / 255.0f, static_cast<float>(b) / 255.0f,
+          1.0f};
 }
 }  // namespace
 
@@ -44,14 +45,22 @@ const Rarity& Rarity::Default() {
 
 const Rarity& Rarity::FromNumber(int number) {
   switch (number) {
-    case 1: return Common();
-    case 2: return Uncommon();
-    case 3: return Rare();
-    case 4: return Elite();
-    case 5: return Epic();
-    case 6: return Legend();
-    case 10: return Ingredient();
-    default: return Default();
+    case 1:
+      return Common();
+    case 2:
+      return Uncommon();
+    case 3:
+      return Rare();
+    case 4:
+      return Elite();
+    case 5:
+      return Epic();
+    case 6:
+      return Legend();
+    case 10:
+      return Ingredient();
+    default:
+      return Default();
   }
 }
 

@@ -18,10 +18,14 @@ namespace game {
 
 std::string EnumName(NumberStyle style) {
   switch (style) {
-    case NumberStyle::Normal: return "Normal";
-    case NumberStyle::Comma: return "Comma";
-    case NumberStyle::CommaGrade: return "CommaGrade";
-    case NumberStyle::CommaGradeShort: return "CommaGradeShort";
+    case NumberStyle::Normal:
+      return "Normal";
+    case NumberStyle::Comma:
+      return "Comma";
+    case NumberStyle::CommaGrade:
+      return "CommaGrade";
+    case NumberStyle::CommaGradeShort:
+      return "CommaGradeShort";
   }
   return {};
 }
@@ -30,8 +34,8 @@ namespace {
 
 // Indices 1 to 18 are the single units; 18 + k is "만" and the k-th single unit.
 constexpr std::array<const char*, 19> kSingleKoreanUnits = {"",   "만", "억", "조", "경", "해", "자",
-                                                             "양", "구", "간", "정", "재", "극", "항",
-                                                             "아", "나", "불", "무", "겁"};
+                                                            "양", "구", "간", "정", "재", "극", "항",
+                                                            "아", "나", "불", "무", "겁"};
 
 // 10,000 × 1000^i, the upper bound of the letter unit i.
 double LetterBound(int i) { return std::pow(1000.0, i) * 10000.0; }
@@ -59,8 +63,12 @@ std::string NumberFormat::LetterUnit(int index) {
 
 // --- Number texts ---
 
-std::string NumberFormat::FormatComma(int32_t value) { return value == 0 ? "0" : eng::Format("{0:#,###}", value); }
-std::string NumberFormat::FormatComma(double value) { return value == 0 ? "0" : eng::Format("{0:#,###}", value); }
+std::string NumberFormat::FormatComma(int32_t value) {
+  return value == 0 ? "0" : eng::Format("{0:#,###}", value);
+}
+std::string NumberFormat::FormatComma(double value) {
+  return value == 0 ? "0" : eng::Format("{0:#,###}", value);
+}
 
 std::string NumberFormat::FormatShort(int32_t value) { return FormatShort(static_cast<double>(value)); }
 std::string NumberFormat::FormatShort(double value) {
@@ -75,10 +83,14 @@ std::string NumberFormat::FormatLong(double value) {
 
 std::string NumberFormat::FormatByStyle(double value, NumberStyle style) {
   switch (style) {
-    case NumberStyle::Normal: return FormatRounded(value, 0);
-    case NumberStyle::Comma: return FormatComma(value);
-    case NumberStyle::CommaGrade: return FormatLong(value);
-    case NumberStyle::CommaGradeShort: return FormatShort(value);
+    case NumberStyle::Normal:
+      return FormatRounded(value, 0);
+    case NumberStyle::Comma:
+      return FormatComma(value);
+    case NumberStyle::CommaGrade:
+      return FormatLong(value);
+    case NumberStyle::CommaGradeShort:
+      return FormatShort(value);
   }
   return eng::ToText(value);
 }
@@ -103,7 +115,8 @@ std::string NumberFormat::LettersShort(double v) {
 std::string NumberFormat::LettersLong(double v) {
   if (v < 10000000) return FormatComma(static_cast<double>(WholePart(v)));
   for (int i = 1; i < kLetterUnitCount; ++i) {
-    if (v < LetterBound(i)) return eng::ToText(eng::FormatArg(v / LetterBound(i - 1)), "F3") + LetterUnit(i - 1);
+    if (v < LetterBound(i))
+      return eng::ToText(eng::FormatArg(v / LetterBound(i - 1)), "F3") + LetterUnit(i - 1);
   }
   return eng::ToText(v);
 }
@@ -137,7 +150,8 @@ std::string NumberFormat::KoreanLong(double v) {
   KoreanScale(v, n, b);
   const int64_t d = WholePart(v / b);
   const int64_t r = d % 10000;
-  if (r != 0 && d >= 10000) return eng::Format("{0}{1} {2}{3}", d / 10000, KoreanUnit(n + 1), r, KoreanUnit(n));
+  if (r != 0 && d >= 10000)
+    return eng::Format("{0}{1} {2}{3}", d / 10000, KoreanUnit(n + 1), r, KoreanUnit(n));
   if (d < 10000) return eng::Format("{0}{1}", d, KoreanUnit(n));
   return eng::Format("{0}{1}", d / 10000, KoreanUnit(n + 1));
 }

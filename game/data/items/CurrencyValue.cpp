@@ -16,14 +16,18 @@ bool CurrencyValue::HasEnough(double required) const {
   return required <= amount_;
 }
 
-std::string CurrencyValue::GetCostText(double required, NumberStyle numberStyle, AmountTextStyle textStyle) const {
+std::string CurrencyValue::GetCostText(double required, NumberStyle numberStyle,
+                                       AmountTextStyle textStyle) const {
   std::string text = NumberFormat::FormatByStyle(GetAmount(), numberStyle);
   if (!HasEnough(required)) text = NumberFormat::MarkRed(text);
-  if (required > 0 && textStyle == AmountTextStyle::Slash) return text + "/" + NumberFormat::FormatByStyle(required, numberStyle);
+  if (required > 0 && textStyle == AmountTextStyle::Slash)
+    return text + "/" + NumberFormat::FormatByStyle(required, numberStyle);
   return text;
 }
 
-std::string CurrencyValue::GetSlotText() const { return NumberFormat::FormatByStyle(GetAmount(), NumberStyle::Comma); }
+std::string CurrencyValue::GetSlotText() const {
+  return NumberFormat::FormatByStyle(GetAmount(), NumberStyle::Comma);
+}
 
 eng::SpritePtr CurrencyValue::GetSlotIcon() const {
   return itemRef ? itemRef->GetIcon() : AtlasRegistry::Instance().DefaultSprite();

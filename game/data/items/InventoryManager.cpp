@@ -195,7 +195,8 @@ std::string InventoryManager::PaidText() const {
 }
 
 void InventoryManager::LoadAmounts(const std::string& text) {
-  ForEachPair(text, "Inventory", [&](int32_t code, double amount) { Insert(ItemAmount(code, amount, false)); });
+  ForEachPair(text, "Inventory",
+              [&](int32_t code, double amount) { Insert(ItemAmount(code, amount, false)); });
 }
 
 void InventoryManager::LoadPaid(const std::string& text) {
@@ -204,7 +205,8 @@ void InventoryManager::LoadPaid(const std::string& text) {
       eng::Log::Error("Inventory Paid : 음수 수량 " + std::to_string(code));
       return;
     }
-    if (!paidAmounts_.emplace(code, amount).second) eng::Log::Error("Inventory Paid : 중복된 아이템 코드 " + std::to_string(code));
+    if (!paidAmounts_.emplace(code, amount).second)
+      eng::Log::Error("Inventory Paid : 중복된 아이템 코드 " + std::to_string(code));
   });
 }
 

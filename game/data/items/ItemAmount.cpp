@@ -11,9 +11,13 @@ namespace game {
 
 const ItemAmount ItemAmount::None(-1, -1, false);
 
-std::shared_ptr<ItemRef> ItemAmount::GetItemRef() const { return InventoryManager::Instance().GetEntry(itemCode)->itemRef; }
+std::shared_ptr<ItemRef> ItemAmount::GetItemRef() const {
+  return InventoryManager::Instance().GetEntry(itemCode)->itemRef;
+}
 
-double ItemAmount::GetHeldAmount() const { return InventoryManager::Instance().GetEntry(itemCode)->GetAmount(); }
+double ItemAmount::GetHeldAmount() const {
+  return InventoryManager::Instance().GetEntry(itemCode)->GetAmount();
+}
 
 std::string ItemAmount::GetSlotText() const {
   const NumberStyle style = amount > 1000000000 ? NumberStyle::CommaGradeShort : NumberStyle::CommaGrade;
@@ -25,16 +29,20 @@ eng::SpritePtr ItemAmount::GetSlotIcon() const { return GetItemRef()->GetIcon();
 eng::Color ItemAmount::GetSlotColor() const { return GetItemRef()->GetRarityColor().color; }
 
 std::string ItemAmount::ToString() const {
-  return "ItemCode : " + eng::ToText(itemCode) + " , Amount : " + eng::ToText(amount) + " IsPaid : " +
-         eng::ToText(isPaid);
+  return "ItemCode : " + eng::ToText(itemCode) + " , Amount : " + eng::ToText(amount) +
+         " IsPaid : " + eng::ToText(isPaid);
 }
 
 std::string EnumName(ItemChangeResult result) {
   switch (result) {
-    case ItemChangeResult::NONE: return "NONE";
-    case ItemChangeResult::INSERT: return "INSERT";
-    case ItemChangeResult::USE: return "USE";
-    case ItemChangeResult::NOT_ENOUGH: return "NOT_ENOUGH";
+    case ItemChangeResult::NONE:
+      return "NONE";
+    case ItemChangeResult::INSERT:
+      return "INSERT";
+    case ItemChangeResult::USE:
+      return "USE";
+    case ItemChangeResult::NOT_ENOUGH:
+      return "NOT_ENOUGH";
   }
   return {};
 }

@@ -10,8 +10,8 @@ namespace game {
 
 ItemRegistry::Tables& ItemRegistry::State() { return eng::World::Current().Statics<Tables>(); }
 
-void ItemRegistry::Register(int itemCode, const std::string& name, std::optional<std::string> iconName, int rarity,
-                            ItemGainHandler gainHandler, std::optional<std::string> description) {
+void ItemRegistry::Register(int itemCode, const std::string& name, std::optional<std::string> iconName,
+                            int rarity, ItemGainHandler gainHandler, std::optional<std::string> description) {
   Tables& t = State();
   if (t.names.count(itemCode)) {
     eng::Log::Error("이미 등록된 아이템 정보 입니다");

@@ -21,8 +21,9 @@ class ItemRegistry {
  public:
   // A code already registered is refused with a log; the first registration stays. Texts that are
   // absent (nullopt) are not stored, nor a rarity of 0 or less, nor an empty handler.
-  static void Register(int itemCode, const std::string& name, std::optional<std::string> iconName = std::nullopt,
-                       int rarity = 0, ItemGainHandler gainHandler = {},
+  static void Register(int itemCode, const std::string& name,
+                       std::optional<std::string> iconName = std::nullopt, int rarity = 0,
+                       ItemGainHandler gainHandler = {},
                        std::optional<std::string> description = std::nullopt);
 
   static std::string GetName(int itemCode);

@@ -119,7 +119,8 @@ void SaveFileRegistry::FromPairList(std::span<const std::string> list) {
       eng::Log::Error("세이브 데이터의 텍스트가 너무 깁니다 : " + std::to_string(*key));
       continue;
     }
-    if (!texts_.emplace(*key, text).second) eng::Log::Error("중복된 세이브 데이터 키 : " + std::to_string(*key));
+    if (!texts_.emplace(*key, text).second)
+      eng::Log::Error("중복된 세이브 데이터 키 : " + std::to_string(*key));
   }
 }
 

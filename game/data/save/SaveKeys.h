@@ -64,6 +64,7 @@ struct SaveKeys {
   static constexpr int32_t SpecialShop = 506;
   static constexpr int32_t WeaponEnhance = 507;
 
+  // clang-format off
   // Every key above, in value order.
   static constexpr std::array<int32_t, 55> All = {
       Inventory,       InventoryPaid,      Gift,          TutorialCounters, TutorialCompleted, MoveAmount,
@@ -76,6 +77,7 @@ struct SaveKeys {
       AdsBuff,         SupplyItemsBase,    SupplyEquippedBase, SupplySlotCount, EquipItemBase, Options,
       Sound,           Review,             Reserved503,   UnitUpgrade,      RebornUpgrade,     SpecialShop,
       WeaponEnhance};
+  // clang-format on
 };
 
 }  // namespace game

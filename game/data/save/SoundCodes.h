@@ -45,6 +45,7 @@ struct SoundCodes {
   static constexpr int32_t BgmMine = 101;
   static constexpr int32_t BgmDungeon = 102;
 
+  // clang-format off
   // Every code above, in value order.
   static constexpr std::array<int32_t, 37> All = {
       ItemPop1,  ItemPop2,      ItemPop3,    Gem,         Cash,       Sound6,     JewelryParts, BoxOpen,
@@ -52,6 +53,7 @@ struct SoundCodes {
       BoxOpening, BoxOpenFinish, BoxOpenRare, EquipItem,  ReinforceIng, JewelryParts2, Fail,    PetEnergy,
       OnBoost,   ArShot,        SrShot,      RocketShot,  SgShot,     ArHit,      RocketHit,    MachineGun5,
       Lose,      RelicDrop,     Sound100,    BgmMine,     BgmDungeon};
+  // clang-format on
 
   // The sounds of collecting; one is played at random.
   static constexpr std::array<int32_t, 3> pickupSounds = {ItemPop1, ItemPop2, ItemPop3};

@@ -13,7 +13,8 @@ constexpr const char* kUnknownCode = "등록 되지 않은 Atlas Code 입니다 
 struct AtlasRegistryTest : testing::Test {
   eng::TestWorld world;
   AtlasRegistry& registry = AtlasRegistry::Instance();
-  std::shared_ptr<eng::SpriteAtlas> ui = eng::SpriteAtlas::Register(world.world(), "Atlas/Atlas_UI_Controller");
+  std::shared_ptr<eng::SpriteAtlas> ui =
+      eng::SpriteAtlas::Register(world.world(), "Atlas/Atlas_UI_Controller");
   eng::SpritePtr fallback = std::make_shared<eng::Sprite>(eng::Sprite{"fallback", "", {4, 4}});
   void SetUp() override {
     ui->Add("Coin", {32, 32});

@@ -18,8 +18,11 @@ struct NumberFormatTest : testing::Test {
 };
 
 TEST_F(NumberFormatTest, CommaForm) {
-  const struct { double v; const char* want; } kCases[] = {
-      {0, "0"}, {1234567, "1,234,567"}, {1234.5, "1,235"}, {-1234.5, "-1,235"}, {999.4, "999"},
+  const struct {
+    double v;
+    const char* want;
+  } kCases[] = {
+      {0, "0"},  {1234567, "1,234,567"}, {1234.5, "1,235"}, {-1234.5, "-1,235"}, {999.4, "999"},
       {0.4, ""},  // rounds to 0 without being 0
   };
   for (const auto& c : kCases) {
@@ -31,7 +34,11 @@ TEST_F(NumberFormatTest, CommaForm) {
 }
 
 TEST_F(NumberFormatTest, LetterUnits) {
-  const struct { double v; const char* shortForm; const char* longForm; } kCases[] = {
+  const struct {
+    double v;
+    const char* shortForm;
+    const char* longForm;
+  } kCases[] = {
       {0, "0", "0"},
       {9999999, "9,999,999", "9,999,999"},
       {10000000, "1a", "1.000a"},
@@ -68,7 +75,11 @@ TEST_F(NumberFormatTest, NumbersPastTheLetterTableAreWrittenPlainWithALog) {
 }
 
 TEST_F(NumberFormatTest, KoreanUnitsAreBehindTheSwitch) {
-  const struct { double v; const char* shortForm; const char* longForm; } kCases[] = {
+  const struct {
+    double v;
+    const char* shortForm;
+    const char* longForm;
+  } kCases[] = {
       {0, "0", "0"},
       {5000, "5000", "5000"},
       {9999, "9999", "9999"},
@@ -99,11 +110,19 @@ TEST_F(NumberFormatTest, KoreanUnitsAreBehindTheSwitch) {
 }
 
 TEST_F(NumberFormatTest, StylesAndSmallForms) {
-  const struct { double v; NumberStyle style; const char* want; } kCases[] = {
-      {2.5, NumberStyle::Normal, "3"},           {-2.5, NumberStyle::Normal, "-3"},
-      {1.5e15, NumberStyle::Normal, "1.5E+15"},  {0, NumberStyle::Comma, "0"},
-      {1234567, NumberStyle::Comma, "1,234,567"}, {12345678, NumberStyle::CommaGrade, "1.235a"},
-      {12345678, NumberStyle::CommaGradeShort, "1.2a"}, {2.5, static_cast<NumberStyle>(9), "2.5"},
+  const struct {
+    double v;
+    NumberStyle style;
+    const char* want;
+  } kCases[] = {
+      {2.5, NumberStyle::Normal, "3"},
+      {-2.5, NumberStyle::Normal, "-3"},
+      {1.5e15, NumberStyle::Normal, "1.5E+15"},
+      {0, NumberStyle::Comma, "0"},
+      {1234567, NumberStyle::Comma, "1,234,567"},
+      {12345678, NumberStyle::CommaGrade, "1.235a"},
+      {12345678, NumberStyle::CommaGradeShort, "1.2a"},
+      {2.5, static_cast<NumberStyle>(9), "2.5"},
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.want);
@@ -118,15 +137,22 @@ TEST_F(NumberFormatTest, StylesAndSmallForms) {
 }
 
 TEST_F(NumberFormatTest, ClockAndMinuteTexts) {
-  const struct { int s; const char* want; } kClock[] = {
+  const struct {
+    int s;
+    const char* want;
+  } kClock[] = {
       {0, "00:00"}, {59, "00:59"}, {3599, "59:59"}, {3600, "1:00:00"}, {90061, "25:01:01"},
   };
   for (const auto& c : kClock) {
     SCOPED_TRACE(c.s);
     EXPECT_EQ(NumberFormat::FormatClock(c.s), c.want);
   }
-  const struct { int m; const char* want; } kMinutes[] = {
-      {0, "0분"}, {59, "59분"}, {-59, "-59분"}, {60, "1시간"}, {90, "1시간 30분"}, {120, "2시간"}, {-90, "-1시간 -30분"},
+  const struct {
+    int m;
+    const char* want;
+  } kMinutes[] = {
+      {0, "0분"},         {59, "59분"},   {-59, "-59분"},        {60, "1시간"},
+      {90, "1시간 30분"}, {120, "2시간"}, {-90, "-1시간 -30분"},
   };
   for (const auto& c : kMinutes) {
     SCOPED_TRACE(c.m);
@@ -140,7 +166,12 @@ TEST_F(NumberFormatTest, ColourAndCostTexts) {
   EXPECT_EQ(NumberFormat::MarkRed("7"), "<color=#CC4C4C>7</color>");
 
   InventoryManager::Instance().Insert(ItemAmount(3, 500, false));
-  const struct { ItemAmount amount; bool isShort; bool withOwned; const char* want; } kCases[] = {
+  const struct {
+    ItemAmount amount;
+    bool isShort;
+    bool withOwned;
+    const char* want;
+  } kCases[] = {
       {ItemAmount::None, false, true, ""},
       {ItemAmount(3, 200, false), false, false, "200"},
       {ItemAmount(3, 200, false), true, true, "200 [500]"},

@@ -33,11 +33,11 @@ TEST(ItemAmountTest, TextForm) {
 
 TEST(ItemAmountTest, SlotTextUsesTheShortFormOnlyAboveOneBillion) {
   eng::TestWorld world;
-  const struct { double amount; const char* want; } kCases[] = {
-      {5, "x 5"},
-      {12345678, "x 1.235a"},
-      {1000000000, "x 100.000a"},
-      {1000000001, "x 100a"},
+  const struct {
+    double amount;
+    const char* want;
+  } kCases[] = {
+      {5, "x 5"},         {12345678, "x 1.235a"}, {1000000000, "x 100.000a"}, {1000000001, "x 100a"},
       {1.5e15, "x 150c"},
   };
   for (const auto& c : kCases) {
@@ -69,8 +69,14 @@ struct StoredEntry : CurrencyValue {
 };
 
 TEST(CurrencyValueTest, StoredValuesBelowOneReadAsZero) {
-  const struct { double stored; double amount; bool known; bool enough1; bool enoughHalf; } kCases[] = {
-      {-1, 0, false, false, true}, {0, 0, true, false, true}, {0.5, 0, true, false, true},
+  const struct {
+    double stored;
+    double amount;
+    bool known;
+    bool enough1;
+    bool enoughHalf;
+  } kCases[] = {
+      {-1, 0, false, false, true}, {0, 0, true, false, true},    {0.5, 0, true, false, true},
       {1, 1, true, true, true},    {100, 100, true, true, true},
   };
   for (const auto& c : kCases) {
@@ -88,7 +94,12 @@ TEST(CurrencyValueTest, StoredValuesBelowOneReadAsZero) {
 TEST(CurrencyValueTest, CostTexts) {
   eng::TestWorld world;
   StoredEntry e(100);
-  const struct { double required; NumberStyle number; AmountTextStyle text; const char* want; } kCases[] = {
+  const struct {
+    double required;
+    NumberStyle number;
+    AmountTextStyle text;
+    const char* want;
+  } kCases[] = {
       {150, NumberStyle::Comma, AmountTextStyle::Slash, "<color=#CC4C4C>100</color>/150"},
       {100, NumberStyle::Comma, AmountTextStyle::Slash, "100/100"},
       {-5, NumberStyle::Comma, AmountTextStyle::Slash, "<color=#CC4C4C>100</color>"},

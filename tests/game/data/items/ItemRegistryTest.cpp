@@ -20,7 +20,8 @@ struct ItemRegistryTest : testing::Test {
 };
 
 TEST_F(ItemRegistryTest, ASecondRegistrationIsRefusedAndTheFirstStays) {
-  ItemRegistry::Register(0, "골드", "Gold", 5, [](ItemAmount) {}, "다른 설명");
+  ItemRegistry::Register(
+      0, "골드", "Gold", 5, [](ItemAmount) {}, "다른 설명");
   EXPECT_EQ(world.log().Count("이미 등록된 아이템 정보 입니다"), 1);
   EXPECT_EQ(ItemRegistry::GetName(0), "코인");
   EXPECT_EQ(ItemRegistry::GetDescription(0), "");
@@ -43,12 +44,20 @@ TEST_F(ItemRegistryTest, RarityNumbersGiveTheirColours) {
   EXPECT_EQ(ItemRegistry::GetRarityColor(3).color, eng::Color(0.3372549f, 0.52156866f, 1, 1));
   ItemRegistry::Register(60, "zero rarity", std::nullopt, 0);
   EXPECT_EQ(ItemRegistry::GetRarityColor(60).color, eng::Color(1, 1, 1, 1));
-  const struct { int number; eng::Color want; } kCases[] = {
-      {1, {0.69803923f, 0.69803923f, 0.69803923f, 1}}, {2, {0.39215687f, 0.7764706f, 0.40784314f, 1}},
-      {3, {0.3372549f, 0.52156866f, 1, 1}},            {4, {0.7411765f, 0.46666667f, 1, 1}},
-      {5, {1, 0.7176471f, 0.23921569f, 1}},            {6, {1, 0.23921569f, 0.27450982f, 1}},
-      {10, {0, 0, 0, 1}},                              {0, {1, 1, 1, 1}},
-      {7, {1, 1, 1, 1}},                               {9, {1, 1, 1, 1}},
+  const struct {
+    int number;
+    eng::Color want;
+  } kCases[] = {
+      {1, {0.69803923f, 0.69803923f, 0.69803923f, 1}},
+      {2, {0.39215687f, 0.7764706f, 0.40784314f, 1}},
+      {3, {0.3372549f, 0.52156866f, 1, 1}},
+      {4, {0.7411765f, 0.46666667f, 1, 1}},
+      {5, {1, 0.7176471f, 0.23921569f, 1}},
+      {6, {1, 0.23921569f, 0.27450982f, 1}},
+      {10, {0, 0, 0, 1}},
+      {0, {1, 1, 1, 1}},
+      {7, {1, 1, 1, 1}},
+      {9, {1, 1, 1, 1}},
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.number);

@@ -212,6 +212,7 @@ TEST_F(SaveFileRegistryTest, UserDataIsReadDefensively) {
   const std::string longText(SaveFileRegistry::kMaxTextLength + 1, 'x');
   std::string korean;  // 307,200 UTF-16 units, three bytes each in UTF-8
   for (size_t i = 0; i < SaveFileRegistry::kMaxTextLength; ++i) korean += "가";
+  // clang-format off
   registry.ApplySaveFile(Record(4, {
                                        "abc", "not a key",                    //
                                        "+5", "signed",                        //
@@ -228,6 +229,7 @@ TEST_F(SaveFileRegistryTest, UserDataIsReadDefensively) {
                                        "2147483647", "highest",               //
                                        "77",                                  // dangling
                                    }));
+  // clang-format on
   EXPECT_EQ(items.value, "{0,1}");
   EXPECT_EQ(options.value, "1_1");  // refused text: the owner's defaults
   EXPECT_EQ(registry.GetText(502), korean);

@@ -23,8 +23,12 @@ std::vector<int32_t> Join(std::initializer_list<std::vector<int32_t>> parts) {
 }
 
 TEST(SaveKeysTest, FiftyFiveDistinctKeysWithTheSavedValues) {
-  const std::vector<int32_t> want = Join({{1}, Range(3, 25), Range(31, 41), {45, 46, 70, 76, 80, 90, 101, 102},
-                                          {150, 160, 170, 200}, Range(500, 507)});
+  const std::vector<int32_t> want = Join({{1},
+                                          Range(3, 25),
+                                          Range(31, 41),
+                                          {45, 46, 70, 76, 80, 90, 101, 102},
+                                          {150, 160, 170, 200},
+                                          Range(500, 507)});
   EXPECT_EQ(SaveKeys::All.size(), 55u);
   EXPECT_THAT(SaveKeys::All, testing::ElementsAreArray(want));
   EXPECT_EQ(std::set<int32_t>(SaveKeys::All.begin(), SaveKeys::All.end()).size(), 55u);

@@ -95,7 +95,8 @@ TEST_F(KeyedEventTest, EmptyEntriesAreDroppedFromKeyListsButOnlySkippedInTheAllK
   event.AddListener(1, next.Listener<&Hearer::Heard>(), false);
   event.AddListener(gone.Listener<&Hearer::HeardAll>());
   event.AddListener(next.Listener<&Hearer::HeardAll>());
-  event.AddListener(1, [&](std::string) -> void { throw std::runtime_error("keyed listener broke"); }, false);
+  event.AddListener(
+      1, [&](std::string) -> void { throw std::runtime_error("keyed listener broke"); }, false);
   world->Destroy(&gone.gameObject());
   world.RunFrames(1);
   event.Invoke(1, "x");
@@ -139,10 +140,14 @@ TEST(GameEventsTest, AnItemListenerThatAsksIsToldTheCurrentAmountAtOnce) {
   InventoryManager::Instance().Insert(ItemAmount(3, 250, false));
   std::vector<ItemChange> heard;
   GameEvents::Get().onItemChanged.AddListener(
-      3, eng::Callback<ItemChange>(eng::CallbackKey{&heard, &heard, 1}, [&](ItemChange c) { heard.push_back(c); }),
+      3,
+      eng::Callback<ItemChange>(eng::CallbackKey{&heard, &heard, 1},
+                                [&](ItemChange c) { heard.push_back(c); }),
       true);
   GameEvents::Get().onItemChanged.AddListener(
-      9, eng::Callback<ItemChange>(eng::CallbackKey{&heard, &heard, 2}, [&](ItemChange c) { heard.push_back(c); }),
+      9,
+      eng::Callback<ItemChange>(eng::CallbackKey{&heard, &heard, 2},
+                                [&](ItemChange c) { heard.push_back(c); }),
       true);
   ASSERT_EQ(heard.size(), 2u);
   EXPECT_EQ(heard[0].result, ItemChangeResult::NONE);
