@@ -79,3 +79,30 @@ TEST(SingletonTest, MissingTemplateLogsAndTriesAgainLater) {
 
 }  // namespace
 }  // namespace game
+
+namespace game {
+namespace {
+
+struct Counted : Singleton<Counted> {
+  Counted() { ++made; }
+  static inline int made = 0;  // counts constructions across worlds, for this test only
+  int value = 0;
+};
+
+TEST(PlainSingletonTest, MadeOnceOnFirstUseAndOncePerWorld) {
+  Counted::made = 0;
+  {
+    eng::TestWorld world;
+    EXPECT_EQ(Counted::made, 0);
+    Counted& first = Counted::Instance();
+    first.value = 7;
+    EXPECT_EQ(&Counted::Instance(), &first);
+    EXPECT_EQ(Counted::made, 1);
+  }
+  eng::TestWorld world;
+  EXPECT_EQ(Counted::Instance().value, 0);
+  EXPECT_EQ(Counted::made, 2);
+}
+
+}  // namespace
+}  // namespace game
