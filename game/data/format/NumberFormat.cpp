@@ -104,7 +104,7 @@ std::string NumberFormat::FormatOneDecimal(float value) { return eng::Format("{0
 std::string NumberFormat::FormatWhole(double value) { return eng::Format("{0:0}", value); }
 
 std::string NumberFormat::LettersShort(double v) {
-  if (v < 10000000) return FormatComma(static_cast<double>(WholePart(v)));
+  if (v < 10000000) return FormatComma(std::trunc(v));
   for (int i = 1; i < kLetterUnitCount; ++i) {
     if (v < LetterBound(i)) return eng::Format("{0:0.#}{1}", v / LetterBound(i - 1), LetterUnit(i - 1));
   }
@@ -113,7 +113,7 @@ std::string NumberFormat::LettersShort(double v) {
 }
 
 std::string NumberFormat::LettersLong(double v) {
-  if (v < 10000000) return FormatComma(static_cast<double>(WholePart(v)));
+  if (v < 10000000) return FormatComma(std::trunc(v));
   for (int i = 1; i < kLetterUnitCount; ++i) {
     if (v < LetterBound(i))
       return eng::ToText(eng::FormatArg(v / LetterBound(i - 1)), "F3") + LetterUnit(i - 1);
