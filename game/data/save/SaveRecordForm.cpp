@@ -1,0 +1,16 @@
+#include "game/data/save/SaveRecordForm.h"
+
+#include "engine/text/Format.h"
+#include "engine/text/Utf8.h"
+#include "game/core/CorePopups.h"
+
+namespace game {
+
+bool SaveUpload::RefuseTooLarge(std::string_view json) {
+  const size_t units = eng::utf8::Utf16Length(json);
+  if (units <= kMaxUnits) return false;
+  CorePopups::Notice(eng::Format("파일이 너무 큽니다 {0}kb\n저장 요청에 실패 하였습니다", units / 1024));
+  return true;
+}
+
+}  // namespace game
