@@ -58,17 +58,24 @@ double Bracket(int32_t level, int32_t per_level, int32_t base) {
   return static_cast<double>(eng::WrapAdd(eng::WrapMul(level, per_level), base));
 }
 
+// Base and exponent divisor by level cap: 1000 and 3000 grow per 10 levels, 10000 per 20.
 double StatCost(int32_t level, int32_t levelCap, double base1000, double base3000, double base10000) {
   if (level == 0) return 100;
-  double base;
-  int32_t exponent;
-  switch (levelCap) {
-    case 1000: base = base1000, exponent = level / 10; break;
-    case 3000: base = base3000, exponent = level / 10; break;
-    case 10000: base = base10000, exponent = level / 20; break;
-    default: return kLargestDouble;
+  double base = 0;
+  int32_t divisor = 0;
+  if (levelCap == 1000) {
+    base = base1000;
+    divisor = 10;
+  } else if (levelCap == 3000) {
+    base = base3000;
+    divisor = 10;
+  } else if (levelCap == 10000) {
+    base = base10000;
+    divisor = 20;
+  } else {
+    return kLargestDouble;  // a price no wallet reaches
   }
-  return std::pow(base, exponent) * Bracket(level, 50, 100);
+  return std::pow(base, level / divisor) * Bracket(level, 50, 100);
 }
 
 template <class Cost>
@@ -216,7 +223,8 @@ double Balance::GetUpgradeSuccessPercent(int32_t upgradeLevel) {
 std::array<Balance::CostAmount, 2> Balance::GetUpgradeCost(int32_t upgradeLevel, int32_t itemLevel) {
   static constexpr double kDia[] = {100, 300, 500, 700, 1000, 1500, 3000, 7000};
   const double dia = upgradeLevel >= 0 && upgradeLevel <= 7 ? kDia[upgradeLevel] : 10000;
-  return {CostAmount{kGemItemCode, static_cast<double>(itemLevel), false}, CostAmount{kDiaItemCode, dia, false}};
+  return {CostAmount{kGemItemCode, static_cast<double>(itemLevel), false},
+          CostAmount{kDiaItemCode, dia, false}};
 }
 
 double Balance::GetUpgradeSalePrice(int32_t upgradeLevel) {

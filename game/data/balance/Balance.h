@@ -61,9 +61,9 @@ class Balance {
   // --- Weapon enhancement. ---
   // Experience needed to leave level i; the length is the highest enhancement level.
   static constexpr std::array<uint64_t, 50> enhanceExpTable{
-      500,   1000,  1500,  2500,  3500,  5500,  7000,  8500,   10000,  11000,  13500,  15000,  16500,
-      18000, 20000, 21500, 23500, 25000, 27000, 29000, 31000,  33000,  35500,  38000,  40000,  42500,
-      45000, 48000, 50000, 53000, 56000, 59000, 62000, 65000,  68000,  72000,  75000,  79000,  83000,
+      500,   1000,  1500,  2500,  3500,   5500,   7000,   8500,   10000,  11000,  13500, 15000, 16500,
+      18000, 20000, 21500, 23500, 25000,  27000,  29000,  31000,  33000,  35500,  38000, 40000, 42500,
+      45000, 48000, 50000, 53000, 56000,  59000,  62000,  65000,  68000,  72000,  75000, 79000, 83000,
       87000, 90000, 95000, 99000, 103000, 107000, 110000, 115000, 120000, 125000, 130000};
   // Experience one sacrificed unit gives, by sacrifice slot (the level-3 unit of grade 0..4).
   static constexpr std::array<uint64_t, 5> enhanceSacrificeExp{10, 30, 300, 3000, 100000};
@@ -122,16 +122,26 @@ class Balance {
   template <class Presets>
   static const auto& GetGradeColor(const Presets& presets, int32_t gradeIndex) {
     switch (gradeIndex) {
-      case 1: return presets.gradeColor_C;
-      case 2: return presets.gradeColor_B;
-      case 3: return presets.gradeColor_A;
-      case 4: return presets.gradeColor_S;
-      case 5: return presets.gradeColor_R;
-      case 6: return presets.gradeColor_L;
-      case 7: return presets.gradeColor_U;
-      case 8: return presets.gradeColor_X;
-      case 9: return presets.gradeColor_Z;
-      default: return presets.gradeColor_D;
+      case 1:
+        return presets.gradeColor_C;
+      case 2:
+        return presets.gradeColor_B;
+      case 3:
+        return presets.gradeColor_A;
+      case 4:
+        return presets.gradeColor_S;
+      case 5:
+        return presets.gradeColor_R;
+      case 6:
+        return presets.gradeColor_L;
+      case 7:
+        return presets.gradeColor_U;
+      case 8:
+        return presets.gradeColor_X;
+      case 9:
+        return presets.gradeColor_Z;
+      default:
+        return presets.gradeColor_D;
     }
   }
 };

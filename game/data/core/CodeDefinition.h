@@ -68,8 +68,8 @@ class CodeDefinition {
   // Registers the definition before its icon fields are filled.
   static std::shared_ptr<CodeDefinition> Create(T code, std::string name, std::string description,
                                                 int32_t atlasCode, std::string spriteName) {
-    auto definition = std::make_shared<CodeDefinition>(Key{}, std::move(code), std::move(name),
-                                                       std::move(description));
+    auto definition =
+        std::make_shared<CodeDefinition>(Key{}, std::move(code), std::move(name), std::move(description));
     definition->Finish(definition, atlasCode, std::move(spriteName));
     return definition;
   }
@@ -114,10 +114,11 @@ class AbilityDefinition : public CodeDefinition<T> {
 
   // Note the order: the three ability values come between the name and the description.
   static std::shared_ptr<AbilityDefinition> Create(T code, std::string name, bool isPercent, double minValue,
-                                                   double maxValue, std::string description, int32_t atlasCode,
-                                                   std::string spriteName) {
-    auto definition = std::make_shared<AbilityDefinition>(Base::MakeKey(), std::move(code), std::move(name),
-                                                          isPercent, minValue, maxValue, std::move(description));
+                                                   double maxValue, std::string description,
+                                                   int32_t atlasCode, std::string spriteName) {
+    auto definition =
+        std::make_shared<AbilityDefinition>(Base::MakeKey(), std::move(code), std::move(name), isPercent,
+                                            minValue, maxValue, std::move(description));
     Base::Finish(definition, atlasCode, std::move(spriteName));
     return definition;
   }

@@ -22,7 +22,9 @@ Ability* AbilitySet::FindOwn(int32_t code) const {
 
 Ability* AbilitySet::GetAbility(int32_t code) { return FindOwn(code); }
 
-void AbilitySet::LogMissing(int32_t code) { eng::Log::Error("등록 되지 않은 어빌리티 : " + eng::ToText(code)); }
+void AbilitySet::LogMissing(int32_t code) {
+  eng::Log::Error("등록 되지 않은 어빌리티 : " + eng::ToText(code));
+}
 
 void AbilitySet::RemoveSource(int32_t source) {
   // By index: a listener may add abilities to this set while we walk it.

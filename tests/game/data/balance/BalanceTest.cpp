@@ -50,8 +50,8 @@ TEST(BalanceCurveTest, CurvesAreContinuousAndJumpOnlyAtTheirTail) {
   EXPECT_EQ(Balance::OreCurveC(0), 1);
   EXPECT_EQ(Balance::OreCurveD(0), 1);
   EXPECT_NEAR(Balance::OreCurveC(10000), 145.6425400876692, 1e-9);
-  EXPECT_DOUBLE_EQ(Balance::OreCurveD(10000), std::pow(1.05, 2.5) * std::pow(1.1, 2.5) *
-                                                  std::pow(1.15, 2.5) * std::pow(1.2, 2.5) * 5);
+  EXPECT_DOUBLE_EQ(Balance::OreCurveD(10000),
+                   std::pow(1.05, 2.5) * std::pow(1.1, 2.5) * std::pow(1.15, 2.5) * std::pow(1.2, 2.5) * 5);
   // OreCurveB past its end: × 1.3^trunc(x / 2000), then × 5 × 5 × 10.
   const double b_end = Balance::OreCurveB(10000);
   EXPECT_NEAR(Balance::OreCurveB(12000) / b_end, std::pow(1.7, 8) * 1.3, 1e-9);
@@ -82,8 +82,9 @@ TEST(BalanceCostTest, StatLevelCostsByLevelCap) {
     int level, cap;
     double stat, gem;
   } kCases[] = {
-      {0, 1000, 100, 100},        {0, 12345, 100, 100},       {10, 1000, 1398, 1.47 * 600},
-      {10, 3000, 1.32 * 600, 1.133 * 600}, {10, 10000, 600, 600}, {20, 10000, 1.178 * 1100, 1.075 * 1100},
+      {0, 1000, 100, 100},          {0, 12345, 100, 100},
+      {10, 1000, 1398, 1.47 * 600}, {10, 3000, 1.32 * 600, 1.133 * 600},
+      {10, 10000, 600, 600},        {20, 10000, 1.178 * 1100, 1.075 * 1100},
       {5, 500, kLargest, kLargest},
   };
   for (const auto& c : kCases) {
@@ -97,9 +98,19 @@ TEST(BalanceCostTest, RoundUpToStepGoesToTheNextMultipleAbove) {
   const struct {
     double value, want;
   } kCases[] = {
-      {0, 100},          {200, 300},        {250, 300},        {999, 1000},       {1000, 2000},
-      {14000, 20000},    {123456, 200000},  {9999999, 10000000}, {10000000, 20000000},
-      {-250, -100},      {kInf, 10000000},  {-kInf, 100},      {std::nan(""), 10000000},
+      {0, 100},
+      {200, 300},
+      {250, 300},
+      {999, 1000},
+      {1000, 2000},
+      {14000, 20000},
+      {123456, 200000},
+      {9999999, 10000000},
+      {10000000, 20000000},
+      {-250, -100},
+      {kInf, 10000000},
+      {-kInf, 100},
+      {std::nan(""), 10000000},
       // Past the 32-bit range no wrap into a negative reward: 64-bit products, saturated step counts.
       {2.3e11, 230010000000.0},
       {1e20, 10000000.0 + 10000000.0 * 2147483647.0},
@@ -139,9 +150,8 @@ TEST(BalancePriceTest, WeaponBoxPrice) {
 TEST(BalancePriceTest, EquipLevelExpSeams) {
   const struct {
     int level, want;
-  } kCases[] = {{0, 4},      {29, 120},   {30, 126},   {59, 300},   {60, 310},   {99, 700},
-                {100, 715},  {179, 1900}, {180, 1920}, {276, 3840}, {277, 3865}, {295, 4315},
-                {296, 4500}, {30000, 4500}};
+  } kCases[] = {{0, 4},      {29, 120},   {30, 126},   {59, 300},   {60, 310},   {99, 700},   {100, 715},
+                {179, 1900}, {180, 1920}, {276, 3840}, {277, 3865}, {295, 4315}, {296, 4500}, {30000, 4500}};
   for (const auto& c : kCases) {
     SCOPED_TRACE(testing::Message() << "level " << c.level);
     EXPECT_EQ(Balance::GetEquipLevelExp(c.level), c.want);
@@ -159,9 +169,9 @@ TEST(BalanceUpgradeTest, UpgradeLevelValues) {
     int level;
     double success, sale, multiplier, dia;
   } kCases[] = {
-      {-1, 100, 0, 1, 10000}, {0, 90, 0, 1, 100},       {1, 80, 110, 1.2, 300},   {3, 60, 1000, 1.9, 700},
-      {6, 30, 6000, 5.0, 3000}, {7, 20, 12000, 8.0, 7000}, {8, 10, 30000, 15.0, 10000},
-      {9, 10, 80000, 30, 10000}, {10, 10, 0, 1, 10000},
+      {-1, 100, 0, 1, 10000},      {0, 90, 0, 1, 100},        {1, 80, 110, 1.2, 300},
+      {3, 60, 1000, 1.9, 700},     {6, 30, 6000, 5.0, 3000},  {7, 20, 12000, 8.0, 7000},
+      {8, 10, 30000, 15.0, 10000}, {9, 10, 80000, 30, 10000}, {10, 10, 0, 1, 10000},
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(testing::Message() << "upgrade " << c.level);

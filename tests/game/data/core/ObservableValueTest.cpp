@@ -15,9 +15,12 @@ namespace game {
 enum class AutoMode { STOP = 0, PAUSE = 1, PLAYING = 2 };
 std::string EnumName(AutoMode m) {
   switch (m) {
-    case AutoMode::STOP: return "STOP";
-    case AutoMode::PAUSE: return "PAUSE";
-    case AutoMode::PLAYING: return "PLAYING";
+    case AutoMode::STOP:
+      return "STOP";
+    case AutoMode::PAUSE:
+      return "PAUSE";
+    case AutoMode::PLAYING:
+      return "PLAYING";
   }
   return "";
 }
@@ -38,8 +41,8 @@ TEST_F(ObservableTest, ValueNotifiesEveryWriteOnceSomebodyAsked) {
 
   counter.SetValue(5);  // the same value notifies again
   counter.SetValue(7);
-  counter.Reset();      // back to the default, notifying
-  counter.Reset();      // already at the default: still notifies
+  counter.Reset();  // back to the default, notifying
+  counter.Reset();  // already at the default: still notifies
   EXPECT_THAT(heard, ElementsAre("a5", "a7", "a0", "a0"));
   const int read = counter;
   EXPECT_EQ(read, 0);

@@ -59,8 +59,8 @@ TEST_F(AbilityTest, SumIsClampedBeforeThePercentScale) {
       {true, 0, kMax, {{0, 100}, {1, 50}}, 1.5},
       {false, 0, kMax, {{0, 250}}, 250},
       {true, 0, kMax, {{2, 150}}, 1.5},
-      {false, 0, kMax, {{0, 10}, {2, -30}}, 0},  // never below the minimum
-      {true, 0, 200, {{0, 100}, {1, 500}}, 2.0},   // bound in raw units, then scaled
+      {false, 0, kMax, {{0, 10}, {2, -30}}, 0},   // never below the minimum
+      {true, 0, 200, {{0, 100}, {1, 500}}, 2.0},  // bound in raw units, then scaled
       {false, 5, kMax, {{0, 1}}, 5},
   };
   for (const auto& c : kCases) {

@@ -62,8 +62,8 @@ TEST_F(UnitAbilitySetTest, LayersMultiplyTheirMainAbility) {
     int32_t layer;
     int32_t main;
     double want;
-  } kCases[] = {{85, 3, 1.5}, {81, 3, 1.5}, {70, 2, 1.5}, {41, 11, 1.5}, {72, 13, 1.5}, {42, 97, 1.5},
-                {43, 51, 2.25}};
+  } kCases[] = {{85, 3, 1.5},  {81, 3, 1.5},  {70, 2, 1.5},  {41, 11, 1.5},
+                {72, 13, 1.5}, {42, 97, 1.5}, {43, 51, 2.25}};
   for (const auto& c : kCases) {
     SCOPED_TRACE(testing::Message() << "layer " << c.layer);
     player.AddStat(StatValue(c.layer, 50), 5);

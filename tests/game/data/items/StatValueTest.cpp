@@ -18,11 +18,8 @@ TEST_F(StatValueTest, TextIsTheKindNameAndTheValue) {
     double value;
     const char* want;
   } kCases[] = {
-      {26, 12.5, "더블샷 확률 12.5%"},
-      {1, 250, "공격력 250"},
-      {3, 1500, "데미지 증가 1,500%"},
-      {60, 0.333, "공격속도 0.33"},
-      {999, 1, ""},  // no such kind
+      {26, 12.5, "더블샷 확률 12.5%"}, {1, 250, "공격력 250"}, {3, 1500, "데미지 증가 1,500%"},
+      {60, 0.333, "공격속도 0.33"},    {999, 1, ""},  // no such kind
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(testing::Message() << "code " << c.code);
@@ -41,14 +38,9 @@ TEST_F(StatValueTest, FormatPicksTheFormByMagnitude) {
     const char* want;
   } kCases[] = {
       {999.999, false, false, "1000"},  // "0.##" rounds up
-      {1000, false, false, "1,000"},
-      {9999999, true, true, "+9,999,999%"},
-      {10000000, true, true, "+1a%"},
-      {12345678, false, false, "1.2a"},
-      {0.5, true, false, "0.5%"},
-      {0, false, true, "+0"},
-      {150, true, true, "+150%"},
-      {-5.125, false, false, "-5.13"},
+      {1000, false, false, "1,000"},    {9999999, true, true, "+9,999,999%"}, {10000000, true, true, "+1a%"},
+      {12345678, false, false, "1.2a"}, {0.5, true, false, "0.5%"},           {0, false, true, "+0"},
+      {150, true, true, "+150%"},       {-5.125, false, false, "-5.13"},
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(testing::Message() << c.value);

@@ -39,10 +39,17 @@ TEST_F(StatKindsTest, NamesAndPercentFlags) {
     const char* name;
     bool percent;
   } kCases[] = {
-      {1, "공격력", false},          {2, "공격력 증가", true},   {8, "명중률", true},
-      {18, "체력 레이어", false},    {19, "마나", false},        {26, "더블샷 확률", true},
-      {60, "공격속도", false},       {65, "공격딜레이", false},  {66, "폭발범위증가", true},
-      {93, "부스트 지속 시간 증가", true}, {97, "소울스톤 획득 증가", true},
+      {1, "공격력", false},
+      {2, "공격력 증가", true},
+      {8, "명중률", true},
+      {18, "체력 레이어", false},
+      {19, "마나", false},
+      {26, "더블샷 확률", true},
+      {60, "공격속도", false},
+      {65, "공격딜레이", false},
+      {66, "폭발범위증가", true},
+      {93, "부스트 지속 시간 증가", true},
+      {97, "소울스톤 획득 증가", true},
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(testing::Message() << "code " << c.code);
