@@ -37,12 +37,6 @@ std::string ShortNumberText(double value) {
 StatValue::StatValue(int32_t optionCode_, double value_)
     : optionCode(optionCode_), value(value_), optionInfo(StatKinds::Find(optionCode_)) {}
 
-const StatValue& StatValue::None() {
-  // An immutable constant, not game state: -1 is no stat code, so it needs no look-up in any world.
-  static const StatValue kNone(NoLookup{}, -1, -1);
-  return kNone;
-}
-
 std::string StatValue::GetValueText() const {
   return FormatStatValue(value, optionInfo && optionInfo->isPercent, false);
 }

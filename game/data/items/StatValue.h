@@ -13,7 +13,7 @@ struct StatValue {
   StatValue(int32_t optionCode, double value);
 
   // (-1, -1): no value.
-  static const StatValue& None();
+  static StatValue None() { return StatValue(NoLookup{}, -1, -1); }
 
   int32_t OptionCode() const { return optionCode; }
   double Value() const { return value; }

@@ -49,7 +49,7 @@ TEST_F(StatValueTest, FormatPicksTheFormByMagnitude) {
 }
 
 TEST_F(StatValueTest, NoneIsMinusOneAndKnowsNoKind) {
-  const StatValue& none = StatValue::None();
+  const StatValue none = StatValue::None();
   EXPECT_EQ(none.OptionCode(), -1);
   EXPECT_EQ(none.Value(), -1);
   EXPECT_EQ(none.optionInfo, nullptr);
