@@ -10,7 +10,13 @@
 #include "app/AppOptions.h"
 #include "engine/core/Log.h"
 #include "engine/scene/World.h"
+#include "engine/input/InputSystem.h"
 #include "engine/text/Format.h"
+#include "game/content/Content.h"
+#include "game/core/JCore_UI.h"
+#include "game/core/JSceneManager.h"
+#include "game/data/items/GameConfig.h"
+#include "game/managers/BackKeyHandler.h"
 
 namespace {
 
@@ -31,6 +37,55 @@ class SpdlogSink : public eng::LogSink {
 };
 
 constexpr double kFrame = 1.0 / 60.0;
+
+// Prints the loading panel's line whenever it changes, and the end of the boot once.
+class BootWatch {
+ public:
+  void Poll() {
+    game::JSceneManager* m = game::JSceneManager::Instance();
+    if (m && m->PanelLoading && m->PanelLoading->textLoading && m->PanelLoading->gameObject().activeInHierarchy()) {
+      const std::string line = m->PanelLoading->textLoading->text() + " " + m->PanelLoading->textSlider->text();
+      if (line != last_ && !m->PanelLoading->textLoading->text().empty()) {
+        std::cout << "loading: " << line << "\n";
+        last_ = line;
+      }
+    }
+    if (!finished_ && game::GameConfig::Get().bootFinished) {
+      finished_ = true;
+      std::cout << "boot finished: scene " << eng::World::Current().ActiveSceneName() << "\n";
+    }
+  }
+  bool finished() const { return finished_; }
+
+ private:
+  std::string last_;
+  bool finished_ = false;
+};
+
+// After the boot: a popup opened and the phone's back key pressed, which closes it through the
+// input manager and the back-key stack.
+class BackKeyCheck {
+ public:
+  void Poll(eng::World& world, bool boot_finished) {
+    if (!boot_finished || state_ == kDone) return;
+    game::JCore_UI* ui = game::JCore_UI::Instance();
+    if (!ui || !ui->JCore_UI_Confirm) return;
+    if (state_ == kIdle) {
+      ui->JCore_UI_Confirm->OpenConfirm(nullptr, "게임을 계속하시겠습니까?", nullptr, false);
+      world.System<eng::InputSystem>().QueueKeyDown(eng::KeyCode::Escape);
+      state_ = kPressed;
+    } else if (state_ == kPressed) {
+      world.System<eng::InputSystem>().QueueKeyUp(eng::KeyCode::Escape);
+      const bool closed = !ui->JCore_UI_Confirm->gameObject().activeSelf();
+      std::cout << (closed ? "back key closed the popup\n" : "back key did not close the popup\n");
+      state_ = kDone;
+    }
+  }
+
+ private:
+  enum State { kIdle, kPressed, kDone };
+  State state_ = kIdle;
+};
 
 }  // namespace
 
@@ -61,6 +116,11 @@ int main(int argc, char** argv) {
     } else {
       world.DeviceClock().FollowWorld(eng::DateTime(2024, 1, 1, 9, 0, 0));
     }
+    game::content::RegisterContent(world);
+    game::BuildSettings::Get().gameServer = game::JServerInfo(opt.serverHost, eng::ToText(opt.serverPort), "");
+    world.LoadSceneAsync(game::content::kBootScene);
+    BootWatch boot;
+    BackKeyCheck back_key;
     const auto started = std::chrono::steady_clock::now();
     const int64_t frames_wanted = static_cast<int64_t>(opt.minutes * 60.0 / kFrame + 0.5);
     int64_t frames = 0;
@@ -73,6 +133,9 @@ int main(int argc, char** argv) {
       }
       world.Step(kFrame);
       ++frames;
+      world.MakeCurrent();
+      boot.Poll();
+      back_key.Poll(world, boot.finished());
       if (frames % 3600 == 0) eng::Log::Info(eng::Format("game minute {0}", frames / 3600));
     }
     world.SendApplicationQuit();

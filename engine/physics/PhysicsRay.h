@@ -1,13 +1,9 @@
 #pragma once
-// A ray for physics queries: an origin and a direction (normalised by the queries).
-#include "engine/core/Math.h"
+// Physics queries take the same ray a camera makes; they normalise its direction themselves.
+#include "engine/render/Ray.h"
 
 namespace eng {
 
-struct PhysicsRay {
-  Vector3 origin;
-  Vector3 direction;
-  Vector3 GetPoint(float distance) const { return origin + direction.Normalized() * distance; }
-};
+using PhysicsRay = Ray;
 
 }  // namespace eng

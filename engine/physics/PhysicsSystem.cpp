@@ -1,5 +1,7 @@
 #include "engine/physics/PhysicsSystem.h"
 
+#include "engine/physics/WorldTaps.h"
+
 #include <algorithm>
 #include <cmath>
 #include <exception>
@@ -324,7 +326,10 @@ Transform& RaycastHit::transform() const { return collider->transform(); }
 Rigidbody2D* RaycastHit2D::rigidbody() const { return collider ? collider->attachedRigidbody() : nullptr; }
 Transform& RaycastHit2D::transform() const { return collider->transform(); }
 
-PhysicsSystem::PhysicsSystem(World& world) : world_(world), state_(std::make_unique<State>()) {}
+PhysicsSystem::PhysicsSystem(World& world) : world_(world), state_(std::make_unique<State>()) {
+  // Taps that hit no UI element reach the colliders' objects.
+  WorldTaps::Of(world);
+}
 PhysicsSystem::~PhysicsSystem() = default;
 
 void PhysicsSystem::Add(Collider& c) { Insert(state_->colliders3, c); }

@@ -1,0 +1,100 @@
+#pragma once
+// UiDriver: presses and reads the UI by path, the way a player would, for tests and the app.
+//
+// Paths are object names joined by '/', from a root object of a loaded scene (the persistent
+// scene last); at each step the first child with that name wins. Presses go through the input
+// system's queue and routing, so they take effect at the next Step, exactly like a finger.
+// Before queueing a press the driver checks that a player could do it; when not, it records a
+// non-fatal test failure naming the path and the reason (a missing segment, inactive, canvas
+// disabled, not interactable, blocked by a canvas group, or covered by another object) and queues
+// nothing. Reads of missing paths fail the same way.
+#include <string>
+#include <string_view>
+
+#include "engine/core/Math.h"
+#include "engine/input/InputSystem.h"
+#include "engine/input/KeyCode.h"
+#include "engine/scene/World.h"
+
+namespace eng {
+
+class TestWorld;
+
+class UiDriver {
+ public:
+  explicit UiDriver(World& world);
+  explicit UiDriver(TestWorld& world);
+
+  // ---- finding ----
+  // The object at the path, or null; never fails.
+  SceneObject* Find(std::string_view path) const;
+  bool Exists(std::string_view path) const { return Find(path) != nullptr; }
+  // The object at the path; fails (and returns null) when missing.
+  SceneObject* Get(std::string_view path) const;
+  // Why a player could not press the element now, or empty when they could.
+  std::string WhyNotPressable(std::string_view path) const;
+  // The middle of the element's rect on the screen.
+  Vector2 CenterOf(std::string_view path) const;
+
+  // ---- pointer ----
+  // Press and release at the element's middle (one frame).
+  bool Click(std::string_view path);
+  bool Press(std::string_view path);
+  // Releases the pointer where it is (over the element of the path when one is given; the release
+  // itself is not checked, it goes to whatever took the press).
+  void Release();
+  bool Release(std::string_view path);
+  // Press at the element's middle, move to the screen point, release there.
+  bool Drag(std::string_view path, Vector2 to);
+  // Press and release at a screen point, checking nothing (a tap on the world or anywhere).
+  void Tap(Vector2 point);
+
+  // ---- widgets, as a player sets them ----
+  // Clicks the toggle when it is not already in that state.
+  bool SetToggle(std::string_view path, bool on);
+  // Presses the slider at the point of that value and releases.
+  bool SetSlider(std::string_view path, float value);
+  // Presses the field, types the text (it replaces the text) and ends the edit.
+  bool SetInput(std::string_view path, std::string text);
+
+  // ---- reading ----
+  // What a player reads (colour tags left out); RawText is the text as set.
+  std::string Text(std::string_view path) const;
+  std::string RawText(std::string_view path) const;
+  // Active in the hierarchy and every canvas around it enabled.
+  bool IsShown(std::string_view path) const;
+  bool IsInteractable(std::string_view path) const;
+
+  // ---- keys and stick ----
+  // Down and up in the same frame.
+  void PressKey(KeyCode key);
+  void KeyDown(KeyCode key);
+  void KeyUp(KeyCode key);
+  void SetStick(Vector2 direction);
+
+  // ---- what was heard ----
+  // One line per recorded play, one-shot, stop, pause and unpause ("12 OneShot Sound/SFX gem vol=1 ..."),
+  // optionally only those of the source object at this path.
+  std::vector<std::string> AudioLog(std::string_view source_path = {}) const;
+  // How many one-shots of the clip were played.
+  int OneShots(std::string_view clip) const;
+
+  InputSystem& input() { return input_; }
+
+ private:
+  struct Resolved {
+    SceneObject* object = nullptr;
+    std::string error;
+  };
+  Resolved Resolve(std::string_view path) const;
+  std::string Reachable(SceneObject& target, Vector2 point, bool needs_interactable) const;
+  void Fail(std::string_view op, std::string_view path, const std::string& reason) const;
+  bool CheckPress(std::string_view op, std::string_view path, Vector2* point, SceneObject** target,
+                  const Vector2* at = nullptr);
+
+  World& world_;
+  InputSystem& input_;
+  Vector2 last_point_;
+};
+
+}  // namespace eng

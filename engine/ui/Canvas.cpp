@@ -1,0 +1,80 @@
+#include "engine/ui/Canvas.h"
+
+#include "engine/scene/World.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiSystem.h"
+
+namespace eng {
+
+Canvas* Canvas::Of(const SceneObject& object) {
+  for (const SceneObject* o = &object; o; o = o->parent())
+    if (Canvas* c = o->GetComponent<Canvas>()) return c;
+  return nullptr;
+}
+
+bool Canvas::isRootCanvas() const {
+  SceneObject* p = gameObject().parent();
+  return !p || !Of(*p);
+}
+
+const Canvas& Canvas::rootCanvas() const {
+  const Canvas* root = this;
+  for (const SceneObject* o = gameObject().parent(); o; o = o->parent())
+    if (const Canvas* c = o->GetComponent<Canvas>()) root = c;
+  return *root;
+}
+
+RectTransform& Canvas::rectTransform() const { return RectTransform::Of(gameObject()); }
+
+bool Canvas::IsShown() const {
+  if (!isActiveAndEnabled()) return false;
+  for (SceneObject* o = gameObject().parent(); o; o = o->parent())
+    for (Canvas* c : o->GetComponents<Canvas>())
+      if (!c->enabled()) return false;
+  return true;
+}
+
+void Canvas::SetRenderMode(RenderMode mode) {
+  render_mode_ = mode;
+  ApplyScreenLayout();
+}
+
+void Canvas::Awake() {
+  RectTransform::Of(gameObject());
+  world().System<UiSystem>().Register(*this);
+  ApplyScreenLayout();
+}
+
+void Canvas::OnEnable() { ApplyScreenLayout(); }
+
+void Canvas::ApplyScreenLayout() {
+  if (!IsRegistered()) return;
+  RectTransform& rt = RectTransform::Of(gameObject());
+  rt.SetDrivenByScreen(render_mode_ != RenderMode::WorldSpace && isRootCanvas());
+  rt.SyncSubtree();
+}
+
+CanvasGroup::Combined CanvasGroup::Evaluate(const SceneObject& object) {
+  Combined out;
+  for (const SceneObject* o = &object; o; o = o->parent()) {
+    if (!o->activeInHierarchy()) continue;
+    bool stop = false;
+    for (const CanvasGroup* g : o->GetComponents<CanvasGroup>()) {
+      if (!g->isActiveAndEnabled()) continue;
+      out.alpha *= g->alpha_;
+      if (!g->interactable_ && out.interactable) {
+        out.interactable = false;
+        out.notInteractableBy = g;
+      }
+      if (!g->blocks_raycasts_ && out.blocksRaycasts) {
+        out.blocksRaycasts = false;
+        out.raycastsOffBy = g;
+      }
+      if (g->ignore_parent_groups_) stop = true;
+    }
+    if (stop) break;
+  }
+  return out;
+}
+
+}  // namespace eng

@@ -1,0 +1,18 @@
+#pragma once
+// What the editor held in the original: the scenes and the templates of screens and world objects,
+// built in code. RegisterContent puts all of it into a world.
+#include "engine/scene/World.h"
+
+namespace game::content {
+
+// Scene names. Code loads "Town" and "Mine" by these names; the scene kinds are never derived
+// from them.
+inline constexpr const char* kBootScene = "Boot";
+inline constexpr const char* kSetupScene = "Setup";
+inline constexpr const char* kLoginScene = "Login";
+
+void RegisterContent(eng::World& world);
+void RegisterCoreTemplates(eng::World& world);
+void RegisterScenes(eng::World& world);
+
+}  // namespace game::content

@@ -1,0 +1,134 @@
+// The framework's templates under "Corvane/": the loading panel, the core UI holder with its popups
+// and the nickname panel.
+#include "engine/ui/Canvas.h"
+#include "game/content/Content.h"
+#include "game/content/UiBuild.h"
+#include "game/core/JCore_UI.h"
+#include "game/ui/CorePopups.h"
+#include "game/ui/UI_SceneLoading.h"
+
+namespace game::content {
+
+namespace {
+
+void BuildSceneLoading(eng::SceneObject& root) {
+  MakeCanvas(root, 900);
+  auto& panel = root.AddComponent<UI_SceneLoading>();
+  Picture(root, "imgBg", {1080, 1920}).SetColor({0, 0, 0, 1});
+  panel.textLoading = &Label(root, "textLoading", "", {900, 80}, {0, -600});
+  auto& bar = Picture(root, "imgSlider", {900, 40}, {0, -700});
+  bar.SetType(eng::ImageType::Filled);
+  bar.SetFillMethod(eng::FillMethod::Horizontal);
+  bar.SetFillAmount(0);
+  panel.imgSlider = &bar;
+  panel.textSlider = &Label(root, "textSlider", "0%", {300, 60}, {0, -760});
+  panel.textTip = &Label(root, "textTip", "", {900, 160}, {0, -860});
+}
+
+void BuildNotice(eng::SceneObject& root, JCore_UI& holder) {
+  eng::SceneObject& o = Box(root, "UI_Notice", {1000, 140}, {0, 300});
+  auto& notice = o.AddComponent<JCore_UI_Notice>();
+  notice.imgBg = &o.AddComponent<eng::Image>();
+  notice.imgBg->SetColor({0, 0, 0, JCore_UI_Notice::kBackgroundAlpha});
+  notice.imgBg->SetRaycastTarget(false);
+  notice.textMsg = &Label(o, "textMsg", "", {980, 120});
+  holder.UI_Notice = &notice;
+}
+
+void BuildWait(eng::SceneObject& root, JCore_UI& holder) {
+  eng::SceneObject& o = Panel(root, "JCore_UI_Wait");
+  o.AddComponent<eng::Image>().SetColor({0, 0, 0, 0.6f});  // blocks touches behind it
+  auto& wait = o.AddComponent<JCore_UI_Wait>();
+  wait.textWait = &Label(o, "textWait", "", {900, 100}, {0, 60});
+  wait.textCount = &Label(o, "textCount", "", {900, 200}, {0, -80});
+  wait.btnClose = &MakeButton(o, "btnClose", "취소", {160, 100}, {420, 860});
+  holder.JCore_UI_Wait = &wait;
+}
+
+void BuildBlock(eng::SceneObject& root, JCore_UI& holder) {
+  eng::SceneObject& o = Panel(root, "JCore_UI_Block");
+  o.AddComponent<eng::Image>().SetColor({0, 0, 0, 0.85f});
+  auto& block = o.AddComponent<JCore_UI_Block>();
+  block.textInfo = &Label(o, "textInfo", "", {900, 300}, {0, 80});
+  block.btnClose = &MakeButton(o, "btnClose", "게임종료", {400, 140}, {0, -200});
+  holder.JCore_UI_Block = &block;
+}
+
+void BuildConfirm(eng::SceneObject& root, JCore_UI& holder) {
+  eng::SceneObject& o = Panel(root, "JCore_UI_Confirm");
+  auto& confirm = o.AddComponent<JCore_UI_Confirm>();
+  // The background: a full-screen button that closes the dialog only when asked to.
+  auto& bg = MakeButton(o, "bg", "", {1080, 1920});
+  bg.onClick.AddListener(eng::Bind<&JCore_UI_Confirm::ClickBg>(&confirm));
+  eng::SceneObject& frame = Box(o, "frame", {900, 700});
+  frame.AddComponent<eng::Image>();
+  confirm.textInfo = &Label(frame, "textInfo", "", {820, 300}, {0, 120});
+  confirm.trGrid = &Box(frame, "trGrid", {820, 160}, {0, -60});
+  confirm.btnConfirm = &MakeButton(frame, "btnConfirm", "확인", {320, 120}, {0, -260});
+  holder.JCore_UI_Confirm = &confirm;
+}
+
+void BuildPolicy(eng::SceneObject& root, JCore_UI& holder) {
+  eng::SceneObject& o = Panel(root, "JCore_UI_Policy");
+  o.AddComponent<eng::Image>();
+  auto& policy = o.AddComponent<JCore_UI_Policy>();
+  Label(o, "textInfo", "개인정보 처리방침에 동의해 주세요", {900, 200}, {0, 120});
+  policy.btn = &MakeButton(o, "btn", "동의", {320, 120}, {0, -200});
+  o.SetActive(false);
+  holder.JCore_UI_Policy = &policy;
+}
+
+void BuildQuit(eng::SceneObject& root, JCore_UI& holder) {
+  eng::SceneObject& o = Panel(root, "JCore_UI_Quit");
+  o.AddComponent<eng::Image>().SetColor({0, 0, 0, 0.6f});
+  auto& quit = o.AddComponent<JCore_UI_Quit>();
+  Label(o, "textInfo", "게임을 종료하시겠습니까?", {900, 200}, {0, 120});
+  quit.btnConfirm = &MakeButton(o, "btnConfirm", "종료", {300, 120}, {-180, -160});
+  quit.btnCancel = &MakeButton(o, "btnCancel", "취소", {300, 120}, {180, -160});
+  o.SetActive(false);
+  holder.JCore_UI_Quit = &quit;
+}
+
+// Holder slots whose screens come later: an object to show or hide.
+eng::Ref<eng::Component> Slot(eng::SceneObject& root, const std::string& name) {
+  eng::SceneObject& o = Panel(root, name);
+  auto& marker = o.AddComponent<eng::CanvasGroup>();
+  o.SetActive(false);
+  return &marker;
+}
+
+void BuildCoreUi(eng::SceneObject& root) {
+  MakeCanvas(root, 1000);
+  auto& holder = root.AddComponent<JCore_UI>();
+  holder.CanvasGroup = &root.AddComponent<eng::CanvasGroup>();
+  BuildNotice(root, holder);
+  BuildWait(root, holder);
+  BuildBlock(root, holder);
+  holder.UI_Notice_Check = Slot(root, "UI_Notice_Check");
+  BuildConfirm(root, holder);
+  holder.JTutorialBox = Slot(root, "JTutorialBox");
+  BuildPolicy(root, holder);
+  BuildQuit(root, holder);
+  holder.JCore_UI_DPS = Slot(root, "JCore_UI_DPS");
+}
+
+void BuildNickname(eng::SceneObject& root) {
+  MakeCanvas(root, 800);
+  auto& nick = root.AddComponent<JCore_UI_Nickname>();
+  root.AddComponent<eng::Image>();
+  Label(root, "textTitle", "닉네임을 입력해 주세요", {900, 100}, {0, 200});
+  nick.inputField = &Input(root, "inputField", {700, 120}, {0, 40});
+  nick.inputField->SetCharacterLimit(12);
+  nick.btnRegistNickname = &MakeButton(root, "btnRegistNickname", "등록", {320, 120}, {0, -160});
+  root.SetActive(false);
+}
+
+}  // namespace
+
+void RegisterCoreTemplates(eng::World& world) {
+  world.RegisterTemplate("Corvane/UI_SceneLoading", BuildSceneLoading);
+  world.RegisterTemplate("Corvane/JCore_UI", BuildCoreUi);
+  world.RegisterTemplate("Corvane/JCore_UI_Nickname", BuildNickname);
+}
+
+}  // namespace game::content

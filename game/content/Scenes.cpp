@@ -1,0 +1,40 @@
+// The scenes: the first scene with the scene manager, the set-up scene whose managers survive every
+// later load, and the login scene.
+#include "game/content/Content.h"
+#include "game/core/JCoroutineManager.h"
+#include "game/core/JSceneManager.h"
+#include "game/ui/JInputManager.h"
+
+namespace game::content {
+
+namespace {
+
+void BuildBoot(eng::World& w, eng::Scene&) {
+  auto& manager = w.CreateObject("JSceneManager").AddComponent<JSceneManager>();
+  manager.gameSceneList = {kSetupScene};
+  manager.mainScene = kLoginScene;
+}
+
+void BuildSetup(eng::World& w, eng::Scene&) {
+  w.CreateObject("JCoroutineManager").AddComponent<JCoroutineManager>();
+  w.CreateObject("JInputManager").AddComponent<JInputManager>();
+  // The core UI placed in the scene: found by its name, so no second copy is made.
+  if (eng::SceneObject* proto = w.LoadTemplate("Corvane/JCore_UI")) w.Instantiate(*proto).SetName("JCore_UI");
+}
+
+void BuildLogin(eng::World& w, eng::Scene&) { w.CreateObject("Login"); }
+
+}  // namespace
+
+void RegisterScenes(eng::World& world) {
+  world.RegisterScene(kBootScene, BuildBoot);
+  world.RegisterScene(kSetupScene, BuildSetup);
+  world.RegisterScene(kLoginScene, BuildLogin);
+}
+
+void RegisterContent(eng::World& world) {
+  RegisterCoreTemplates(world);
+  RegisterScenes(world);
+}
+
+}  // namespace game::content

@@ -1,0 +1,30 @@
+#pragma once
+// Small helpers for the code-built screens: what an editor would have placed.
+#include <string>
+
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/World.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+
+namespace game::content {
+
+// A child rectangle stretched over its parent.
+eng::SceneObject& Panel(eng::SceneObject& parent, const std::string& name);
+// A child rectangle of a fixed size at an anchored position (centre anchors).
+eng::SceneObject& Box(eng::SceneObject& parent, const std::string& name, eng::Vector2 size, eng::Vector2 position = {});
+eng::StyledText& Label(eng::SceneObject& parent, const std::string& name, const std::string& text,
+                       eng::Vector2 size = {600, 80}, eng::Vector2 position = {});
+eng::Image& Picture(eng::SceneObject& parent, const std::string& name, eng::Vector2 size, eng::Vector2 position = {});
+// An image with a button and a label child named "Text".
+eng::Button& MakeButton(eng::SceneObject& parent, const std::string& name, const std::string& label,
+                        eng::Vector2 size = {300, 120}, eng::Vector2 position = {});
+eng::InputField& Input(eng::SceneObject& parent, const std::string& name, eng::Vector2 size, eng::Vector2 position = {});
+// Makes the object a screen-space canvas root with the game's reference resolution.
+eng::Canvas& MakeCanvas(eng::SceneObject& root, int sort_order);
+
+}  // namespace game::content

@@ -1,0 +1,51 @@
+#pragma once
+// The game shell and the holder of the core UI panels every part of the game uses to talk to the
+// player. Both live for the whole run, across scenes.
+#include "engine/ui/Canvas.h"
+#include "game/core/JSingletonBehaviour.h"
+#include "game/ui/CorePopups.h"
+
+namespace game {
+
+class JGameManager : public JSingletonBehaviour<JGameManager> {
+  ENG_COMPONENT(JGameManager)
+
+ public:
+  // Tells the player the game goes on offline.
+  void SetOfflineMode();
+};
+
+// The panel fields carry the names of their classes, as the game's code reaches them.
+class JCore_UI : public JSingletonTemplate<JCore_UI> {
+  ENG_COMPONENT(JCore_UI)
+
+ public:
+  eng::Ref<game::JCore_UI_Notice> UI_Notice;
+  eng::Ref<game::JCore_UI_Wait> JCore_UI_Wait;
+  eng::Ref<game::JCore_UI_Block> JCore_UI_Block;
+  // The check notice, the tutorial box and the damage-per-second panel come with their own screens;
+  // until then only their objects are shown or hidden here.
+  eng::Ref<eng::Component> UI_Notice_Check;
+  eng::Ref<game::JCore_UI_Confirm> JCore_UI_Confirm;
+  eng::Ref<eng::Component> JTutorialBox;
+  eng::Ref<game::JCore_UI_Policy> JCore_UI_Policy;
+  eng::Ref<game::JCore_UI_Quit> JCore_UI_Quit;
+  eng::Ref<eng::Component> JCore_UI_DPS;
+  eng::Ref<eng::CanvasGroup> CanvasGroup;
+
+  void Awake() override;
+  void VisitRefs(eng::RefVisitor& v) override {
+    v(UI_Notice);
+    v(JCore_UI_Wait);
+    v(JCore_UI_Block);
+    v(UI_Notice_Check);
+    v(JCore_UI_Confirm);
+    v(JTutorialBox);
+    v(JCore_UI_Policy);
+    v(JCore_UI_Quit);
+    v(JCore_UI_DPS);
+    v(CanvasGroup);
+  }
+};
+
+}  // namespace game

@@ -1,0 +1,147 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/testing/TestWorld.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiSystem.h"
+#include "tests/engine/ui/UiTestKit.h"
+
+namespace eng {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+using uitest::MakeBox;
+using uitest::MakeCanvas;
+using uitest::MakeImage;
+
+class RaycastTest : public ::testing::Test {
+ protected:
+  RaycastTest() : main_(MakeCanvas(world_, "Main")) {}
+
+  std::vector<std::string> HitsAt(Vector2 p) {
+    std::vector<std::string> names;
+    for (const auto& h : world_->System<UiSystem>().RaycastAll(p)) names.push_back(h.object()->name());
+    return names;
+  }
+  SceneObject& MainRoot() { return main_.gameObject(); }
+
+  TestWorld world_;
+  Canvas& main_;
+};
+
+TEST_F(RaycastTest, OverlappingSiblingsLaterAbove) {
+  Image& a = MakeImage(world_, "A", MainRoot(), {0, 0}, {200, 200});
+  MakeImage(world_, "B", MainRoot(), {100, 100}, {200, 200});
+  MakeImage(world_, "Child", a.gameObject(), {120, 120}, {50, 50});  // drawn after A, before B
+  EXPECT_THAT(HitsAt({150, 150}), ElementsAre("B", "Child", "A"));
+  EXPECT_THAT(HitsAt({50, 50}), ElementsAre("A"));
+  EXPECT_THAT(HitsAt({250, 250}), ElementsAre("B"));
+  EXPECT_THAT(HitsAt({500, 500}), IsEmpty());
+}
+
+TEST_F(RaycastTest, CanvasesBySortOrderThenCreation) {
+  Canvas& overlay = MakeCanvas(world_, "Overlay", 10);
+  Canvas& late_same = MakeCanvas(world_, "LateSameOrder", 0);
+  MakeImage(world_, "Back", MainRoot(), {0, 0}, {1080, 1920});
+  MakeImage(world_, "Popup", overlay.gameObject(), {100, 100}, {300, 300});
+  MakeImage(world_, "Tip", late_same.gameObject(), {100, 100}, {50, 50});
+  EXPECT_THAT(HitsAt({120, 120}), ElementsAre("Popup", "Tip", "Back"));
+  overlay.SetSortingOrder(-1);
+  EXPECT_THAT(HitsAt({120, 120}), ElementsAre("Tip", "Back", "Popup"));
+}
+
+TEST_F(RaycastTest, ParentGroupBlocksAllButAnIgnoreParentGroupsSubtree) {
+  // Forced tutorial mode: the whole canvas takes no raycasts except the pointed element.
+  MainRoot().AddComponent<CanvasGroup>().SetBlocksRaycasts(false);
+  Image& menu = MakeImage(world_, "Menu", MainRoot(), {0, 0}, {600, 600});
+  Image& pointed = MakeImage(world_, "Pointed", menu.gameObject(), {100, 100}, {100, 100});
+  MakeImage(world_, "Label", pointed.gameObject(), {10, 10}, {50, 50});
+  MakeImage(world_, "Other", menu.gameObject(), {300, 100}, {100, 100});
+  EXPECT_THAT(HitsAt({130, 130}), IsEmpty());
+
+  CanvasGroup& g = pointed.gameObject().AddComponent<CanvasGroup>();
+  g.SetIgnoreParentGroups(true);
+  EXPECT_THAT(HitsAt({130, 130}), ElementsAre("Label", "Pointed"));
+  EXPECT_THAT(HitsAt({330, 130}), IsEmpty());
+
+  // The group itself still counts, and a group below it is combined before the stop.
+  g.SetBlocksRaycasts(false);
+  EXPECT_THAT(HitsAt({130, 130}), IsEmpty());
+  g.SetBlocksRaycasts(true);
+  g.SetEnabled(false);  // a disabled group is no group: the canvas group applies again
+  EXPECT_THAT(HitsAt({130, 130}), IsEmpty());
+  g.SetEnabled(true);
+  world_->DestroyImmediate(&g);  // removed at run time
+  EXPECT_THAT(HitsAt({130, 130}), IsEmpty());
+  MainRoot().GetComponent<CanvasGroup>()->SetBlocksRaycasts(true);
+  EXPECT_THAT(HitsAt({130, 130}), ElementsAre("Label", "Pointed", "Menu"));
+}
+
+TEST_F(RaycastTest, OnlyRaycastTargetsAreHit) {
+  MakeImage(world_, "Button", MainRoot(), {0, 0}, {200, 200});
+  Image& frame = MakeImage(world_, "Frame", MainRoot(), {0, 0}, {200, 200});
+  frame.SetRaycastTarget(false);
+  Text& caption =
+      MakeBox(world_, "Caption", MainRoot(), {0, 0}, {200, 200}).gameObject().AddComponent<Text>();
+  caption.SetRaycastTarget(false);
+  MakeBox(world_, "EmptyRect", MainRoot(), {0, 0}, {200, 200});  // no graphic at all
+  EXPECT_THAT(HitsAt({100, 100}), ElementsAre("Button"));
+}
+
+TEST_F(RaycastTest, HiddenThingsAreNotHit) {
+  Image& back = MakeImage(world_, "Back", MainRoot(), {0, 0}, {500, 500});
+  Image& off = MakeImage(world_, "Off", MainRoot(), {0, 0}, {500, 500});
+  Image& disabled = MakeImage(world_, "Disabled", MainRoot(), {0, 0}, {500, 500});
+  off.gameObject().SetActive(false);
+  disabled.SetEnabled(false);
+  EXPECT_THAT(HitsAt({10, 10}), ElementsAre("Back"));
+
+  // An inner canvas switched off hides its subtree; the outer one hides everything.
+  SceneObject& inner = MakeBox(world_, "Inner", MainRoot(), {0, 0}, {500, 500}).gameObject();
+  Canvas& inner_canvas = inner.AddComponent<Canvas>();
+  MakeImage(world_, "InInner", inner, {0, 0}, {100, 100});
+  EXPECT_THAT(HitsAt({10, 10}), ElementsAre("InInner", "Back"));
+  inner_canvas.SetEnabled(false);
+  EXPECT_THAT(HitsAt({10, 10}), ElementsAre("Back"));
+  main_.SetEnabled(false);
+  EXPECT_THAT(HitsAt({10, 10}), IsEmpty());
+  main_.SetEnabled(true);
+  back.gameObject().SetActive(false);
+  EXPECT_THAT(HitsAt({10, 10}), IsEmpty());
+
+  // World-space canvases never take screen raycasts.
+  Canvas& bar = MakeCanvas(world_, "HpBar");
+  bar.SetRenderMode(RenderMode::WorldSpace);
+  MakeImage(world_, "Fill", bar.gameObject(), {0, 0}, {1000, 1000});
+  EXPECT_THAT(HitsAt({10, 10}), IsEmpty());
+}
+
+TEST_F(RaycastTest, ResultsCarryGraphicCanvasAndOrder) {
+  Canvas& overlay = MakeCanvas(world_, "Overlay", 5);
+  Image& a = MakeImage(world_, "A", MainRoot(), {0, 0}, {100, 100});
+  Image& b = MakeImage(world_, "B", overlay.gameObject(), {0, 0}, {100, 100});
+  const auto hits = world_->System<UiSystem>().RaycastAll({50, 50});
+  ASSERT_EQ(hits.size(), 2u);
+  EXPECT_EQ(hits[0].graphic.Get(), &b);
+  EXPECT_EQ(hits[0].canvas.Get(), &overlay);
+  EXPECT_EQ(hits[0].sortingOrder, 5);
+  EXPECT_EQ(hits[1].graphic.Get(), &a);
+  EXPECT_EQ(hits[1].canvas.Get(), &main_);
+}
+
+TEST_F(RaycastTest, IdleFramesRunNoHitTests) {
+  for (int i = 0; i < 200; ++i)
+    MakeImage(world_, "W" + std::to_string(i), MainRoot(), {float(i), 0}, {10, 10});
+  const int64_t before = world_->System<UiSystem>().RaycastCount();
+  world_.RunFrames(30);
+  EXPECT_EQ(world_->System<UiSystem>().RaycastCount(), before);
+}
+
+}  // namespace
+}  // namespace eng
