@@ -1,8 +1,9 @@
 #include "game/data/core/TimeUtil.h"
 
+#include "engine/core/Log.h"
 #include "engine/scene/World.h"
 #include "engine/text/Format.h"
-#include "game/core/CorePopups.h"
+#include "game/core/JCore_UI.h"
 #include "game/data/items/GameConfig.h"
 
 namespace game {
@@ -42,7 +43,11 @@ void TimeUtil::SetTimeFromText(std::string_view text) {
     SetTime(*time);
     return;
   }
-  CorePopups::OpenBlock(std::string(kUnreadableTimeText));
+  if (JCore_UI* ui = JCore_UI::Instance(); ui && ui->JCore_UI_Block) {
+    ui->JCore_UI_Block->OpenPanel(std::string(kUnreadableTimeText));
+  } else {
+    eng::Log::Error(std::string(kUnreadableTimeText));  // no panel to block with
+  }
 }
 
 ActionList& TimeUtil::onTimeSet() { return Clock().onTimeSet; }

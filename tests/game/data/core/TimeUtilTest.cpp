@@ -2,7 +2,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/testing/TestWorld.h"
-#include "game/core/CorePopups.h"
+#include "game/content/Content.h"
+#include "game/core/JCore_UI.h"
 #include "game/data/core/TimeUtil.h"
 #include "game/data/items/GameConfig.h"
 
@@ -17,11 +18,15 @@ namespace {
 class TimeUtilTest : public ::testing::Test {
  protected:
   TimeUtilTest() {
-    CorePopups::Watch().onBlock = [this](const std::string& t) { blocks.push_back(t); };
     TimeUtil::onTimeSet().Add([this] { ++timeSets; });
   }
+  // The block panel's text while it is shown.
+  std::string Blocked() {
+    JCore_UI* core = JCore_UI::Instance();
+    if (!core || !core->JCore_UI_Block->gameObject().activeSelf()) return "";
+    return core->JCore_UI_Block->textInfo->text();
+  }
   eng::TestWorld world;
-  std::vector<std::string> blocks;
   int timeSets = 0;
 };
 
@@ -49,21 +54,24 @@ TEST_F(TimeUtilTest, ServerTextSetsTheClockAndRestartsTheCount) {
   EXPECT_EQ(timeSets, 1);
   TimeUtil::AddElapsedSeconds(61);
   EXPECT_EQ(TimeUtil::Now(), DateTime(2024, 3, 5, 7, 9, 10));
-  EXPECT_THAT(blocks, IsEmpty());
 }
 
 TEST_F(TimeUtilTest, UnreadableServerTextBlocksTheGameAndLeavesTheClock) {
+  content::RegisterCoreTemplates(world.world());
+  TimeUtil::SetTimeFromText("2024-03-05 07:08:09");
+  EXPECT_EQ(Blocked(), "");
   TimeUtil::SetTime(DateTime(2024, 1, 1));
   TimeUtil::AddElapsedSeconds(5);
   for (std::string_view text : {"2024/03/05 07:08:09", "2024-03-05  07:08:09", "2024-03-05T07:08:09", "",
                                 "2024-03-05 24:00:00", "2024-03-05 07:08:09 "}) {
     SCOPED_TRACE(text);
-    blocks.clear();
+    JCore_UI::Instance()->JCore_UI_Block->gameObject().SetActive(false);
     TimeUtil::SetTimeFromText(text);
-    EXPECT_THAT(blocks, ElementsAre("시간정보를 확인할 수 없습니다\n게임을 다시 실행해주세요"));
+    EXPECT_EQ(Blocked(), "시간정보를 확인할 수 없습니다\n게임을 다시 실행해주세요");
   }
+  EXPECT_EQ(world->Clock().timeScale(), 0.0f);  // the panel stops the game's time
   EXPECT_EQ(TimeUtil::Now(), DateTime(2024, 1, 1, 0, 0, 5));
-  EXPECT_EQ(timeSets, 1);
+  EXPECT_EQ(timeSets, 2);
 }
 
 TEST_F(TimeUtilTest, OfflineModeTakesTheDeviceClockOnFirstUse) {

@@ -7,7 +7,8 @@
 #include "engine/services/ScriptedGamesService.h"
 #include "engine/testing/TestWorld.h"
 #include "engine/text/Utf8.h"
-#include "game/core/CorePopups.h"
+#include "game/content/Content.h"
+#include "game/core/JCore_UI.h"
 #include "game/data/save/CloudSaveStorage.h"
 #include "game/data/save/LocalSaveStorage.h"
 #include "game/data/save/SaveFileForms.h"
@@ -47,13 +48,16 @@ eng::Callback<bool> Into(std::vector<std::string>& answers, std::string name) {
 
 class SaveStorageTest : public ::testing::Test {
  protected:
-  SaveStorageTest() {
-    CorePopups::Watch().onNotice = [this](const std::string& t) { notices.push_back(t); };
-  }
+  SaveStorageTest() { content::RegisterCoreTemplates(world.world()); }
   std::vector<std::string> ErrorLogs() { return world.log().Texts(eng::LogLevel::Error); }
+  // The notice's text while it is shown.
+  std::string Notice() {
+    JCore_UI* core = JCore_UI::Instance();
+    if (!core || !core->UI_Notice->gameObject().activeSelf()) return "";
+    return core->UI_Notice->textMsg->text();
+  }
 
   eng::TestWorld world;
-  std::vector<std::string> notices;
   std::vector<std::string> answers;
 };
 
@@ -181,11 +185,11 @@ TEST_F(ServerSaveStorageTest, SendsTheJsonAndPlayTimeAsEvent310) {
 TEST_F(ServerSaveStorageTest, TheUploadLimitCountsUtf16Units) {
   storage.Save(RecordOfUnits(SaveUpload::kMaxUnits), Into(answers, "exact"));
   EXPECT_EQ(server.sent.size(), 1u);
-  EXPECT_THAT(notices, IsEmpty());
+  EXPECT_EQ(Notice(), "");
 
   storage.Save(RecordOfUnits(SaveUpload::kMaxUnits + 1), Into(answers, "over"));
   EXPECT_EQ(server.sent.size(), 1u);
-  EXPECT_THAT(notices, ElementsAre("파일이 너무 큽니다 300kb\n저장 요청에 실패 하였습니다"));
+  EXPECT_EQ(Notice(), "파일이 너무 큽니다 300kb\n저장 요청에 실패 하였습니다");
   EXPECT_THAT(answers, ElementsAre("over:false"));  // answered once, and not by the server
   storage.OnSaveSucceeded();
   EXPECT_THAT(answers, ElementsAre("over:false", "exact:true"));
@@ -282,7 +286,7 @@ TEST_F(CloudSaveStorageTest, SignedOutSaveIsFalseAtOnceWithoutOpening) {
 TEST_F(CloudSaveStorageTest, TheUploadLimitCountsUtf16Units) {
   storage.Save(RecordOfUnits(SaveUpload::kMaxUnits), Into(answers, "exact"));
   storage.Save(RecordOfUnits(SaveUpload::kMaxUnits + 1), Into(answers, "over"));
-  EXPECT_THAT(notices, ElementsAre("파일이 너무 큽니다 300kb\n저장 요청에 실패 하였습니다"));
+  EXPECT_EQ(Notice(), "파일이 너무 큽니다 300kb\n저장 요청에 실패 하였습니다");
   world.RunFrames(3);
   EXPECT_THAT(answers, ElementsAre("over:false", "exact:true"));
   EXPECT_EQ(Calls().size(), 2u);  // one open and one commit
