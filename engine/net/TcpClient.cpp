@@ -154,15 +154,17 @@ struct TcpClient::Impl {
     if (conn.answered) return;
     conn.answered = true;
     if (!ok) SetError(error);
-    completions->Post(
-        [answers = answers, id = conn.answer_id, result = TcpConnectResult{ok, std::move(error)}] {
-          if (!answers->alive) return;
-          auto it = answers->pending.find(id);
-          if (it == answers->pending.end()) return;
-          auto cb = std::move(it->second);
-          answers->pending.erase(it);
-          if (cb) cb(result);
-        });
+    completions->Post([this, answers = answers, id = conn.answer_id, gen = conn.generation,
+                       result = TcpConnectResult{ok, std::move(error)}]() mutable {
+      if (!answers->alive) return;  // the client is gone: nothing of it may be touched
+      auto it = answers->pending.find(id);
+      if (it == answers->pending.end()) return;
+      auto cb = std::move(it->second);
+      answers->pending.erase(it);
+      // Closed or reconnected after the connect completed but before the answer arrived.
+      if (result.ok && Generation() != gen) result = TcpConnectResult{false, "connection closed"};
+      if (cb) cb(result);
+    });
     Notify();
   }
 

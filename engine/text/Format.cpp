@@ -94,9 +94,10 @@ void AppendGeneral(std::string& out, const DecimalDigits& d, int max_scale, char
   }
 }
 
+// Exponent form from a decimal exponent of 15 (doubles) or 7 (floats) up, whatever the digits.
 std::string ShortestText(const DecimalDigits& d, int precision) {
   std::string out;
-  AppendGeneral(out, d, std::max(static_cast<int>(d.digits.size()), precision), 'E');
+  AppendGeneral(out, d, precision, 'E');
   return out;
 }
 
@@ -145,7 +146,8 @@ struct Number {
     return single ? text_internal::SignificantDigits(static_cast<float>(value), 7)
                   : text_internal::SignificantDigits(value, 15);
   }
-  std::string DefaultText() const { return ShortestText(Shortest(), single ? 7 : 15); }
+  // Integers are always written in full.
+  std::string DefaultText() const { return ShortestText(Shortest(), !floating ? 1 << 20 : (single ? 7 : 15)); }
 };
 
 // NaN and the infinities read the same under every format.

@@ -130,9 +130,9 @@ std::string Format(std::string_view fmt, const Args&... args) {
 }
 
 // Default texts. Doubles: the shortest digits that read back to the same double, in exponent form
-// ("1.5E+15", "1E-05") when the decimal exponent is below -4, or 15 or more, unless those shortest
-// digits already fill every integer place (9007199254740992 stays plain). Floats: the same with 7 in
-// place of 15, and shortest as a float (0.1f gives "0.1").
+// ("1.5E+15", "1E-05", "9.007199254740992E+15") when the decimal exponent is below -4, or 15 or
+// more. Floats: the same with 7 in place of 15, and shortest as a float (0.1f gives "0.1").
+// Integers are always written in full.
 // "NaN", "Infinity", "-Infinity", and "-0" for negative zero. Bools: "True" / "False".
 std::string ToText(double value);
 std::string ToText(float value);

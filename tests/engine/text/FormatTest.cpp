@@ -232,7 +232,7 @@ TEST(TextFormatTest, DefaultTextOfDouble) {
       {1e15, "1E+15"},
       {1.5e15, "1.5E+15"},
       {1.2345e20, "1.2345E+20"},
-      {9007199254740992.0, "9007199254740992"},  // all 16 digits needed: no exponent yet
+      {9007199254740992.0, "9.007199254740992E+15"},  // exponent 15: exponent form
       {0.0001, "0.0001"},
       {0.00001, "1E-05"},
       {-1.5e-7, "-1.5E-07"},
@@ -259,8 +259,8 @@ TEST(TextFormatTest, DefaultTextOfFloat) {
       {1.1f, "1.1"},
       {1234567.0f, "1234567"},
       {1e7f, "1E+07"},
-      {12345678.0f, "12345678"},  // shortest as a float needs all 8 digits
-      {16777216.0f, "16777216"},
+      {12345678.0f, "1.2345678E+07"},  // exponent form from 1E+07 on, whatever the digits
+      {16777216.0f, "1.6777216E+07"},
       {1.5e10f, "1.5E+10"},
       {0.0001f, "0.0001"},
       {1e-5f, "1E-05"},

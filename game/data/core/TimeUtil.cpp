@@ -1,0 +1,88 @@
+#include "game/data/core/TimeUtil.h"
+
+#include "engine/core/Log.h"
+#include "engine/scene/World.h"
+#include "engine/text/Format.h"
+#include "game/core/JCore_UI.h"
+#include "game/data/items/GameConfig.h"
+
+namespace game {
+
+namespace {
+
+struct ClockState {
+  eng::DateTime baseTime;  // the smallest date until the first setting
+  double elapsedSeconds = 0;
+  ActionList onTimeSet;
+};
+
+ClockState& Clock() { return eng::World::Current().Statics<ClockState>(); }
+
+// The red of the last hour: a rich-text colour tag.
+std::string MarkRed(const std::string& text) { return "<color=#CC4C4C>" + text + "</color>"; }
+
+}  // namespace
+
+eng::DateTime TimeUtil::Now() {
+  if (BuildSettings::Get().offlineMode && !IsTimeSet()) SetTime(eng::World::Current().DeviceClock().Now());
+  const ClockState& clock = Clock();
+  return clock.baseTime.AddSeconds(clock.elapsedSeconds);
+}
+
+bool TimeUtil::IsTimeSet() { return Clock().baseTime != eng::DateTime::MinValue(); }
+
+void TimeUtil::SetTime(eng::DateTime time) {
+  ClockState& clock = Clock();
+  clock.baseTime = time;
+  clock.elapsedSeconds = 0;
+  clock.onTimeSet.Invoke();
+}
+
+void TimeUtil::SetTimeFromText(std::string_view text) {
+  if (const auto time = eng::DateTime::ParseExact(text, kServerFormat)) {
+    SetTime(*time);
+    return;
+  }
+  if (JCore_UI* ui = JCore_UI::Instance(); ui && ui->JCore_UI_Block) {
+    ui->JCore_UI_Block->OpenPanel(std::string(kUnreadableTimeText));
+  } else {
+    eng::Log::Error(std::string(kUnreadableTimeText));  // no panel to block with
+  }
+}
+
+ActionList& TimeUtil::onTimeSet() { return Clock().onTimeSet; }
+eng::DateTime TimeUtil::baseTime() { return Clock().baseTime; }
+double TimeUtil::elapsedSeconds() { return Clock().elapsedSeconds; }
+void TimeUtil::AddElapsedSeconds(double seconds) { Clock().elapsedSeconds += seconds; }
+
+std::string TimeUtil::GetRemainingText(eng::DateTime end) {
+  const eng::DateTime now = Now();
+  if (end <= now) return "";
+  const eng::TimeSpan span = end - now;
+  if (span.Days() > 0) return eng::Format("{0}일 {1}시간 남음", span.Days(), span.Hours());
+  if (span.Hours() > 0) return eng::Format("{0}시간 {1}분 남음", span.Hours(), span.Minutes());
+  if (span.Minutes() < 1) return MarkRed(eng::Format("{0}초 남음", span.Seconds()));
+  return MarkRed(eng::Format("{0}분 {1}초 남음", span.Minutes(), span.Seconds()));
+}
+
+std::string TimeUtil::ToSaveText(eng::DateTime time) { return time.ToString(kSaveFormat); }
+
+std::optional<eng::DateTime> TimeUtil::TryParseSaveText(std::string_view text) {
+  return eng::DateTime::ParseExact(text, kSaveFormat);
+}
+
+eng::DateTime TimeUtil::ParseSaveText(std::string_view text) {
+  return TryParseSaveText(text).value_or(UnreadableSaveTime());
+}
+
+eng::DateTime TimeUtil::GetWeekStart(eng::DateTime time) {
+  const eng::DateTime date = time.Date();
+  const int day = date.DayOfWeek();  // Sunday 0
+  return date.AddDays(day == 0 ? -6 : -(day - 1));
+}
+
+eng::DateTime TimeUtil::GetDateAfterDays(int days) { return Now().AddDays(days).Date(); }
+
+eng::TimeSpan TimeUtil::GetTimeFromMidnight(int days) { return Now() - GetDateAfterDays(days); }
+
+}  // namespace game

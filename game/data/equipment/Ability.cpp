@@ -1,0 +1,103 @@
+#include "game/data/equipment/Ability.h"
+
+#include <algorithm>
+
+#include "engine/core/Log.h"
+
+namespace game {
+
+Ability::Ability(bool isPercent, double maxValue, double minValue)
+    : maxValue_(maxValue), minValue_(minValue), isPercent_(isPercent) {
+  onChanged.Add(eng::Bind<&Ability::MarkDirty>(this));
+}
+
+double Ability::Value() {
+  if (dirty_) Recompute();
+  return value_;
+}
+
+void Ability::Recompute() {
+  double v = 0;
+  for (const auto& [source, amount] : contributions_) v += amount;
+  for (const Link& link : multipliers_)
+    if (!link.alive.expired()) v *= link.ability->Value();
+  if (v < minValue_) v = minValue_;
+  if (v > maxValue_) v = maxValue_;
+  if (isPercent_) v *= 0.01;
+  value_ = v;
+  dirty_ = false;
+}
+
+std::vector<std::pair<int32_t, double>>::iterator Ability::FindSource(int32_t source) {
+  return std::find_if(contributions_.begin(), contributions_.end(),
+                      [source](const auto& entry) { return entry.first == source; });
+}
+
+void Ability::SetSource(int32_t source, double amount) {
+  if (amount == 0) {
+    RemoveSource(source);
+    return;
+  }
+  auto it = FindSource(source);
+  if (it == contributions_.end())
+    contributions_.emplace_back(source, amount);
+  else
+    it->second = amount;
+  onChanged.Invoke();
+}
+
+void Ability::AddToSource(int32_t source, double delta) {
+  if (delta == 0) return;
+  auto it = FindSource(source);
+  if (it == contributions_.end()) {
+    contributions_.emplace_back(source, 0.0);
+    it = contributions_.end() - 1;
+  }
+  it->second += delta;
+  if (it->second == 0) contributions_.erase(it);
+  onChanged.Invoke();
+}
+
+void Ability::RemoveSource(int32_t source) {
+  auto it = FindSource(source);
+  if (it == contributions_.end()) return;
+  contributions_.erase(it);
+  onChanged.Invoke();
+}
+
+double Ability::GetSource(int32_t source) const {
+  for (const auto& [key, amount] : contributions_)
+    if (key == source) return amount;
+  return 0;
+}
+
+bool Ability::DependsOn(const Ability* other) const {
+  for (const Link& link : multipliers_) {
+    if (link.alive.expired()) continue;
+    if (link.ability == other || link.ability->DependsOn(other)) return true;
+  }
+  return false;
+}
+
+void Ability::AddMultiplier(Ability* ability) {
+  if (!ability) return;
+  // A loop of links would recompute and relay for ever.
+  if (ability == this || ability->DependsOn(this)) {
+    eng::Log::Error("Ability multiplier link would form a loop");
+    return;
+  }
+  for (const Link& link : multipliers_)
+    if (link.ability == ability && !link.alive.expired()) return;
+  multipliers_.push_back(Link{ability, ability->LifetimeToken()});
+  dirty_ = true;  // a value read before the link must not stay cached without its factor
+  ability->onChanged.Add(eng::Bind<&Ability::RelayChanged>(this));
+}
+
+std::unique_ptr<Ability> Ability::Clone() const {
+  auto copy = std::make_unique<Ability>(isPercent_, maxValue_, minValue_);
+  copy->contributions_ = contributions_;
+  copy->dirty_ = true;
+  return copy;
+}
+
+}  // namespace game

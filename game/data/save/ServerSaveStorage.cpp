@@ -1,0 +1,68 @@
+#include "game/data/save/ServerSaveStorage.h"
+
+#include "engine/core/Log.h"
+#include "engine/text/Format.h"
+#include "game/core/JTimeManager.h"
+#include "game/data/core/ServerEventCodes.h"
+#include "game/data/save/SaveRecordForm.h"
+#include "game/network/IGameServer.h"
+
+namespace game {
+
+template <class T>
+void ServerSaveStorage<T>::Save(const T& record, OnDone onDone) {
+  const std::string json = SaveRecordForm<T>::ToJson(record);
+  if (SaveUpload::RefuseTooLarge(json)) {
+    onDone(false);
+    return;
+  }
+  IGameServer* server = GameServerSlot::Get();
+  if (!server) {
+    onDone(false);
+    return;
+  }
+  const JTimeManager* time = JTimeManager::Instance();
+  const int64_t play_time = time ? time->PlayTime() : 0;
+  waiting_.push_back(std::move(onDone));
+  if (waiting_.size() > kMaxWaiting) AnswerOldest(false);
+  server->SendGEvent(ServerEventCodes::saveEvent, json, eng::ToText(play_time));
+}
+
+template <class T>
+void ServerSaveStorage<T>::AnswerOldest(bool success) {
+  if (waiting_.empty()) return;
+  const OnDone onDone = std::move(waiting_.front());
+  waiting_.pop_front();
+  onDone(success);
+}
+
+template <class T>
+void ServerSaveStorage<T>::OnSaveSucceeded() {
+  AnswerOldest(true);
+}
+
+template <class T>
+void ServerSaveStorage<T>::OnSaveFailed() {
+  AnswerOldest(false);
+}
+
+template <class T>
+void ServerSaveStorage<T>::OnFileReceived(std::string_view text) {
+  loadedFile.reset();
+  if (text.empty()) {
+    AnswerOldest(true);
+    return;
+  }
+  auto parsed = SaveRecordForm<T>::FromJson(text);
+  if (!parsed.ok()) {
+    eng::Log::Error(std::string(kSaveReadFailed) + parsed.error);
+    AnswerOldest(false);
+    return;
+  }
+  loadedFile = std::move(parsed.file);
+  AnswerOldest(true);
+}
+
+template class ServerSaveStorage<JSaveFile>;
+
+}  // namespace game
