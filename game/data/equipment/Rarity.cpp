@@ -11,35 +11,35 @@ constexpr eng::Color Rgb(int r, int g, int b) {
 
 // Immutable values, made once on first use.
 const Rarity& Rarity::Ingredient() {
-  static const Rarity r(Rgb(0, 0, 0));
+  static const Rarity r(LocalizedName("재료", "Ingredient"), Rgb(0, 0, 0));
   return r;
 }
 const Rarity& Rarity::Common() {
-  static const Rarity r(Rgb(178, 178, 178));
+  static const Rarity r(LocalizedName("일반", "Common"), Rgb(178, 178, 178));
   return r;
 }
 const Rarity& Rarity::Uncommon() {
-  static const Rarity r(Rgb(100, 198, 104));
+  static const Rarity r(LocalizedName("우수", "Uncommon"), Rgb(100, 198, 104));
   return r;
 }
 const Rarity& Rarity::Rare() {
-  static const Rarity r(Rgb(86, 133, 255));
+  static const Rarity r(LocalizedName("레어", "Rare"), Rgb(86, 133, 255));
   return r;
 }
 const Rarity& Rarity::Elite() {
-  static const Rarity r(Rgb(189, 119, 255));
+  static const Rarity r(LocalizedName("엘리트", "Elite"), Rgb(189, 119, 255));
   return r;
 }
 const Rarity& Rarity::Epic() {
-  static const Rarity r(Rgb(255, 183, 61));
+  static const Rarity r(LocalizedName("에픽", "Epic"), Rgb(255, 183, 61));
   return r;
 }
 const Rarity& Rarity::Legend() {
-  static const Rarity r(Rgb(255, 61, 70));
+  static const Rarity r(LocalizedName("전설", "Legend"), Rgb(255, 61, 70));
   return r;
 }
 const Rarity& Rarity::Default() {
-  static const Rarity r(Rgb(255, 255, 255));
+  static const Rarity r(LocalizedName(""), Rgb(255, 255, 255));
   return r;
 }
 

@@ -1,7 +1,8 @@
 #pragma once
-// The fixed rarities of inventory items, each with its display colour. Immutable; numbers without an
-// entry give Default (white).
+// The fixed rarities of inventory items: a Korean and English name and the display colour. Immutable;
+// numbers without an entry give Default (white, named with the empty text).
 #include "engine/core/Math.h"
+#include "game/data/format/LocalizedName.h"
 
 namespace game {
 
@@ -18,10 +19,11 @@ class Rarity {
   static const Rarity& Legend();
   static const Rarity& Default();
 
+  const LocalizedName name;
   const eng::Color color;
 
  private:
-  explicit Rarity(eng::Color color) : color(color) {}
+  Rarity(LocalizedName name, eng::Color color) : name(std::move(name)), color(color) {}
 };
 
 }  // namespace game

@@ -7,10 +7,7 @@
 #include "engine/text/Parse.h"
 #include "engine/text/Utf8.h"
 #include "game/core/JCore_UI.h"
-#if __has_include("game/core/JTimeManager.h")
 #include "game/core/JTimeManager.h"
-#define HAVE_TIME_MANAGER 1
-#endif
 #include "game/data/items/GameConfig.h"
 
 namespace game {
@@ -130,9 +127,7 @@ void SaveFileRegistry::CaptureSaveFile() {
     return;
   }
   JSaveFile& file = *saveFile_;
-#ifdef HAVE_TIME_MANAGER
   if (JTimeManager* time = JTimeManager::Instance()) time->SaveData(file);
-#endif
   file.version = GameConfig::Get().dataVersion;
   file.clientID = GameConfig::ClientId();
   file.deviceID = GameConfig::DeviceId();
@@ -185,9 +180,7 @@ void SaveFileRegistry::ApplySaveFile(std::shared_ptr<JSaveFile> record) {
     const Owner owner = owners_[i];  // a copy: the list may grow under the call
     LoadOwner(owner);
   }
-#ifdef HAVE_TIME_MANAGER
   if (JTimeManager* time = JTimeManager::Instance()) time->LoadData(*saveFile_);
-#endif
   config.dataLoaded = true;
   OnLoaded.Invoke();
 }

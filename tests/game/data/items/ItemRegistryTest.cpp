@@ -63,6 +63,10 @@ TEST_F(ItemRegistryTest, RarityNumbersGiveTheirColours) {
     SCOPED_TRACE(c.number);
     EXPECT_EQ(Rarity::FromNumber(c.number).color, c.want);
   }
+  EXPECT_EQ(Rarity::Rare().name, LocalizedName("레어", "Rare"));
+  EXPECT_EQ(Rarity::FromNumber(10).name.ToString(), "재료");
+  EXPECT_EQ(Rarity::Default().name.korean, "");
+  EXPECT_EQ(Rarity::Default().name.english, "-");
 }
 
 TEST_F(ItemRegistryTest, IconsComeFromAtlasZeroOrTheDefaultSprite) {

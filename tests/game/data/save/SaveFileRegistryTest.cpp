@@ -8,6 +8,7 @@
 #include "engine/ui/Text.h"
 #include "game/content/Content.h"
 #include "game/core/JCore_UI.h"
+#include "game/core/JTimeManager.h"
 #include "game/data/items/GameConfig.h"
 #include "game/data/save/SaveFileRegistry.h"
 
@@ -72,7 +73,11 @@ struct SaveFileRegistryTest : testing::Test {
 };
 
 TEST_F(SaveFileRegistryTest, KeysAndTextsRoundTripThroughTheRecord) {
-  registry.ApplySaveFile(Record(4, {}));
+  auto first = Record(4, {});
+  first->playTime = 120;
+  registry.ApplySaveFile(first);
+  // The time manager reads its values after the owners, and writes them into every capture.
+  EXPECT_EQ(JTimeManager::Instance()->PlayTime(), 120);
   items.value = "{3,20}";
   options.value = "0_1";
   registry.SetText(-7, "negative");
@@ -82,6 +87,9 @@ TEST_F(SaveFileRegistryTest, KeysAndTextsRoundTripThroughTheRecord) {
   EXPECT_EQ(saved->deviceID, GameConfig::DeviceId());
   EXPECT_EQ(saved->clientID, GameConfig::ClientId());
   EXPECT_FALSE(saved->deviceID.empty());
+  EXPECT_EQ(saved->playTime, 120);
+  EXPECT_FALSE(saved->saveTime.empty());
+  EXPECT_FALSE(saved->resetTime.empty());
   EXPECT_THAT(saved->userData, testing::UnorderedElementsAre("-7", "negative", "1", "{3,20}", "500", "0_1"));
 
   SaveFileRegistry fresh;
