@@ -40,7 +40,8 @@ TEST(SingletonTest, FindsAnActiveObjectByNameOrMakesOne) {
 
 TEST(SingletonTest, TemplateSingletonCopiesItsTemplateAndSurvivesLoads) {
   eng::TestWorld world;
-  world->RegisterTemplate("Corvane/Holder", [](eng::SceneObject& root) { root.AddComponent<Holder>().fromTemplate = 9; });
+  world->RegisterTemplate("Corvane/Holder",
+                          [](eng::SceneObject& root) { root.AddComponent<Holder>().fromTemplate = 9; });
   world->RegisterScene("Next", [](eng::World&, eng::Scene&) {});
   Holder* h = Holder::Instance();
   ASSERT_NE(h, nullptr);
