@@ -6,8 +6,7 @@ namespace game {
 
 BackKeyHandler::BackKeyHandler() {
   if (JInputManager* input = JInputManager::Instance())
-    input->RegistInput(InputBinding(eng::KeyCode::Escape, InputKind::DOWN,
-                                    eng::Action::Bind<&BackKeyHandler::OnBackKey>(this)));
+    input->RegistInput(InputBinding(eng::KeyCode::Escape, InputKind::DOWN, eng::Action::Bind<&BackKeyHandler::OnBackKey>(this)));
 }
 
 void BackKeyHandler::PushBackAction(eng::Action action) {
