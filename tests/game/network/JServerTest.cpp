@@ -46,8 +46,9 @@ class JServerTest : public testing::Test {
     games = &eng::Platform::Of(world.world()).Install<eng::ScriptedGamesService>();
     games->SetSignedIn(true);
     UseServer();
-    js = JServer::Instance();
   }
+  // After the constructors, so a fixture can change the client's settings first.
+  void SetUp() override { js = JServer::Instance(); }
 
   // A port nobody listens on: attempts fail, answered in the next frame.
   void UseRefusedServer() {
@@ -65,9 +66,10 @@ class JServerTest : public testing::Test {
   void RunTick() { world.RunFrames(20); }
 
   // Sends text from the server and lets the client's ticks take all of it.
-  void Deliver(const std::string& text, size_t connection = 0) {
+  void Deliver(const std::string& text, size_t connection = 0) { DeliverFrom(server, text, connection); }
+  void DeliverFrom(eng::LoopbackServer& from, const std::string& text, size_t connection = 0) {
     const uint64_t before = js->connection->client().BytesReceived();
-    server.Send(connection, text);
+    from.Send(connection, text);
     ASSERT_TRUE(Pump([&] { return js->connection->client().BytesReceived() >= before + text.size(); }));
     ASSERT_TRUE(world.RunUntil([&] { return js->connection->PendingChunkCount() == 0; }, 20000));
     RunTick();
@@ -436,6 +438,45 @@ TEST_F(JServerTest, AHandlerThatThrowsIsLoggedAndTheBatchGoesOn) {
   Deliver("501\tx*300\tu3*END");
   EXPECT_EQ(world.log().Count("boom"), 1);
   EXPECT_EQ(GameConfig::Get().userId, "u3");
+}
+
+TEST_F(JServerTest, ACharacterCutBetweenTwoReceivesArrivesWhole) {
+  ConnectAndWelcome();
+  const std::string name = "가나";  // three bytes each
+  Deliver("300\t" + name.substr(0, 4));
+  Deliver(name.substr(4) + "*END");
+  EXPECT_EQ(GameConfig::Get().userId, "가나");
+}
+
+// A peer that stops reading: a send gives up after the client's timeout instead of stalling the
+// frame loop, and the line waits for the next connection.
+struct JServerStalledPeerTest : JServerTest {
+  JServerStalledPeerTest() {
+    world->Statics<JServer::ClientSettings>().options.sendTimeout = std::chrono::milliseconds(200);
+    BuildSettings::Get().gameServer = JServerInfo("127.0.0.1", eng::ToText(slow.port()), "");
+  }
+  ~JServerStalledPeerTest() override {
+    if (js) js->Disconnect();
+  }
+  eng::LoopbackServer slow{{.receiveBufferBytes = 4096}};
+};
+
+TEST_F(JServerStalledPeerTest, ASendThatTimesOutClosesQueuesAndReconnects) {
+  js->TryConnect();
+  ASSERT_TRUE(slow.WaitForConnections(1));
+  ASSERT_TRUE(Pump([&] { return js->connection->client().IsConnected(); }));
+  DeliverFrom(slow, kWelcome);
+  ASSERT_FALSE(js->connection->isConnecting);
+  slow.StopReading(0);
+
+  const auto start = std::chrono::steady_clock::now();
+  js->SendGEvent("310", std::string(32 << 20, 'x'), "1");
+  // Bounded by the timeout; the rest is building the line (slow under the sanitizers).
+  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(30));
+  EXPECT_EQ(world.log().Count("메인 서버 연결 끊어짐... 재연결 시도"), 1);
+  ASSERT_EQ(js->pendingMessages.size(), 1u);
+  EXPECT_EQ(js->pendingMessages[0].eventCode, "310");
+  EXPECT_TRUE(slow.WaitForConnections(2));  // a new attempt
 }
 
 // --- the save upload ---
