@@ -26,7 +26,9 @@ Slot& SlotOn(eng::SceneObject& o) {
 }
 
 // A row of slots of one size, centred.
-float RowX(int index, int count) { return (static_cast<float>(index) - (count - 1) / 2.0f) * (kSlotSize.x + 10); }
+float RowX(int index, int count) {
+  return (static_cast<float>(index) - (count - 1) / 2.0f) * (kSlotSize.x + 10);
+}
 
 Slot_Item& SlotItemOn(eng::SceneObject& o) {
   auto& slot = SlotOn<Slot_Item>(o);

@@ -17,7 +17,8 @@ void RegisterSoundContent(eng::World& world);
 void RegisterNoticeTemplates(eng::World& world);
 
 // A slot: a background that takes the tap (colorBG), the icon and the text line.
-JUI_SlotDisplay& BuildSlotDisplay(eng::SceneObject& parent, const std::string& name, eng::Vector2 position = {});
+JUI_SlotDisplay& BuildSlotDisplay(eng::SceneObject& parent, const std::string& name,
+                                  eng::Vector2 position = {});
 // The same with the highlight effect, the check mark and the shadow, all hidden.
 Slot_Item& BuildSlotItem(eng::SceneObject& parent, const std::string& name, eng::Vector2 position = {});
 // The check notice inside the core UI holder, hidden.

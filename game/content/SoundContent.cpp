@@ -54,7 +54,8 @@ std::string ClipPath(const char* name) { return std::string("Sounds/") + name; }
 
 void BuildRegistSound(eng::SceneObject& root) {
   auto& regist = root.AddComponent<RegistSound>();
-  for (const ClipEntry& clip : kClips) regist.*clip.field = eng::AudioClip::Find(root.world(), ClipPath(clip.name));
+  for (const ClipEntry& clip : kClips)
+    regist.*clip.field = eng::AudioClip::Find(root.world(), ClipPath(clip.name));
   root.AddComponent<SoundController>();
 }
 

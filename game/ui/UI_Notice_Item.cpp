@@ -20,7 +20,8 @@ void UI_Notice_Item::AddList(const ItemAmount& item) {
   totals[code].amount += item.amount;
   // A delayed call of the strip itself: it must also come while the strip is hidden, so it does not
   // run on this object; it reads empty once the strip is gone. Pending calls are not merged.
-  world().Tasks().StartDetached(NumberFormat::DelayedCall(eng::Bind<&UI_Notice_Item::UpdateUI>(this), kUpdateDelay));
+  world().Tasks().StartDetached(
+      NumberFormat::DelayedCall(eng::Bind<&UI_Notice_Item::UpdateUI>(this), kUpdateDelay));
 }
 
 void UI_Notice_Item::UpdateUI() {

@@ -90,7 +90,8 @@ void JSoundManager::PlayOneShotRandom(std::span<const int32_t> codes, float /*vo
   PlayOneShot(RandomUtil::PickOne(codes), 1.0f);
 }
 
-void JSoundManager::PlayOneShotRandomCoolTime(std::span<const int32_t> codes, float coolTime, float volumeScale) {
+void JSoundManager::PlayOneShotRandomCoolTime(std::span<const int32_t> codes, float coolTime,
+                                              float volumeScale) {
   PlayOneShotCoolTime(RandomUtil::PickOne(codes), coolTime, volumeScale);
 }
 

@@ -15,7 +15,8 @@ namespace game {
 
 void SoundController::Awake() {
   auto& changed = GameEvents::Get().onItemChanged;
-  changed.AddListener(ItemCodes::Coin, eng::Callback<ItemChange>::Bind<&SoundController::OnCoinChanged>(this), false);
+  changed.AddListener(ItemCodes::Coin, eng::Callback<ItemChange>::Bind<&SoundController::OnCoinChanged>(this),
+                      false);
   const auto stones = eng::Callback<ItemChange>::Bind<&SoundController::OnStoneChanged>(this);
   changed.AddListener(ItemCodes::Gem, stones, false);
   changed.AddListener(ItemCodes::Soul, stones, false);
@@ -28,7 +29,8 @@ void SoundController::OnCoinChanged(ItemChange change) {
 
 void SoundController::OnStoneChanged(ItemChange change) {
   if (change.result != ItemChangeResult::USE) return;
-  if (JSoundManager* sound = JSoundManager::Instance()) sound->PlayOneShotCoolTime(SoundCodes::Cash, 0.1f, 1.0f);
+  if (JSoundManager* sound = JSoundManager::Instance())
+    sound->PlayOneShotCoolTime(SoundCodes::Cash, 0.1f, 1.0f);
 }
 
 // ------------------------------------------------------------------ UI_OpenSound

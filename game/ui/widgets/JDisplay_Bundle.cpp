@@ -9,7 +9,8 @@ namespace game {
 
 void JDisplay_Bundle::Awake() {
   scrollRect_ = gameObject().GetComponent<eng::ScrollView>();
-  if (!scrollRect_) eng::Log::Error("JDisplay_Bundle : ScrollRect 컴포넌트를 찾을 수 없습니다 " + gameObject().name());
+  if (!scrollRect_)
+    eng::Log::Error("JDisplay_Bundle : ScrollRect 컴포넌트를 찾을 수 없습니다 " + gameObject().name());
 }
 
 void JDisplay_Bundle::AddObjects(eng::SceneObject& object) {
