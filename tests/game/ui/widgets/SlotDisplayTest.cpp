@@ -13,6 +13,7 @@
 #include "engine/ui/ScrollView.h"
 #include "game/content/PresentationContent.h"
 #include "game/content/UiBuild.h"
+#include "game/data/equipment/GradeInfo.h"
 #include "game/data/equipment/Rarity.h"
 #include "game/data/items/ItemAmount.h"
 #include "game/data/items/ItemRegistry.h"
@@ -69,6 +70,38 @@ TEST_F(SlotFixture, ShowsIconAmountTextAndTheItemsColour) {
   EXPECT_EQ(slot.Icon->sprite(), gem.icon);
   EXPECT_EQ(slot.textInfo->text(), "7");
   EXPECT_EQ(slot.colorBG->color(), gem.color);
+}
+
+// What graded records (supply items, units, equipment) give as their slot colour.
+struct Graded : ISlotDisplayData {
+  int grade;
+  explicit Graded(int g) : grade(g) {}
+  std::string GetSlotText() const override { return GradeInfo::Get(grade).name; }
+  eng::SpritePtr GetSlotIcon() const override { return nullptr; }
+  eng::Color GetSlotColor() const override { return GradeInfo::Get(grade).TopLeftColor(); }
+};
+
+TEST_F(SlotFixture, GradedItemsTintTheSlotAndItsHighlightWithTheGradeColour) {
+  // The game manager's start registers the grades with their gradients.
+  for (int g = 0; g < GradeInfo::kGradeCount; ++g)
+    GradeInfo::Register(g, GradeInfo::kLetters[g], GradeInfo::StandardGradient(g));
+  Slot_Item& slot = content::BuildSlotItem(canvas, "Slot");
+  const struct {
+    int grade;
+    const char* letter;
+  } kCases[] = {{0, "D"}, {4, "S"}, {9, "Z"}, {10, ""}};
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.grade);
+    const Graded item(c.grade);
+    const eng::Color want = c.grade < GradeInfo::kGradeCount ? GradeInfo::StandardGradient(c.grade).topLeft
+                                                              : eng::Color::White();
+    slot.UpdateUI(&item);
+    slot.SetEffectSelected(true);
+    EXPECT_EQ(slot.textInfo->text(), c.letter);
+    EXPECT_EQ(slot.colorBG->color(), want);
+    EXPECT_EQ(slot.effectSelected->main.startColor, want);
+  }
+  EXPECT_NE(GradeInfo::StandardGradient(0).topLeft, GradeInfo::StandardGradient(4).topLeft);
 }
 
 TEST_F(SlotFixture, WithoutABackgroundTheColourIsLeftAlone) {
