@@ -4,6 +4,7 @@
 #include "engine/scene/World.h"
 #include "engine/text/Format.h"
 #include "game/core/JCore_UI.h"
+#include "game/data/format/NumberFormat.h"
 #include "game/data/items/GameConfig.h"
 
 namespace game {
@@ -17,9 +18,6 @@ struct ClockState {
 };
 
 ClockState& Clock() { return eng::World::Current().Statics<ClockState>(); }
-
-// The red of the last hour: a rich-text colour tag.
-std::string MarkRed(const std::string& text) { return "<color=#CC4C4C>" + text + "</color>"; }
 
 }  // namespace
 
@@ -61,8 +59,8 @@ std::string TimeUtil::GetRemainingText(eng::DateTime end) {
   const eng::TimeSpan span = end - now;
   if (span.Days() > 0) return eng::Format("{0}일 {1}시간 남음", span.Days(), span.Hours());
   if (span.Hours() > 0) return eng::Format("{0}시간 {1}분 남음", span.Hours(), span.Minutes());
-  if (span.Minutes() < 1) return MarkRed(eng::Format("{0}초 남음", span.Seconds()));
-  return MarkRed(eng::Format("{0}분 {1}초 남음", span.Minutes(), span.Seconds()));
+  if (span.Minutes() < 1) return NumberFormat::MarkRed(eng::Format("{0}초 남음", span.Seconds()));
+  return NumberFormat::MarkRed(eng::Format("{0}분 {1}초 남음", span.Minutes(), span.Seconds()));
 }
 
 std::string TimeUtil::ToSaveText(eng::DateTime time) { return time.ToString(kSaveFormat); }

@@ -4,35 +4,9 @@
 
 #include "engine/core/Log.h"
 #include "engine/text/Format.h"
+#include "game/data/format/NumberFormat.h"
 
 namespace game {
-
-namespace {
-
-// Short large-number text in the letter style ("1.2a" for 12,345,678). Stand-in until the game's number
-// formatting is in: then this is NumberFormat::FormatByStyle(value, NumberStyle::CommaGradeShort).
-std::string ShortNumberText(double value) {
-  if (value < 10000000) {
-    const double whole = std::trunc(value);
-    return whole == 0 ? std::string("0") : eng::Format("{0:#,###}", whole);
-  }
-  static constexpr int kUnitCount = 131;
-  auto unit = [](int index) {
-    if (index <= 0) return std::string();
-    if (index <= 26) return std::string(1, static_cast<char>('a' + index - 1));
-    if (index <= 52) return std::string(1, static_cast<char>('A' + index - 27));
-    const int pair = index - 53;  // "aa" .. "cz"
-    return std::string{static_cast<char>('a' + pair / 26), static_cast<char>('a' + pair % 26)};
-  };
-  for (int i = 1; i < kUnitCount; ++i) {
-    if (value < std::pow(1000.0, i) * 10000.0)
-      return eng::Format("{0:0.#}{1}", value / (std::pow(1000.0, i - 1) * 10000.0), unit(i - 1));
-  }
-  eng::Log::Error("단위 오류로 변환실패 : " + eng::ToText(value));
-  return eng::ToText(value);
-}
-
-}  // namespace
 
 StatValue::StatValue(int32_t optionCode_, double value_)
     : optionCode(optionCode_), value(value_), optionInfo(StatKinds::Find(optionCode_)) {}
@@ -49,7 +23,7 @@ std::string StatValue::ToString() const {
 std::string StatValue::FormatStatValue(double value, bool isPercent, bool withPlus) {
   std::string text = withPlus ? "+" : "";
   if (value >= 10000000)
-    text += ShortNumberText(value);
+    text += NumberFormat::FormatByStyle(value, NumberStyle::CommaGradeShort);
   else if (value >= 1000)
     text += eng::Format("{0:#,###}", value);
   else

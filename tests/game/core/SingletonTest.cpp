@@ -40,7 +40,8 @@ TEST(SingletonTest, FindsAnActiveObjectByNameOrMakesOne) {
 
 TEST(SingletonTest, TemplateSingletonCopiesItsTemplateAndSurvivesLoads) {
   eng::TestWorld world;
-  world->RegisterTemplate("Corvane/Holder", [](eng::SceneObject& root) { root.AddComponent<Holder>().fromTemplate = 9; });
+  world->RegisterTemplate("Corvane/Holder",
+                          [](eng::SceneObject& root) { root.AddComponent<Holder>().fromTemplate = 9; });
   world->RegisterScene("Next", [](eng::World&, eng::Scene&) {});
   Holder* h = Holder::Instance();
   ASSERT_NE(h, nullptr);
@@ -75,6 +76,33 @@ TEST(SingletonTest, MissingTemplateLogsAndTriesAgainLater) {
   EXPECT_TRUE(world.log().Contains("Corvane/Holder"));
   world->RegisterTemplate("Corvane/Holder", [](eng::SceneObject& root) { root.AddComponent<Holder>(); });
   EXPECT_NE(Holder::Instance(), nullptr);
+}
+
+}  // namespace
+}  // namespace game
+
+namespace game {
+namespace {
+
+struct Counted : Singleton<Counted> {
+  Counted() { ++made; }
+  static inline int made = 0;  // counts constructions across worlds, for this test only
+  int value = 0;
+};
+
+TEST(PlainSingletonTest, MadeOnceOnFirstUseAndOncePerWorld) {
+  Counted::made = 0;
+  {
+    eng::TestWorld world;
+    EXPECT_EQ(Counted::made, 0);
+    Counted& first = Counted::Instance();
+    first.value = 7;
+    EXPECT_EQ(&Counted::Instance(), &first);
+    EXPECT_EQ(Counted::made, 1);
+  }
+  eng::TestWorld world;
+  EXPECT_EQ(Counted::Instance().value, 0);
+  EXPECT_EQ(Counted::made, 2);
 }
 
 }  // namespace

@@ -1,0 +1,188 @@
+#include "game/data/save/SaveFileRegistry.h"
+
+#include <cassert>
+#include <exception>
+
+#include "engine/core/Log.h"
+#include "engine/text/Parse.h"
+#include "engine/text/Utf8.h"
+#include "game/core/JCore_UI.h"
+#include "game/core/JTimeManager.h"
+#include "game/data/items/GameConfig.h"
+
+namespace game {
+
+namespace {
+
+constexpr const char* kNewerVersionText =
+    "현재 버전에서는\n상위 버전의 데이터를 이용할 수 없습니다\n게임을 업데이트 해주세요";
+
+// The core UI's blocking panel; absent (no template registered) the text is only logged.
+void OpenBlockPanel(const std::string& text) {
+  JCore_UI* ui = JCore_UI::Instance();
+  JCore_UI_Block* block = ui ? ui->JCore_UI_Block.Get() : nullptr;
+  if (block) {
+    block->OpenPanel(text);
+  } else {
+    eng::Log::Error(text);
+  }
+}
+
+// An optional '-' and decimal digits only, within 32 bits.
+std::optional<int32_t> ParseKey(const std::string& text) {
+  if (text.empty() || text.size() > 11) return std::nullopt;
+  for (size_t i = 0; i < text.size(); ++i) {
+    const char c = text[i];
+    if (!(c >= '0' && c <= '9') && !(i == 0 && c == '-' && text.size() > 1)) return std::nullopt;
+  }
+  return eng::ParseInt32(text);
+}
+
+// Runs an owner's step; a failure is logged with the owner's text and reported.
+template <class Fn>
+bool Guarded(const ISaveFile& owner, const char* step, Fn&& fn) {
+  try {
+    fn();
+    return true;
+  } catch (const std::exception& e) {
+    eng::Log::Error(std::string(step) + " 실패 : " + owner.ToString() + " : " + e.what());
+  } catch (...) {
+    eng::Log::Error(std::string(step) + " 실패 : " + owner.ToString());
+  }
+  return false;
+}
+
+}  // namespace
+
+bool SaveFileRegistry::IsRegistered(const ISaveFile* owner) const {
+  for (const Owner& o : owners_)
+    if (o.file == owner && !o.alive.expired()) return true;
+  return false;
+}
+
+void SaveFileRegistry::Register(ISaveFile* owner) {
+  if (!owner) {
+    eng::Log::Error("ISaveFileUser Null");
+    return;
+  }
+  if (IsRegistered(owner)) {
+    eng::Log::Error("이미 등록된 ISaveFile입니다 " + owner->ToString());
+    return;
+  }
+  // Owners register during start-up; one registered after the record was applied misses that load.
+  assert(!saveFile_ && "ISaveFile registered after the save record was applied");
+  if (saveFile_) eng::Log::Error("세이브 데이터 적용 후 등록된 ISaveFile입니다 " + owner->ToString());
+  owners_.push_back(Owner{owner, owner->LifetimeToken()});
+}
+
+std::string SaveFileRegistry::GetText(int32_t key) const {
+  auto it = texts_.find(key);
+  return it == texts_.end() ? std::string() : it->second;
+}
+
+void SaveFileRegistry::SetText(int32_t key, const std::string& text) {
+  if (text.empty()) {
+    texts_.erase(key);
+  } else {
+    texts_[key] = text;
+  }
+}
+
+std::vector<std::string> SaveFileRegistry::ToPairList() const {
+  std::vector<std::string> list;
+  list.reserve(texts_.size() * 2);
+  for (const auto& [key, text] : texts_) {
+    list.push_back(std::to_string(key));
+    list.push_back(text);
+  }
+  return list;
+}
+
+void SaveFileRegistry::FromPairList(std::span<const std::string> list) {
+  texts_.clear();
+  for (size_t i = 0; i < list.size(); i += 2) {
+    if (i + 1 >= list.size()) {
+      eng::Log::Error("세이브 데이터의 마지막 키에 텍스트가 없습니다 (위치 " + std::to_string(i) + ")");
+      break;
+    }
+    const std::optional<int32_t> key = ParseKey(list[i]);
+    if (!key) {
+      eng::Log::Error("세이브 데이터의 키를 읽을 수 없습니다 (위치 " + std::to_string(i) + ")");
+      continue;
+    }
+    const std::string& text = list[i + 1];
+    if (text.empty()) continue;  // a key is present only with a text
+    if (eng::utf8::Utf16Length(text) > kMaxTextLength) {
+      eng::Log::Error("세이브 데이터의 텍스트가 너무 깁니다 : " + std::to_string(*key));
+      continue;
+    }
+    if (!texts_.emplace(*key, text).second)
+      eng::Log::Error("중복된 세이브 데이터 키 : " + std::to_string(*key));
+  }
+}
+
+void SaveFileRegistry::CaptureSaveFile() {
+  if (!saveFile_) {
+    eng::Log::Error("적용된 세이브 파일이 없어 저장할 수 없습니다");
+    return;
+  }
+  JSaveFile& file = *saveFile_;
+  if (JTimeManager* time = JTimeManager::Instance()) time->SaveData(file);
+  file.version = GameConfig::Get().dataVersion;
+  file.clientID = GameConfig::ClientId();
+  file.deviceID = GameConfig::DeviceId();
+  for (const Owner& o : owners_) {
+    if (o.alive.expired()) continue;
+    Guarded(*o.file, "SaveData", [&] { o.file->SaveData(); });
+  }
+  file.userData = ToPairList();
+}
+
+std::shared_ptr<JSaveFile> SaveFileRegistry::GetSaveFile() {
+  if (recordRefused_) {
+    eng::Log::Error("상위 버전의 데이터가 있어 저장하지 않습니다");
+    return nullptr;
+  }
+  if (!saveFile_) {
+    eng::Log::Error("적용된 세이브 파일이 없어 저장할 수 없습니다");
+    return nullptr;
+  }
+  CaptureSaveFile();
+  return saveFile_;
+}
+
+void SaveFileRegistry::LoadOwner(const Owner& o) {
+  if (o.alive.expired()) return;
+  if (Guarded(*o.file, "LoadData", [&] { o.file->LoadData(); })) return;
+  // A failed load must not leave the owner half-loaded: it reads an empty map and takes its defaults.
+  std::map<int32_t, std::string> kept;
+  kept.swap(texts_);
+  Guarded(*o.file, "LoadData", [&] { o.file->LoadData(); });
+  texts_.swap(kept);
+}
+
+void SaveFileRegistry::ApplySaveFile(std::shared_ptr<JSaveFile> record) {
+  if (!record) {
+    eng::Log::Error("적용할 세이브 파일이 없습니다");
+    return;
+  }
+  GameConfig& config = GameConfig::Get();
+  if (config.dataVersion < record->version) {
+    config.saveBlocked = true;
+    recordRefused_ = true;
+    OpenBlockPanel(kNewerVersionText);
+    return;
+  }
+  saveFile_ = std::move(record);
+  recordRefused_ = false;
+  FromPairList(saveFile_->userData);
+  for (size_t i = 0; i < owners_.size(); ++i) {
+    const Owner owner = owners_[i];  // a copy: the list may grow under the call
+    LoadOwner(owner);
+  }
+  if (JTimeManager* time = JTimeManager::Instance()) time->LoadData(*saveFile_);
+  config.dataLoaded = true;
+  OnLoaded.Invoke();
+}
+
+}  // namespace game

@@ -1,0 +1,69 @@
+#pragma once
+// All saved player state passes through here: a map from fixed integer keys to texts, and the saved
+// objects (ISaveFile) that write and read them. Capturing asks every owner to write its texts and
+// flattens the map into the record's userData (key, text, key, text, ...); applying a record does
+// the reverse and loads every owner in registration order. The registry knows nothing of files or
+// servers: the save manager owns it and moves the record.
+//
+// userData is outside input: a key that is not a 32-bit decimal, a second text for a key, a text past
+// kMaxTextLength UTF-16 units, a key without its text and empty texts are skipped (and logged); the
+// owner of such a key takes its defaults. A record from a newer build is refused and keeps saving
+// refused until a later record is applied.
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "game/core/JSaveFile.h"
+#include "game/data/events/ActionList.h"
+#include "game/data/save/ISaveFile.h"
+
+namespace game {
+
+class SaveFileRegistry {
+ public:
+  static constexpr size_t kMaxTextLength = 307200;
+
+  // Owners register once, before the record is applied (later is a programming error).
+  void Register(ISaveFile* owner);
+  // The empty text when the key is absent.
+  std::string GetText(int32_t key) const;
+  // The empty text removes the key.
+  void SetText(int32_t key, const std::string& text);
+
+  std::vector<std::string> ToPairList() const;
+  void FromPairList(std::span<const std::string> list);
+
+  // Fills the applied record from the live game; nothing (logged) before a record was applied.
+  void CaptureSaveFile();
+  // The captured record, or null (logged) when there is nothing to save into or saving is refused.
+  std::shared_ptr<JSaveFile> GetSaveFile();
+  // Adopts the record and loads every owner; a record of a newer build is refused.
+  void ApplySaveFile(std::shared_ptr<JSaveFile> record);
+
+  // Raised after every successful apply.
+  ActionList OnLoaded;
+
+  // A record of a newer build was refused; only a later successful apply clears it.
+  bool IsRecordRefused() const { return recordRefused_; }
+  const std::shared_ptr<JSaveFile>& saveFile() const { return saveFile_; }
+  const std::map<int32_t, std::string>& texts() const { return texts_; }
+  size_t OwnerCount() const { return owners_.size(); }
+
+ private:
+  struct Owner {
+    ISaveFile* file = nullptr;
+    std::weak_ptr<void> alive;
+  };
+  bool IsRegistered(const ISaveFile* owner) const;
+  void LoadOwner(const Owner& owner);
+
+  std::map<int32_t, std::string> texts_;
+  std::shared_ptr<JSaveFile> saveFile_;
+  std::vector<Owner> owners_;
+  bool recordRefused_ = false;
+};
+
+}  // namespace game

@@ -1,0 +1,20 @@
+#include "game/managers/WaitCache.h"
+
+#include <cmath>
+
+#include "engine/core/Log.h"
+
+namespace game {
+
+const eng::Wait& WaitCache::WaitSeconds(float seconds) {
+  // NaN cannot be a map key (it compares equal to every key); it waits no time.
+  if (std::isnan(seconds)) {
+    eng::Log::Error("WaitCache: NaN seconds");
+    seconds = 0;
+  }
+  auto it = secondsWaits_.find(seconds);
+  if (it == secondsWaits_.end()) it = secondsWaits_.emplace(seconds, eng::WaitSeconds(seconds)).first;
+  return it->second;
+}
+
+}  // namespace game
