@@ -93,8 +93,8 @@ TEST_F(SlotFixture, GradedItemsTintTheSlotAndItsHighlightWithTheGradeColour) {
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.grade);
     const Graded item(c.grade);
-    const eng::Color want = c.grade < GradeInfo::kGradeCount ? GradeInfo::StandardGradient(c.grade).topLeft
-                                                              : eng::Color::White();
+    const eng::Color want =
+        c.grade < GradeInfo::kGradeCount ? GradeInfo::StandardGradient(c.grade).topLeft : eng::Color::White();
     slot.UpdateUI(&item);
     slot.SetEffectSelected(true);
     EXPECT_EQ(slot.textInfo->text(), c.letter);
