@@ -15,6 +15,8 @@
 #include "game/content/Content.h"
 #include "game/core/JCore_UI.h"
 #include "game/core/JSceneManager.h"
+#include "game/core/JTimeManager.h"
+#include "game/data/core/TimeUtil.h"
 #include "game/data/items/GameConfig.h"
 #include "game/managers/BackKeyHandler.h"
 
@@ -87,6 +89,30 @@ class BackKeyCheck {
   State state_ = kIdle;
 };
 
+// Once a game minute: the game clock and the play time; and every end of a game day.
+class ClockReport : public eng::Lifetime {
+ public:
+  // Only after the boot: an earlier access would make a second manager before the set-up scene's.
+  void Poll(int64_t frames, bool boot_finished) {
+    if (!boot_finished) return;
+    game::JTimeManager* time = game::JTimeManager::Instance();
+    if (!time) return;
+    if (!subscribed_) {
+      subscribed_ = true;
+      time->OnEventDayAfter.Add(eng::Action::Bind<&ClockReport::DayEnded>(this));
+      // A new player's record, as the save cycle gives it at login: the next reset is due at 04:00.
+      time->LoadData(game::JSaveFile{});
+    }
+    if (frames % 3600 == 0)
+      std::cout << "clock " << game::TimeUtil::Now().ToString("yyyy-MM-dd HH:mm:ss") << ", play time "
+                << time->PlayTimeToString() << "\n";
+  }
+  void DayEnded() { std::cout << "day ended at " << game::TimeUtil::Now().ToString("yyyy-MM-dd HH:mm:ss") << "\n"; }
+
+ private:
+  bool subscribed_ = false;
+};
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -114,13 +140,17 @@ int main(int argc, char** argv) {
     if (opt.realtime) {
       world.DeviceClock().UseSystemClock();
     } else {
-      world.DeviceClock().FollowWorld(eng::DateTime(2024, 1, 1, 9, 0, 0));
+      // Fast-forward starts a minute before the game day ends, so a short run shows the 04:00 reset.
+      world.DeviceClock().FollowWorld(eng::DateTime(2024, 1, 1, 3, 59, 0));
     }
     game::content::RegisterContent(world);
+    // No server login yet: the game clock follows the device clock.
+    game::BuildSettings::Get().offlineMode = true;
     game::BuildSettings::Get().gameServer = game::JServerInfo(opt.serverHost, eng::ToText(opt.serverPort), "");
     world.LoadSceneAsync(game::content::kBootScene);
     BootWatch boot;
     BackKeyCheck back_key;
+    ClockReport clock;
     const auto started = std::chrono::steady_clock::now();
     const int64_t frames_wanted = static_cast<int64_t>(opt.minutes * 60.0 / kFrame + 0.5);
     int64_t frames = 0;
@@ -136,7 +166,7 @@ int main(int argc, char** argv) {
       world.MakeCurrent();
       boot.Poll();
       back_key.Poll(world, boot.finished());
-      if (frames % 3600 == 0) eng::Log::Info(eng::Format("game minute {0}", frames / 3600));
+      clock.Poll(frames, boot.finished());
     }
     world.SendApplicationQuit();
     const auto elapsed = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - started);
