@@ -2,6 +2,7 @@
 // and the nickname panel.
 #include "engine/ui/Canvas.h"
 #include "game/content/Content.h"
+#include "game/content/PresentationContent.h"
 #include "game/content/UiBuild.h"
 #include "game/core/JCore_UI.h"
 #include "game/ui/CorePopups.h"
@@ -104,7 +105,7 @@ void BuildCoreUi(eng::SceneObject& root) {
   BuildNotice(root, holder);
   BuildWait(root, holder);
   BuildBlock(root, holder);
-  holder.UI_Notice_Check = Slot(root, "UI_Notice_Check");
+  holder.UI_Notice_Check = &BuildNoticeCheck(root);
   BuildConfirm(root, holder);
   holder.JTutorialBox = Slot(root, "JTutorialBox");
   BuildPolicy(root, holder);

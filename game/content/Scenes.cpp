@@ -1,6 +1,7 @@
 // The scenes: the first scene with the scene manager, the set-up scene whose managers survive every
 // later load, and the login scene.
 #include "game/content/Content.h"
+#include "game/content/PresentationContent.h"
 #include "game/core/JCoroutineManager.h"
 #include "game/core/JSceneManager.h"
 #include "game/core/JTimeManager.h"
@@ -22,6 +23,12 @@ void BuildSetup(eng::World& w, eng::Scene&) {
   w.CreateObject("JInputManager").AddComponent<JInputManager>();
   // The core UI placed in the scene: found by its name, so no second copy is made.
   if (eng::SceneObject* proto = w.LoadTemplate("Corvane/JCore_UI")) w.Instantiate(*proto).SetName("JCore_UI");
+  // The clip registration and the spending sounds; it makes the sound manager and lives as long.
+  if (eng::SceneObject* proto = w.LoadTemplate("Corvane/RegistSound")) {
+    eng::SceneObject& sounds = w.Instantiate(*proto);
+    sounds.SetName("RegistSound");
+    w.DontDestroyOnLoad(&sounds);
+  }
 }
 
 void BuildLogin(eng::World& w, eng::Scene&) { w.CreateObject("Login"); }
@@ -36,6 +43,8 @@ void RegisterScenes(eng::World& world) {
 
 void RegisterContent(eng::World& world) {
   RegisterCoreTemplates(world);
+  RegisterSoundContent(world);
+  RegisterNoticeTemplates(world);
   RegisterScenes(world);
 }
 

@@ -4,6 +4,7 @@
 #include "engine/ui/Canvas.h"
 #include "game/core/JSingletonBehaviour.h"
 #include "game/ui/CorePopups.h"
+#include "game/ui/UI_Notice_Check.h"
 
 namespace game {
 
@@ -23,10 +24,10 @@ class JCore_UI : public JSingletonTemplate<JCore_UI> {
   eng::Ref<game::JCore_UI_Notice> UI_Notice;
   eng::Ref<game::JCore_UI_Wait> JCore_UI_Wait;
   eng::Ref<game::JCore_UI_Block> JCore_UI_Block;
-  // The check notice, the tutorial box and the damage-per-second panel come with their own screens;
-  // until then only their objects are shown or hidden here.
-  eng::Ref<eng::Component> UI_Notice_Check;
+  eng::Ref<game::UI_Notice_Check> UI_Notice_Check;
   eng::Ref<game::JCore_UI_Confirm> JCore_UI_Confirm;
+  // The tutorial box and the damage-per-second panel come with their own screens; until then only
+  // their objects are shown or hidden here.
   eng::Ref<eng::Component> JTutorialBox;
   eng::Ref<game::JCore_UI_Policy> JCore_UI_Policy;
   eng::Ref<game::JCore_UI_Quit> JCore_UI_Quit;

@@ -1,5 +1,7 @@
 #include "game/data/balance/Balance.h"
 
+#include "game/data/core/ItemCodes.h"
+
 #include <cmath>
 #include <limits>
 #include <span>
@@ -224,11 +226,10 @@ double Balance::GetUpgradeSuccessPercent(int32_t upgradeLevel) {
   return chance > 10.0 ? chance : 10.0;
 }
 
-std::array<Balance::CostAmount, 2> Balance::GetUpgradeCost(int32_t upgradeLevel, int32_t itemLevel) {
+std::array<ItemAmount, 2> Balance::GetUpgradeCost(int32_t upgradeLevel, int32_t itemLevel) {
   static constexpr double kDia[] = {100, 300, 500, 700, 1000, 1500, 3000, 7000};
   const double dia = upgradeLevel >= 0 && upgradeLevel <= 7 ? kDia[upgradeLevel] : 10000;
-  return {CostAmount{kGemItemCode, static_cast<double>(itemLevel), false},
-          CostAmount{kDiaItemCode, dia, false}};
+  return {ItemAmount(ItemCodes::Gem, static_cast<double>(itemLevel), false), ItemAmount(ItemCodes::Dia, dia, false)};
 }
 
 double Balance::GetUpgradeSalePrice(int32_t upgradeLevel) {

@@ -3,6 +3,8 @@
 // of its arguments and the constant tables below; nothing is saved. Integer arguments are 32-bit; where
 // the game computes a bracket in 32-bit integers it wraps exactly as that arithmetic does.
 #include <array>
+
+#include "game/data/items/ItemAmount.h"
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -125,19 +127,10 @@ class Balance {
   static std::string GetDepthRequirementText(int32_t depth);
 
   // --- Equipment upgrade levels. ---
-  // An amount of one item (item code, amount, bought flag).
-  struct CostAmount {
-    int32_t itemCode;
-    double amount;
-    bool isPaid;
-    friend bool operator==(const CostAmount&, const CostAmount&) = default;
-  };
-  static constexpr int32_t kGemItemCode = 1;
-  static constexpr int32_t kDiaItemCode = 3;
 
   static double GetUpgradeSuccessPercent(int32_t upgradeLevel);
   // Gem stones × item level, then diamonds by upgrade level; both unpaid.
-  static std::array<CostAmount, 2> GetUpgradeCost(int32_t upgradeLevel, int32_t itemLevel);
+  static std::array<ItemAmount, 2> GetUpgradeCost(int32_t upgradeLevel, int32_t itemLevel);
   static double GetUpgradeSalePrice(int32_t upgradeLevel);
   static double GetUpgradeMultiplier(int32_t upgradeLevel);
   // The grade colour preset of the upgrade level among the holder's presets `gradeColor_D` ..

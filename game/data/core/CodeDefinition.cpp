@@ -1,5 +1,7 @@
 #include "game/data/core/CodeDefinition.h"
 
+#include "game/managers/AtlasRegistry.h"
+
 #include "engine/scene/World.h"
 
 namespace game {
@@ -29,8 +31,7 @@ std::shared_ptr<AbilityDefinition<int32_t>> CodeDefinitionRegistry::FindAbility(
 }
 
 eng::SpritePtr CodeDefinitionRegistry::GetSprite(int32_t atlasCode, const std::string& spriteName) {
-  auto& source = Get().spriteSource_;
-  return source ? source(atlasCode, spriteName) : nullptr;
+  return AtlasRegistry::Instance().GetSprite(atlasCode, spriteName);
 }
 
 }  // namespace game

@@ -28,9 +28,6 @@ class AbilityDefinition;
 // Class-wide registry of every definition with an integer code (one per world).
 class CodeDefinitionRegistry {
  public:
-  // Where icons come from: the game's atlas registry, given an atlas code and a sprite name.
-  using SpriteSource = std::function<eng::SpritePtr(int32_t atlasCode, const std::string& spriteName)>;
-
   static CodeDefinitionRegistry& Get();
 
   // Integer codes are stored; text codes are accepted and not stored (the game has none); any other
@@ -42,7 +39,7 @@ class CodeDefinitionRegistry {
   // The ability definition under the code, or null (also when the code names another kind).
   static std::shared_ptr<AbilityDefinition<int32_t>> FindAbility(int32_t code);
 
-  static void SetSpriteSource(SpriteSource source) { Get().spriteSource_ = std::move(source); }
+  // Icons come from the game's atlas registry.
   static eng::SpritePtr GetSprite(int32_t atlasCode, const std::string& spriteName);
 
   std::map<int32_t, std::shared_ptr<CodeDefinition<int32_t>>> definitionsByCode;
@@ -50,8 +47,6 @@ class CodeDefinitionRegistry {
 
  private:
   void RegisterInt(std::shared_ptr<CodeDefinition<int32_t>> definition);
-
-  SpriteSource spriteSource_;
 };
 
 template <class T>

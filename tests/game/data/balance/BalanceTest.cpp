@@ -179,8 +179,8 @@ TEST(BalanceUpgradeTest, UpgradeLevelValues) {
     EXPECT_EQ(Balance::GetUpgradeSalePrice(c.level), c.sale);
     EXPECT_EQ(Balance::GetUpgradeMultiplier(c.level), c.multiplier);
     const auto cost = Balance::GetUpgradeCost(c.level, 40);
-    EXPECT_EQ(cost[0], (Balance::CostAmount{1, 40, false}));
-    EXPECT_EQ(cost[1], (Balance::CostAmount{3, c.dia, false}));
+    EXPECT_EQ(cost[0], ItemAmount(1, 40, false));
+    EXPECT_EQ(cost[1], ItemAmount(3, c.dia, false));
   }
 }
 

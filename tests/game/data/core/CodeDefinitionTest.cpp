@@ -4,7 +4,9 @@
 #include <string>
 
 #include "engine/testing/TestWorld.h"
+#include "engine/render/SpriteSet.h"
 #include "game/data/core/CodeDefinition.h"
+#include "game/managers/AtlasRegistry.h"
 
 namespace game {
 namespace {
@@ -51,21 +53,16 @@ TEST_F(CodeDefinitionTest, TextCodesAreAcceptedButNotStoredOtherTypesAreRefused)
   EXPECT_TRUE(CodeDefinitionRegistry::Get().definitionsByCode.empty());
 }
 
-TEST_F(CodeDefinitionTest, IconComesFromTheAtlasSource) {
+TEST_F(CodeDefinitionTest, IconComesFromTheAtlasRegistry) {
   auto def = CodeDefinition<int32_t>::Create(1, "공격력", "", 0, "");
-  EXPECT_EQ(def->GetIcon(), nullptr);  // no atlas registry attached
-
   auto fallback = std::make_shared<eng::Sprite>(eng::Sprite{"fallback", "", {}, 100});
-  auto sword = std::make_shared<eng::Sprite>(eng::Sprite{"sword", "atlas10", {}, 100});
-  std::string asked;
-  CodeDefinitionRegistry::SetSpriteSource([&](int32_t atlas, const std::string& name) -> eng::SpritePtr {
-    asked += std::to_string(atlas) + ":" + name + ";";
-    return atlas == 10 && name == "sword" ? sword : fallback;
-  });
-  EXPECT_EQ(def->GetIcon(), fallback);
+  AtlasRegistry::Instance().SetDefaultSprite(fallback);
+  auto atlas = eng::SpriteAtlas::Register(world.world(), "Atlas/Items");
+  auto sword = atlas->Add("sword", {64, 64});
+  AtlasRegistry::Instance().RegisterAtlas(10, atlas);
+  EXPECT_EQ(def->GetIcon(), fallback);  // atlas 0 is not registered
   EXPECT_EQ(&def->SetIcon(10, "sword"), def.get());
   EXPECT_EQ(def->GetIcon(), sword);
-  EXPECT_EQ(asked, "0:;10:sword;");
 }
 
 }  // namespace

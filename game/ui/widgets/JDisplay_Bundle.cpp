@@ -1,0 +1,38 @@
+#include "game/ui/widgets/JDisplay_Bundle.h"
+
+#include "engine/core/Log.h"
+#include "engine/scene/World.h"
+#include "game/core/JCoroutineManager.h"
+#include "game/managers/WaitCache.h"
+
+namespace game {
+
+void JDisplay_Bundle::Awake() {
+  scrollRect_ = gameObject().GetComponent<eng::ScrollView>();
+  if (!scrollRect_)
+    eng::Log::Error("JDisplay_Bundle : ScrollRect 컴포넌트를 찾을 수 없습니다 " + gameObject().name());
+}
+
+void JDisplay_Bundle::AddObjects(eng::SceneObject& object) {
+  if (trGrid) object.SetParent(trGrid.Get(), false);
+  object.transform().SetLocalScale({1, 1, 1});
+  gameObject().SetActive(true);
+  // A bundle under a hidden parent has not been created yet.
+  if (!scrollRect_) scrollRect_ = gameObject().GetComponent<eng::ScrollView>();
+  // Started on the host: this object may have been hidden a moment ago.
+  if (JCoroutineManager* host = JCoroutineManager::Instance())
+    host->StartCoroutineMono(kResetScrollRoutine, ResetScrollRoutine(scrollRect_));
+}
+
+eng::Task<> JDisplay_Bundle::ResetScrollRoutine(eng::Ref<eng::ScrollView> view) {
+  co_await WaitCache::Instance().EndOfFrame();
+  if (view) view->SetHorizontalNormalizedPosition(0);
+}
+
+void JDisplay_Bundle::Clear() {
+  if (!trGrid) return;
+  const std::vector<eng::SceneObject*> children = trGrid->children();
+  for (auto it = children.rbegin(); it != children.rend(); ++it) world().Destroy(*it);
+}
+
+}  // namespace game
