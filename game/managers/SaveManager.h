@@ -1,14 +1,61 @@
 #pragma once
-// The game-wide save manager, a plain singleton: it owns the one save-file registry that every saved
-// object registers with and that the save cycle captures and applies.
+// The save cycle. The manager owns the save-file registry every saved object registers with, and the
+// three places the record goes: the local file, the games service's cloud saved game and the game
+// server ("310"). A plain singleton, one per world.
+//
+//   Load: the cloud copy is read, then the local file; the copy with the longer play time is applied
+//     (the cloud copy on a tie, or always when its play time is -1; the local one when the cloud read
+//     failed), then onDataLoaded is raised, also when the record was refused.
+//   Save: nothing while saving is blocked (until the login clears it) or the applied data came from a
+//     newer build; otherwise the record goes to the local file, the cloud and the server.
+//
+// One keyed auto-save timer: every save attempt, also one that was refused, sets it to fire 300 s of
+// game time later (it stands still at time scale 0). After a failed cloud read with no local data
+// the cloud copy is unknown, so neither the cloud nor the server copy is written over until a later
+// cloud read succeeds; the local file is still saved.
+#include <memory>
+#include <string_view>
+
+#include "game/core/JSaveFile.h"
 #include "game/core/JSingletonBehaviour.h"
+#include "game/data/save/CloudSaveStorage.h"
+#include "game/data/save/LocalSaveStorage.h"
 #include "game/data/save/SaveFileRegistry.h"
+#include "game/data/save/ServerSaveStorage.h"
 
 namespace game {
 
-class SaveManager : public Singleton<SaveManager> {
+class SaveManager : public Singleton<SaveManager>, public eng::Lifetime {
  public:
+  static constexpr const char* kLocalFileName = "/LocalPlayerData.dat";
+  static constexpr float kAutoSaveSeconds = 300.0f;
+  // Key of the auto-save timer on the task manager.
+  static constexpr const char* kAutoSaveKind = "AutoSaveRoutine";
+  static constexpr const char* kLoadingText = "데이터 로딩중입니다";
+  static constexpr int kLoadingWaitSeconds = 5;
+  static constexpr const char* kCloudLoadFailed = "클라우드데이터 로딩 실패 -> 로컬데이터로 진행";
+
   SaveFileRegistry registry;
+  LocalSaveStorage<JSaveFile> localStorage{kLocalFileName};
+  ServerSaveStorage<JSaveFile> serverStorage;
+  CloudSaveStorage<JSaveFile> cloudStorage;
+
+  // The reason is for the callers' own bookkeeping; every save writes the same record.
+  void Save(std::string_view reason = {});
+  void Load();
+
+  // The cloud copy when its play time is -1 or not below the local one, else the local copy.
+  static const JSaveFile& PickNewer(const JSaveFile& local, const JSaveFile& cloud);
+
+  // False after a failed cloud read that left no local data to stand in for it.
+  bool IsCloudCopyKnown() const { return cloudKnown_; }
+
+ private:
+  void OnCloudLoaded(bool ok);
+  void Apply(JSaveFile chosen);
+  void ArmAutoSave();
+
+  bool cloudKnown_ = true;
 };
 
 }  // namespace game

@@ -2,8 +2,10 @@
 
 #include "engine/core/Log.h"
 #include "engine/text/Format.h"
+#include "engine/text/Utf8.h"
 #include "game/core/JTimeManager.h"
 #include "game/data/core/ServerEventCodes.h"
+#include "game/data/items/GameConfig.h"
 #include "game/data/save/SaveRecordForm.h"
 #include "game/network/IGameServer.h"
 
@@ -53,9 +55,22 @@ void ServerSaveStorage<T>::OnFileReceived(std::string_view text) {
     AnswerOldest(true);
     return;
   }
+  // The server's copy is outside input: the upload limit, the strict reader and the data version
+  // all hold before anything could use it.
+  if (eng::utf8::Utf16Length(text) > SaveUpload::kMaxUnits) {
+    eng::Log::Error(std::string(kSaveReadFailed) + "too large");
+    AnswerOldest(false);
+    return;
+  }
   auto parsed = SaveRecordForm<T>::FromJson(text);
   if (!parsed.ok()) {
     eng::Log::Error(std::string(kSaveReadFailed) + parsed.error);
+    AnswerOldest(false);
+    return;
+  }
+  if (parsed.file->version > GameConfig::Get().dataVersion) {
+    eng::Log::Error(std::string(kSaveReadFailed) + "newer data version " +
+                    std::to_string(parsed.file->version));
     AnswerOldest(false);
     return;
   }

@@ -1,0 +1,87 @@
+#include "game/managers/SaveManager.h"
+
+#include "engine/core/Log.h"
+#include "game/core/JCore_UI.h"
+#include "game/core/JCoroutineManager.h"
+#include "game/data/core/ServerEvents.h"
+#include "game/data/items/GameConfig.h"
+#include "game/managers/WaitCache.h"
+
+namespace game {
+
+namespace {
+
+JCore_UI_Wait* WaitWindow() {
+  JCore_UI* ui = JCore_UI::Instance();
+  return ui ? ui->JCore_UI_Wait.Get() : nullptr;
+}
+
+// A free routine: it finds the manager again when it fires, so it holds nothing that could die.
+eng::Task<> AutoSaveRoutine() {
+  co_await WaitCache::Instance().WaitSeconds(SaveManager::kAutoSaveSeconds);
+  SaveManager::Instance().Save();
+}
+
+}  // namespace
+
+const JSaveFile& SaveManager::PickNewer(const JSaveFile& local, const JSaveFile& cloud) {
+  if (cloud.playTime == -1) return cloud;
+  if (local.playTime > cloud.playTime) return local;
+  return cloud;
+}
+
+void SaveManager::ArmAutoSave() {
+  // Restarting the key replaces the waiting timer, so there is only ever one.
+  if (JCoroutineManager* routines = JCoroutineManager::Instance())
+    routines->StartCoroutineMono(kAutoSaveKind, AutoSaveRoutine());
+}
+
+void SaveManager::Save(std::string_view) {
+  ArmAutoSave();
+  if (GameConfig::Get().saveBlocked) return;
+  if (registry.IsRecordRefused()) return;  // the data on record belongs to a newer build
+  const std::shared_ptr<JSaveFile> record = registry.GetSaveFile();
+  if (!record) return;
+
+  localStorage.Save(record.get());
+  const BuildSettings& build = BuildSettings::Get();
+  if (!cloudKnown_) return;  // writing now could replace the player's real cloud data
+  if (build.cloudSave)
+    cloudStorage.Save(*record, [](bool ok) { ServerEvents::Get().onCloudSaved.Invoke(ok); });
+  if (build.serverSave) serverStorage.Save(*record);
+}
+
+void SaveManager::Load() {
+  if (JCore_UI_Wait* wait = WaitWindow()) wait->OpenWait(kLoadingText, nullptr, kLoadingWaitSeconds);
+  if (BuildSettings::Get().cloudSave) {
+    cloudStorage.Load(eng::Callback<bool>::Bind<&SaveManager::OnCloudLoaded>(this));
+  } else {
+    // Without the cloud the local file is the record.
+    if (JCore_UI_Wait* wait = WaitWindow()) wait->CloseWait();
+    Apply(localStorage.Load().value_or(JSaveFile{}));
+  }
+  ArmAutoSave();
+}
+
+void SaveManager::OnCloudLoaded(bool ok) {
+  if (JCore_UI_Wait* wait = WaitWindow()) wait->CloseWait();
+  const std::optional<JSaveFile> local_file = localStorage.Load();
+  const JSaveFile local = local_file.value_or(JSaveFile{});
+  const JSaveFile cloud = cloudStorage.loadedFile.value_or(JSaveFile{});
+  if (ok) {
+    cloudKnown_ = true;
+    Apply(PickNewer(local, cloud));
+    return;
+  }
+  eng::Log::Error(kCloudLoadFailed);
+  // Nothing local to stand in for the unread cloud copy: keep the cloud (and the server) as they are.
+  if (!local_file || local_file->userData.empty()) cloudKnown_ = false;
+  Apply(local);
+}
+
+void SaveManager::Apply(JSaveFile chosen) {
+  registry.ApplySaveFile(std::make_shared<JSaveFile>(std::move(chosen)));
+  ServerEvents::Get().onDataLoaded.Invoke();
+}
+
+}  // namespace game

@@ -1,0 +1,443 @@
+#include "game/network/JServer.h"
+
+#include <algorithm>
+#include <exception>
+#include <optional>
+
+#include "engine/core/Log.h"
+#include "engine/scene/World.h"
+#include "engine/services/Platform.h"
+#include "engine/storage/DeviceInfo.h"
+#include "engine/text/Format.h"
+#include "game/core/JCore_UI.h"
+#include "game/data/core/ServerEventCodes.h"
+#include "game/data/core/ServerEvents.h"
+#include "game/data/core/TimeUtil.h"
+#include "game/data/items/GameConfig.h"
+#include "game/managers/SaveManager.h"
+#include "game/network/GEventData.h"
+
+namespace game {
+
+namespace {
+
+constexpr std::string_view kLocalServer = "127.0.0.1";
+constexpr std::string_view kBatchEnd = "END";
+// Longest piece of an unknown code that goes into the log.
+constexpr size_t kLoggedCodeLength = 16;
+
+void ShowNotice(const std::string& text) {
+  JCore_UI* ui = JCore_UI::Instance();
+  if (ui && ui->UI_Notice) {
+    ui->UI_Notice->Notice(text);
+  } else {
+    eng::Log::Info(text);  // no notice panel to show it on
+  }
+}
+
+// The blocking panel stops the game; without one the text is only logged.
+void OpenBlockPanel(const std::string& text) {
+  JCore_UI* ui = JCore_UI::Instance();
+  if (ui && ui->JCore_UI_Block) {
+    ui->JCore_UI_Block->OpenPanel(text);
+  } else {
+    eng::Log::Error(text);
+  }
+}
+
+std::vector<std::string> Split(std::string_view text, char separator) {
+  std::vector<std::string> parts;
+  size_t start = 0;
+  for (;;) {
+    const size_t at = text.find(separator, start);
+    if (at == std::string_view::npos) {
+      parts.emplace_back(text.substr(start));
+      return parts;
+    }
+    parts.emplace_back(text.substr(start, at - start));
+    start = at + 1;
+  }
+}
+
+// Four dotted decimals of 0..255: the only address form the build setting may hold.
+bool IsIpv4(std::string_view text) {
+  const std::vector<std::string> parts = Split(text, '.');
+  if (parts.size() != 4) return false;
+  for (const std::string& part : parts) {
+    if (part.empty() || part.size() > 3) return false;
+    int value = 0;
+    for (char c : part) {
+      if (c < '0' || c > '9') return false;
+      value = value * 10 + (c - '0');
+    }
+    if (value > 255) return false;
+  }
+  return true;
+}
+
+// The port text as the platform reads it: a decimal integer, then a valid port number.
+std::optional<uint16_t> ParsePort(std::string_view text, std::string* error) {
+  if (text.empty() || text.size() > 10 ||
+      !std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; })) {
+    *error = "Input string was not in a correct format.";
+    return std::nullopt;
+  }
+  const long long value = std::stoll(std::string(text));
+  if (value > 65535) {
+    *error = "Specified argument was out of the range of valid values. (Parameter 'port')";
+    return std::nullopt;
+  }
+  return static_cast<uint16_t>(value);
+}
+
+// The server's error text without control characters (C0, DEL and the C1 block), so a log line
+// stays one line.
+std::string WithoutControls(std::string_view text) {
+  std::string out;
+  out.reserve(text.size());
+  for (size_t i = 0; i < text.size(); ++i) {
+    const auto c = static_cast<unsigned char>(text[i]);
+    if (c < 0x20 || c == 0x7F) continue;
+    if (c == 0xC2 && i + 1 < text.size()) {
+      const auto next = static_cast<unsigned char>(text[i + 1]);
+      if (next >= 0x80 && next <= 0x9F) {
+        ++i;
+        continue;
+      }
+    }
+    out += text[i];
+  }
+  return out;
+}
+
+// The server's notice as plain text: a zero-width space after every "<" keeps the text looking the
+// same while no tag can be read from it.
+std::string EscapeRichText(std::string_view text) {
+  std::string out;
+  out.reserve(text.size());
+  for (char c : text) {
+    out += c;
+    if (c == '<') out += "\xE2\x80\x8B";
+  }
+  return out;
+}
+
+template <class Fn>
+void Contained(const char* what, Fn&& fn) {
+  try {
+    fn();
+  } catch (const std::exception& e) {
+    eng::Log::Error(std::string(what) + " 실패 : " + e.what());
+  } catch (...) {
+    eng::Log::Error(std::string(what) + " 실패");
+  }
+}
+
+}  // namespace
+
+// --- connection ---
+
+JServer::ServerConnection::ServerConnection(JServer& owner, ActionList& tick, eng::TcpClientOptions options)
+    : owner_(owner), client_(owner.world(), std::move(options)) {
+  tick.Add(eng::Bind<&ServerConnection::ProcessNextChunk>(this));
+}
+
+JServer::ServerConnection::~ServerConnection() { client_.Shutdown(); }
+
+void JServer::ServerConnection::Connect(const JServerInfo& info, eng::Callback<bool> onResult) {
+  eng::DeviceInfo* device = owner_.world().Device();
+  if (device && device->NetworkReachability() == eng::Reachability::NotReachable) {
+    OpenBlockPanel(kInternetNeeded);
+    return;
+  }
+  if (isConnecting || IsConnected()) return;
+  onConnectResult = std::move(onResult);
+  isConnecting = true;
+  const int forAttempt = ++attempt;
+  // Text held from an earlier connection would be glued to this one's first record.
+  pendingText.clear();
+  records.clear();
+
+  const BuildSettings& build = BuildSettings::Get();
+  std::string error;
+  std::string address = build.useLocalServer ? std::string(kLocalServer) : info.ip;
+  if (!build.useLocalServer && !IsIpv4(address)) error = "An invalid IP address was specified.";
+  std::optional<uint16_t> port;
+  if (error.empty()) port = ParsePort(info.port, &error);
+  if (!port) {
+    eng::Log::Error("Socket connect error ! : " + error);
+    FailAttempt();
+    return;
+  }
+
+  hasSocket_ = true;
+  std::weak_ptr<void> alive = LifetimeToken();
+  client_.Connect(address, *port, [this, alive, forAttempt](const eng::TcpConnectResult& result) {
+    if (!alive.expired()) OnSocketConnect(forAttempt, result);
+  });
+  owner_.StartWaitForConnection(forAttempt);
+  if (build.logServerTraffic)
+    eng::Log::Error("서버 연결 시도 : " + address + " , " + address + ":" + std::to_string(*port));
+}
+
+void JServer::ServerConnection::OnSocketConnect(int forAttempt, const eng::TcpConnectResult& result) {
+  if (forAttempt != attempt || result.ok) return;  // connected: the welcome ends the attempt
+  eng::Log::Error("Socket connect error ! : " + result.error);
+  if (isConnecting) FailAttempt();
+}
+
+void JServer::ServerConnection::FailAttempt() {
+  isConnecting = false;
+  const eng::Callback<bool> result = onConnectResult;
+  if (result) result(false);
+}
+
+bool JServer::ServerConnection::Send(std::string_view text) {
+  if (BuildSettings::Get().suppressSend) return false;
+  if (!IsConnected()) return false;
+  if (client_.Send(text)) return true;
+  Close();
+  return false;
+}
+
+void JServer::ServerConnection::Close() {
+  if (!hasSocket_) return;
+  client_.Close();
+  hasSocket_ = false;
+}
+
+bool JServer::ServerConnection::IsConnected() const { return hasSocket_ && client_.IsConnected(); }
+
+void JServer::ServerConnection::AddEventHandler(const std::string& code, Handler handler) {
+  auto it = handlers.find(code);
+  if (it != handlers.end() && !it->second.IsEmpty()) {
+    eng::Log::Error("이미 등록된 이벤트 핸들러 입니다 eventCode : " + code);
+    return;
+  }
+  handlers[code] = std::move(handler);
+}
+
+bool JServer::ServerConnection::HasHandler(const std::string& code) const {
+  auto it = handlers.find(code);
+  return it != handlers.end() && !it->second.IsEmpty();
+}
+
+void JServer::ServerConnection::ProcessNextChunk() {
+  // A connection the peer ended (or that failed) is closed here, so the next send fails, queues and
+  // reconnects instead of writing into nothing.
+  if (hasSocket_ && !isConnecting && !client_.IsConnected()) Close();
+
+  std::optional<std::string> chunk = client_.TakeChunk();
+  if (!chunk) return;
+  if (pendingText.size() + chunk->size() > kMaxHeldText) {
+    eng::Log::Error("서버 수신 데이터가 너무 큽니다 -> 연결 종료");
+    pendingText.clear();
+    records.clear();
+    Close();
+    return;
+  }
+  pendingText += *chunk;
+  records = Split(pendingText, '*');
+  if (records.back() != kBatchEnd) return;
+
+  // The batch is complete. Handlers may send, close or reconnect, so work on our own copy.
+  std::vector<std::string> batch = std::move(records);
+  batch.pop_back();
+  pendingText.clear();
+  records.clear();
+  for (std::string& record : batch) {
+    // An "END" glued to the next batch's first record.
+    const size_t start = record.find_first_not_of("END");
+    record.erase(0, start == std::string::npos ? record.size() : start);
+    Dispatch(record);
+  }
+}
+
+void JServer::ServerConnection::Dispatch(std::string_view record) {
+  const std::vector<std::string> parts = Split(record, '\t');
+  const std::string& code = parts[0];
+  const std::string payload = parts.size() == 2 ? parts[1] : std::string();
+
+  if (code == ServerEventCodes::serverTimeEvent) {
+    // The clock first: whatever runs on the welcome reads the server's time.
+    Contained("서버 시간 설정", [&] { TimeUtil::SetTimeFromText(payload); });
+    isConnecting = false;
+    const eng::Callback<bool> result = onConnectResult;
+    Contained("서버 연결 결과", [&] { result(true); });
+  }
+  auto it = handlers.find(code);
+  if (it != handlers.end() && !it->second.IsEmpty()) {
+    const Handler handler = it->second;  // the map may change under the call
+    Contained("이벤트 핸들러", [&] { handler(payload); });
+  }
+  Publish(code, payload);
+}
+
+void JServer::ServerConnection::Publish(const std::string& code, const std::string& payload) {
+  // Only codes the game knows get an event, so a peer cannot grow the table of events.
+  if (!HasHandler(code) && !ServerEventCodes::IsKnown(code)) {
+    eng::Log::Error("등록되지 않은 이벤트 코드 입니다 eventCode : " +
+                    WithoutControls(std::string_view(code).substr(0, kLoggedCodeLength)));
+    return;
+  }
+  ServerEvents::Get().GetCodeEvent(code).Invoke(payload);
+}
+
+// --- server ---
+
+void JServer::Awake() {
+  JSingletonBehaviour::Awake();
+  connection = std::make_unique<ServerConnection>(*this, onTick, world().Statics<ClientSettings>().options);
+  AddEventHandler(std::string(ServerEventCodes::userIdEvent), Handler::Bind<&JServer::OnUserId>(this));
+  AddEventHandler(std::string(ServerEventCodes::serverErrorEvent),
+                  Handler::Bind<&JServer::OnServerError>(this));
+  AddEventHandler(std::string(ServerEventCodes::disconnectEvent),
+                  Handler::Bind<&JServer::OnDisconnect>(this));
+  AddEventHandler(std::string(ServerEventCodes::keepAliveEvent), Handler::Bind<&JServer::OnKeepAlive>(this));
+  AddEventHandler(std::string(ServerEventCodes::timeEvent), Handler::Bind<&JServer::OnServerTime>(this));
+  AddEventHandler(std::string(ServerEventCodes::noticeEvent), Handler::Bind<&JServer::OnNotice>(this));
+  AddEventHandler(std::string(ServerEventCodes::saveEvent), Handler::Bind<&JServer::OnSave>(this));
+  AddEventHandler(std::string(ServerEventCodes::blockedEvent), Handler::Bind<&JServer::OnBarred>(this));
+  GameServerSlot::Set(this, eng::CallbackOwner::For(static_cast<const eng::Object*>(this)));
+  world().Tasks().Start(this, TickLoop(), eng::TaskKey{"TickLoop"}, "JServer.TickLoop");
+}
+
+void JServer::OnDestroy() {
+  if (GameServerSlot::Get() == this) GameServerSlot::Clear();
+  if (connection) connection->client().Shutdown();
+  JSingletonBehaviour::OnDestroy();
+}
+
+eng::Task<> JServer::TickLoop() {
+  for (;;) {
+    co_await tickWait;
+    onTick.Invoke();
+  }
+}
+
+void JServer::StartWaitForConnection(int forAttempt) {
+  world().Tasks().Start(this, WaitForConnection(forAttempt), eng::TaskKey{"WaitForConnection"},
+                        "JServer.WaitForConnection");
+}
+
+eng::Task<> JServer::WaitForConnection(int forAttempt) {
+  ServerConnection& c = *connection;
+  int counter = 1;
+  co_await oneSecond_;
+  while (c.isConnecting && c.attempt == forAttempt) {
+    if (BuildSettings::Get().logServerTraffic)
+      eng::Log::Error(eng::Format("서버 연결 대기중...{0}초", counter));
+    ++counter;
+    if (counter > kConnectWaitCount) break;
+    co_await oneSecond_;
+  }
+  // Answered meanwhile (welcome, socket error) or replaced by a newer attempt.
+  if (c.attempt != forAttempt || !c.isConnecting) co_return;
+  // Connected: the welcome brings the result.
+  if (c.IsConnected()) co_return;
+  c.FailAttempt();
+}
+
+std::string JServer::MakeLine(std::string_view eventCode, std::string_view jsonData,
+                              std::string_view jsonData2) const {
+  eng::GamesService& games = eng::Platform::Of(eng::World::Current()).games();
+  const GEventData data(std::string(eventCode), eng::ToText(GameConfig::Get().dataVersion), games.UserId(),
+                        GameConfig::DeviceId(), "", std::string(jsonData), std::string(jsonData2));
+  return data.ToJson() + "\r\n";
+}
+
+void JServer::SendGEvent(std::string_view eventCode, std::string_view jsonData, std::string_view jsonData2) {
+  if (!CheckOnline()) return;
+  connection->Send(MakeLine(ServerEventCodes::keepAliveEvent, "", ""));
+  std::string line = MakeLine(eventCode, jsonData, jsonData2);
+  if (connection->Send(line)) return;
+  eng::Log::Error(kSendFailed);
+  QueueMessage(std::string(eventCode), std::move(line));
+  TryConnect();
+}
+
+void JServer::QueueMessage(std::string eventCode, std::string line) {
+  const bool isSave = eventCode == ServerEventCodes::saveEvent;
+  // Each upload holds the whole record: only the newest is worth sending.
+  if (isSave)
+    std::erase_if(pendingMessages,
+                  [](const PendingMessage& m) { return m.eventCode == ServerEventCodes::saveEvent; });
+  pendingMessages.push_back({std::move(eventCode), std::move(line)});
+  while (pendingMessages.size() > kMaxPendingMessages) {
+    auto oldest = std::find_if(pendingMessages.begin(), pendingMessages.end(), [](const PendingMessage& m) {
+      return m.eventCode != ServerEventCodes::saveEvent;
+    });
+    pendingMessages.erase(oldest == pendingMessages.end() ? pendingMessages.begin() : oldest);
+  }
+}
+
+void JServer::AddEventHandler(const std::string& eventCode, Handler handler) {
+  connection->AddEventHandler(eventCode, std::move(handler));
+}
+
+void JServer::TryConnect() {
+  if (!CheckOnline()) return;
+  connection->Connect(BuildSettings::Get().gameServer,
+                      eng::Callback<bool>::Bind<&JServer::OnConnectResult>(this));
+}
+
+bool JServer::CheckOnline() {
+  if (eng::Platform::Of(world()).games().IsSignedIn()) return true;
+  ShowNotice(kSignInNeeded);
+  return false;
+}
+
+void JServer::Disconnect() { connection->Close(); }
+
+bool JServer::IsConnected() const { return connection && connection->IsConnected(); }
+
+void JServer::OnConnectResult(bool ok) {
+  if (!ok) {
+    ServerEvents::Get().onConnectFailed.Invoke();
+    return;
+  }
+  ServerEvents::Get().onConnected.Invoke();
+  SendGEvent(ServerEventCodes::connectedEvent, "", "");
+  // The lines queued until now, oldest first. One that fails again goes back to the head and waits
+  // for the next welcome, keeping the order.
+  for (size_t n = pendingMessages.size(); n > 0 && !pendingMessages.empty(); --n) {
+    PendingMessage message = std::move(pendingMessages.front());
+    pendingMessages.pop_front();
+    if (!connection->Send(message.line)) {
+      pendingMessages.push_front(std::move(message));
+      break;
+    }
+  }
+}
+
+void JServer::OnUserId(std::string payload) { GameConfig::Get().userId = std::move(payload); }
+
+void JServer::OnServerError(std::string payload) {
+  eng::Log::Error("범용서버 Error : " + WithoutControls(payload));
+}
+
+void JServer::OnDisconnect(std::string) { Disconnect(); }
+
+void JServer::OnKeepAlive(std::string) { SendGEvent(ServerEventCodes::keepAliveEvent, "", ""); }
+
+void JServer::OnServerTime(std::string payload) { TimeUtil::SetTimeFromText(payload); }
+
+void JServer::OnNotice(std::string payload) { ShowNotice(EscapeRichText(payload)); }
+
+void JServer::OnSave(std::string payload) {
+  auto& storage = SaveManager::Instance().serverStorage;
+  if (payload == "success") {
+    storage.OnSaveSucceeded();
+  } else if (payload == "fail") {
+    storage.OnSaveFailed();
+  } else {
+    storage.OnFileReceived(payload);
+  }
+}
+
+void JServer::OnBarred(std::string) {
+  OpenBlockPanel(kBarred);
+  Disconnect();
+}
+
+}  // namespace game

@@ -1,0 +1,154 @@
+#pragma once
+// The client of the game server: one TCP connection, every game event sent as one JSON line, the
+// server's records received in batches and handed to one handler per event code on the main thread.
+// A scene singleton that survives scene loads and plugs itself into the game-server slot, so the
+// time manager and the server save storage reach it.
+//
+// Wire, client to server: GEventData as compact JSON + "\r\n", a keep-alive "990" line before every
+// event. Server to client: records "code[\tpayload]" each followed by "*", a batch ended by "END".
+// The socket runs on the engine's TCP client (its own I/O thread); received text is taken one chunk
+// per 0.3-second tick of real time and dispatched on the main thread.
+//
+// Peer input is bounded: the text held while a batch is incomplete (1 MiB), the lines waiting for a
+// connection (kMaxPendingMessages; only the newest save upload is kept), and the codes published on
+// the server events (those with a handler or of the protocol). Payloads and identifiers are never
+// logged.
+#include <cstddef>
+#include <cstdint>
+#include <deque>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/event/Callback.h"
+#include "engine/net/TcpClient.h"
+#include "engine/task/Task.h"
+#include "engine/task/Waits.h"
+#include "game/core/JSingletonBehaviour.h"
+#include "game/data/events/ActionList.h"
+#include "game/network/IGameServer.h"
+#include "game/network/JServerInfo.h"
+
+namespace game {
+
+class JServer : public JSingletonBehaviour<JServer>, public IGameServer {
+  ENG_COMPONENT(JServer)
+
+ public:
+  static constexpr double kTickSeconds = 0.3;
+  // Lines kept for the next connection; past it the oldest line that is no save upload goes first.
+  static constexpr size_t kMaxPendingMessages = 1000;
+  static constexpr int kConnectWaitCount = 10;
+  static constexpr const char* kSignInNeeded = "구글 로그인이 필요합니다";
+  static constexpr const char* kSendFailed = "메인 서버 연결 끊어짐... 재연결 시도";
+  static constexpr const char* kInternetNeeded = "인터넷 연결이 필요합니다";
+  static constexpr const char* kBarred = "게임운영약관 위반으로 인해 게임이용이 제한되었습니다";
+
+  using Handler = eng::Callback<std::string>;
+
+  // The socket client's settings, read when the server object is created. One per world; tests
+  // set the activity hook here to wait for the socket without sleeping.
+  struct ClientSettings {
+    eng::TcpClientOptions options;
+  };
+
+  struct PendingMessage {
+    std::string eventCode;
+    std::string line;  // the serialised event with its "\r\n"
+  };
+
+  // Owns the socket, the received text and the handlers.
+  class ServerConnection : public eng::Lifetime {
+   public:
+    // The most text held while a batch is incomplete; more is dropped and the socket closed.
+    static constexpr size_t kMaxHeldText = size_t{1} << 20;
+
+    ServerConnection(JServer& owner, ActionList& tick, eng::TcpClientOptions options);
+    ~ServerConnection() override;
+
+    // Starts an attempt unless one runs or the socket is up; the result comes with the welcome
+    // ("111") or as false when the attempt fails.
+    void Connect(const JServerInfo& info, eng::Callback<bool> onResult);
+    // One blocking send (bounded by the client's send timeout); false when not connected, switched
+    // off, or failed (which closes the socket).
+    bool Send(std::string_view text);
+    void Close();
+    bool IsConnected() const;
+
+    void AddEventHandler(const std::string& code, Handler handler);
+    bool HasHandler(const std::string& code) const;
+
+    // One received chunk: held until its batch is complete, then every record dispatched in order.
+    void ProcessNextChunk();
+    void Dispatch(std::string_view record);
+
+    // Chunks the socket received that no tick has taken yet.
+    size_t PendingChunkCount() const { return client_.PendingChunkCount(); }
+    eng::TcpClient& client() { return client_; }
+
+    bool isConnecting = false;
+    eng::Callback<bool> onConnectResult;
+    std::string pendingText;
+    std::vector<std::string> records;
+    std::map<std::string, Handler> handlers;
+    // Moved on by every attempt, so a late answer of an old one changes nothing.
+    int attempt = 0;
+
+   private:
+    friend class JServer;
+    void OnSocketConnect(int forAttempt, const eng::TcpConnectResult& result);
+    void FailAttempt();
+    void Publish(const std::string& code, const std::string& payload);
+
+    JServer& owner_;
+    eng::TcpClient client_;
+    bool hasSocket_ = false;
+  };
+
+  std::unique_ptr<ServerConnection> connection;
+  ActionList onTick;
+  eng::Wait tickWait = eng::WaitRealSeconds(kTickSeconds);
+  std::deque<PendingMessage> pendingMessages;
+
+  // Sends one event (a keep-alive first). Signed out: nothing is sent or queued. A failed send is
+  // logged, queued and followed by a new connection attempt.
+  void SendGEvent(std::string_view eventCode, std::string_view jsonData, std::string_view jsonData2) override;
+  // One handler per code: a second one is refused and logged, the first stays (a handler whose
+  // owner is gone counts as none).
+  void AddEventHandler(const std::string& eventCode, Handler handler);
+  void TryConnect() override;
+  // Signed in to the games service; otherwise shows the sign-in notice.
+  bool CheckOnline();
+  void Disconnect();
+  bool IsConnected() const;
+
+  void Awake() override;
+  void OnDestroy() override;
+
+ private:
+  friend class ServerConnection;
+
+  std::string MakeLine(std::string_view eventCode, std::string_view jsonData,
+                       std::string_view jsonData2) const;
+  void QueueMessage(std::string eventCode, std::string line);
+  void OnConnectResult(bool ok);
+  void StartWaitForConnection(int forAttempt);
+
+  void OnUserId(std::string payload);
+  void OnServerError(std::string payload);
+  void OnDisconnect(std::string payload);
+  void OnKeepAlive(std::string payload);
+  void OnServerTime(std::string payload);
+  void OnNotice(std::string payload);
+  void OnSave(std::string payload);
+  void OnBarred(std::string payload);
+
+  eng::Task<> TickLoop();
+  eng::Task<> WaitForConnection(int forAttempt);
+
+  eng::Wait oneSecond_ = eng::WaitRealSeconds(1.0);
+};
+
+}  // namespace game

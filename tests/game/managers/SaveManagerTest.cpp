@@ -1,0 +1,331 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/services/Platform.h"
+#include "engine/services/ScriptedGamesService.h"
+#include "engine/testing/TestWorld.h"
+#include "engine/text/Format.h"
+#include "engine/text/Utf8.h"
+#include "game/content/Content.h"
+#include "game/core/JCore_UI.h"
+#include "game/core/JCoroutineManager.h"
+#include "game/core/JTimeManager.h"
+#include "game/data/core/ServerEvents.h"
+#include "game/data/items/GameConfig.h"
+#include "game/data/save/SaveFileForms.h"
+#include "game/data/save/SaveRecordForm.h"
+#include "game/managers/SaveManager.h"
+#include "tests/game/RecordingGameServer.h"
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+namespace game {
+namespace {
+
+constexpr int32_t kProbeKey = 900;
+
+// A saved object that keeps one text under its key and counts its calls.
+class Probe : public ISaveFile {
+ public:
+  void SaveData() override {
+    ++saves;
+    SaveManager::Instance().registry.SetText(kProbeKey, text);
+  }
+  void LoadData() override {
+    ++loads;
+    text = SaveManager::Instance().registry.GetText(kProbeKey);
+  }
+  std::string text;
+  int saves = 0;
+  int loads = 0;
+};
+
+JSaveFile Record(int64_t play_time, const std::string& tag, int32_t version = 4) {
+  JSaveFile f;
+  f.playTime = play_time;
+  f.version = version;
+  f.saveTime = "2024-03-05-07-08-09";
+  f.userData = {eng::ToText(kProbeKey), tag};
+  return f;
+}
+
+// One game: the core UI, the task and time managers, a signed-in games service, a recording game
+// server and one saved object.
+struct Game {
+  Game() {
+    content::RegisterCoreTemplates(world.world());
+    games = &eng::Platform::Of(world.world()).Install<eng::ScriptedGamesService>();
+    games->Initialize({});  // the login's set-up of the service
+    games->SetSignedIn(true);
+    world.Spawn("JCoroutineManager").AddComponent<JCoroutineManager>();
+    world.Spawn("JTimeManager").AddComponent<JTimeManager>();
+    server = std::make_unique<fakes::RecordingGameServer>();
+    manager().registry.Register(&probe);
+    ServerEvents::Get().onDataLoaded.Add(eng::Action(eng::CallbackKey{this, this}, [this] { ++dataLoaded; }));
+  }
+  static SaveManager& manager() { return SaveManager::Instance(); }
+
+  void StoreCloud(const JSaveFile& f) { games->SetStoredBytes("saveFile", SaveFileJson::Write(f)); }
+  void StoreLocal(const JSaveFile& f) { manager().localStorage.Save(&f); }
+  std::optional<JSaveFile> CloudCopy() {
+    const auto bytes = games->StoredBytes("saveFile");
+    if (!bytes) return std::nullopt;
+    return SaveFileJson::Read(*bytes).file;
+  }
+  // Loads and lets the cloud answer arrive.
+  void Load() {
+    const int before = dataLoaded;
+    manager().Load();
+    EXPECT_TRUE(world.RunUntil([&] { return dataLoaded > before; }, 60));
+  }
+  // The login's part after the load: saving is allowed from here on.
+  void LoadAndLogin() {
+    Load();
+    GameConfig::Get().saveBlocked = false;
+  }
+  int Commits() const {
+    int n = 0;
+    for (const std::string& call : games->callLog()) n += call.rfind("Commit", 0) == 0;
+    return n;
+  }
+  int Uploads() const {
+    int n = 0;
+    for (const auto& sent : server->sent) n += sent.code == "310";
+    return n;
+  }
+  bool LocalFileExists() { return std::filesystem::exists(world.dataFolder() / "LocalPlayerData.dat"); }
+  // Game time in quarter seconds.
+  void RunGameSeconds(double seconds) { world.RunFrames(static_cast<int>(seconds * 4), 0.25); }
+  std::string Notice() {
+    JCore_UI* core = JCore_UI::Instance();
+    if (!core || !core->UI_Notice->gameObject().activeSelf()) return "";
+    return core->UI_Notice->textMsg->text();
+  }
+
+  eng::TestWorld world;
+  eng::ScriptedGamesService* games = nullptr;
+  std::unique_ptr<fakes::RecordingGameServer> server;
+  Probe probe;
+  int dataLoaded = 0;
+};
+
+struct SaveManagerTest : testing::Test {
+  Game game;
+};
+
+// --- choosing the copy at login ---
+
+TEST(SaveManagerPickTest, TheLongerPlayTimeWinsAndTheCloudTakesTies) {
+  const struct {
+    int64_t local, cloud;
+    const char* want;
+  } kCases[] = {
+      {500, 400, "local"}, {400, 400, "cloud"}, {400, 500, "cloud"}, {999999, -1, "cloud"}, {0, 0, "cloud"}};
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(testing::Message() << "local=" << c.local << " cloud=" << c.cloud);
+    JSaveFile local = Record(c.local, "L");
+    JSaveFile cloud = Record(c.cloud, "C");
+    EXPECT_EQ(&SaveManager::PickNewer(local, cloud), std::string(c.want) == "local" ? &local : &cloud);
+
+    Game game;
+    game.StoreLocal(local);
+    game.StoreCloud(cloud);
+    game.Load();
+    EXPECT_EQ(game.probe.text, std::string(c.want) == "local" ? "L" : "C");
+    EXPECT_EQ(game.manager().registry.saveFile()->playTime,
+              std::string(c.want) == "local" ? c.local : c.cloud);
+    EXPECT_TRUE(GameConfig::Get().dataLoaded);
+    EXPECT_TRUE(GameConfig::Get().saveBlocked);  // the login clears it, not the load
+    EXPECT_THAT(game.world.log().Texts(eng::LogLevel::Error), IsEmpty());
+  }
+}
+
+TEST_F(SaveManagerTest, AFailedCloudReadAppliesTheLocalCopy) {
+  game.StoreLocal(Record(300, "L"));
+  game.StoreCloud(Record(900, "C"));
+  game.games->ScriptRead(eng::GamesStatus::NetworkError);
+  game.Load();
+  EXPECT_EQ(game.probe.text, "L");
+  EXPECT_EQ(game.world.log().Count("클라우드데이터 로딩 실패 -> 로컬데이터로 진행"), 1);
+  EXPECT_TRUE(game.manager().IsCloudCopyKnown());  // the local data stands in for it
+}
+
+TEST_F(SaveManagerTest, AFirstStartLoadsDefaultsAndRaisesTheLoadedEvent) {
+  game.Load();
+  EXPECT_EQ(game.dataLoaded, 1);
+  EXPECT_EQ(game.probe.loads, 1);
+  EXPECT_EQ(game.probe.text, "");
+  ASSERT_NE(game.manager().registry.saveFile(), nullptr);
+  EXPECT_EQ(game.manager().registry.saveFile()->playTime, 0);
+  JCore_UI* core = JCore_UI::Instance();
+  EXPECT_FALSE(core->JCore_UI_Wait->gameObject().activeSelf());  // opened for the load, closed after
+}
+
+TEST_F(SaveManagerTest, TheLoadingWindowShowsWhileTheCloudAnswers) {
+  game.games->SetHoldAnswers(true);
+  game.manager().Load();
+  game.world.RunFrames(2);
+  JCore_UI* core = JCore_UI::Instance();
+  EXPECT_TRUE(core->JCore_UI_Wait->gameObject().activeSelf());
+  EXPECT_EQ(core->JCore_UI_Wait->textWait->text(), "데이터 로딩중입니다");
+  EXPECT_EQ(game.dataLoaded, 0);
+  game.games->SetHoldAnswers(false);
+  game.games->ReleaseHeld();
+  EXPECT_TRUE(game.world.RunUntil([&] { return game.dataLoaded == 1; }, 60));
+  EXPECT_FALSE(core->JCore_UI_Wait->gameObject().activeSelf());
+}
+
+TEST_F(SaveManagerTest, DataOfANewerBuildIsRefusedAndNeverSavedOver) {
+  game.StoreLocal(Record(100, "L"));
+  game.StoreCloud(Record(900, "C", 5));
+  game.Load();
+  EXPECT_EQ(game.dataLoaded, 1);  // raised all the same
+  EXPECT_FALSE(GameConfig::Get().dataLoaded);
+  EXPECT_TRUE(GameConfig::Get().saveBlocked);
+  EXPECT_EQ(game.probe.loads, 0);
+  JCore_UI* core = JCore_UI::Instance();
+  EXPECT_EQ(core->JCore_UI_Block->textInfo->text(),
+            "현재 버전에서는\n상위 버전의 데이터를 이용할 수 없습니다\n게임을 업데이트 해주세요");
+
+  GameConfig::Get().saveBlocked = false;  // even once the lock is cleared
+  std::filesystem::remove(game.world.dataFolder() / "LocalPlayerData.dat");
+  game.manager().Save();
+  EXPECT_FALSE(game.LocalFileExists());
+  EXPECT_EQ(game.Commits(), 0);
+  EXPECT_EQ(game.Uploads(), 0);
+  EXPECT_EQ(game.CloudCopy()->version, 5);
+}
+
+TEST_F(SaveManagerTest, WithoutCloudSavingTheLocalFileIsTheRecord) {
+  BuildSettings::Get().cloudSave = false;
+  game.StoreLocal(Record(100, "L"));
+  game.Load();
+  EXPECT_EQ(game.probe.text, "L");
+  EXPECT_EQ(game.dataLoaded, 1);
+  EXPECT_EQ(game.games->callLog().size(), 1u);  // only the set-up
+  EXPECT_THAT(game.world.log().Texts(eng::LogLevel::Error), IsEmpty());
+}
+
+// --- saving ---
+
+TEST_F(SaveManagerTest, ASaveWritesTheLocalFileTheCloudAndTheServer) {
+  game.LoadAndLogin();
+  std::vector<bool> cloud_saved;
+  ServerEvents::Get().onCloudSaved.AddListener([&](bool ok) { cloud_saved.push_back(ok); });
+  JTimeManager::Instance()->playTimeSeconds = 777;
+  game.probe.text = "saved";
+  game.manager().Save();
+  game.world.RunFrames(2);
+
+  const auto local = game.manager().localStorage.Load();
+  ASSERT_TRUE(local.has_value());
+  EXPECT_EQ(local->playTime, 777);
+  EXPECT_THAT(local->userData, ElementsAre("900", "saved"));
+  EXPECT_EQ(game.CloudCopy(), local);
+  EXPECT_THAT(cloud_saved, ElementsAre(true));
+  ASSERT_EQ(game.Uploads(), 1);
+  EXPECT_EQ(game.server->sent.back().text1, SaveFileJson::Write(*local));
+  EXPECT_EQ(game.server->sent.back().text2, "777");
+  // The applied record is the one rewritten.
+  EXPECT_EQ(*game.manager().registry.saveFile(), *local);
+}
+
+TEST_F(SaveManagerTest, NothingIsSavedWhileSavingIsBlocked) {
+  game.Load();  // no login: still blocked
+  game.manager().Save();
+  game.world.RunFrames(2);
+  EXPECT_EQ(game.probe.saves, 0);
+  EXPECT_FALSE(game.LocalFileExists());
+  EXPECT_EQ(game.Commits(), 0);
+  EXPECT_EQ(game.Uploads(), 0);
+}
+
+TEST_F(SaveManagerTest, ARecordOverTheUploadLimitStaysLocal) {
+  game.LoadAndLogin();
+  game.probe.text = "x";
+  game.manager().Save();
+  game.world.RunFrames(2);
+  const size_t base_units = eng::utf8::Utf16Length(SaveFileJson::Write(*game.manager().registry.saveFile()));
+  const int commits = game.Commits();
+  const int uploads = game.Uploads();
+
+  // The probe's text grows the JSON text to exactly one unit over the limit.
+  game.probe.text = std::string(SaveUpload::kMaxUnits + 1 - base_units + 1, 'x');
+  game.manager().Save();
+  game.world.RunFrames(2);
+  ASSERT_EQ(eng::utf8::Utf16Length(SaveFileJson::Write(*game.manager().registry.saveFile())), 307201u);
+  EXPECT_EQ(game.Uploads(), uploads);
+  EXPECT_EQ(game.Commits(), commits);
+  EXPECT_EQ(game.Notice(), "파일이 너무 큽니다 300kb\n저장 요청에 실패 하였습니다");
+  EXPECT_EQ(game.manager().localStorage.Load()->userData[1].size(), game.probe.text.size());
+
+  game.probe.text.pop_back();  // at the limit: sent
+  game.manager().Save();
+  EXPECT_EQ(game.Uploads(), uploads + 1);
+}
+
+TEST_F(SaveManagerTest, TheAutoSaveComesThreeHundredGameSecondsAfterTheLatestSave) {
+  game.LoadAndLogin();
+  game.manager().Save();
+  EXPECT_EQ(game.probe.saves, 1);
+  game.RunGameSeconds(100);
+  game.manager().Save();  // a pause or a button: the timer starts over
+  EXPECT_EQ(game.probe.saves, 2);
+  game.RunGameSeconds(299);
+  EXPECT_EQ(game.probe.saves, 2);  // the first save's 300 s have passed: no second chain
+  game.RunGameSeconds(2);
+  EXPECT_EQ(game.probe.saves, 3);
+  game.RunGameSeconds(300);
+  EXPECT_EQ(game.probe.saves, 4);  // and on, every 300 s
+
+  // Game time stands still at time scale 0, and so does the timer.
+  game.world->SetTimeScale(0.0f);
+  game.world.RunFrames(4000, 0.25);
+  EXPECT_EQ(game.probe.saves, 4);
+  game.world->SetTimeScale(1.0f);
+  game.RunGameSeconds(301);
+  EXPECT_EQ(game.probe.saves, 5);
+}
+
+TEST_F(SaveManagerTest, TheTimerStartedByTheLoadOutlivesABlockedSave) {
+  game.Load();  // arms the timer while saving is still blocked
+  game.RunGameSeconds(301);
+  EXPECT_EQ(game.probe.saves, 0);  // blocked, but re-armed
+  GameConfig::Get().saveBlocked = false;
+  game.RunGameSeconds(300);
+  EXPECT_EQ(game.probe.saves, 1);
+}
+
+TEST_F(SaveManagerTest, AnUnreadCloudCopyIsNotOverwrittenByAnEmptyRecord) {
+  game.StoreCloud(Record(5000, "C"));
+  game.games->ScriptOpen(eng::GamesStatus::NetworkError);
+  game.LoadAndLogin();
+  EXPECT_EQ(game.probe.text, "");
+  EXPECT_FALSE(game.manager().IsCloudCopyKnown());
+
+  game.probe.text = "new";
+  game.manager().Save();
+  game.world.RunFrames(2);
+  EXPECT_TRUE(game.LocalFileExists());  // local saving goes on
+  EXPECT_EQ(game.Commits(), 0);
+  EXPECT_EQ(game.Uploads(), 0);
+  EXPECT_EQ(game.CloudCopy()->playTime, 5000);
+
+  // A later successful read brings the cloud back into the cycle.
+  game.Load();
+  EXPECT_TRUE(game.manager().IsCloudCopyKnown());
+  EXPECT_EQ(game.probe.text, "C");
+  game.manager().Save();
+  game.world.RunFrames(2);
+  EXPECT_EQ(game.Commits(), 1);
+  EXPECT_EQ(game.Uploads(), 1);
+}
+
+}  // namespace
+}  // namespace game

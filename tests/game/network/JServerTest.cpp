@@ -1,0 +1,481 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <string>
+#include <vector>
+
+#include "engine/json/Json.h"
+#include "engine/services/Platform.h"
+#include "engine/services/ScriptedGamesService.h"
+#include "engine/storage/DeviceInfo.h"
+#include "engine/testing/LoopbackServer.h"
+#include "engine/testing/TestWorld.h"
+#include "engine/testing/WakeSignal.h"
+#include "engine/text/Format.h"
+#include "game/content/Content.h"
+#include "game/core/JCore_UI.h"
+#include "game/core/JTimeManager.h"
+#include "game/data/core/ServerEvents.h"
+#include "game/data/core/TimeUtil.h"
+#include "game/data/items/GameConfig.h"
+#include "game/data/save/SaveFileForms.h"
+#include "game/managers/SaveManager.h"
+#include "game/network/GEventData.h"
+#include "game/network/JServer.h"
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+namespace game {
+namespace {
+
+using namespace std::chrono_literals;
+
+constexpr auto kWait = 3000ms;
+constexpr const char* kWelcome = "111\t2024-03-05 07:08:09*END";
+
+// The client against a loopback server. The test thread steps the world and, while it waits for the
+// socket, sleeps on the client's activity signal (bounded); game time only moves when the test
+// steps it.
+class JServerTest : public testing::Test {
+ protected:
+  JServerTest() {
+    content::RegisterCoreTemplates(world.world());
+    world->Statics<JServer::ClientSettings>().options.onActivity = wake.Notifier();
+    games = &eng::Platform::Of(world.world()).Install<eng::ScriptedGamesService>();
+    games->SetSignedIn(true);
+    UseServer();
+    js = JServer::Instance();
+  }
+
+  // A port nobody listens on: attempts fail, answered in the next frame.
+  void UseRefusedServer() {
+    refused.Refuse();
+    BuildSettings::Get().gameServer = JServerInfo("127.0.0.1", eng::ToText(refused.port()), "");
+  }
+  void UseServer() {
+    BuildSettings::Get().gameServer = JServerInfo("127.0.0.1", eng::ToText(server.port()), "");
+  }
+
+  bool Pump(const std::function<bool()>& ready) {
+    return wake.WaitUntil(ready, kWait, [&] { world.Step(); });
+  }
+  // Runs a little more than one tick of the server client.
+  void RunTick() { world.RunFrames(20); }
+
+  // Sends text from the server and lets the client's ticks take all of it.
+  void Deliver(const std::string& text, size_t connection = 0) {
+    const uint64_t before = js->connection->client().BytesReceived();
+    server.Send(connection, text);
+    ASSERT_TRUE(Pump([&] { return js->connection->client().BytesReceived() >= before + text.size(); }));
+    ASSERT_TRUE(world.RunUntil([&] { return js->connection->PendingChunkCount() == 0; }, 20000));
+    RunTick();
+  }
+
+  // Starts an attempt and waits until the socket is up (no welcome yet).
+  void ConnectSocket(size_t connection = 0) {
+    js->TryConnect();
+    ASSERT_TRUE(server.WaitForConnections(connection + 1));
+    ASSERT_TRUE(Pump([&] { return js->connection->client().IsConnected(); }));
+  }
+  void ConnectAndWelcome(size_t connection = 0) {
+    ConnectSocket(connection);
+    Deliver(kWelcome, connection);
+    ASSERT_FALSE(js->connection->isConnecting);
+  }
+
+  std::vector<std::string> Lines(size_t connection, size_t count) {
+    EXPECT_TRUE(server.WaitForLines(connection, count)) << "lines: " << server.Lines(connection).size();
+    return server.Lines(connection);
+  }
+  // The event codes of the lines received on a connection.
+  std::vector<std::string> Codes(size_t connection, size_t count) {
+    std::vector<std::string> codes;
+    for (const std::string& line : Lines(connection, count)) codes.push_back(Field(line, "eventCode"));
+    return codes;
+  }
+  static std::string Field(const std::string& line, const char* name) {
+    const eng::JsonParseResult parsed = eng::ParseJson(line, 1 << 22);
+    if (!parsed.ok() || !parsed.value.contains(name)) return "<" + std::string(name) + " missing>";
+    return parsed.value[name].get<std::string>();
+  }
+  std::string Expected(const char* code, const char* data1, const char* data2) {
+    return GEventData(code, "4", std::string(eng::ScriptedGamesService::kUserId), GameConfig::DeviceId(), "",
+                      data1, data2)
+        .ToJson();
+  }
+  std::string Notice() {
+    JCore_UI* core = JCore_UI::Instance();
+    if (!core || !core->UI_Notice->gameObject().activeSelf()) return "";
+    return core->UI_Notice->textMsg->text();
+  }
+  std::string BlockText() {
+    JCore_UI* core = JCore_UI::Instance();
+    if (!core || !core->JCore_UI_Block->gameObject().activeSelf()) return "";
+    return core->JCore_UI_Block->textInfo->text();
+  }
+  std::vector<std::string> Errors() { return world.log().Texts(eng::LogLevel::Error); }
+
+  eng::WakeSignal wake;
+  eng::LoopbackServer server;
+  eng::LoopbackServer refused;
+  eng::TestWorld world;
+  eng::ScriptedGamesService* games = nullptr;
+  JServer* js = nullptr;
+};
+
+// --- sending ---
+
+TEST_F(JServerTest, AnEventIsAKeepAliveLineAndItsOwnLine) {
+  ConnectAndWelcome();
+  ASSERT_EQ(Lines(0, 2).size(), 2u);  // the welcome's "990" and "130"
+  const size_t before = server.Received(0).size();
+
+  js->SendGEvent("600", "리뷰거절", "");
+  ASSERT_TRUE(server.WaitForLines(0, 4));
+  const std::string keep_alive = Expected("990", "", "");
+  const std::string event = Expected("600", "리뷰거절", "");
+  EXPECT_EQ(server.Received(0).substr(before), keep_alive + "\r\n" + event + "\r\n");
+  EXPECT_EQ(event,
+            "{\"game\":\"Delvarin\",\"eventCode\":\"600\",\"version\":\"4\",\"clientID\":\"test-player\","
+            "\"deviceID\":\"" +
+                GameConfig::DeviceId() + "\",\"uid\":\"\",\"jsonData\":\"리뷰거절\",\"jsonData2\":\"\"}");
+  EXPECT_THAT(Errors(), IsEmpty());
+}
+
+TEST_F(JServerTest, SignedOutNothingIsSentOrQueued) {
+  ConnectAndWelcome();
+  games->SetSignedIn(false);
+  js->SendGEvent("600", "a", "");
+  EXPECT_EQ(Notice(), "구글 로그인이 필요합니다");
+  EXPECT_THAT(js->pendingMessages, IsEmpty());
+  js->TryConnect();  // no attempt either
+  EXPECT_EQ(server.ConnectionCount(), 1u);
+
+  games->SetSignedIn(true);
+  js->SendGEvent("600", "b", "");
+  const std::vector<std::string> lines = Lines(0, 4);
+  EXPECT_EQ(lines[3], Expected("600", "b", ""));  // "a" never went out
+}
+
+TEST_F(JServerTest, AFailedSendQueuesTheEventReconnectsAndFlushesAfterTheWelcome) {
+  UseRefusedServer();  // the attempt stays under way until the next frame answers it
+  js->SendGEvent("600", "first", "x");
+  EXPECT_EQ(world.log().Count("메인 서버 연결 끊어짐... 재연결 시도"), 1);
+  ASSERT_EQ(js->pendingMessages.size(), 1u);  // the event line, not the keep-alive
+  EXPECT_EQ(js->pendingMessages[0].line, Expected("600", "first", "x") + "\r\n");
+  EXPECT_TRUE(js->connection->isConnecting);
+  EXPECT_EQ(js->connection->attempt, 1);
+
+  js->SendGEvent("600", "second", "");  // queued too; the running attempt is kept
+  ASSERT_EQ(js->pendingMessages.size(), 2u);
+  EXPECT_EQ(js->connection->attempt, 1);
+  ASSERT_TRUE(Pump([&] { return !js->connection->isConnecting; }));
+
+  std::vector<std::string> connected;
+  ServerEvents::Get().onConnected.Add(
+      eng::Action(eng::CallbackKey{&connected, &connected}, [&] { connected.push_back("connected"); }));
+  UseServer();
+  ConnectAndWelcome();
+  EXPECT_THAT(connected, ElementsAre("connected"));
+  EXPECT_THAT(Lines(0, 4), ElementsAre(Expected("990", "", ""), Expected("130", "", ""),
+                                       Expected("600", "first", "x"), Expected("600", "second", "")));
+  EXPECT_THAT(js->pendingMessages, IsEmpty());
+}
+
+TEST_F(JServerTest, ALineWhoseResendFailsGoesBackToTheHeadUntilTheNextWelcome) {
+  UseRefusedServer();
+  js->SendGEvent("600", "A", "");
+  js->SendGEvent("600", "B", "");
+  ASSERT_TRUE(Pump([&] { return !js->connection->isConnecting; }));
+  UseServer();
+  ConnectSocket();
+  // The link fails again right as the welcome is handled.
+  ServerEvents::Get().onConnected.Add(
+      eng::Action(eng::CallbackKey{this, this}, [] { BuildSettings::Get().suppressSend = true; }));
+  Deliver(kWelcome);
+  std::vector<std::string> queued;
+  for (const auto& m : js->pendingMessages)
+    queued.push_back(Field(m.line, "eventCode") + Field(m.line, "jsonData"));
+  EXPECT_THAT(queued, ElementsAre("600A", "600B", "130"));
+
+  ServerEvents::Get().onConnected.Clear();
+  BuildSettings::Get().suppressSend = false;
+  Deliver(kWelcome);
+  EXPECT_THAT(Codes(0, 5), ElementsAre("990", "130", "600", "600", "130"));
+  EXPECT_EQ(Field(Lines(0, 5)[2], "jsonData"), "A");
+  EXPECT_THAT(js->pendingMessages, IsEmpty());
+}
+
+TEST_F(JServerTest, WithSendingSwitchedOffEverySendFailsAndIsQueued) {
+  ConnectAndWelcome();
+  BuildSettings::Get().suppressSend = true;
+  js->SendGEvent("600", "a", "");
+  js->SendGEvent("600", "b", "");
+  EXPECT_EQ(js->pendingMessages.size(), 2u);
+  EXPECT_EQ(world.log().Count("메인 서버 연결 끊어짐... 재연결 시도"), 2);
+  EXPECT_EQ(server.ConnectionCount(), 1u);  // still connected: no new attempt
+}
+
+TEST_F(JServerTest, TheOfflineQueueKeepsAThousandLinesAndOnlyTheNewestSave) {
+  UseRefusedServer();
+  js->SendGEvent("310", "s1", "1");
+  for (int i = 0; i < 1000; ++i) js->SendGEvent("600", eng::ToText(i), "");
+  ASSERT_EQ(js->pendingMessages.size(), 1000u);
+  EXPECT_EQ(Field(js->pendingMessages.front().line, "jsonData"), "s1");  // "0" went first
+  EXPECT_EQ(Field(js->pendingMessages[1].line, "jsonData"), "1");
+
+  js->SendGEvent("310", "s2", "2");
+  js->SendGEvent("600", "1000", "");
+  ASSERT_EQ(js->pendingMessages.size(), 1000u);
+  int saves = 0;
+  for (const auto& m : js->pendingMessages) saves += m.eventCode == "310";
+  EXPECT_EQ(saves, 1);
+  EXPECT_EQ(Field(js->pendingMessages.front().line, "jsonData"), "2");
+  EXPECT_EQ(Field(js->pendingMessages[js->pendingMessages.size() - 2].line, "jsonData"), "s2");
+  EXPECT_EQ(Field(js->pendingMessages.back().line, "jsonData"), "1000");
+}
+
+// --- connecting ---
+
+TEST_F(JServerTest, ARefusedConnectionFailsTheAttempt) {
+  UseRefusedServer();
+  int failed = 0;
+  ServerEvents::Get().onConnectFailed.Add(eng::Action(eng::CallbackKey{&failed, &failed}, [&] { ++failed; }));
+  js->TryConnect();
+  ASSERT_TRUE(Pump([&] { return failed > 0; }));
+  world.RunFrames(700);  // the attempt's ten seconds pass without a second answer
+  EXPECT_EQ(failed, 1);
+  EXPECT_EQ(world.log().Count("Socket connect error ! : "), 1);
+  EXPECT_FALSE(js->connection->isConnecting);
+}
+
+TEST_F(JServerTest, BadAddressesAndNoInternetEndTheAttemptAtOnce) {
+  int failed = 0;
+  ServerEvents::Get().onConnectFailed.Add(eng::Action(eng::CallbackKey{&failed, &failed}, [&] { ++failed; }));
+  BuildSettings::Get().gameServer = JServerInfo("game.example", "27000", "");
+  js->TryConnect();
+  EXPECT_EQ(failed, 1);
+  EXPECT_EQ(world.log().Count("Socket connect error ! : An invalid IP address was specified."), 1);
+  BuildSettings::Get().gameServer = JServerInfo("127.0.0.1", "27o00", "");
+  js->TryConnect();
+  EXPECT_EQ(failed, 2);
+
+  world->Device()->SetNetworkReachability(eng::Reachability::NotReachable);
+  js->TryConnect();
+  EXPECT_EQ(BlockText(), "인터넷 연결이 필요합니다");
+  EXPECT_EQ(failed, 2);
+  EXPECT_FALSE(js->connection->isConnecting);
+  EXPECT_EQ(server.ConnectionCount(), 0u);
+}
+
+TEST_F(JServerTest, AConnectionTheServerEndsMakesTheNextSendQueueAndReconnect) {
+  ConnectAndWelcome();
+  server.Close(0);
+  ASSERT_TRUE(Pump([&] { return !js->connection->client().IsConnected(); }));
+  RunTick();
+  EXPECT_FALSE(js->IsConnected());
+
+  js->SendGEvent("310", "{}", "12");  // a save upload is not lost
+  EXPECT_EQ(js->pendingMessages.size(), 1u);
+  ASSERT_TRUE(server.WaitForConnections(2));
+  ASSERT_TRUE(Pump([&] { return js->connection->client().IsConnected(); }));
+  Deliver(kWelcome, 1);
+  EXPECT_THAT(Codes(1, 3), ElementsAre("990", "130", "310"));
+}
+
+TEST_F(JServerTest, TheResumeOfTheTimeManagerConnectsAndAsksForTheTime) {
+  GameConfig::Get().dataLoaded = true;
+  world.Spawn("JTimeManager").AddComponent<JTimeManager>();
+  world->SendApplicationPause(false);
+  ASSERT_TRUE(server.WaitForConnections(1));
+  ASSERT_TRUE(Pump([&] { return js->connection->client().IsConnected(); }));
+  Deliver(kWelcome);
+  // The time request goes out as soon as the socket is up, or after the welcome when it was not yet.
+  auto has = [&](const char* code) {
+    for (const std::string& line : server.Lines(0))
+      if (Field(line, "eventCode") == code) return true;
+    return false;
+  };
+  EXPECT_TRUE(server.WaitForLines(0, 3));
+  EXPECT_TRUE(has("991"));
+  EXPECT_TRUE(has("130"));
+  EXPECT_EQ(TimeUtil::Now(), eng::DateTime(2024, 3, 5, 7, 8, 9));
+}
+
+// --- receiving ---
+
+TEST_F(JServerTest, ARecordIsHeldUntilItsBatchEnds) {
+  ConnectAndWelcome();
+  std::vector<std::string> got;
+  ServerEvents::Get().GetCodeEvent("300").AddListener([&](std::string p) { got.push_back(p); });
+  Deliver("300\tu1*");
+  EXPECT_THAT(got, IsEmpty());
+  EXPECT_EQ(GameConfig::Get().userId, "");
+  EXPECT_EQ(js->connection->pendingText, "300\tu1*");
+  Deliver("END");
+  EXPECT_THAT(got, ElementsAre("u1"));
+  EXPECT_EQ(GameConfig::Get().userId, "u1");
+  EXPECT_EQ(js->connection->pendingText, "");
+  RunTick();
+  EXPECT_THAT(got, ElementsAre("u1"));
+}
+
+TEST_F(JServerTest, GluedBatchesDispatchEveryRecordInOrder) {
+  ConnectSocket();
+  std::vector<std::string> got;
+  for (const char* code : {"111", "300"})
+    ServerEvents::Get().GetCodeEvent(code).AddListener(
+        [&got, code](std::string p) { got.push_back(code + (":" + p)); });
+  Deliver("111\t2024-03-05 07:08:09*END300\tu2*END");
+  EXPECT_THAT(got, ElementsAre("111:2024-03-05 07:08:09", "300:u2"));
+  EXPECT_EQ(TimeUtil::Now(), eng::DateTime(2024, 3, 5, 7, 8, 9));
+  EXPECT_EQ(GameConfig::Get().userId, "u2");
+}
+
+TEST_F(JServerTest, PayloadsOfRecordsWithoutExactlyOneTabAreEmpty) {
+  ConnectAndWelcome();
+  std::vector<std::string> got;
+  ServerEvents::Get().GetCodeEvent("500").AddListener([&](std::string p) { got.push_back("[" + p + "]"); });
+  ServerEvents::Get().GetCodeEvent("600").AddListener([&](std::string p) { got.push_back("{" + p + "}"); });
+  Deliver("500\ta\tb*600*END");
+  EXPECT_THAT(got, ElementsAre("[]", "{}"));
+  Deliver("END");  // a batch of nothing
+  EXPECT_THAT(got, ElementsAre("[]", "{}"));
+  EXPECT_EQ(js->connection->pendingText, "");
+}
+
+TEST_F(JServerTest, ASecondHandlerForACodeIsRefused) {
+  ConnectAndWelcome();
+  std::vector<std::string> got;
+  js->AddEventHandler("501", eng::Callback<std::string>([&](std::string p) { got.push_back("first " + p); }));
+  js->AddEventHandler("501",
+                      eng::Callback<std::string>([&](std::string p) { got.push_back("second " + p); }));
+  EXPECT_EQ(world.log().Count("이미 등록된 이벤트 핸들러 입니다 eventCode : 501"), 1);
+  Deliver("501\t{\"itemCode\":\"3\",\"amount\":\"10\"}*END");
+  EXPECT_THAT(got, ElementsAre("first {\"itemCode\":\"3\",\"amount\":\"10\"}"));
+}
+
+TEST_F(JServerTest, TheWelcomeSetsTheClockBeforeTheOtherHandlersOfItsCode) {
+  ConnectSocket();
+  std::vector<std::string> seen;
+  auto now_text = [] {
+    return TimeUtil::IsTimeSet() ? TimeUtil::Now().ToString("HH:mm:ss") : std::string("unset");
+  };
+  js->AddEventHandler(
+      "111", eng::Callback<std::string>([&](std::string) { seen.push_back("handler " + now_text()); }));
+  ServerEvents::Get().GetCodeEvent("111").AddListener(
+      [&](std::string) { seen.push_back("event " + now_text()); });
+  Deliver(kWelcome);
+  EXPECT_THAT(seen, ElementsAre("handler 07:08:09", "event 07:08:09"));
+  EXPECT_FALSE(js->connection->isConnecting);
+}
+
+TEST_F(JServerTest, AnUnreadableWelcomeTimeBlocksAndStillEndsTheAttempt) {
+  ConnectSocket();
+  Deliver("111\tyesterday*END");
+  EXPECT_EQ(BlockText(), "시간정보를 확인할 수 없습니다\n게임을 다시 실행해주세요");
+  EXPECT_FALSE(js->connection->isConnecting);
+  EXPECT_THAT(Codes(0, 2), ElementsAre("990", "130"));
+}
+
+TEST_F(JServerTest, TheServersRecordsHaveTheirEffects) {
+  ConnectAndWelcome();
+  Deliver("590\tbad\x01 li\x7fne\r\n*990*END");
+  EXPECT_EQ(world.log().Count("범용서버 Error : bad line"), 1);
+  EXPECT_THAT(Codes(0, 4), ElementsAre("990", "130", "990", "990"));  // the answer goes through SendGEvent
+
+  Deliver("500\t<color=#FF0000>점검</color> 안내*END");
+  JCore_UI* core = JCore_UI::Instance();
+  ASSERT_TRUE(core->UI_Notice->gameObject().activeSelf());
+  EXPECT_EQ(core->UI_Notice->textMsg->runs().size(), 1u);  // no tag read
+  EXPECT_FALSE(core->UI_Notice->textMsg->runs()[0].color.has_value());
+  EXPECT_EQ(core->UI_Notice->textMsg->visibleText(),
+            "<\xE2\x80\x8B"
+            "color=#FF0000>점검<\xE2\x80\x8B/color> 안내");
+
+  Deliver("190*END");
+  EXPECT_FALSE(js->IsConnected());
+}
+
+TEST_F(JServerTest, ABarredAccountBlocksTheGameAndCloses) {
+  ConnectAndWelcome();
+  Deliver("301*END");
+  EXPECT_EQ(BlockText(), "게임운영약관 위반으로 인해 게임이용이 제한되었습니다");
+  EXPECT_EQ(world->Clock().timeScale(), 0.0f);
+  EXPECT_FALSE(js->IsConnected());
+}
+
+TEST_F(JServerTest, OnlyKnownCodesArePublished) {
+  ConnectAndWelcome();
+  Deliver("777\tx*112\ty*END");
+  EXPECT_EQ(world.log().Count("등록되지 않은 이벤트 코드 입니다 eventCode : 777"), 1);
+  EXPECT_EQ(ServerEvents::Get().codeEvents.count("777"), 0u);
+  EXPECT_EQ(ServerEvents::Get().codeEvents.count("112"), 1u);
+  js->AddEventHandler("777", eng::Callback<std::string>([](std::string) {}));
+  Deliver("777\tx*END");
+  EXPECT_EQ(ServerEvents::Get().codeEvents.count("777"), 1u);
+}
+
+TEST_F(JServerTest, HeldTextPastTheCapIsDroppedAndTheSocketClosed) {
+  ConnectAndWelcome();
+  Deliver(std::string(1'000'000, 'a'));
+  EXPECT_EQ(js->connection->pendingText.size(), 1'000'000u);
+  EXPECT_TRUE(js->IsConnected());
+  Deliver(std::string(60'000, 'b'));
+  EXPECT_EQ(world.log().Count("서버 수신 데이터가 너무 큽니다"), 1);
+  EXPECT_FALSE(js->IsConnected());
+  EXPECT_LT(js->connection->pendingText.size(), JServer::ServerConnection::kMaxHeldText);
+}
+
+TEST_F(JServerTest, AHandlerThatThrowsIsLoggedAndTheBatchGoesOn) {
+  ConnectAndWelcome();
+  js->AddEventHandler("501",
+                      eng::Callback<std::string>([](std::string) { throw std::runtime_error("boom"); }));
+  Deliver("501\tx*300\tu3*END");
+  EXPECT_EQ(world.log().Count("boom"), 1);
+  EXPECT_EQ(GameConfig::Get().userId, "u3");
+}
+
+// --- the save upload ---
+
+TEST_F(JServerTest, TheSaveUploadCarriesTheRecordAndThePlayTime) {
+  ConnectAndWelcome();
+  JTimeManager* time = JTimeManager::Instance();
+  time->playTimeSeconds = 4321;
+  JSaveFile record;
+  record.playTime = 4321;
+  record.version = 4;
+  record.userData = {"500", "1_0"};
+  std::vector<bool> answers;
+  SaveManager::Instance().serverStorage.Save(record, [&](bool ok) { answers.push_back(ok); });
+  const std::vector<std::string> lines = Lines(0, 4);
+  EXPECT_EQ(Field(lines[3], "eventCode"), "310");
+  EXPECT_EQ(Field(lines[3], "jsonData"), SaveFileJson::Write(record));
+  EXPECT_EQ(Field(lines[3], "jsonData2"), "4321");
+
+  Deliver("310\tsuccess*END");
+  EXPECT_THAT(answers, ElementsAre(true));
+}
+
+TEST_F(JServerTest, ASaveReplyRecordIsCheckedBeforeItIsKept) {
+  ConnectAndWelcome();
+  auto& storage = SaveManager::Instance().serverStorage;
+  JSaveFile record;
+  record.version = 4;
+  record.playTime = 9;
+  Deliver("310\t" + SaveFileJson::Write(record) + "*END");
+  ASSERT_TRUE(storage.loadedFile.has_value());
+  EXPECT_EQ(*storage.loadedFile, record);
+
+  record.version = 5;  // a newer build's data
+  Deliver("310\t" + SaveFileJson::Write(record) + "*END");
+  EXPECT_FALSE(storage.loadedFile.has_value());
+  Deliver("310\t{\"saveCount\":\"x\"}*END");
+  EXPECT_FALSE(storage.loadedFile.has_value());
+  EXPECT_EQ(world.log().Count("파일 읽기 실패..."), 2);
+}
+
+}  // namespace
+}  // namespace game
