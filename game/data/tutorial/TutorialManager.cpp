@@ -48,7 +48,7 @@ void ShowNotice(const std::string& text) {
   if (JCore_UI* ui = JCore_UI::Instance(); ui && ui->UI_Notice) ui->UI_Notice->Notice(text);
 }
 
-void RequestSave() {}  // PENDING: the save manager's Save
+void RequestSave() { SaveManager::Instance().Save(); }
 }  // namespace
 
 void TutorialManager::Setup(Catalogue catalogue) {

@@ -1,7 +1,12 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "engine/json/Json.h"
+#include "engine/services/Platform.h"
+#include "engine/services/ScriptedGamesService.h"
+#include "engine/testing/LoopbackServer.h"
 #include "engine/testing/TestWorld.h"
+#include "engine/text/Format.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
 #include "game/content/Content.h"
@@ -18,6 +23,7 @@
 #include "game/data/tutorial/TutorialViews.h"
 #include "game/managers/BackKeyHandler.h"
 #include "game/managers/SaveManager.h"
+#include "game/network/JServer.h"
 #include "tests/game/RecordingGameServer.h"
 #include "tests/game/data/tutorial/FixtureSteps.h"
 
@@ -45,6 +51,14 @@ class ForcedBox : public eng::Component, public ITutorialBox {
   bool Forced() const override { return forced; }
   void SetForced(bool f) override { forced = f; }
   bool forced = false;
+};
+
+// Counts the saves that reach the saved objects.
+class SaveCounter : public ISaveFile {
+ public:
+  void SaveData() override { ++saves; }
+  void LoadData() override {}
+  int saves = 0;
 };
 
 // The game as far as the guide quests see it: booted into the login scene, with the core popups, the
@@ -91,6 +105,12 @@ struct TutorialManagerTest : testing::Test {
     EnterMine();
     journal.clear();
   }
+  // The text under a key in a saved record's pairs.
+  static std::string SavedText(const JSaveFile& file, int32_t key) {
+    for (size_t i = 0; i + 1 < file.userData.size(); i += 2)
+      if (file.userData[i] == eng::ToText(key)) return file.userData[i + 1];
+    return "<missing>";
+  }
   std::string NoticeText() {
     JCore_UI* ui = JCore_UI::Instance();
     return ui && ui->UI_Notice && ui->UI_Notice->textMsg ? ui->UI_Notice->textMsg->text() : "";
@@ -123,7 +143,17 @@ TEST_F(TutorialManagerTest, LoadingInTheMineSelectsAtOnce) {
 }
 
 TEST_F(TutorialManagerTest, AClaimReportsPaysSelectsTheNextAndSaves) {
-  StartNewPlayer();
+  // A new player as the login makes one: an empty record applied, saving allowed, local file only.
+  BuildSettings::Get().cloudSave = false;
+  BuildSettings::Get().serverSave = false;
+  manager.Setup(FixtureCatalogue(&journal));
+  SaveCounter counter;
+  registry.Register(&counter);
+  registry.ApplySaveFile(std::make_shared<JSaveFile>());
+  GameConfig::Get().saveBlocked = false;
+  EnterMine();
+  ASSERT_EQ(manager.currentStepId, 0);
+  journal.clear();
   JTimeManager::Instance()->playTimeSeconds = 754;
   depth.SetMetres(37.8f);
   Fixture(manager, 0)->progress = 6;
@@ -146,9 +176,14 @@ TEST_F(TutorialManagerTest, AClaimReportsPaysSelectsTheNextAndSaves) {
   EXPECT_TRUE(manager.IsCompletedOrCurrent(2));
   EXPECT_FALSE(manager.IsCompletedOrCurrent(800));
 
-  manager.SaveData();
+  // One save, with the claim in it.
+  EXPECT_EQ(counter.saves, 1);
   EXPECT_EQ(registry.GetText(SaveKeys::TutorialCompleted), "{0}");
   EXPECT_EQ(registry.GetText(SaveKeys::TutorialCounters), "{}");
+  const std::optional<JSaveFile> saved = SaveManager::Instance().localStorage.Load();
+  ASSERT_TRUE(saved.has_value());
+  EXPECT_EQ(SavedText(*saved, SaveKeys::TutorialCompleted), "{0}");
+  EXPECT_EQ(SavedText(*saved, SaveKeys::TutorialCounters), "{}");
 
   // The next claim reports the play time since this one.
   JTimeManager::Instance()->playTimeSeconds = 874;
@@ -156,6 +191,29 @@ TEST_F(TutorialManagerTest, AClaimReportsPaysSelectsTheNextAndSaves) {
   manager.Complete();
   EXPECT_EQ(server.sent.back().text1, "가이드 퀘스트 2_광물을 파괴 하세요_874_120_37");
   EXPECT_EQ(NoticeText(), "다이아 500개 획득!");
+}
+
+TEST_F(TutorialManagerTest, TheClaimGoesToTheGameServerClient) {
+  // The real client, signed in, with a server that refuses: the line waits for the next connection.
+  eng::LoopbackServer refused;
+  refused.Refuse();
+  BuildSettings::Get().gameServer = JServerInfo("127.0.0.1", eng::ToText(refused.port()), "");
+  eng::Platform::Of(world.world()).Install<eng::ScriptedGamesService>().SetSignedIn(true);
+  JServer* client = JServer::Instance();
+  ASSERT_EQ(GameServerSlot::Get(), client);
+  StartNewPlayer();
+  JTimeManager::Instance()->playTimeSeconds = 754;
+  depth.SetMetres(37);
+  Fixture(manager, 0)->progress = 7;
+  manager.Complete();
+  EXPECT_EQ(manager.currentStepId, 2);  // the claim goes on without the server
+  ASSERT_EQ(client->pendingMessages.size(), 1u);
+  const eng::JsonParseResult line = eng::ParseJson(client->pendingMessages.front().line, 1 << 16);
+  ASSERT_TRUE(line.ok());
+  EXPECT_EQ(line.value["eventCode"], "600");
+  EXPECT_EQ(line.value["jsonData"], "가이드 퀘스트 1_모든 장비를 착용하세요_754_754_37");
+  EXPECT_EQ(line.value["jsonData2"], "");
+  EXPECT_THAT(server.sent, IsEmpty());
 }
 
 TEST_F(TutorialManagerTest, ClaimingTheLastStepLeavesNoneCurrent) {
