@@ -8,6 +8,10 @@
 
 #include "engine/scene/World.h"
 #include "engine/text/Convert.h"
+#include "engine/text/Format.h"
+#include "game/data/format/NumberFormat.h"
+#include "game/data/items/MoveAmountController.h"
+#include "game/data/play/PlayerLinks.h"
 
 namespace game {
 
@@ -236,6 +240,72 @@ double Balance::GetUpgradeSalePrice(int32_t upgradeLevel) {
 double Balance::GetUpgradeMultiplier(int32_t upgradeLevel) {
   static constexpr double kFactor[] = {1.2, 1.5, 1.9, 2.5, 3.0, 5.0, 8.0, 15.0, 30};
   return upgradeLevel >= 1 && upgradeLevel <= 9 ? kFactor[upgradeLevel - 1] : 1;
+}
+
+// --- Depth ---
+
+double Balance::GetOreHealth(int32_t floor, int32_t metres) {
+  const double x = metres;
+  double curve = 0;
+  double factor = 1;
+  if (floor <= 1) {
+    curve = OreCurveA(x);
+  } else if (floor <= 5) {
+    curve = OreCurveB(x);
+  } else if (floor <= 20) {
+    curve = OreCurveC(x);
+  } else {
+    curve = OreCurveD(x);
+  }
+  // Each band's factor starts at exponent 2 on its first floor.
+  const double bottom = kFloorMetres;
+  if (floor == 2) {
+    factor = OreCurveA(bottom);
+  } else if (floor >= 3 && floor <= 5) {
+    factor = OreCurveA(bottom) * std::pow(OreCurveB(bottom), floor - 2);
+  } else if (floor >= 6 && floor <= 20) {
+    factor = OreCurveA(bottom) * std::pow(OreCurveB(bottom), 3) * std::pow(OreCurveC(bottom), floor - 4);
+  } else if (floor >= 21) {
+    factor = OreCurveA(bottom) * std::pow(OreCurveB(bottom), 3) * std::pow(OreCurveC(bottom), 16) *
+             std::pow(OreCurveD(bottom), static_cast<double>(floor) - 19);
+  }
+  return curve * (x + 10) * factor;
+}
+
+double Balance::GetOreReward(int32_t floor, int32_t) {
+  return static_cast<double>(floor) * 3 * std::pow(5.0, static_cast<double>(floor) - 1);
+}
+
+double Balance::GetRebornSoulReward(int32_t metres, int32_t floor) {
+  return GetRebornSoulReward(metres, floor, PlayerLinks::GetAbilityValue(kAbilitySoulGain, 1));
+}
+
+double Balance::GetRebornSoulReward(int32_t metres, int32_t floor, double soulGain) {
+  const int32_t thousands = metres / 1000;
+  const double n = floor;
+  return (thousands * 0.05 + 0.5) * metres * n * soulGain * std::pow(2.9, n - 1);
+}
+
+double Balance::GetRebornGemReward(int32_t metres, int32_t floor) {
+  const MoveAmountController* depth = PlayerLinks::Depth();
+  return GetRebornGemReward(metres, floor, depth ? depth->GetBestDepth() : 0);
+}
+
+double Balance::GetRebornGemReward(int32_t metres, int32_t floor, int32_t bestDepth) {
+  if (bestDepth < kFloorMetres) return 0;
+  return (metres / static_cast<double>(kFloorMetres)) *
+         (std::pow(3.0, static_cast<double>(floor) - 1) * 3000);
+}
+
+std::string Balance::GetDepthRequirementText(int32_t depth) {
+  const int32_t rest = depth % kFloorMetres;
+  int32_t floor = 1;
+  int32_t metres = rest;
+  if (depth >= kFloorMetres) {
+    floor = depth / kFloorMetres + (rest != 0 ? 1 : 0);
+    if (rest == 0) metres = kFloorMetres;
+  }
+  return eng::Format("채굴 거리 {0}층 - {1}m 필요", floor, NumberFormat::FormatComma(metres));
 }
 
 }  // namespace game

@@ -6,6 +6,7 @@
 
 #include "game/data/items/ItemAmount.h"
 #include <cstdint>
+#include <string>
 #include <vector>
 
 namespace game {
@@ -102,6 +103,28 @@ class Balance {
   static int32_t GetEquipLevelExp(int32_t equipLevel);
   // Diamonds that finish a timer with `minutes` left.
   static double GetTimerSkipCost(int32_t minutes);
+
+  // --- Depth. A floor is 10,000 metres; a position is a 1-based floor and the metres within it. ---
+  static constexpr int32_t kFloorMetres = 10000;
+  // Ability codes the depth rewards read.
+  static constexpr int32_t kAbilityOreHealthDown = 80;  // "적 체력 감소"
+  static constexpr int32_t kAbilitySoulGain = 97;       // "소울스톤 획득 증가"
+
+  // The health of an ore cube at the position; a floor of 0 or below counts as floor 1. Each floor
+  // band has its own curve, and every floor multiplies in the whole of the floors above it.
+  static double GetOreHealth(int32_t floor, int32_t metres);
+  // floor × 3 × 5^(floor − 1); the metres do not count.
+  static double GetOreReward(int32_t floor, int32_t metres);
+  // Soul stones of a settlement (note the argument order: metres first), with the player's soul-stone
+  // gain ability (1 when there is no player yet).
+  static double GetRebornSoulReward(int32_t metres, int32_t floor);
+  static double GetRebornSoulReward(int32_t metres, int32_t floor, double soulGain);
+  // Gem stones of a settlement: none until the player's best depth has reached 10,000 metres.
+  static double GetRebornGemReward(int32_t metres, int32_t floor);
+  static double GetRebornGemReward(int32_t metres, int32_t floor, int32_t bestDepth);
+  // "채굴 거리 {0}층 - {1}m 필요" for an absolute depth; an exact multiple of 10,000 is the bottom of a
+  // floor, not the top of the next.
+  static std::string GetDepthRequirementText(int32_t depth);
 
   // --- Equipment upgrade levels. ---
 

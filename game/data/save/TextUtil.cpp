@@ -114,4 +114,18 @@ std::string TextUtil::ClockText(int32_t seconds) {
   return eng::Format("{0}:{1:D2}:{2:D2}", seconds / 3600, minutes, secs);
 }
 
+std::vector<std::string_view> TextUtil::Split(std::string_view text, char separator) {
+  std::vector<std::string_view> pieces;
+  size_t start = 0;
+  for (;;) {
+    const size_t at = text.find(separator, start);
+    if (at == std::string_view::npos) {
+      pieces.push_back(text.substr(start));
+      return pieces;
+    }
+    pieces.push_back(text.substr(start, at - start));
+    start = at + 1;
+  }
+}
+
 }  // namespace game

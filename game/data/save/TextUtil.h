@@ -108,6 +108,10 @@ class TextUtil {
   // Minutes and seconds below one hour ("1:15"), hours, minutes and seconds from one hour on
   // ("25:01:01"; hours are not wrapped into days).
   static std::string ClockText(int32_t seconds);
+
+  // The pieces between every separator, empty ones kept ("a__b" gives "a", "", "b"; "" gives one
+  // empty piece). The views point into the text.
+  static std::vector<std::string_view> Split(std::string_view text, char separator);
 };
 
 }  // namespace game

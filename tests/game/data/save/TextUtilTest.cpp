@@ -131,3 +131,23 @@ TEST(TextUtilTest, ClockTextShowsHoursOnlyFromOneHour) {
 
 }  // namespace
 }  // namespace game
+
+namespace game {
+namespace {
+
+TEST(TextUtilSplitTest, KeepsEveryPiece) {
+  const struct {
+    const char* text;
+    std::vector<std::string> pieces;
+  } kCases[] = {
+      {"1_95", {"1", "95"}}, {"", {""}}, {"7", {"7"}}, {"a__b", {"a", "", "b"}}, {"_x_", {"", "x", ""}},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.text);
+    const auto views = TextUtil::Split(c.text, '_');
+    EXPECT_EQ(std::vector<std::string>(views.begin(), views.end()), c.pieces);
+  }
+}
+
+}  // namespace
+}  // namespace game
