@@ -18,7 +18,11 @@
 #include "game/core/JTimeManager.h"
 #include "game/data/core/TimeUtil.h"
 #include "game/data/items/GameConfig.h"
+#include "game/data/core/ServerEvents.h"
 #include "game/managers/BackKeyHandler.h"
+#include "game/managers/OptionsSaveFile.h"
+#include "game/managers/SaveManager.h"
+#include "game/ui/sound/JSoundManager.h"
 
 namespace {
 
@@ -100,8 +104,6 @@ class ClockReport : public eng::Lifetime {
     if (!subscribed_) {
       subscribed_ = true;
       time->OnEventDayAfter.Add(eng::Action::Bind<&ClockReport::DayEnded>(this));
-      // A new player's record, as the save cycle gives it at login: the next reset is due at 04:00.
-      time->LoadData(game::JSaveFile{});
     }
     if (frames % 3600 == 0)
       std::cout << "clock " << game::TimeUtil::Now().ToString("yyyy-MM-dd HH:mm:ss") << ", play time "
@@ -111,6 +113,34 @@ class ClockReport : public eng::Lifetime {
 
  private:
   bool subscribed_ = false;
+};
+
+// The boot script until the login and the game manager exist: the saved owners register, the
+// local record is loaded and applied, and saving is opened once it is in.
+class SaveCycle : public eng::Lifetime {
+ public:
+  void Poll(bool boot_finished) {
+    if (!boot_finished || loaded_) return;
+    loaded_ = true;
+    auto& save = game::SaveManager::Instance();
+    save.registry.Register(&game::OptionsSaveFile::Instance());
+    if (game::JSoundManager* sound = game::JSoundManager::Instance()) save.registry.Register(sound);
+    game::ServerEvents::Get().onDataLoaded.Add(eng::Action::Bind<&SaveCycle::Loaded>(this));
+    save.Load();
+  }
+  void Loaded() {
+    game::GameConfig::Get().saveBlocked = false;
+    const auto* time = game::JTimeManager::Instance();
+    std::cout << "save loaded: play time " << (time ? time->PlayTimeToString() : std::string("?")) << "\n";
+  }
+  void Quit() {
+    if (!loaded_) return;
+    game::SaveManager::Instance().Save();
+    std::cout << "saved\n";
+  }
+
+ private:
+  bool loaded_ = false;
 };
 
 }  // namespace
@@ -144,13 +174,16 @@ int main(int argc, char** argv) {
       world.DeviceClock().FollowWorld(eng::DateTime(2024, 1, 1, 3, 59, 0));
     }
     game::content::RegisterContent(world);
-    // No server login yet: the game clock follows the device clock.
+    // No server login yet: the game clock follows the device clock, and saves stay on this device.
     game::BuildSettings::Get().offlineMode = true;
+    game::BuildSettings::Get().cloudSave = false;
+    game::BuildSettings::Get().serverSave = false;
     game::BuildSettings::Get().gameServer = game::JServerInfo(opt.serverHost, eng::ToText(opt.serverPort), "");
     world.LoadSceneAsync(game::content::kBootScene);
     BootWatch boot;
     BackKeyCheck back_key;
     ClockReport clock;
+    SaveCycle save_cycle;
     const auto started = std::chrono::steady_clock::now();
     const int64_t frames_wanted = static_cast<int64_t>(opt.minutes * 60.0 / kFrame + 0.5);
     int64_t frames = 0;
@@ -167,7 +200,10 @@ int main(int argc, char** argv) {
       boot.Poll();
       back_key.Poll(world, boot.finished());
       clock.Poll(frames, boot.finished());
+      save_cycle.Poll(boot.finished());
     }
+    save_cycle.Quit();
+    world.Step(kFrame);  // the save's answers arrive in the next frame
     world.SendApplicationQuit();
     const auto elapsed = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - started);
     std::cout << eng::Format("ran {0} frames ({1:0.##} game minutes) in {2} ms; {3} objects alive\n", frames,

@@ -5,6 +5,7 @@
 #include "game/core/JCoroutineManager.h"
 #include "game/core/JSceneManager.h"
 #include "game/core/JTimeManager.h"
+#include "game/network/JServer.h"
 #include "game/ui/JInputManager.h"
 
 namespace game::content {
@@ -20,6 +21,7 @@ void BuildBoot(eng::World& w, eng::Scene&) {
 void BuildSetup(eng::World& w, eng::Scene&) {
   w.CreateObject("JCoroutineManager").AddComponent<JCoroutineManager>();
   w.CreateObject("JTimeManager").AddComponent<JTimeManager>();
+  w.CreateObject("JServer").AddComponent<JServer>();
   w.CreateObject("JInputManager").AddComponent<JInputManager>();
   // The core UI placed in the scene: found by its name, so no second copy is made.
   if (eng::SceneObject* proto = w.LoadTemplate("Corvane/JCore_UI")) w.Instantiate(*proto).SetName("JCore_UI");
