@@ -300,9 +300,8 @@ TEST_F(JServerTest, TheResumeOfTheTimeManagerConnectsAndAsksForTheTime) {
       if (Field(line, "eventCode") == code) return true;
     return false;
   };
-  EXPECT_TRUE(server.WaitForLines(0, 3));
-  EXPECT_TRUE(has("991"));
-  EXPECT_TRUE(has("130"));
+  // Lines arrive in their own time: wait for both, not for a count of lines.
+  EXPECT_TRUE(Pump([&] { return has("991") && has("130"); }));
   EXPECT_EQ(TimeUtil::Now(), eng::DateTime(2024, 3, 5, 7, 8, 9));
 }
 
