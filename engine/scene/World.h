@@ -298,7 +298,6 @@ class World {
   void Shutdown();
   friend class SceneObject;
   friend class Component;
-  friend Scene* SceneObjectScene(const SceneObject&);
 
   Options options_;
   uint32_t serial_;

@@ -210,16 +210,16 @@ bool TaskScheduler::HostCanRun(const TaskRunner& r) const {
 }
 
 namespace {
+// Walks a snapshot: tasks started meanwhile wait for the next phase.
 template <class Fn>
-void RunPhase(World* world, std::vector<std::shared_ptr<TaskRunner>>& runners, Fn&& satisfied_then_drive) {
+void RunPhase(const std::vector<std::shared_ptr<TaskRunner>>& runners, Fn&& satisfied_then_drive) {
   const auto snapshot = runners;
   for (const auto& r : snapshot) satisfied_then_drive(*r);
-  (void)world;
 }
 }  // namespace
 
 void TaskScheduler::ResumePhase() {
-  RunPhase(world_, runners_, [this](TaskRunner& r) {
+  RunPhase(runners_, [this](TaskRunner& r) {
     if (!r.IsRunning()) return;
     if (!HostCanRun(r)) {
       r.RequestStop();
@@ -243,7 +243,7 @@ void TaskScheduler::ResumePhase() {
 }
 
 void TaskScheduler::EndOfFramePhase() {
-  RunPhase(world_, runners_, [this](TaskRunner& r) {
+  RunPhase(runners_, [this](TaskRunner& r) {
     if (!r.IsRunning() || r.wait_.kind != WaitKind::kEndOfFrame) return;
     if (!HostCanRun(r)) {
       r.RequestStop();
