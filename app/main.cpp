@@ -74,7 +74,7 @@ class BackKeyCheck {
  public:
   void Poll(eng::World& world, bool boot_finished) {
     if (!boot_finished || state_ == kDone) return;
-    game::JCore_UI* ui = game::JCore_UI::Instance();
+    game::JCore_UI* ui = game::JCore_UI::Find();
     if (!ui || !ui->JCore_UI_Confirm) return;
     if (state_ == kIdle) {
       ui->JCore_UI_Confirm->OpenConfirm(nullptr, "게임을 계속하시겠습니까?", nullptr, false);
@@ -96,10 +96,10 @@ class BackKeyCheck {
 // Once a game minute: the game clock and the play time; and every end of a game day.
 class ClockReport : public eng::Lifetime {
  public:
-  // Only after the boot: an earlier access would make a second manager before the set-up scene's.
+  // Reports from the end of the boot on; the query never makes a manager of its own.
   void Poll(int64_t frames, bool boot_finished) {
     if (!boot_finished) return;
-    game::JTimeManager* time = game::JTimeManager::Instance();
+    game::JTimeManager* time = game::JTimeManager::Find();
     if (!time) return;
     if (!subscribed_) {
       subscribed_ = true;
@@ -130,7 +130,7 @@ class SaveCycle : public eng::Lifetime {
   }
   void Loaded() {
     game::GameConfig::Get().saveBlocked = false;
-    const auto* time = game::JTimeManager::Instance();
+    const auto* time = game::JTimeManager::Find();
     std::cout << "save loaded: play time " << (time ? time->PlayTimeToString() : std::string("?")) << "\n";
   }
   void Quit() {

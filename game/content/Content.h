@@ -1,6 +1,6 @@
 #pragma once
-// What the editor held in the original: the scenes and the templates of screens and world objects,
-// built in code. RegisterContent puts all of it into a world.
+// The game's content built in code: the scenes and the templates of screens and world objects.
+// RegisterContent puts all of it into a world.
 #include "engine/scene/World.h"
 
 namespace game::content {

@@ -1,6 +1,10 @@
 #pragma once
 // The game shell and the holder of the core UI panels every part of the game uses to talk to the
 // player. Both live for the whole run, across scenes.
+#include <optional>
+#include <string>
+
+#include "engine/core/Log.h"
 #include "engine/ui/Canvas.h"
 #include "game/core/JSingletonBehaviour.h"
 #include "game/ui/CorePopups.h"
@@ -33,6 +37,12 @@ class JCore_UI : public JSingletonTemplate<JCore_UI> {
   eng::Ref<game::JCore_UI_Quit> JCore_UI_Quit;
   eng::Ref<eng::Component> JCore_UI_DPS;
   eng::Ref<eng::CanvasGroup> CanvasGroup;
+
+  // Shows the text on the notice panel of the core UI when there is one (never makes the core UI);
+  // otherwise writes it to the log at `fallback`, or drops it when no level is given. True when shown.
+  static bool ShowNotice(const std::string& text, std::optional<eng::LogLevel> fallback = std::nullopt);
+  // Opens the blocking panel with the text when there is one; otherwise logs it as an error.
+  static bool ShowBlock(const std::string& text);
 
   void Awake() override;
   void VisitRefs(eng::RefVisitor& v) override {

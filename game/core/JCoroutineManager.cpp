@@ -9,13 +9,16 @@ namespace game {
 void JCoroutineManager::Awake() {
   JSingletonBehaviour::Awake();
   // The after-frame pass is the world's; the manager reports when actions were queued during it.
+  // Only the accessor's instance reports, so a second manager neither doubles nor removes the report.
+  reportsAfterFrame_ = IsInstance();
+  if (!reportsAfterFrame_) return;
   world().SetAfterFrameReport([](eng::AfterFrameQueue::PassCounts counts) {
     if (counts.after != counts.before) eng::Log::Error(eng::Format("--차이 발생 --{0} , {1}", counts.before, counts.after));
   });
 }
 
 void JCoroutineManager::OnDestroy() {
-  world().SetAfterFrameReport(nullptr);
+  if (reportsAfterFrame_) world().SetAfterFrameReport(nullptr);
   JSingletonBehaviour::OnDestroy();
 }
 

@@ -32,6 +32,7 @@ class JCoroutineManager : public JSingletonBehaviour<JCoroutineManager> {
 
   std::map<std::string, eng::TaskHandle> routinesByName_;
   std::map<int32_t, eng::TaskHandle> routinesById_;
+  bool reportsAfterFrame_ = false;
 };
 
 }  // namespace game

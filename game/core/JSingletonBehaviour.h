@@ -2,6 +2,7 @@
 // Scene-level singletons. The accessor finds an active object named after the class, or makes one
 // (JSingletonBehaviour) or copies the template "Corvane/<class>" (JSingletonTemplate). The object
 // survives scene loads. Once any object of the class has been destroyed the accessor yields nothing.
+// Find() is the same lookup without making anything.
 // The cache lives in the world, so every world (and every test) starts clean.
 #include <string>
 
@@ -17,21 +18,26 @@ struct SingletonState {
 };
 
 namespace detail {
-// The accessor: nothing once destroyed; else the cached object; else an active object named after
-// the class; else what make() gives.
+// The query: nothing once destroyed; else the cached object; else an active object named after the
+// class (which is then cached). Never makes one.
+template <class T>
+T* SingletonFind(eng::World& w) {
+  auto& state = w.Statics<SingletonState<T>>();
+  if (state.isDestroyed) return nullptr;
+  if (T* t = state.instance.Get()) return t;
+  if (eng::SceneObject* found = w.Find(std::string(T::StaticTypeName()))) state.instance = found->GetComponent<T>();
+  return state.instance.Get();
+}
+
+// The accessor: what the query finds, else what make() gives.
 template <class T, class Make>
 T* SingletonInstance(Make make) {
   eng::World* w = eng::World::CurrentOrNull();
   if (!w) return nullptr;
+  if (T* t = SingletonFind<T>(*w)) return t;
   auto& state = w->Statics<SingletonState<T>>();
   if (state.isDestroyed) return nullptr;
-  if (T* t = state.instance.Get()) return t;
-  const std::string name(T::StaticTypeName());
-  if (eng::SceneObject* found = w->Find(name)) {
-    state.instance = found->GetComponent<T>();
-  } else {
-    state.instance = make(*w, name);
-  }
+  state.instance = make(*w, std::string(T::StaticTypeName()));
   return state.instance.Get();
 }
 }  // namespace detail
@@ -44,6 +50,15 @@ class JSingletonBehaviour : public eng::Component {
       return &w.CreateObject(name).AddComponent<T>();
     });
   }
+  // The instance if there is one; never makes one (for code that only wants to use it if present).
+  static T* Find() {
+    eng::World* w = eng::World::CurrentOrNull();
+    return w ? detail::SingletonFind<T>(*w) : nullptr;
+  }
+  // Whether this object is the one the accessor hands out. A second object of the class (one made by
+  // an early access beside one placed in a scene) stays alive but leaves the timed and per-frame work
+  // to the accessor's instance, so that work runs once.
+  bool IsInstance() const { return detail::SingletonFind<T>(world()) == this; }
 
  protected:
   void Awake() override { world().DontDestroyOnLoad(&gameObject()); }
@@ -61,6 +76,12 @@ class JSingletonTemplate : public eng::Component {
       return nullptr;
     });
   }
+  // The instance if there is one; never copies the template.
+  static T* Find() {
+    eng::World* w = eng::World::CurrentOrNull();
+    return w ? detail::SingletonFind<T>(*w) : nullptr;
+  }
+  bool IsInstance() const { return detail::SingletonFind<T>(world()) == this; }
 
  protected:
   void Awake() override { world().DontDestroyOnLoad(&gameObject()); }

@@ -21,7 +21,8 @@ void JTimeManager::Awake() {
 eng::Task<> JTimeManager::SecondTicker() {
   for (;;) {
     co_await oneSecond_;
-    onEventSecond.Invoke();
+    // A second manager would count every second twice.
+    if (IsInstance()) onEventSecond.Invoke();
   }
 }
 
@@ -34,6 +35,7 @@ float JTimeManager::SecondsToNextHour() {
 }
 
 void JTimeManager::StartHourTimer(float seconds) {
+  if (!IsInstance()) return;
   if (JCoroutineManager* tasks = JCoroutineManager::Instance())
     tasks->StartCoroutineMono(kHourTimerKind, HourTimer(eng::Ref<JTimeManager>(this), seconds));
 }
@@ -134,7 +136,7 @@ void JTimeManager::ApplyElapsed(std::optional<eng::DateTime> save_time) {
 }
 
 void JTimeManager::OnApplicationPause(bool paused) {
-  if (!GameConfig::Get().dataLoaded) return;
+  if (!GameConfig::Get().dataLoaded || !IsInstance()) return;
   if (paused) {
     pauseTime = TimeUtil::Now();
     return;

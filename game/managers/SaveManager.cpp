@@ -12,7 +12,7 @@ namespace game {
 namespace {
 
 JCore_UI_Wait* WaitWindow() {
-  JCore_UI* ui = JCore_UI::Instance();
+  JCore_UI* ui = JCore_UI::Find();
   return ui ? ui->JCore_UI_Wait.Get() : nullptr;
 }
 

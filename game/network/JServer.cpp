@@ -26,25 +26,6 @@ constexpr std::string_view kBatchEnd = "END";
 // Longest piece of an unknown code that goes into the log.
 constexpr size_t kLoggedCodeLength = 16;
 
-void ShowNotice(const std::string& text) {
-  JCore_UI* ui = JCore_UI::Instance();
-  if (ui && ui->UI_Notice) {
-    ui->UI_Notice->Notice(text);
-  } else {
-    eng::Log::Info(text);  // no notice panel to show it on
-  }
-}
-
-// The blocking panel stops the game; without one the text is only logged.
-void OpenBlockPanel(const std::string& text) {
-  JCore_UI* ui = JCore_UI::Instance();
-  if (ui && ui->JCore_UI_Block) {
-    ui->JCore_UI_Block->OpenPanel(text);
-  } else {
-    eng::Log::Error(text);
-  }
-}
-
 std::vector<std::string> Split(std::string_view text, char separator) {
   std::vector<std::string> parts;
   size_t start = 0;
@@ -147,7 +128,7 @@ JServer::ServerConnection::~ServerConnection() { client_.Shutdown(); }
 void JServer::ServerConnection::Connect(const JServerInfo& info, eng::Callback<bool> onResult) {
   eng::DeviceInfo* device = owner_.world().Device();
   if (device && device->NetworkReachability() == eng::Reachability::NotReachable) {
-    OpenBlockPanel(kInternetNeeded);
+    JCore_UI::ShowBlock(kInternetNeeded);
     return;
   }
   if (isConnecting || IsConnected()) return;
@@ -298,7 +279,8 @@ void JServer::Awake() {
   AddEventHandler(std::string(ServerEventCodes::noticeEvent), Handler::Bind<&JServer::OnNotice>(this));
   AddEventHandler(std::string(ServerEventCodes::saveEvent), Handler::Bind<&JServer::OnSave>(this));
   AddEventHandler(std::string(ServerEventCodes::blockedEvent), Handler::Bind<&JServer::OnBarred>(this));
-  GameServerSlot::Set(this, eng::CallbackOwner::For(static_cast<const eng::Object*>(this)));
+  // A second client (made by an early access) neither takes the slot nor ticks.
+  if (IsInstance()) GameServerSlot::Set(this, eng::CallbackOwner::For(static_cast<const eng::Object*>(this)));
   world().Tasks().Start(this, TickLoop(), eng::TaskKey{"TickLoop"}, "JServer.TickLoop");
 }
 
@@ -311,7 +293,7 @@ void JServer::OnDestroy() {
 eng::Task<> JServer::TickLoop() {
   for (;;) {
     co_await tickWait;
-    onTick.Invoke();
+    if (IsInstance()) onTick.Invoke();
   }
 }
 
@@ -383,7 +365,7 @@ void JServer::TryConnect() {
 
 bool JServer::CheckOnline() {
   if (eng::Platform::Of(world()).games().IsSignedIn()) return true;
-  ShowNotice(kSignInNeeded);
+  JCore_UI::ShowNotice(kSignInNeeded, eng::LogLevel::Info);
   return false;
 }
 
@@ -422,7 +404,7 @@ void JServer::OnKeepAlive(std::string) { SendGEvent(ServerEventCodes::keepAliveE
 
 void JServer::OnServerTime(std::string payload) { TimeUtil::SetTimeFromText(payload); }
 
-void JServer::OnNotice(std::string payload) { ShowNotice(EscapeRichText(payload)); }
+void JServer::OnNotice(std::string payload) { JCore_UI::ShowNotice(EscapeRichText(payload), eng::LogLevel::Info); }
 
 void JServer::OnSave(std::string payload) {
   auto& storage = SaveManager::Instance().serverStorage;
@@ -436,7 +418,7 @@ void JServer::OnSave(std::string payload) {
 }
 
 void JServer::OnBarred(std::string) {
-  OpenBlockPanel(kBarred);
+  JCore_UI::ShowBlock(kBarred);
   Disconnect();
 }
 

@@ -157,28 +157,23 @@ void JCore_UI_Nickname::ClickRegist() {
   const std::string name = inputField ? inputField->text() : std::string();
   const std::string problem = CheckNickname(name);
   if (!problem.empty()) {
-    if (JCore_UI* ui = JCore_UI::Instance(); ui && ui->UI_Notice) ui->UI_Notice->Notice(problem);
+    JCore_UI::ShowNotice(problem);
     return;
   }
   onNicknameEntered.Invoke(name);
 }
 
-namespace {
-void ShowNotice(const std::string& text) {
-  if (JCore_UI* ui = JCore_UI::Instance(); ui && ui->UI_Notice) ui->UI_Notice->Notice(text);
-}
-}  // namespace
 
 void JCore_UI_Nickname::SuccessRegistNickname() {
   if (!gameObject().activeSelf()) return;
-  ShowNotice("닉네임 등록이 완료되었습니다");
+  JCore_UI::ShowNotice("닉네임 등록이 완료되었습니다");
   gameObject().SetActive(false);
 }
 
-void JCore_UI_Nickname::FailRegistNickname() { ShowNotice("이미 등록된 닉네임 입니다"); }
+void JCore_UI_Nickname::FailRegistNickname() { JCore_UI::ShowNotice("이미 등록된 닉네임 입니다"); }
 
 void JCore_UI_Nickname::Error() {
-  ShowNotice("오류로 인해 닉네임 등록이 실패하였습니다");
+  JCore_UI::ShowNotice("오류로 인해 닉네임 등록이 실패하였습니다");
   gameObject().SetActive(false);
 }
 

@@ -15,6 +15,7 @@ void JInputManager::RegistInput(InputBinding binding) {
 }
 
 void JInputManager::Update() {
+  if (!IsInstance()) return;  // a second manager would run each binding twice
   const eng::InputSystem& input = world().System<eng::InputSystem>();
   for (size_t i = 0; i < entries_.size(); ++i) {
     const InputBinding& b = entries_[i];

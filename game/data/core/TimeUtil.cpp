@@ -41,11 +41,7 @@ void TimeUtil::SetTimeFromText(std::string_view text) {
     SetTime(*time);
     return;
   }
-  if (JCore_UI* ui = JCore_UI::Instance(); ui && ui->JCore_UI_Block) {
-    ui->JCore_UI_Block->OpenPanel(std::string(kUnreadableTimeText));
-  } else {
-    eng::Log::Error(std::string(kUnreadableTimeText));  // no panel to block with
-  }
+  JCore_UI::ShowBlock(std::string(kUnreadableTimeText));
 }
 
 ActionList& TimeUtil::onTimeSet() { return Clock().onTimeSet; }

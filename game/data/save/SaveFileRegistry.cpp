@@ -17,17 +17,6 @@ namespace {
 constexpr const char* kNewerVersionText =
     "현재 버전에서는\n상위 버전의 데이터를 이용할 수 없습니다\n게임을 업데이트 해주세요";
 
-// The core UI's blocking panel; absent (no template registered) the text is only logged.
-void OpenBlockPanel(const std::string& text) {
-  JCore_UI* ui = JCore_UI::Instance();
-  JCore_UI_Block* block = ui ? ui->JCore_UI_Block.Get() : nullptr;
-  if (block) {
-    block->OpenPanel(text);
-  } else {
-    eng::Log::Error(text);
-  }
-}
-
 // An optional '-' and decimal digits only, within 32 bits.
 std::optional<int32_t> ParseKey(const std::string& text) {
   if (text.empty() || text.size() > 11) return std::nullopt;
@@ -170,7 +159,7 @@ void SaveFileRegistry::ApplySaveFile(std::shared_ptr<JSaveFile> record) {
   if (config.dataVersion < record->version) {
     config.saveBlocked = true;
     recordRefused_ = true;
-    OpenBlockPanel(kNewerVersionText);
+    JCore_UI::ShowBlock(kNewerVersionText);
     return;
   }
   saveFile_ = std::move(record);

@@ -11,11 +11,7 @@ bool SaveUpload::RefuseTooLarge(std::string_view json) {
   const size_t units = eng::utf8::Utf16Length(json);
   if (units <= kMaxUnits) return false;
   const std::string text = eng::Format("파일이 너무 큽니다 {0}kb\n저장 요청에 실패 하였습니다", units / 1024);
-  if (JCore_UI* ui = JCore_UI::Instance(); ui && ui->UI_Notice) {
-    ui->UI_Notice->Notice(text);
-  } else {
-    eng::Log::Warning(text);  // no notice to show it in
-  }
+  JCore_UI::ShowNotice(text, eng::LogLevel::Warning);
   return true;
 }
 

@@ -44,10 +44,6 @@ bool ReadCounter(const std::vector<std::string_view>& parts, int32_t* id, int32_
 
 bool SkipTutorial() { return GameConfig::Get().skipTutorial; }
 
-void ShowNotice(const std::string& text) {
-  if (JCore_UI* ui = JCore_UI::Instance(); ui && ui->UI_Notice) ui->UI_Notice->Notice(text);
-}
-
 void RequestSave() { SaveManager::Instance().Save(); }
 }  // namespace
 
@@ -177,7 +173,7 @@ void TutorialManager::Complete() {
   const ItemAmount reward = step->GetReward();
   InventoryManager::Instance().Insert(reward);
   completedStepIds.push_back(currentStepId);
-  ShowNotice(ItemRegistry::GetName(reward.itemCode) + " " + NumberFormat::FormatComma(reward.amount) +
+  JCore_UI::ShowNotice(ItemRegistry::GetName(reward.itemCode) + " " + NumberFormat::FormatComma(reward.amount) +
              "개 획득!");
   SelectCurrentStep();
   RequestSave();

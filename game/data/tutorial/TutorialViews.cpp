@@ -35,7 +35,7 @@ void TutorialViews::SetPanel(ITutorialPanel* panel, eng::CallbackOwner owner) {
 }
 
 ITutorialBox* TutorialViews::Box() {
-  JCore_UI* ui = JCore_UI::Instance();
+  JCore_UI* ui = JCore_UI::Find();
   if (!ui || !ui->JTutorialBox) return nullptr;
   return dynamic_cast<ITutorialBox*>(ui->JTutorialBox.Get());
 }

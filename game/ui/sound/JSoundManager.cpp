@@ -36,7 +36,8 @@ void JSoundManager::Awake() {
   JSingletonBehaviour::Awake();
   audioBGM_ = &MakeSource("BGM", true);
   audioSFX_ = &MakeSource("SFX", false);
-  gameObject().AddComponent<eng::AudioListener>();
+  // One listener in the world, on the accessor's manager.
+  if (IsInstance()) gameObject().AddComponent<eng::AudioListener>();
 }
 
 eng::AudioSource& JSoundManager::MakeSource(const std::string& name, bool loop) {

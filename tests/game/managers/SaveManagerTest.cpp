@@ -60,6 +60,7 @@ JSaveFile Record(int64_t play_time, const std::string& tag, int32_t version = 4)
 struct Game {
   Game() {
     content::RegisterCoreTemplates(world.world());
+    JCore_UI::Instance();  // the core UI, as the set-up scene places it
     games = &eng::Platform::Of(world.world()).Install<eng::ScriptedGamesService>();
     games->Initialize({});  // the login's set-up of the service
     games->SetSignedIn(true);

@@ -42,6 +42,7 @@ class JServerTest : public testing::Test {
  protected:
   JServerTest() {
     content::RegisterCoreTemplates(world.world());
+    JCore_UI::Instance();  // the core UI, as the set-up scene places it
     world->Statics<JServer::ClientSettings>().options.onActivity = wake.Notifier();
     games = &eng::Platform::Of(world.world()).Install<eng::ScriptedGamesService>();
     games->SetSignedIn(true);

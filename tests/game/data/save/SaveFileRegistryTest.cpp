@@ -136,6 +136,7 @@ TEST_F(SaveFileRegistryTest, ApplyLoadsOwnersInOrderThenRaisesLoaded) {
 
 TEST_F(SaveFileRegistryTest, ARecordOfANewerBuildIsRefusedAndKeepsSavingRefused) {
   content::RegisterCoreTemplates(world.world());
+  JCore_UI::Instance();  // the core UI, as the set-up scene places it
   registry.ApplySaveFile(Record(4, {"1", "{3,100}"}));
   const std::shared_ptr<JSaveFile> applied = registry.saveFile();
   GameConfig::Get().saveBlocked = false;

@@ -48,7 +48,10 @@ eng::Callback<bool> Into(std::vector<std::string>& answers, std::string name) {
 
 class SaveStorageTest : public ::testing::Test {
  protected:
-  SaveStorageTest() { content::RegisterCoreTemplates(world.world()); }
+  SaveStorageTest() {
+    content::RegisterCoreTemplates(world.world());
+    JCore_UI::Instance();  // the core UI, as the set-up scene places it
+  }
   std::vector<std::string> ErrorLogs() { return world.log().Texts(eng::LogLevel::Error); }
   // The notice's text while it is shown.
   std::string Notice() {

@@ -74,6 +74,7 @@ struct TutorialManagerTest : testing::Test {
 
   void SetUp() override {
     content::RegisterCoreTemplates(world.world());
+    JCore_UI::Instance();  // the core UI, as the set-up scene places it
     for (const char* name : {"Login", "Mine"})
       world->RegisterScene(
           name, [name](eng::World& w, eng::Scene&) { w.CreateObject(std::string(name) + "Root"); });
