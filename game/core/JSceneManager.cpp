@@ -6,6 +6,7 @@
 #include "engine/task/Waits.h"
 #include "game/data/play/DisplaySetup.h"
 #include "game/data/items/GameConfig.h"
+#include "game/core/JSingletonBehaviour.h"
 
 namespace game {
 
@@ -16,8 +17,8 @@ struct SceneManagerState {
 }  // namespace
 
 JSceneManager* JSceneManager::Instance() {
-  eng::World* w = eng::World::CurrentOrNull();
-  return w ? w->Statics<SceneManagerState>().instance.Get() : nullptr;
+  SceneManagerState* state = Singleton<SceneManagerState>::InstanceOrNull();
+  return state ? state->instance.Get() : nullptr;
 }
 
 void JSceneManager::Awake() {
@@ -56,7 +57,7 @@ void JSceneManager::ShowPanel(bool show) {
 eng::Task<> JSceneManager::BootScenes() {
   const std::vector<std::string> scenes = gameSceneList;
   for (const std::string& name : scenes) co_await LoadSceneRoutine(name, eng::LoadSceneMode::Additive);
-  DisplaySetup::Apply();
+  DisplaySetup::Apply(world());
   co_await LoadSceneRoutine(mainScene, eng::LoadSceneMode::Single);
   ShowPanel(false);
   GameConfig::Get().bootFinished = true;

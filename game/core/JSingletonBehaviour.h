@@ -88,11 +88,21 @@ class JSingletonTemplate : public eng::Component {
   void OnDestroy() override { world().Statics<SingletonState<T>>().isDestroyed = true; }
 };
 
-// Plain (non-scene) singleton: made with T's default constructor on first use, one per world.
+// The world the game's singletons live in: the current world, which the app (or a test) sets on the
+// main thread. Code that has a world of its own (a component) uses that one.
+inline eng::World& SingletonWorld() { return eng::World::Current(); }
+
+// Plain (non-scene) singleton: made with T's default constructor on first use, one per world. Also
+// the one way to per-world state of any type: Singleton<State>::Instance().
 template <class T>
 class Singleton {
  public:
-  static T& Instance() { return eng::World::Current().Statics<T>(); }
+  static T& Instance() { return SingletonWorld().Statics<T>(); }
+  // Null when no world exists (calls that may come during teardown).
+  static T* InstanceOrNull() {
+    eng::World* w = eng::World::CurrentOrNull();
+    return w ? &w->Statics<T>() : nullptr;
+  }
 };
 
 }  // namespace game

@@ -7,9 +7,9 @@
 namespace game {
 
 namespace {
-void OpenUrl(const std::string& url) {
+void OpenUrl(eng::World& world, const std::string& url) {
   // Only http and https addresses from the build settings are ever opened.
-  eng::Platform::Of(eng::World::Current()).urls().Open(url);
+  eng::Platform::Of(world).urls().Open(url);
 }
 void Show(const eng::Ref<eng::Button>& b, bool on) {
   if (b) b->gameObject().SetActive(on);
@@ -26,9 +26,9 @@ void UI_VersionCheck::Awake() {
   if (btnPlay) btnPlay->onClick.AddListener(eng::Bind<&UI_VersionCheck::Play>(this));
 }
 
-void UI_VersionCheck::OpenStore() { OpenUrl(BuildSettings::Get().storeUrl); }
-void UI_VersionCheck::OpenCafeUpdate() { OpenUrl(BuildSettings::Get().communityUpdateUrl); }
-void UI_VersionCheck::OpenCafe() { OpenUrl(BuildSettings::Get().communityUrl); }
+void UI_VersionCheck::OpenStore() { OpenUrl(world(), BuildSettings::Get().storeUrl); }
+void UI_VersionCheck::OpenCafeUpdate() { OpenUrl(world(), BuildSettings::Get().communityUpdateUrl); }
+void UI_VersionCheck::OpenCafe() { OpenUrl(world(), BuildSettings::Get().communityUrl); }
 
 void UI_VersionCheck::OpenPanel(int type) {
   Show(btnStore, false);

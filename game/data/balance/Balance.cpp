@@ -12,6 +12,7 @@
 #include "game/data/format/NumberFormat.h"
 #include "game/data/items/MoveAmountController.h"
 #include "game/data/play/PlayerLinks.h"
+#include "game/core/JSingletonBehaviour.h"
 
 namespace game {
 
@@ -94,7 +95,7 @@ double RoundedSum(int32_t from, int32_t to, Cost cost) {
 }  // namespace
 
 const std::vector<double>& Balance::GetEnhanceBonusTable() {
-  EnhanceBonusTable& table = eng::World::Current().Statics<EnhanceBonusTable>();
+  EnhanceBonusTable& table = Singleton<EnhanceBonusTable>::Instance();
   if (table.entries.empty()) {
     table.entries.resize(enhanceExpTable.size() + 1);
     table.entries[0] = 100;

@@ -1,6 +1,7 @@
 #include "game/data/core/BossEvents.h"
 
 #include "engine/scene/World.h"
+#include "game/core/JSingletonBehaviour.h"
 
 namespace game {
 
@@ -11,7 +12,7 @@ struct BossEventsState {
 }  // namespace
 
 ActionList& BossEvents::onBossCleared() {
-  return eng::World::Current().Statics<BossEventsState>().onBossCleared;
+  return Singleton<BossEventsState>::Instance().onBossCleared;
 }
 
 }  // namespace game

@@ -3,11 +3,12 @@
 #include "game/managers/AtlasRegistry.h"
 
 #include "engine/scene/World.h"
+#include "game/core/JSingletonBehaviour.h"
 
 namespace game {
 
 CodeDefinitionRegistry& CodeDefinitionRegistry::Get() {
-  return eng::World::Current().Statics<CodeDefinitionRegistry>();
+  return Singleton<CodeDefinitionRegistry>::Instance();
 }
 
 void CodeDefinitionRegistry::RegisterInt(std::shared_ptr<CodeDefinition<int32_t>> definition) {

@@ -1,10 +1,11 @@
 #include "game/data/core/RandomUtil.h"
 
 #include "engine/scene/World.h"
+#include "game/core/JSingletonBehaviour.h"
 
 namespace game {
 
-eng::Random& RandomUtil::Generator() { return eng::World::Current().Random(); }
+eng::Random& RandomUtil::Generator() { return SingletonWorld().Random(); }
 
 bool RandomUtil::RollPercent(float percent) {
   if (percent <= 0) return false;

@@ -6,6 +6,7 @@
 #include "game/core/JCore_UI.h"
 #include "game/data/format/NumberFormat.h"
 #include "game/data/items/GameConfig.h"
+#include "game/core/JSingletonBehaviour.h"
 
 namespace game {
 
@@ -17,12 +18,12 @@ struct ClockState {
   ActionList onTimeSet;
 };
 
-ClockState& Clock() { return eng::World::Current().Statics<ClockState>(); }
+ClockState& Clock() { return Singleton<ClockState>::Instance(); }
 
 }  // namespace
 
 eng::DateTime TimeUtil::Now() {
-  if (BuildSettings::Get().offlineMode && !IsTimeSet()) SetTime(eng::World::Current().DeviceClock().Now());
+  if (BuildSettings::Get().offlineMode && !IsTimeSet()) SetTime(SingletonWorld().DeviceClock().Now());
   const ClockState& clock = Clock();
   return clock.baseTime.AddSeconds(clock.elapsedSeconds);
 }

@@ -4,6 +4,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/scene/World.h"
+#include "game/core/JSingletonBehaviour.h"
 
 namespace game {
 
@@ -20,7 +21,7 @@ struct GradeTable {
   }
 };
 
-GradeTable& Table() { return eng::World::Current().Statics<GradeTable>(); }
+GradeTable& Table() { return Singleton<GradeTable>::Instance(); }
 
 constexpr eng::Color Rgb(int r, int g, int b) {
   return {static_cast<float>(r) / 255.0f, static_cast<float>(g) / 255.0f, static_cast<float>(b) / 255.0f,

@@ -2,19 +2,20 @@
 
 #include "engine/scene/World.h"
 #include "engine/services/Platform.h"
+#include "game/core/JSingletonBehaviour.h"
 
 namespace game {
 
-BuildSettings& BuildSettings::Get() { return eng::World::Current().Statics<BuildSettings>(); }
-GameConfig& GameConfig::Get() { return eng::World::Current().Statics<GameConfig>(); }
+BuildSettings& BuildSettings::Get() { return Singleton<BuildSettings>::Instance(); }
+GameConfig& GameConfig::Get() { return Singleton<GameConfig>::Instance(); }
 
 std::string GameConfig::DeviceId() {
-  eng::DeviceInfo* device = eng::World::Current().Device();
+  eng::DeviceInfo* device = SingletonWorld().Device();
   return device ? device->DeviceId() : std::string();
 }
 
 std::string GameConfig::ClientId() {
-  eng::GamesService& games = eng::Platform::Of(eng::World::Current()).games();
+  eng::GamesService& games = eng::Platform::Of(SingletonWorld()).games();
   if (games.IsSignedIn()) return games.UserId();
   return DeviceId();
 }

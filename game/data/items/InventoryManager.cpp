@@ -13,6 +13,7 @@
 #include "game/data/save/SaveKeys.h"
 #include "game/data/save/TextUtil.h"
 #include "game/managers/SaveManager.h"
+#include "game/core/JSingletonBehaviour.h"
 
 namespace game {
 
@@ -41,7 +42,7 @@ void InventoryEntry::Subtract(double amount) { amount_ -= amount; }
 
 // --- InventoryManager ---
 
-InventoryManager& InventoryManager::Instance() { return eng::World::Current().Statics<InventoryManager>(); }
+InventoryManager& InventoryManager::Instance() { return Singleton<InventoryManager>::Instance(); }
 
 InventoryManager::InventoryManager() {
   // Registration waits for the end of the frame of the first use.

@@ -5,10 +5,11 @@
 #include "game/data/equipment/Rarity.h"
 #include "game/data/items/ItemRef.h"
 #include "game/managers/AtlasRegistry.h"
+#include "game/core/JSingletonBehaviour.h"
 
 namespace game {
 
-ItemRegistry::Tables& ItemRegistry::State() { return eng::World::Current().Statics<Tables>(); }
+ItemRegistry::Tables& ItemRegistry::State() { return Singleton<Tables>::Instance(); }
 
 void ItemRegistry::Register(int itemCode, const std::string& name, std::optional<std::string> iconName,
                             int rarity, ItemGainHandler gainHandler, std::optional<std::string> description) {

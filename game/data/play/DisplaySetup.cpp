@@ -5,8 +5,7 @@
 
 namespace game {
 
-void DisplaySetup::Apply() {
-  eng::World& w = eng::World::Current();
+void DisplaySetup::Apply(eng::World& w) {
   w.Screen().targetFrameRate = 60;
   w.Screen().sleepTimeout = kNeverSleep;
   const int width = w.Screen().width;

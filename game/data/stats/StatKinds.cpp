@@ -1,6 +1,7 @@
 #include "game/data/stats/StatKinds.h"
 
 #include "engine/scene/World.h"
+#include "game/core/JSingletonBehaviour.h"
 
 namespace game {
 
@@ -83,7 +84,7 @@ StatKinds::StatKinds() {
     kinds_.push_back(StatKind::Create(row.code, row.name, row.isPercent, 0.0, kMaxValue, "", 0, ""));
 }
 
-const StatKinds& StatKinds::Get() { return eng::World::Current().Statics<StatKinds>(); }
+const StatKinds& StatKinds::Get() { return Singleton<StatKinds>::Instance(); }
 
 std::shared_ptr<StatKind> StatKinds::Find(int32_t code) {
   Get();

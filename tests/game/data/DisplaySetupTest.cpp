@@ -14,7 +14,7 @@ TEST(DisplaySetupTest, CapsTheHeightWithSinglePrecisionProducts) {
     SCOPED_TRACE(testing::Message() << c.w << "x" << c.h);
     eng::TestWorld world;
     world->SetResolution(c.w, c.h, true);
-    DisplaySetup::Apply();
+    DisplaySetup::Apply(world.world());
     EXPECT_EQ(world->Screen().width, c.want_w);
     EXPECT_EQ(world->Screen().height, c.want_h);
     EXPECT_EQ(world->Screen().targetFrameRate, 60);
