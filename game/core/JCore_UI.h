@@ -30,8 +30,8 @@ class JCore_UI : public JSingletonTemplate<JCore_UI> {
   eng::Ref<game::JCore_UI_Block> JCore_UI_Block;
   eng::Ref<game::UI_Notice_Check> UI_Notice_Check;
   eng::Ref<game::JCore_UI_Confirm> JCore_UI_Confirm;
-  // The tutorial box and the damage-per-second panel come with their own screens; until then only
-  // their objects are shown or hidden here.
+  // The tutorial box and the damage-per-second panel are held as plain components: the core UI only
+  // shows or hides their objects.
   eng::Ref<eng::Component> JTutorialBox;
   eng::Ref<game::JCore_UI_Policy> JCore_UI_Policy;
   eng::Ref<game::JCore_UI_Quit> JCore_UI_Quit;

@@ -1,6 +1,5 @@
 #pragma once
-// A current value bounded by a maximum, with an event for every write. Only the part the mana pool
-// needs is here so far: the health gauge's damage, refill and depletion signals are added with it.
+// A current value bounded by a maximum, with an event for every write (what the mana pool uses).
 #include "engine/event/Callback.h"
 #include "game/data/events/ActionList.h"
 
