@@ -4,6 +4,7 @@
 #include <exception>
 
 #include "engine/core/Log.h"
+#include "engine/text/Format.h"
 #include "engine/text/Parse.h"
 #include "engine/text/Utf8.h"
 #include "game/core/JCore_UI.h"
@@ -170,6 +171,8 @@ void SaveFileRegistry::ApplySaveFile(std::shared_ptr<JSaveFile> record) {
   if (config.dataVersion < record->version) {
     config.saveBlocked = true;
     recordRefused_ = true;
+    eng::Log::Warning(eng::Format("상위 버전의 세이브 데이터를 거부합니다 : 데이터 버전 {0}, 게임 버전 {1}",
+                                  record->version, config.dataVersion));
     OpenBlockPanel(kNewerVersionText);
     return;
   }

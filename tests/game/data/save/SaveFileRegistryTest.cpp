@@ -153,6 +153,9 @@ TEST_F(SaveFileRegistryTest, ARecordOfANewerBuildIsRefusedAndKeepsSavingRefused)
   ASSERT_TRUE(ui->JCore_UI_Block);
   EXPECT_TRUE(ui->JCore_UI_Block->gameObject().activeSelf());
   EXPECT_EQ(ui->JCore_UI_Block->textInfo->text(), kNewerVersionText);
+  // The panel is not the only trace: the log says which versions met.
+  EXPECT_THAT(world.log().Texts(eng::LogLevel::Warning),
+              ElementsAre("상위 버전의 세이브 데이터를 거부합니다 : 데이터 버전 5, 게임 버전 4"));
 
   // Whatever clears the save lock, nothing is captured until a record is applied again.
   GameConfig::Get().saveBlocked = false;
