@@ -134,7 +134,9 @@ ReadResult DataFolder::ReadAll(std::string_view name, std::size_t max_bytes) con
   if (!IsValidName(name)) return fail(InvalidName(name));
   try {
     const std::filesystem::path path = Path(name);
-    FileDescriptor fd(OpenRetrying(path.c_str(), O_RDONLY | O_CLOEXEC));
+    // Non-blocking, so that a FIFO or a device under the name cannot hold the open; its kind is checked
+    // before anything is read.
+    FileDescriptor fd(OpenRetrying(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
     if (fd.Get() < 0) {
       if (errno == ENOENT) return result;
       return fail(Failed("cannot open", path, errno));
@@ -142,6 +144,9 @@ ReadResult DataFolder::ReadAll(std::string_view name, std::size_t max_bytes) con
     struct stat st {};
     if (::fstat(fd.Get(), &st) != 0) return fail(Failed("cannot inspect", path, errno));
     if (!S_ISREG(st.st_mode)) return fail("not a regular file: " + Quoted(path.string()));
+    const int flags = ::fcntl(fd.Get(), F_GETFL);
+    if (flags < 0 || ::fcntl(fd.Get(), F_SETFL, flags & ~O_NONBLOCK) != 0)
+      return fail(Failed("cannot inspect", path, errno));
     const auto size = static_cast<std::size_t>(st.st_size);
     const auto too_large = [&](std::size_t n) {
       return fail(Quoted(path.string()) + " has " + std::to_string(n) + " bytes, over the limit of " +

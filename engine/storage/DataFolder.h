@@ -67,7 +67,8 @@ class DataFolder {
   bool Exists(std::string_view name) const;
   // A file of that name is there, empty or not (for files whose presence is the data).
   bool HasFile(std::string_view name) const;
-  // A file larger than max_bytes is an error and is not read.
+  // A file larger than max_bytes is an error and is not read; so is anything but a regular file (a
+  // directory, a FIFO, a device), which is recognised without blocking.
   ReadResult ReadAll(std::string_view name, std::size_t max_bytes) const;
   // Atomic: the bytes go to name + kTempSuffix, are synced, then renamed over the target. On any failure
   // the previous file is left as it was and the temporary is removed. A temporary left by a crash is

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <string>
 #include <vector>
@@ -266,12 +267,25 @@ TEST_F(DataFolderTest, DeleteRemovesAndAbsentIsNotAnError) {
 TEST_F(DataFolderTest, DirectoryUnderTheNameIsAnErrorNotAbsent) {
   std::filesystem::create_directory(root_ / "dir.dat");
   EXPECT_FALSE(folder_.Exists("dir.dat"));
-  EXPECT_TRUE(folder_.ReadAll("dir.dat", 100).IsError());
+  EXPECT_THAT(folder_.ReadAll("dir.dat", 100).error, HasSubstr("not a regular file"));
   const StorageResult write = folder_.WriteAll("dir.dat", "x");
   EXPECT_FALSE(write);
   EXPECT_THAT(write.error, HasSubstr("dir.dat"));
   EXPECT_FALSE(folder_.Delete("dir.dat"));
   EXPECT_THAT(Listing(root_), UnorderedElementsAre("dir.dat"));
+}
+
+// A FIFO with no writer would hold a blocking open for ever; a device is no save either.
+TEST_F(DataFolderTest, OtherKindsOfFileAreErrorsFoundWithoutBlocking) {
+  ASSERT_EQ(::mkfifo((root_ / "fifo.dat").c_str(), 0644), 0);
+  ASSERT_EQ(::symlink("/dev/zero", (root_ / "device.dat").c_str()), 0);
+  for (const char* name : {"fifo.dat", "device.dat"}) {
+    SCOPED_TRACE(name);
+    const ReadResult read = folder_.ReadAll(name, 100);
+    EXPECT_TRUE(read.IsError());
+    EXPECT_THAT(read.error, HasSubstr("not a regular file"));
+    EXPECT_FALSE(folder_.Exists(name));
+  }
 }
 
 TEST_F(DataFolderTest, RootThatIsAFileMakesEveryOperationFailWithADescription) {

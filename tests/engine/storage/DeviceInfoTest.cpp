@@ -1,6 +1,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
+#include <filesystem>
 #include <string>
 
 #include "engine/core/Log.h"
@@ -95,6 +98,16 @@ TEST_F(DeviceInfoTest, RegeneratesAndRewritesAnInvalidFile) {
     EXPECT_EQ(ReadRaw(IdFile()), id);
     EXPECT_EQ(DeviceInfo(folder_).DeviceId(), id);
   }
+}
+
+TEST_F(DeviceInfoTest, AFifoInPlaceOfTheIdFileIsReplacedWithoutBlocking) {
+  ASSERT_EQ(::mkfifo(IdFile().c_str(), 0644), 0);
+  LogCapture log;
+  DeviceInfo device(folder_);
+  const std::string id = device.DeviceId();
+  EXPECT_THAT(id, MatchesRegex(kIdPattern));
+  EXPECT_TRUE(std::filesystem::is_regular_file(IdFile()));
+  EXPECT_EQ(ReadRaw(IdFile()), id);
 }
 
 TEST_F(DeviceInfoTest, UnwritableFolderLogsAndStillGivesOneStableId) {
