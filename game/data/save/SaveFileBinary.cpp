@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <map>
 #include <set>
+#include <unordered_map>
+#include <vector>
 
 #include "engine/text/Format.h"
 #include "engine/text/Utf8.h"
@@ -218,8 +220,79 @@ bool ExpectMembers(Reader& in, const std::array<std::string_view, N>& names,
 
 }  // namespace
 
-std::optional<std::string> SaveFileBinary::Write(const JSaveFile& file) {
-  if (!CheckSaveFileShape(file).empty()) return std::nullopt;
+namespace {
+
+// Texts as the writer puts them down: each distinct text once, a repeat as a reference to it, and ""
+// as a null (which reads back as ""). So the bytes never outgrow any encoding of the same record that
+// the reader accepts, and a record read from a file within the caps can always be written back.
+class TextWriter {
+ public:
+  explicit TextWriter(Writer& out) : out_(out) {}
+
+  // A member text under its fixed id.
+  void Member(int32_t id, std::string_view text) {
+    if (text.empty()) {
+      out_.Byte(kObjectNull);
+    } else if (!Shared(text)) {
+      ids_.emplace(text, id);
+      out_.ObjectString(id, text);
+    }
+  }
+  // The item array's entries, ids from kFirstEntryId; runs of "" as the shortest null records.
+  void Entries(const std::vector<std::string>& entries) {
+    int32_t next_id = kFirstEntryId;
+    for (size_t i = 0; i < entries.size();) {
+      if (entries[i].empty()) {
+        size_t run = 1;
+        while (i + run < entries.size() && entries[i + run].empty()) ++run;
+        Nulls(run);
+        i += run;
+        continue;
+      }
+      if (!Shared(entries[i])) {
+        ids_.emplace(entries[i], next_id);
+        out_.ObjectString(next_id++, entries[i]);
+      }
+      ++i;
+    }
+  }
+
+ private:
+  bool Shared(std::string_view text) {
+    const auto it = ids_.find(text);
+    if (it == ids_.end()) return false;
+    out_.Byte(kMemberReference);
+    out_.Int32(it->second);
+    return true;
+  }
+  // One null is 1 byte, up to 255 are 2, any number 5: the cheapest of one long record and
+  // 255-null records with the remainder.
+  void Nulls(size_t run) {
+    const size_t full = run / 255, rest = run % 255;
+    const size_t chunked = 2 * full + (rest == 0 ? 0 : rest == 1 ? 1 : 2);
+    if (run > 255 && chunked > 5) {
+      out_.Byte(kObjectNullMultiple);
+      out_.Int32(static_cast<int32_t>(run));
+      return;
+    }
+    for (size_t i = 0; i < full; ++i) {
+      out_.Byte(kObjectNullMultiple256);
+      out_.Byte(255);
+    }
+    if (rest == 1) {
+      out_.Byte(kObjectNull);
+    } else if (rest > 1) {
+      out_.Byte(kObjectNullMultiple256);
+      out_.Byte(static_cast<uint8_t>(rest));
+    }
+  }
+
+  Writer& out_;
+  std::unordered_map<std::string_view, int32_t> ids_;
+};
+
+// The bytes of a record within the shape caps, whatever their size.
+std::string Encode(const JSaveFile& file) {
   Writer out;
   out.Byte(kHeader);
   out.Int32(kRootId);
@@ -229,34 +302,35 @@ std::optional<std::string> SaveFileBinary::Write(const JSaveFile& file) {
 
   out.Byte(kLibrary);
   out.Int32(kLibraryId);
-  out.Text(kLibraryName);
+  out.Text(SaveFileBinary::kLibraryName);
 
   out.Byte(kClassWithMembersAndTypes);
   out.Int32(kRootId);
-  out.Text(kClassName);
+  out.Text(SaveFileBinary::kClassName);
   out.Int32(static_cast<int32_t>(kMemberNames.size()));
   for (std::string_view name : kMemberNames) out.Text(name);
   for (uint8_t kind : kMemberKinds) out.Byte(kind);
   out.Byte(kUInt64);
   out.Byte(kInt64);
   out.Byte(kInt32);
-  out.Text(kListTypeName);
+  out.Text(SaveFileBinary::kListTypeName);
   out.Int32(kLibraryId);
 
+  TextWriter texts(out);
   out.UInt64(file.saveCount);
   out.Int64(file.playTime);
   out.Int32(file.version);
-  out.ObjectString(kFirstTextId, file.saveTime);
-  out.ObjectString(kFirstTextId + 1, file.resetTime);
-  out.ObjectString(kFirstTextId + 2, file.clientID);
-  out.ObjectString(kFirstTextId + 3, file.deviceID);
+  texts.Member(kFirstTextId, file.saveTime);
+  texts.Member(kFirstTextId + 1, file.resetTime);
+  texts.Member(kFirstTextId + 2, file.clientID);
+  texts.Member(kFirstTextId + 3, file.deviceID);
   out.Byte(kMemberReference);
   out.Int32(kListId);
 
   const int32_t count = static_cast<int32_t>(file.userData.size());
   out.Byte(kSystemClassWithMembersAndTypes);
   out.Int32(kListId);
-  out.Text(kListTypeName);
+  out.Text(SaveFileBinary::kListTypeName);
   out.Int32(static_cast<int32_t>(kListMemberNames.size()));
   for (std::string_view name : kListMemberNames) out.Text(name);
   for (uint8_t kind : kListMemberKinds) out.Byte(kind);
@@ -270,13 +344,29 @@ std::optional<std::string> SaveFileBinary::Write(const JSaveFile& file) {
   out.Byte(kArraySingleString);
   out.Int32(kArrayId);
   out.Int32(count);
-  for (int32_t i = 0; i < count; ++i)
-    out.ObjectString(kFirstEntryId + i, file.userData[static_cast<size_t>(i)]);
+  texts.Entries(file.userData);
   out.Byte(kMessageEnd);
-
-  if (out.bytes().size() > SaveFileLimits::kMaxPayloadBytes) return std::nullopt;
   return std::move(out.bytes());
 }
+
+}  // namespace
+
+std::optional<std::string> SaveFileBinary::Write(const JSaveFile& file, std::string* why) {
+  if (std::string shape = CheckSaveFileShape(file); !shape.empty()) {
+    if (why) *why = std::move(shape);
+    return std::nullopt;
+  }
+  std::string bytes = Encode(file);
+  if (bytes.size() > SaveFileLimits::kMaxPayloadBytes) {
+    if (why)
+      *why = eng::Format("record of {0} bytes is over the limit of {1}", bytes.size(),
+                         SaveFileLimits::kMaxPayloadBytes);
+    return std::nullopt;
+  }
+  return bytes;
+}
+
+size_t SaveFileBinary::WrittenSize(const JSaveFile& file) { return Encode(file).size(); }
 
 namespace {
 

@@ -53,8 +53,12 @@ class SaveFileBinary {
       "System.Collections.Generic.List`1[[System.String, mscorlib, Version=4.0.0.0, Culture=neutral, "
       "PublicKeyToken=b77a5c561934e089]]";
 
-  // Nothing when the record is over the caps (see CheckSaveFileShape) or its bytes would be.
-  static std::optional<std::string> Write(const JSaveFile& file);
+  // Nothing when the record is over the caps (see CheckSaveFileShape) or its bytes would be; then
+  // `why` (when given) says which cap, never the record's texts. Each distinct text is written once and
+  // "" as a null, so whatever Read accepted is written back within the payload cap.
+  static std::optional<std::string> Write(const JSaveFile& file, std::string* why = nullptr);
+  // The length of the bytes Write would give, also past the payload cap.
+  static size_t WrittenSize(const JSaveFile& file);
   // Reading stops at the message end; bytes after it are never looked at.
   static SaveFileReadResult Read(std::string_view bytes);
 };
