@@ -136,6 +136,7 @@ ReadResult DataFolder::ReadAll(std::string_view name, std::size_t max_bytes) con
     const std::filesystem::path path = Path(name);
     // Non-blocking, so that a FIFO or a device under the name cannot hold the open; its kind is checked
     // before anything is read.
+    if (const int err = fault_hook_ ? fault_hook_->BeforeRead(name) : 0) return fail(Failed("cannot open", path, err));
     FileDescriptor fd(OpenRetrying(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
     if (fd.Get() < 0) {
       if (errno == ENOENT) return result;
@@ -184,29 +185,25 @@ StorageResult DataFolder::WriteAll(std::string_view name, std::string_view bytes
       RemoveQuietly(temp);
       return StorageResult::Failure(std::move(description));
     };
-    const auto injected = [&](WriteStage stage) {
-      return fail(std::string("simulated fault at ") + WriteStageName(stage) + " writing " +
-                  Quoted(path.string()));
-    };
 
     std::error_code ec;
     std::filesystem::create_directories(root_, ec);  // the folder may have been removed since construction
 
-    if (Faulted(WriteStage::OpenTemp)) return injected(WriteStage::OpenTemp);
+    if (const int err = WriteFault(WriteStage::OpenTemp, name)) return fail(Failed("cannot create", temp, err));
     FileDescriptor fd(OpenRetrying(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644));
     if (fd.Get() < 0) return fail(Failed("cannot create", temp, errno));
 
-    if (Faulted(WriteStage::WriteTemp)) {
-      WriteFully(fd.Get(), bytes.substr(0, bytes.size() / 2));
-      return injected(WriteStage::WriteTemp);
+    if (const int err = WriteFault(WriteStage::WriteTemp, name)) {
+      WriteFully(fd.Get(), bytes.substr(0, bytes.size() / 2));  // a failure part way
+      return fail(Failed("cannot write", temp, err));
     }
     if (const int err = WriteFully(fd.Get(), bytes)) return fail(Failed("cannot write", temp, err));
 
-    if (Faulted(WriteStage::SyncTemp)) return injected(WriteStage::SyncTemp);
+    if (const int err = WriteFault(WriteStage::SyncTemp, name)) return fail(Failed("cannot sync", temp, err));
     if (::fsync(fd.Get()) != 0) return fail(Failed("cannot sync", temp, errno));
     if (::close(fd.Release()) != 0) return fail(Failed("cannot close", temp, errno));
 
-    if (Faulted(WriteStage::Rename)) return injected(WriteStage::Rename);
+    if (const int err = WriteFault(WriteStage::Rename, name)) return fail(Failed("cannot replace", path, err));
     if (::rename(temp.c_str(), path.c_str()) != 0) return fail(Failed("cannot replace", path, errno));
     SyncDirectory(root_);
     return StorageResult::Success();

@@ -4,7 +4,6 @@
 // thread only.
 #include <cstddef>
 #include <filesystem>
-#include <functional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -33,7 +32,7 @@ struct ReadResult {
   bool IsError() const { return kind == Kind::Error; }
 };
 
-// The steps of WriteAll, in order; a test hook may make any of them fail.
+// The steps of WriteAll, in order; a fault hook may make any of them fail.
 enum class WriteStage {
   OpenTemp,   // create the temporary file
   WriteTemp,  // write the bytes (a fault here leaves half of them written)
@@ -42,6 +41,17 @@ enum class WriteStage {
 };
 
 const char* WriteStageName(WriteStage stage);
+
+// Makes a folder's system calls fail on purpose, as if the system had refused them. Installed by the
+// test library's StorageFaults; the folder works normally without one.
+class StorageFaultHook {
+ public:
+  virtual ~StorageFaultHook() = default;
+  // 0 lets the stage run; an errno value makes it fail with that error.
+  virtual int BeforeWrite(WriteStage stage, std::string_view name) = 0;
+  // 0 lets the read run; an errno value makes opening the file fail with that error.
+  virtual int BeforeRead(std::string_view name) = 0;
+};
 
 class DataFolder {
  public:
@@ -80,15 +90,17 @@ class DataFolder {
   // Removes the file and any leftover temporary of it; an absent file is not an error.
   StorageResult Delete(std::string_view name);
 
-  // Called before each stage of every later WriteAll; returning true makes that stage fail as if the
-  // system had refused it. An empty function removes the hook.
-  void SetWriteFaultForTesting(std::function<bool(WriteStage)> fault) { write_fault_ = std::move(fault); }
+  // Asked before every later read and before each stage of every later WriteAll; null removes it. The
+  // hook must outlive its installation.
+  void SetFaultHook(StorageFaultHook* hook) { fault_hook_ = hook; }
 
  private:
-  bool Faulted(WriteStage stage) const { return write_fault_ && write_fault_(stage); }
+  int WriteFault(WriteStage stage, std::string_view name) const {
+    return fault_hook_ ? fault_hook_->BeforeWrite(stage, name) : 0;
+  }
 
   std::filesystem::path root_;
-  std::function<bool(WriteStage)> write_fault_;
+  StorageFaultHook* fault_hook_ = nullptr;
 };
 
 }  // namespace eng

@@ -7,6 +7,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/storage/DataFolder.h"
+#include "engine/testing/StorageFaults.h"
 #include "tests/engine/storage/TempFolder.h"
 
 namespace eng {
@@ -144,24 +145,43 @@ TEST_F(DataFolderTest, OverwriteWithShorterBytesLeavesNoTail) {
 }
 
 TEST_F(DataFolderTest, InterruptedWriteKeepsTheOldFileAndNoTemporary) {
-  const WriteStage kStages[] = {WriteStage::OpenTemp, WriteStage::WriteTemp, WriteStage::SyncTemp,
-                                WriteStage::Rename};
-  for (const WriteStage stage : kStages) {
-    SCOPED_TRACE(WriteStageName(stage));
+  const struct {
+    WriteStage stage;
+    const char* what;
+  } kStages[] = {{WriteStage::OpenTemp, "cannot create"},
+                 {WriteStage::WriteTemp, "cannot write"},
+                 {WriteStage::SyncTemp, "cannot sync"},
+                 {WriteStage::Rename, "cannot replace"}};
+  for (const auto& c : kStages) {
+    SCOPED_TRACE(WriteStageName(c.stage));
     ASSERT_TRUE(folder_.WriteAll("save.dat", "old bytes 이전"));
-    folder_.SetWriteFaultForTesting([stage](WriteStage s) { return s == stage; });
+    StorageFaults faults(folder_);
+    faults.FailWritesAt(c.stage, ENOSPC);
 
     const StorageResult write = folder_.WriteAll("save.dat", "new bytes that never land");
     EXPECT_FALSE(write);
-    EXPECT_THAT(write.error, HasSubstr(WriteStageName(stage)));
+    EXPECT_THAT(write.error, HasSubstr(c.what));
     EXPECT_THAT(write.error, HasSubstr("save.dat"));
+    EXPECT_THAT(write.error, HasSubstr("No space left on device"));
     EXPECT_EQ(folder_.ReadAll("save.dat", 100).bytes, "old bytes 이전");
     EXPECT_THAT(Listing(root_), ElementsAre("save.dat"));
 
-    folder_.SetWriteFaultForTesting({});
+    faults.Clear();
     ASSERT_TRUE(folder_.WriteAll("save.dat", "next"));
     EXPECT_EQ(folder_.ReadAll("save.dat", 100).bytes, "next");
   }
+}
+
+TEST_F(DataFolderTest, AFailedOpenIsAReadErrorWithTheSystemsReason) {
+  ASSERT_TRUE(folder_.WriteAll("a.dat", "bytes"));
+  StorageFaults faults(folder_);
+  faults.FailReads("a.dat", EACCES);
+  const ReadResult read = folder_.ReadAll("a.dat", 100);
+  EXPECT_TRUE(read.IsError());
+  EXPECT_THAT(read.error, HasSubstr("Permission denied"));
+  EXPECT_TRUE(folder_.ReadAll("b.dat", 100).IsAbsent());  // only the named file
+  faults.Clear();
+  EXPECT_EQ(folder_.ReadAll("a.dat", 100).bytes, "bytes");
 }
 
 TEST_F(DataFolderTest, InterruptedFirstWriteLeavesNothing) {
@@ -169,7 +189,8 @@ TEST_F(DataFolderTest, InterruptedFirstWriteLeavesNothing) {
                                 WriteStage::Rename};
   for (const WriteStage stage : kStages) {
     SCOPED_TRACE(WriteStageName(stage));
-    folder_.SetWriteFaultForTesting([stage](WriteStage s) { return s == stage; });
+    StorageFaults faults(folder_);
+    faults.FailWritesAt(stage);
     EXPECT_FALSE(folder_.WriteAll("fresh.dat", "bytes"));
     EXPECT_FALSE(folder_.Exists("fresh.dat"));
     EXPECT_TRUE(folder_.ReadAll("fresh.dat", 100).IsAbsent());
@@ -178,13 +199,9 @@ TEST_F(DataFolderTest, InterruptedFirstWriteLeavesNothing) {
 }
 
 TEST_F(DataFolderTest, WriteGoesThroughEveryStageInOrder) {
-  std::vector<WriteStage> seen;
-  folder_.SetWriteFaultForTesting([&seen](WriteStage s) {
-    seen.push_back(s);
-    return false;
-  });
+  StorageFaults faults(folder_);
   ASSERT_TRUE(folder_.WriteAll("a.dat", "x"));
-  EXPECT_THAT(seen, ElementsAre(WriteStage::OpenTemp, WriteStage::WriteTemp, WriteStage::SyncTemp,
+  EXPECT_THAT(faults.stagesSeen(), ElementsAre(WriteStage::OpenTemp, WriteStage::WriteTemp, WriteStage::SyncTemp,
                                 WriteStage::Rename));
 }
 

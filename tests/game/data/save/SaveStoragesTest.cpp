@@ -5,6 +5,7 @@
 
 #include "engine/services/Platform.h"
 #include "engine/services/ScriptedGamesService.h"
+#include "engine/testing/StorageFaults.h"
 #include "engine/testing/TestWorld.h"
 #include "engine/text/Utf8.h"
 #include "game/content/Content.h"
@@ -126,11 +127,13 @@ TEST_F(LocalSaveStorageTest, AFailedWriteKeepsTheOldFile) {
                                 eng::WriteStage::SyncTemp, eng::WriteStage::Rename}) {
     SCOPED_TRACE(eng::WriteStageName(stage));
     world.log().Clear();
-    world->Data()->SetWriteFaultForTesting([stage](eng::WriteStage s) { return s == stage; });
-    const JSaveFile second = Record(2);
-    local.Save(&second);
+    {
+      eng::StorageFaults faults(*world->Data());
+      faults.FailWritesAt(stage);
+      const JSaveFile second = Record(2);
+      local.Save(&second);
+    }
     EXPECT_THAT(ErrorLogs(), ElementsAre("세이브 파일 저장 실패"));
-    world->Data()->SetWriteFaultForTesting(nullptr);
     EXPECT_EQ(local.Load(), first);
   }
 }
