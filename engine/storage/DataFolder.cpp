@@ -1,6 +1,7 @@
 #include "engine/storage/DataFolder.h"
 
 #include <fcntl.h>
+#include <stdio.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -214,6 +215,45 @@ StorageResult DataFolder::WriteAll(std::string_view name, std::string_view bytes
 }
 
 StorageResult DataFolder::CreateEmpty(std::string_view name) { return WriteAll(name, {}); }
+
+StorageResult DataFolder::MoveAside(std::string_view name, std::string_view suffix, std::string* kept) {
+  if (kept) kept->clear();
+  if (!IsValidName(name)) return StorageResult::Failure(InvalidName(name));
+  try {
+    const std::filesystem::path path = Path(name);
+    struct stat st {};
+    if (::lstat(path.c_str(), &st) != 0) {
+      if (errno == ENOENT) return StorageResult::Success();
+      return StorageResult::Failure(Failed("cannot inspect", path, errno));
+    }
+    constexpr int kMaxTries = 100000;
+    for (int n = 1; n <= kMaxTries; ++n) {
+      const std::string target_name = std::string(name) + std::string(suffix) + std::to_string(n);
+      if (!IsValidName(target_name)) return StorageResult::Failure(InvalidName(target_name));
+      const std::filesystem::path target = root_ / target_name;
+      int result = ::renameat2(AT_FDCWD, path.c_str(), AT_FDCWD, target.c_str(), RENAME_NOREPLACE);
+      if (result != 0 && (errno == EINVAL || errno == ENOSYS)) {
+        // No exclusive rename on this file system: the checked name is free unless another process
+        // races for it, which the run's folder lock rules out.
+        struct stat taken {};
+        if (::lstat(target.c_str(), &taken) == 0) {
+          errno = EEXIST;
+        } else {
+          result = ::rename(path.c_str(), target.c_str());
+        }
+      }
+      if (result == 0) {
+        SyncDirectory(root_);
+        if (kept) *kept = target_name;
+        return StorageResult::Success();
+      }
+      if (errno != EEXIST) return StorageResult::Failure(Failed("cannot move aside", path, errno));
+    }
+    return StorageResult::Failure("cannot move aside " + Quoted(path.string()) + ": every name is taken");
+  } catch (const std::exception& e) {
+    return StorageResult::Failure("cannot move aside " + Quoted(name) + ": " + e.what());
+  }
+}
 
 StorageResult DataFolder::Delete(std::string_view name) {
   if (!IsValidName(name)) return StorageResult::Failure(InvalidName(name));

@@ -87,6 +87,10 @@ class DataFolder {
   // Makes the file exist with zero bytes, creating it or truncating it (atomically, like WriteAll).
   // It then reads as absent.
   StorageResult CreateEmpty(std::string_view name);
+  // Moves whatever is under the name (a file of any kind) to the first free name of name + suffix + "1",
+  // "2", ... and gives that name in `kept`; nothing is ever replaced. Nothing there is success with an
+  // empty `kept`. The suffix must keep the name plain.
+  StorageResult MoveAside(std::string_view name, std::string_view suffix, std::string* kept);
   // Removes the file and any leftover temporary of it; an absent file is not an error.
   StorageResult Delete(std::string_view name);
 

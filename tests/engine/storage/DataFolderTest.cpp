@@ -184,6 +184,23 @@ TEST_F(DataFolderTest, AFailedOpenIsAReadErrorWithTheSystemsReason) {
   EXPECT_EQ(folder_.ReadAll("a.dat", 100).bytes, "bytes");
 }
 
+TEST_F(DataFolderTest, MoveAsideTakesTheFirstFreeNameAndNeverReplaces) {
+  std::string kept = "x";
+  ASSERT_TRUE(folder_.MoveAside("save.dat", ".aside-", &kept));  // nothing there
+  EXPECT_EQ(kept, "");
+  for (const char* bytes : {"first", "second"}) {
+    ASSERT_TRUE(folder_.WriteAll("save.dat", bytes));
+    ASSERT_TRUE(folder_.MoveAside("save.dat", ".aside-", &kept));
+  }
+  EXPECT_EQ(kept, "save.dat.aside-2");
+  ASSERT_EQ(::mkfifo((root_ / "save.dat").c_str(), 0644), 0);  // any kind of file
+  ASSERT_TRUE(folder_.MoveAside("save.dat", ".aside-", &kept));
+  EXPECT_EQ(kept, "save.dat.aside-3");
+  EXPECT_THAT(Listing(root_), UnorderedElementsAre("save.dat.aside-1", "save.dat.aside-2", "save.dat.aside-3"));
+  EXPECT_EQ(ReadRaw(root_ / "save.dat.aside-1"), "first");
+  EXPECT_EQ(ReadRaw(root_ / "save.dat.aside-2"), "second");
+}
+
 TEST_F(DataFolderTest, InterruptedFirstWriteLeavesNothing) {
   const WriteStage kStages[] = {WriteStage::OpenTemp, WriteStage::WriteTemp, WriteStage::SyncTemp,
                                 WriteStage::Rename};

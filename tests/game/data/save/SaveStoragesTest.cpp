@@ -17,8 +17,11 @@
 #include "game/data/save/ServerSaveStorage.h"
 #include "tests/game/RecordingGameServer.h"
 
+using testing::AllOf;
 using testing::ElementsAre;
+using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::StartsWith;
 
 namespace game {
 namespace {
@@ -133,7 +136,9 @@ TEST_F(LocalSaveStorageTest, AFailedWriteKeepsTheOldFile) {
       const JSaveFile second = Record(2);
       local.Save(&second);
     }
-    EXPECT_THAT(ErrorLogs(), ElementsAre("세이브 파일 저장 실패"));
+    // The reason is the data folder's, after the message.
+    EXPECT_THAT(ErrorLogs(), ElementsAre(AllOf(StartsWith("세이브 파일 저장 실패 : "),
+                                               HasSubstr("Input/output error"))));
     EXPECT_EQ(local.Load(), first);
   }
 }
@@ -150,7 +155,7 @@ TEST_F(LocalSaveStorageTest, CopyGoesNextToTheFileOnlyUnderAPlainTag) {
     SCOPED_TRACE(tag);
     world.log().Clear();
     local.Save(&saved, tag);
-    EXPECT_THAT(ErrorLogs(), ElementsAre("세이브 파일 저장 실패"));  // the main file is still written
+    EXPECT_THAT(ErrorLogs(), ElementsAre("세이브 파일 저장 실패 : invalid copy name"));  // the main file is still written
   }
   EXPECT_FALSE(std::filesystem::exists(world.dataFolder().parent_path() / "escape"));
   EXPECT_EQ(local.Load(), saved);
@@ -162,8 +167,8 @@ TEST_F(LocalSaveStorageTest, ARecordOverTheCapsIsNotWritten) {
   local.Save(&first);
   JSaveFile huge = Record(2);
   huge.userData.assign(SaveFileLimits::kMaxUserDataEntries + 1, "1");
-  local.Save(&huge);
-  EXPECT_THAT(ErrorLogs(), ElementsAre("세이브 파일 저장 실패"));
+  EXPECT_FALSE(local.Save(&huge));
+  EXPECT_THAT(ErrorLogs(), ElementsAre("세이브 파일 저장 실패 : userData: 100001 entries (at most 100000)"));
   EXPECT_EQ(local.Load(), first);
 }
 
