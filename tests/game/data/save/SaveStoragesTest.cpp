@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <functional>
 
 #include "engine/services/Platform.h"
 #include "engine/services/ScriptedGamesService.h"
@@ -140,6 +141,40 @@ TEST_F(LocalSaveStorageTest, AFailedWriteKeepsTheOldFile) {
     EXPECT_THAT(ErrorLogs(), ElementsAre(AllOf(StartsWith("세이브 파일 저장 실패 : "),
                                                HasSubstr("Input/output error"))));
     EXPECT_EQ(local.Load(), first);
+  }
+}
+
+TEST_F(LocalSaveStorageTest, AFailedSaveLogsWhyButNeverTheRecordsTexts) {
+  LocalSaveStorage<JSaveFile> local("/LocalPlayerData.dat");
+  JSaveFile secret = Record(1, {"1", "secret-text"});
+  JSaveFile too_many = secret;
+  too_many.userData.resize(SaveFileLimits::kMaxUserDataEntries + 1, "secret-text");
+  const struct {
+    const char* name;
+    std::function<void()> arrange;
+    const JSaveFile* record;
+    const char* why;
+  } kCases[] = {
+      {"no space", [] {}, &secret, "No space left on device"},
+      {"not a folder",
+       [&] {
+         std::filesystem::remove_all(world.dataFolder());
+         std::ofstream(world.dataFolder()) << "a file";
+       },
+       &secret, "Not a directory"},
+      {"the cap", [] {}, &too_many, "userData: 100001 entries (at most 100000)"},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.name);
+    world.log().Clear();
+    c.arrange();
+    eng::StorageFaults faults(*world->Data());
+    if (std::string(c.name) == "no space") faults.FailWritesAt(eng::WriteStage::WriteTemp, ENOSPC);
+    const eng::StorageResult saved = local.Save(c.record);
+    EXPECT_FALSE(saved);
+    EXPECT_THAT(saved.error, HasSubstr(c.why));
+    EXPECT_THAT(ErrorLogs(), ElementsAre(AllOf(StartsWith("세이브 파일 저장 실패 : "), HasSubstr(c.why),
+                                               testing::Not(HasSubstr("secret")))));
   }
 }
 
