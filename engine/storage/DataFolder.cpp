@@ -91,6 +91,23 @@ DataFolder::DataFolder(std::filesystem::path root) : root_(std::move(root)) {
   std::filesystem::create_directories(root_, ec);
 }
 
+StorageResult DataFolder::CheckUsable() {
+  try {
+    std::error_code ec;
+    std::filesystem::create_directories(root_, ec);
+    struct stat st {};
+    if (::stat(root_.c_str(), &st) != 0)
+      return StorageResult::Failure(Failed("cannot create the folder", root_, ec ? ec.value() : errno));
+    if (!S_ISDIR(st.st_mode)) return StorageResult::Failure("not a folder: " + Quoted(root_.string()));
+    // WriteAll's own steps: a temporary is created, written, synced and renamed.
+    constexpr std::string_view kProbe = "write-check";
+    if (StorageResult written = WriteAll(kProbe, "delvarin"); !written) return written;
+    return Delete(kProbe);
+  } catch (const std::exception& e) {
+    return StorageResult::Failure("cannot use the folder " + Quoted(root_.string()) + ": " + e.what());
+  }
+}
+
 bool DataFolder::IsValidName(std::string_view name) {
   if (name.empty() || name.size() > kMaxNameLength || name == "." || name == "..") return false;
   for (const char c : name) {

@@ -66,6 +66,10 @@ class DataFolder {
   DataFolder(const DataFolder&) = delete;
   DataFolder& operator=(const DataFolder&) = delete;
 
+  // Whether the folder can serve a run: it exists or can be created, is a directory, and a file can be
+  // written, renamed and removed in it (a probe file that is gone afterwards). Else why not.
+  StorageResult CheckUsable();
+
   // [A-Za-z0-9_.-]+, at most kMaxNameLength characters, neither "." nor "..".
   static bool IsValidName(std::string_view name);
 

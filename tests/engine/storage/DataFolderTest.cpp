@@ -2,11 +2,13 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <iostream>
 #include <string>
 #include <vector>
 
 #include "engine/core/Log.h"
 #include "engine/storage/DataFolder.h"
+#include "engine/storage/DataFolderLock.h"
 #include "engine/testing/StorageFaults.h"
 #include "tests/engine/storage/TempFolder.h"
 
@@ -320,6 +322,58 @@ TEST_F(DataFolderTest, OtherKindsOfFileAreErrorsFoundWithoutBlocking) {
     EXPECT_THAT(read.error, HasSubstr("not a regular file"));
     EXPECT_FALSE(folder_.Exists(name));
   }
+}
+
+TEST_F(DataFolderTest, AFolderIsUsableWhenItCanBeMadeWrittenAndRenamedIn) {
+  DataFolder fresh(temp_.Path() / "new" / "folder");
+  EXPECT_TRUE(fresh.CheckUsable());
+  EXPECT_THAT(Listing(temp_.Path() / "new" / "folder"), IsEmpty());  // the probe is gone
+
+  WriteRaw(temp_.Path() / "plain-file", "x");
+  const std::filesystem::path read_only = temp_.Path() / "read-only";
+  std::filesystem::create_directory(read_only);
+  std::filesystem::permissions(read_only, std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+  const struct {
+    const char* name;
+    std::filesystem::path path;
+    const char* why;
+    bool root_ignores = false;  // root passes permission bits by
+  } kCases[] = {
+      {"a file", temp_.Path() / "plain-file", "not a folder"},
+      {"a device", "/dev/null", "not a folder"},
+      {"a name too long", temp_.Path() / std::string(300, 'n'), "File name too long"},
+      {"under a file", temp_.Path() / "plain-file" / "sub", "Not a directory"},
+      {"a read-only folder", read_only, "Permission denied", true},
+      {"a folder the system keeps", "/sys", "cannot create"},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.name);
+    if (c.root_ignores && ::geteuid() == 0) {
+      std::cout << "[ SKIPPED  ] row \"" << c.name << "\": root ignores permission bits\n";
+      continue;
+    }
+    DataFolder folder(c.path);
+    const StorageResult usable = folder.CheckUsable();
+    EXPECT_FALSE(usable);
+    EXPECT_THAT(usable.error, HasSubstr(c.why));
+  }
+  std::filesystem::permissions(read_only, std::filesystem::perms::owner_all);
+}
+
+TEST_F(DataFolderTest, OneLockPerFolderUntilItsHolderLetsGo) {
+  DataFolderLock first;
+  ASSERT_TRUE(first.Acquire(root_));
+  DataFolderLock second;
+  const StorageResult refused = second.Acquire(root_);
+  EXPECT_FALSE(refused);
+  EXPECT_THAT(refused.error, HasSubstr("in use by another run"));
+  EXPECT_FALSE(second.IsHeld());
+  first.Release();
+  EXPECT_TRUE(second.Acquire(root_));
+  DataFolderLock elsewhere;
+  EXPECT_TRUE(elsewhere.Acquire(temp_.Path()));  // another folder has its own lock
+  DataFolderLock nowhere;
+  EXPECT_FALSE(nowhere.Acquire(temp_.Path() / "missing"));
 }
 
 TEST_F(DataFolderTest, RootThatIsAFileMakesEveryOperationFailWithADescription) {

@@ -4,7 +4,9 @@
 #include <sys/stat.h>
 
 #include <filesystem>
+#include <cstdint>
 #include <string>
+#include <vector>
 
 #include "engine/core/Log.h"
 #include "engine/storage/DeviceInfo.h"
@@ -68,6 +70,32 @@ TEST_F(DeviceInfoTest, TwoFoldersGetDifferentIds) {
   DeviceInfo b(other);
   EXPECT_THAT(b.DeviceId(), MatchesRegex(kIdPattern));
   EXPECT_NE(a.DeviceId(), b.DeviceId());
+}
+
+TEST_F(DeviceInfoTest, ASeedGivesFreshFoldersOneIdAndKeepsAnExistingOne) {
+  TempFolder other;
+  DataFolder other_folder(other.Path());
+  const struct {
+    DataFolder* folder;
+    std::uint64_t seed;
+  } kRuns[] = {{&folder_, 7}, {&other_folder, 7}};
+  std::vector<std::string> ids;
+  for (const auto& run : kRuns) {
+    DeviceInfo device(*run.folder);
+    device.DeriveNewIdsFromSeed(run.seed);
+    ids.push_back(device.DeviceId());
+    EXPECT_THAT(ids.back(), MatchesRegex(kIdPattern));
+  }
+  EXPECT_EQ(ids[0], ids[1]);
+  TempFolder third;
+  DataFolder third_folder(third.Path());
+  DeviceInfo another_seed(third_folder);
+  another_seed.DeriveNewIdsFromSeed(8);
+  EXPECT_NE(another_seed.DeviceId(), ids[0]);
+
+  DeviceInfo kept(folder_);
+  kept.DeriveNewIdsFromSeed(99);
+  EXPECT_EQ(kept.DeviceId(), ids[0]);  // the folder's own id stays
 }
 
 TEST_F(DeviceInfoTest, ReusesAValidFileAsIs) {
