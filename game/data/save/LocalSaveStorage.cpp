@@ -121,6 +121,15 @@ std::optional<T> LocalSaveStorage<T>::Load() {
   return std::nullopt;
 }
 
+template <class T>
+std::optional<T> LocalSaveStorage<T>::Peek() const {
+  const eng::DataFolder* folder = eng::World::Current().Data();
+  const std::string name(PlainName(fileName_));
+  if (!folder || !eng::DataFolder::IsValidName(name)) return std::nullopt;
+  if (FileRead<T> main = ReadRecord<T>(*folder, name); main.record) return std::move(main.record);
+  return ReadRecord<T>(*folder, name + std::string(kBackupSuffix)).record;
+}
+
 template class LocalSaveStorage<JSaveFile>;
 
 }  // namespace game

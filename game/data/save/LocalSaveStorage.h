@@ -36,6 +36,8 @@ class LocalSaveStorage {
   eng::StorageResult Save(const T* record, std::optional<std::string_view> copyName = std::nullopt);
   // The record in the file, else the one in the backup when the file could not be read, else nothing.
   std::optional<T> Load();
+  // What Load would give, read without a log and without changing what the next save does.
+  std::optional<T> Peek() const;
 
  private:
   eng::StorageResult KeepReplacedFile(eng::DataFolder& folder, const std::string& name);
