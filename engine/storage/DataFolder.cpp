@@ -100,9 +100,9 @@ StorageResult DataFolder::CheckUsable() {
       return StorageResult::Failure(Failed("cannot create the folder", root_, ec ? ec.value() : errno));
     if (!S_ISDIR(st.st_mode)) return StorageResult::Failure("not a folder: " + Quoted(root_.string()));
     // WriteAll's own steps: a temporary is created, written, synced and renamed.
-    constexpr std::string_view kProbe = "write-check";
-    if (StorageResult written = WriteAll(kProbe, "delvarin"); !written) return written;
-    return Delete(kProbe);
+    const std::string probe = "write-check-" + std::to_string(::getpid());  // two checks never share it
+    if (StorageResult written = WriteAll(probe, "delvarin"); !written) return written;
+    return Delete(probe);
   } catch (const std::exception& e) {
     return StorageResult::Failure("cannot use the folder " + Quoted(root_.string()) + ": " + e.what());
   }
