@@ -1,13 +1,14 @@
 #pragma once
 // The two stored forms of JSaveFile: the JSON text of the cloud and the game server, and the binary
-// form of the local file (the object-serialisation record layout of the original game: a header, the
-// library, the JSaveFile class with its eight typed members, string records, the list as a generic
-// list of strings with its item array, and the message end).
+// form of the local file (an object-serialisation record layout: a header, the library, the JSaveFile
+// class with its eight typed members, string records, the list as a generic list of strings with its
+// item array, and the message end).
 //
 // Both readers are strict and total: they accept exactly the one record shape and nothing else, never
 // take type information from the data to make objects, and refuse anything over the caps below
 // (payload, each text in UTF-16 units, number of userData entries). Writers refuse records that the
-// readers would refuse, so whatever is written can be read back.
+// readers would refuse, so whatever is written can be read back; and the binary writer writes back
+// within the caps whatever its reader accepted.
 #include <cstddef>
 #include <optional>
 #include <string>

@@ -141,8 +141,8 @@ TEST(SaveFileBinaryTest, WritesTheRecordLayout) {
   EXPECT_EQ(bytes.back(), '\x0b');  // message end
 }
 
-// Builds the bytes of the record layout by hand, with the parts the game's writer never makes: shared
-// texts, nulls and spare item capacity.
+// Builds the bytes of the record layout by hand, with parts the game's writer makes otherwise or never:
+// texts shared in other places, nulls in other runs, and spare item capacity.
 class Bytes {
  public:
   Bytes& B(uint8_t b) {
