@@ -154,7 +154,8 @@ ReadResult DataFolder::ReadAll(std::string_view name, std::size_t max_bytes) con
     const std::filesystem::path path = Path(name);
     // Non-blocking, so that a FIFO or a device under the name cannot hold the open; its kind is checked
     // before anything is read.
-    if (const int err = fault_hook_ ? fault_hook_->BeforeRead(name) : 0) return fail(Failed("cannot open", path, err));
+    if (const int err = fault_hook_ ? fault_hook_->BeforeRead(name) : 0)
+      return fail(Failed("cannot open", path, err));
     FileDescriptor fd(OpenRetrying(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
     if (fd.Get() < 0) {
       if (errno == ENOENT) return result;
@@ -207,7 +208,8 @@ StorageResult DataFolder::WriteAll(std::string_view name, std::string_view bytes
     std::error_code ec;
     std::filesystem::create_directories(root_, ec);  // the folder may have been removed since construction
 
-    if (const int err = WriteFault(WriteStage::OpenTemp, name)) return fail(Failed("cannot create", temp, err));
+    if (const int err = WriteFault(WriteStage::OpenTemp, name))
+      return fail(Failed("cannot create", temp, err));
     FileDescriptor fd(OpenRetrying(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644));
     if (fd.Get() < 0) return fail(Failed("cannot create", temp, errno));
 
@@ -221,7 +223,8 @@ StorageResult DataFolder::WriteAll(std::string_view name, std::string_view bytes
     if (::fsync(fd.Get()) != 0) return fail(Failed("cannot sync", temp, errno));
     if (::close(fd.Release()) != 0) return fail(Failed("cannot close", temp, errno));
 
-    if (const int err = WriteFault(WriteStage::Rename, name)) return fail(Failed("cannot replace", path, err));
+    if (const int err = WriteFault(WriteStage::Rename, name))
+      return fail(Failed("cannot replace", path, err));
     if (::rename(temp.c_str(), path.c_str()) != 0) return fail(Failed("cannot replace", path, errno));
     SyncDirectory(root_);
     return StorageResult::Success();

@@ -29,7 +29,8 @@ StorageResult DataFolderLock::Acquire(const std::filesystem::path& folder) {
     ::close(fd);
     if (err == EWOULDBLOCK)
       return StorageResult::Failure("the data folder \"" + folder.string() + "\" is in use by another run");
-    return StorageResult::Failure("cannot lock \"" + path.string() + "\": " + std::system_category().message(err));
+    return StorageResult::Failure("cannot lock \"" + path.string() +
+                                  "\": " + std::system_category().message(err));
   }
   fd_ = fd;
   return StorageResult::Success();

@@ -84,7 +84,8 @@ eng::StorageResult LocalSaveStorage<T>::Save(const T* record, std::optional<std:
   if (copyName) {
     if (!IsCopyTag(*copyName)) {
       WriteFailed("invalid copy name");
-    } else if (const eng::StorageResult copied = folder->WriteAll(name + "_" + std::string(*copyName), *bytes);
+    } else if (const eng::StorageResult copied =
+                   folder->WriteAll(name + "_" + std::string(*copyName), *bytes);
                !copied) {
       WriteFailed(copied.error);
     }

@@ -7,8 +7,8 @@
 // replaces: a good one becomes the backup (name + ".bak", written atomically too), and one that failed
 // its last read (damaged, foreign, too large, not a regular file, or a read error) is moved aside to
 // name + ".unreadable-N" under the first free N, with one error line naming it. A save is not written
-// when the backup or that move fails. A failed read of the file falls back to the backup before giving no record,
-// logged either way.
+// when the backup or that move fails. A failed read of the file falls back to the backup before giving no
+// record, logged either way.
 #include <optional>
 #include <string>
 #include <string_view>

@@ -1,5 +1,5 @@
-// The local file form: an object-serialisation record layout, limited to the one JSaveFile shape. All numbers are little-endian; texts are length-prefixed UTF-8
-// (the length in 7-bit groups, lowest first).
+// The local file form: an object-serialisation record layout, limited to the one JSaveFile shape. All numbers
+// are little-endian; texts are length-prefixed UTF-8 (the length in 7-bit groups, lowest first).
 #include <array>
 #include <cstdint>
 #include <map>

@@ -7,10 +7,10 @@
 #include "engine/text/Format.h"
 #include "engine/text/Parse.h"
 #include "engine/text/Utf8.h"
-#include "game/data/save/SaveFileForms.h"
 #include "game/core/JCore_UI.h"
 #include "game/core/JTimeManager.h"
 #include "game/data/items/GameConfig.h"
+#include "game/data/save/SaveFileForms.h"
 
 namespace game {
 
@@ -150,7 +150,8 @@ namespace {
 // At least the binary form's size: every entry's record, text and length within 10 bytes, plus the
 // fixed parts. The writer never writes more.
 size_t SizeBound(const JSaveFile& file) {
-  size_t bound = 1024 + file.saveTime.size() + file.resetTime.size() + file.clientID.size() + file.deviceID.size();
+  size_t bound =
+      1024 + file.saveTime.size() + file.resetTime.size() + file.clientID.size() + file.deviceID.size();
   for (const std::string& entry : file.userData) bound += entry.size() + 10;
   return bound;
 }
@@ -183,8 +184,8 @@ void SaveFileRegistry::MakeRoom(JSaveFile& file) {
   if (file.userData.size() > SaveFileLimits::kMaxUserDataEntries)
     drop((file.userData.size() - SaveFileLimits::kMaxUserDataEntries + 1) / 2, 0);
   // A text shared with a kept entry frees less than its length: measure again until the bytes fit.
-  for (size_t size = SaveFileBinary::WrittenSize(file); size > SaveFileLimits::kMaxPayloadBytes && !carried.empty();
-       size = SaveFileBinary::WrittenSize(file))
+  for (size_t size = SaveFileBinary::WrittenSize(file);
+       size > SaveFileLimits::kMaxPayloadBytes && !carried.empty(); size = SaveFileBinary::WrittenSize(file))
     drop(1, size - SaveFileLimits::kMaxPayloadBytes);
   if (dropped > 0)
     eng::Log::Error(eng::Format("세이브 데이터가 한도를 넘어 저장하지 않은 키 {0}개를 뺍니다", dropped));

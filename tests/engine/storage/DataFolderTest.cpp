@@ -198,7 +198,8 @@ TEST_F(DataFolderTest, MoveAsideTakesTheFirstFreeNameAndNeverReplaces) {
   ASSERT_EQ(::mkfifo((root_ / "save.dat").c_str(), 0644), 0);  // any kind of file
   ASSERT_TRUE(folder_.MoveAside("save.dat", ".aside-", &kept));
   EXPECT_EQ(kept, "save.dat.aside-3");
-  EXPECT_THAT(Listing(root_), UnorderedElementsAre("save.dat.aside-1", "save.dat.aside-2", "save.dat.aside-3"));
+  EXPECT_THAT(Listing(root_),
+              UnorderedElementsAre("save.dat.aside-1", "save.dat.aside-2", "save.dat.aside-3"));
   EXPECT_EQ(ReadRaw(root_ / "save.dat.aside-1"), "first");
   EXPECT_EQ(ReadRaw(root_ / "save.dat.aside-2"), "second");
 }
@@ -220,8 +221,8 @@ TEST_F(DataFolderTest, InterruptedFirstWriteLeavesNothing) {
 TEST_F(DataFolderTest, WriteGoesThroughEveryStageInOrder) {
   StorageFaults faults(folder_);
   ASSERT_TRUE(folder_.WriteAll("a.dat", "x"));
-  EXPECT_THAT(faults.stagesSeen(), ElementsAre(WriteStage::OpenTemp, WriteStage::WriteTemp, WriteStage::SyncTemp,
-                                WriteStage::Rename));
+  EXPECT_THAT(faults.stagesSeen(), ElementsAre(WriteStage::OpenTemp, WriteStage::WriteTemp,
+                                               WriteStage::SyncTemp, WriteStage::Rename));
 }
 
 TEST_F(DataFolderTest, LeftoverTemporaryIsIgnoredAndConsumedByTheNextWrite) {
@@ -332,7 +333,8 @@ TEST_F(DataFolderTest, AFolderIsUsableWhenItCanBeMadeWrittenAndRenamedIn) {
   WriteRaw(temp_.Path() / "plain-file", "x");
   const std::filesystem::path read_only = temp_.Path() / "read-only";
   std::filesystem::create_directory(read_only);
-  std::filesystem::permissions(read_only, std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+  std::filesystem::permissions(read_only,
+                               std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
   const struct {
     const char* name;
     std::filesystem::path path;

@@ -1,21 +1,20 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
-
 #include <sys/stat.h>
 
 #include <filesystem>
 #include <fstream>
 #include <iterator>
-#include <optional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "engine/core/Random.h"
 #include "engine/services/Platform.h"
 #include "engine/services/ScriptedGamesService.h"
 #include "engine/testing/StorageFaults.h"
 #include "engine/testing/TestWorld.h"
-#include "engine/core/Random.h"
 #include "engine/text/Format.h"
 #include "engine/text/Utf8.h"
 #include "game/content/Content.h"

@@ -153,8 +153,14 @@ TEST_F(RecordManagerTest, LoadingCounters) {
   const struct {
     const char* text;
     int32_t reborns, seconds;
-  } kCases[] = {{"1_95", 1, 95}, {"7", 0, 0}, {"", 0, 0}, {"x_5", 0, 0}, {"3_y", 0, 0}, {"4_5_6", 4, 5},
-                {"0_2147483647", 0, RecordManager::kMaxRunSeconds}, {"2_-40", 2, 0}};
+  } kCases[] = {{"1_95", 1, 95},
+                {"7", 0, 0},
+                {"", 0, 0},
+                {"x_5", 0, 0},
+                {"3_y", 0, 0},
+                {"4_5_6", 4, 5},
+                {"0_2147483647", 0, RecordManager::kMaxRunSeconds},
+                {"2_-40", 2, 0}};
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.text);
     record.rebornCount.SetValue(9);

@@ -138,8 +138,8 @@ TEST_F(LocalSaveStorageTest, AFailedWriteKeepsTheOldFile) {
       local.Save(&second);
     }
     // The reason is the data folder's, after the message.
-    EXPECT_THAT(ErrorLogs(), ElementsAre(AllOf(StartsWith("세이브 파일 저장 실패 : "),
-                                               HasSubstr("Input/output error"))));
+    EXPECT_THAT(ErrorLogs(),
+                ElementsAre(AllOf(StartsWith("세이브 파일 저장 실패 : "), HasSubstr("Input/output error"))));
     EXPECT_EQ(local.Load(), first);
   }
 }
@@ -190,7 +190,8 @@ TEST_F(LocalSaveStorageTest, CopyGoesNextToTheFileOnlyUnderAPlainTag) {
     SCOPED_TRACE(tag);
     world.log().Clear();
     local.Save(&saved, tag);
-    EXPECT_THAT(ErrorLogs(), ElementsAre("세이브 파일 저장 실패 : invalid copy name"));  // the main file is still written
+    EXPECT_THAT(ErrorLogs(),
+                ElementsAre("세이브 파일 저장 실패 : invalid copy name"));  // the main file is still written
   }
   EXPECT_FALSE(std::filesystem::exists(world.dataFolder().parent_path() / "escape"));
   EXPECT_EQ(local.Load(), saved);
