@@ -28,8 +28,8 @@ TEST(AppOptionsTest, ParsesEveryOptionAndRefusesBadValues) {
       {"--bogus"}, {"--minutes"}, {"--minutes", "-1"}, {"--minutes", "x"}, {"--seed", "-3"},
       {"--server", "host"}, {"--server", "host:0"}, {"--server", ":80"}, {"--data", ""},
       // Texts the number parsers would take leniently.
-      {"--minutes", " 1"}, {"--minutes", "1 "}, {"--minutes", "+1"}, {"--minutes", "1e1"}, {"--minutes", ".5"},
-      {"--minutes", "5."}, {"--minutes", "1.2.3"}, {"--minutes", "Infinity"}, {"--minutes", "NaN"},
+      {"--minutes", " 1"}, {"--minutes", "1 "}, {"--minutes", "+1"}, {"--minutes", "1e1"},
+      {"--minutes", ".5"}, {"--minutes", "5."}, {"--minutes", "1.2.3"}, {"--minutes", "Infinity"}, {"--minutes", "NaN"},
       {"--seed", " 7"}, {"--seed", "+7"}, {"--seed", "-0"}, {"--seed", "7\n"}, {"--seed", ""}};
   for (const auto& args : kBad) {
     SCOPED_TRACE(args[0] + (args.size() > 1 ? " " + args[1] : ""));
