@@ -1,8 +1,32 @@
 #include "app/AppOptions.h"
 
+#include <string_view>
+
 #include "engine/text/Parse.h"
 
 namespace app {
+
+namespace {
+
+// The number parsers accept white space, a sign, exponents and names such as "Infinity"; an option value
+// is refused unless it is plain digits, with at most one '.' between digits when a fraction is allowed.
+bool IsPlainNumber(std::string_view text, bool fraction) {
+  size_t digits = 0;
+  bool point = false;
+  for (size_t i = 0; i < text.size(); ++i) {
+    const char c = text[i];
+    if (c >= '0' && c <= '9') {
+      ++digits;
+    } else if (c == '.' && fraction && !point && digits > 0 && i + 1 < text.size()) {
+      point = true;
+    } else {
+      return false;
+    }
+  }
+  return digits > 0;
+}
+
+}  // namespace
 
 std::string UsageText() {
   return "Usage: delvarin [options]\n"
@@ -34,7 +58,7 @@ ParseResult ParseArguments(const std::vector<std::string>& args) {
       o.realtime = true;
     } else if (a == "--minutes") {
       if (!value(&v)) return fail("--minutes needs a number");
-      auto m = eng::ParseDouble(v);
+      auto m = IsPlainNumber(v, true) ? eng::ParseDouble(v) : std::nullopt;
       if (!m || !(*m >= 0) || *m > 1e6) return fail("--minutes needs a number from 0 to 1000000: " + v);
       o.minutes = *m;
     } else if (a == "--data") {
@@ -42,7 +66,7 @@ ParseResult ParseArguments(const std::vector<std::string>& args) {
       o.dataFolder = v;
     } else if (a == "--seed") {
       if (!value(&v)) return fail("--seed needs a number");
-      auto s = eng::ParseUInt64(v);
+      auto s = IsPlainNumber(v, false) ? eng::ParseUInt64(v) : std::nullopt;
       if (!s) return fail("--seed needs a whole number: " + v);
       o.seed = *s;
     } else if (a == "--server") {

@@ -2,13 +2,17 @@
 #include <spdlog/sinks/stdout_color_sinks.h>
 #include <spdlog/spdlog.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <iostream>
 #include <thread>
 
 #include "app/AppOptions.h"
+#include "app/StopSignals.h"
 #include "engine/core/Log.h"
+#include "engine/storage/DataFolder.h"
+#include "engine/storage/DataFolderLock.h"
 #include "engine/scene/World.h"
 #include "engine/input/InputSystem.h"
 #include "engine/text/Format.h"
@@ -21,6 +25,7 @@
 #include "game/data/core/ServerEvents.h"
 #include "game/managers/BackKeyHandler.h"
 #include "game/managers/OptionsSaveFile.h"
+#include "game/data/save/LocalSaveStorage.h"
 #include "game/managers/SaveManager.h"
 #include "game/ui/sound/JSoundManager.h"
 
@@ -133,10 +138,18 @@ class SaveCycle : public eng::Lifetime {
     const auto* time = game::JTimeManager::Find();
     std::cout << "save loaded: play time " << (time ? time->PlayTimeToString() : std::string("?")) << "\n";
   }
-  void Quit() {
-    if (!loaded_) return;
-    game::SaveManager::Instance().Save();
-    std::cout << "saved\n";
+  // False when the save was not written (what failed is printed).
+  bool Quit() {
+    if (!loaded_) return true;
+    const eng::StorageResult saved = game::SaveManager::Instance().Save();
+    if (!saved) {
+      std::cerr << "delvarin: the save was not written: " << saved.error << "\n";
+      return false;
+    }
+    const auto* time = game::JTimeManager::Instance();
+    std::cout << "saved: play time " << (time ? time->PlayTimeToString() : std::string("?")) << " at "
+              << game::TimeUtil::Now().ToString("yyyy-MM-dd HH:mm:ss") << "\n";
+    return true;
   }
 
  private:
@@ -158,6 +171,21 @@ int main(int argc, char** argv) {
     return 0;
   }
 
+  // Lines reach a pipe as they are printed, for whoever watches the run.
+  std::cout.setf(std::ios::unitbuf);
+
+  // The data folder must take a save before anything is played, and be this run's alone.
+  if (const eng::StorageResult usable = eng::DataFolder(opt.dataFolder).CheckUsable(); !usable) {
+    std::cerr << "delvarin: the data folder cannot be used: " << usable.error << "\n";
+    return 2;
+  }
+  eng::DataFolderLock lock;
+  if (const eng::StorageResult locked = lock.Acquire(opt.dataFolder); !locked) {
+    std::cerr << "delvarin: " << locked.error << "\n";
+    return 2;
+  }
+  app::InstallStopSignals();
+
   SpdlogSink sink;
   eng::Log::AddSink(&sink);
 
@@ -170,11 +198,20 @@ int main(int argc, char** argv) {
     if (opt.realtime) {
       world.DeviceClock().UseSystemClock();
     } else {
-      // Fast-forward starts a minute before the game day ends, so a short run shows the 04:00 reset.
-      world.DeviceClock().FollowWorld(eng::DateTime(2024, 1, 1, 3, 59, 0));
+      // Fast-forward starts a minute before the game day ends, so a short run shows the 04:00 reset, or
+      // just after the last save when that is later, so the clock never runs back. A new installation id
+      // comes from the seed, so one seed on fresh folders gives one save.
+      eng::DateTime start(2024, 1, 1, 3, 59, 0);
+      const game::LocalSaveStorage<game::JSaveFile> local(game::SaveManager::kLocalFileName);
+      if (const auto last = local.Peek())
+        if (const auto saved_at = game::TimeUtil::TryParseSaveText(last->saveTime))
+          start = std::max(start, saved_at->AddSeconds(1));  // the text keeps whole seconds
+      world.DeviceClock().FollowWorld(start);
+      world.Device()->DeriveNewIdsFromSeed(opt.seed);
+      std::cout << "device clock starts at " << start.ToString("yyyy-MM-dd HH:mm:ss") << "\n";
     }
     game::content::RegisterContent(world);
-    // No server login yet: the game clock follows the device clock, and saves stay on this device.
+    // Offline: the game clock follows the device clock, and saves stay on this device.
     game::BuildSettings::Get().offlineMode = true;
     game::BuildSettings::Get().cloudSave = false;
     game::BuildSettings::Get().serverSave = false;
@@ -188,7 +225,7 @@ int main(int argc, char** argv) {
     const int64_t frames_wanted = static_cast<int64_t>(opt.minutes * 60.0 / kFrame + 0.5);
     int64_t frames = 0;
     auto next = std::chrono::steady_clock::now();
-    while (frames < frames_wanted && !world.QuitRequested()) {
+    while (frames < frames_wanted && !world.QuitRequested() && !app::StopRequested()) {
       if (opt.realtime) {
         // The only wall-clock reads of the game: pacing the real-time mode.
         next += std::chrono::microseconds(16667);
@@ -202,7 +239,9 @@ int main(int argc, char** argv) {
       clock.Poll(frames, boot.finished());
       save_cycle.Poll(boot.finished());
     }
-    save_cycle.Quit();
+    if (const int signal_number = app::StopSignal())
+      std::cout << "stopped by signal " << signal_number << " after " << frames << " frames\n";
+    if (!save_cycle.Quit()) exit_code = 1;
     world.Step(kFrame);  // the save's answers arrive in the next frame
     world.SendApplicationQuit();
     const auto elapsed = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - started);

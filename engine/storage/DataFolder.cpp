@@ -1,6 +1,7 @@
 #include "engine/storage/DataFolder.h"
 
 #include <fcntl.h>
+#include <stdio.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -90,6 +91,23 @@ DataFolder::DataFolder(std::filesystem::path root) : root_(std::move(root)) {
   std::filesystem::create_directories(root_, ec);
 }
 
+StorageResult DataFolder::CheckUsable() {
+  try {
+    std::error_code ec;
+    std::filesystem::create_directories(root_, ec);
+    struct stat st {};
+    if (::stat(root_.c_str(), &st) != 0)
+      return StorageResult::Failure(Failed("cannot create the folder", root_, ec ? ec.value() : errno));
+    if (!S_ISDIR(st.st_mode)) return StorageResult::Failure("not a folder: " + Quoted(root_.string()));
+    // WriteAll's own steps: a temporary is created, written, synced and renamed.
+    const std::string probe = "write-check-" + std::to_string(::getpid());  // two checks never share it
+    if (StorageResult written = WriteAll(probe, "delvarin"); !written) return written;
+    return Delete(probe);
+  } catch (const std::exception& e) {
+    return StorageResult::Failure("cannot use the folder " + Quoted(root_.string()) + ": " + e.what());
+  }
+}
+
 bool DataFolder::IsValidName(std::string_view name) {
   if (name.empty() || name.size() > kMaxNameLength || name == "." || name == "..") return false;
   for (const char c : name) {
@@ -134,7 +152,11 @@ ReadResult DataFolder::ReadAll(std::string_view name, std::size_t max_bytes) con
   if (!IsValidName(name)) return fail(InvalidName(name));
   try {
     const std::filesystem::path path = Path(name);
-    FileDescriptor fd(OpenRetrying(path.c_str(), O_RDONLY | O_CLOEXEC));
+    // Non-blocking, so that a FIFO or a device under the name cannot hold the open; its kind is checked
+    // before anything is read.
+    if (const int err = fault_hook_ ? fault_hook_->BeforeRead(name) : 0)
+      return fail(Failed("cannot open", path, err));
+    FileDescriptor fd(OpenRetrying(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
     if (fd.Get() < 0) {
       if (errno == ENOENT) return result;
       return fail(Failed("cannot open", path, errno));
@@ -142,6 +164,9 @@ ReadResult DataFolder::ReadAll(std::string_view name, std::size_t max_bytes) con
     struct stat st {};
     if (::fstat(fd.Get(), &st) != 0) return fail(Failed("cannot inspect", path, errno));
     if (!S_ISREG(st.st_mode)) return fail("not a regular file: " + Quoted(path.string()));
+    const int flags = ::fcntl(fd.Get(), F_GETFL);
+    if (flags < 0 || ::fcntl(fd.Get(), F_SETFL, flags & ~O_NONBLOCK) != 0)
+      return fail(Failed("cannot inspect", path, errno));
     const auto size = static_cast<std::size_t>(st.st_size);
     const auto too_large = [&](std::size_t n) {
       return fail(Quoted(path.string()) + " has " + std::to_string(n) + " bytes, over the limit of " +
@@ -179,29 +204,27 @@ StorageResult DataFolder::WriteAll(std::string_view name, std::string_view bytes
       RemoveQuietly(temp);
       return StorageResult::Failure(std::move(description));
     };
-    const auto injected = [&](WriteStage stage) {
-      return fail(std::string("simulated fault at ") + WriteStageName(stage) + " writing " +
-                  Quoted(path.string()));
-    };
 
     std::error_code ec;
     std::filesystem::create_directories(root_, ec);  // the folder may have been removed since construction
 
-    if (Faulted(WriteStage::OpenTemp)) return injected(WriteStage::OpenTemp);
+    if (const int err = WriteFault(WriteStage::OpenTemp, name))
+      return fail(Failed("cannot create", temp, err));
     FileDescriptor fd(OpenRetrying(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644));
     if (fd.Get() < 0) return fail(Failed("cannot create", temp, errno));
 
-    if (Faulted(WriteStage::WriteTemp)) {
-      WriteFully(fd.Get(), bytes.substr(0, bytes.size() / 2));
-      return injected(WriteStage::WriteTemp);
+    if (const int err = WriteFault(WriteStage::WriteTemp, name)) {
+      WriteFully(fd.Get(), bytes.substr(0, bytes.size() / 2));  // a failure part way
+      return fail(Failed("cannot write", temp, err));
     }
     if (const int err = WriteFully(fd.Get(), bytes)) return fail(Failed("cannot write", temp, err));
 
-    if (Faulted(WriteStage::SyncTemp)) return injected(WriteStage::SyncTemp);
+    if (const int err = WriteFault(WriteStage::SyncTemp, name)) return fail(Failed("cannot sync", temp, err));
     if (::fsync(fd.Get()) != 0) return fail(Failed("cannot sync", temp, errno));
     if (::close(fd.Release()) != 0) return fail(Failed("cannot close", temp, errno));
 
-    if (Faulted(WriteStage::Rename)) return injected(WriteStage::Rename);
+    if (const int err = WriteFault(WriteStage::Rename, name))
+      return fail(Failed("cannot replace", path, err));
     if (::rename(temp.c_str(), path.c_str()) != 0) return fail(Failed("cannot replace", path, errno));
     SyncDirectory(root_);
     return StorageResult::Success();
@@ -212,6 +235,45 @@ StorageResult DataFolder::WriteAll(std::string_view name, std::string_view bytes
 }
 
 StorageResult DataFolder::CreateEmpty(std::string_view name) { return WriteAll(name, {}); }
+
+StorageResult DataFolder::MoveAside(std::string_view name, std::string_view suffix, std::string* kept) {
+  if (kept) kept->clear();
+  if (!IsValidName(name)) return StorageResult::Failure(InvalidName(name));
+  try {
+    const std::filesystem::path path = Path(name);
+    struct stat st {};
+    if (::lstat(path.c_str(), &st) != 0) {
+      if (errno == ENOENT) return StorageResult::Success();
+      return StorageResult::Failure(Failed("cannot inspect", path, errno));
+    }
+    constexpr int kMaxTries = 100000;
+    for (int n = 1; n <= kMaxTries; ++n) {
+      const std::string target_name = std::string(name) + std::string(suffix) + std::to_string(n);
+      if (!IsValidName(target_name)) return StorageResult::Failure(InvalidName(target_name));
+      const std::filesystem::path target = root_ / target_name;
+      int result = ::renameat2(AT_FDCWD, path.c_str(), AT_FDCWD, target.c_str(), RENAME_NOREPLACE);
+      if (result != 0 && (errno == EINVAL || errno == ENOSYS)) {
+        // No exclusive rename on this file system: the checked name is free unless another process
+        // races for it, which the run's folder lock rules out.
+        struct stat taken {};
+        if (::lstat(target.c_str(), &taken) == 0) {
+          errno = EEXIST;
+        } else {
+          result = ::rename(path.c_str(), target.c_str());
+        }
+      }
+      if (result == 0) {
+        SyncDirectory(root_);
+        if (kept) *kept = target_name;
+        return StorageResult::Success();
+      }
+      if (errno != EEXIST) return StorageResult::Failure(Failed("cannot move aside", path, errno));
+    }
+    return StorageResult::Failure("cannot move aside " + Quoted(path.string()) + ": every name is taken");
+  } catch (const std::exception& e) {
+    return StorageResult::Failure("cannot move aside " + Quoted(name) + ": " + e.what());
+  }
+}
 
 StorageResult DataFolder::Delete(std::string_view name) {
   if (!IsValidName(name)) return StorageResult::Failure(InvalidName(name));

@@ -4,7 +4,6 @@
 // thread only.
 #include <cstddef>
 #include <filesystem>
-#include <functional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -33,7 +32,7 @@ struct ReadResult {
   bool IsError() const { return kind == Kind::Error; }
 };
 
-// The steps of WriteAll, in order; a test hook may make any of them fail.
+// The steps of WriteAll, in order; a fault hook may make any of them fail.
 enum class WriteStage {
   OpenTemp,   // create the temporary file
   WriteTemp,  // write the bytes (a fault here leaves half of them written)
@@ -42,6 +41,17 @@ enum class WriteStage {
 };
 
 const char* WriteStageName(WriteStage stage);
+
+// Makes a folder's system calls fail on purpose, as if the system had refused them. Installed by the
+// test library's StorageFaults; the folder works normally without one.
+class StorageFaultHook {
+ public:
+  virtual ~StorageFaultHook() = default;
+  // 0 lets the stage run; an errno value makes it fail with that error.
+  virtual int BeforeWrite(WriteStage stage, std::string_view name) = 0;
+  // 0 lets the read run; an errno value makes opening the file fail with that error.
+  virtual int BeforeRead(std::string_view name) = 0;
+};
 
 class DataFolder {
  public:
@@ -56,6 +66,10 @@ class DataFolder {
   DataFolder(const DataFolder&) = delete;
   DataFolder& operator=(const DataFolder&) = delete;
 
+  // Whether the folder can serve a run: it exists or can be created, is a directory, and a file can be
+  // written, renamed and removed in it (a probe file that is gone afterwards). Else why not.
+  StorageResult CheckUsable();
+
   // [A-Za-z0-9_.-]+, at most kMaxNameLength characters, neither "." nor "..".
   static bool IsValidName(std::string_view name);
 
@@ -67,7 +81,8 @@ class DataFolder {
   bool Exists(std::string_view name) const;
   // A file of that name is there, empty or not (for files whose presence is the data).
   bool HasFile(std::string_view name) const;
-  // A file larger than max_bytes is an error and is not read.
+  // A file larger than max_bytes is an error and is not read; so is anything but a regular file (a
+  // directory, a FIFO, a device), which is recognised without blocking.
   ReadResult ReadAll(std::string_view name, std::size_t max_bytes) const;
   // Atomic: the bytes go to name + kTempSuffix, are synced, then renamed over the target. On any failure
   // the previous file is left as it was and the temporary is removed. A temporary left by a crash is
@@ -76,18 +91,24 @@ class DataFolder {
   // Makes the file exist with zero bytes, creating it or truncating it (atomically, like WriteAll).
   // It then reads as absent.
   StorageResult CreateEmpty(std::string_view name);
+  // Moves whatever is under the name (a file of any kind) to the first free name of name + suffix + "1",
+  // "2", ... and gives that name in `kept`; nothing is ever replaced. Nothing there is success with an
+  // empty `kept`. The suffix must keep the name plain.
+  StorageResult MoveAside(std::string_view name, std::string_view suffix, std::string* kept);
   // Removes the file and any leftover temporary of it; an absent file is not an error.
   StorageResult Delete(std::string_view name);
 
-  // Called before each stage of every later WriteAll; returning true makes that stage fail as if the
-  // system had refused it. An empty function removes the hook.
-  void SetWriteFaultForTesting(std::function<bool(WriteStage)> fault) { write_fault_ = std::move(fault); }
+  // Asked before every later read and before each stage of every later WriteAll; null removes it. The
+  // hook must outlive its installation.
+  void SetFaultHook(StorageFaultHook* hook) { fault_hook_ = hook; }
 
  private:
-  bool Faulted(WriteStage stage) const { return write_fault_ && write_fault_(stage); }
+  int WriteFault(WriteStage stage, std::string_view name) const {
+    return fault_hook_ ? fault_hook_->BeforeWrite(stage, name) : 0;
+  }
 
   std::filesystem::path root_;
-  std::function<bool(WriteStage)> write_fault_;
+  StorageFaultHook* fault_hook_ = nullptr;
 };
 
 }  // namespace eng

@@ -5,23 +5,34 @@
 #include <random>
 
 #include "engine/core/Log.h"
+#include "engine/core/Random.h"
 
 namespace eng {
 namespace {
 
 constexpr char kHexDigits[] = "0123456789abcdef";
 
-// Fresh entropy from the system, never from the game's seeded generator: two installs must differ.
-std::string NewDeviceId() {
-  std::random_device device;
+template <class Draw>
+std::string HexId(Draw&& draw) {
   std::string id;
   id.reserve(DeviceInfo::kDeviceIdLength);
   while (id.size() < DeviceInfo::kDeviceIdLength) {
-    std::uint32_t bits = static_cast<std::uint32_t>(device());
+    std::uint32_t bits = static_cast<std::uint32_t>(draw());
     for (int k = 0; k < 8 && id.size() < DeviceInfo::kDeviceIdLength; ++k, bits >>= 4)
       id += kHexDigits[bits & 0xF];
   }
   return id;
+}
+
+// Fresh entropy from the system, never from the game's seeded generator: two installs must differ.
+// From a seed, a generator of its own, so the game's sequences are not shifted.
+std::string NewDeviceId(std::optional<std::uint64_t> seed) {
+  if (seed) {
+    Random random(*seed);
+    return HexId([&random] { return random.NextRaw(); });
+  }
+  std::random_device device;
+  return HexId([&device] { return device(); });
 }
 
 }  // namespace
@@ -44,7 +55,7 @@ const std::string& DeviceInfo::DeviceId() {
     return device_id_;
   }
   try {
-    device_id_ = NewDeviceId();
+    device_id_ = NewDeviceId(id_seed_);
   } catch (const std::exception& e) {
     Log::Error(std::string("device id: no system entropy: ") + e.what());
     return device_id_;

@@ -1,5 +1,7 @@
 #include "game/core/JTimeManager.h"
 
+#include <algorithm>
+
 #include "engine/text/Format.h"
 #include "game/core/JCoroutineManager.h"
 #include "game/data/core/ServerEventCodes.h"
@@ -27,7 +29,9 @@ eng::Task<> JTimeManager::SecondTicker() {
 }
 
 void JTimeManager::AdvanceClock() { TimeUtil::AddElapsedSeconds(1); }
-void JTimeManager::CountPlayTime() { ++playTimeSeconds; }
+void JTimeManager::CountPlayTime() {
+  if (playTimeSeconds < kMaxPlayTimeSeconds) ++playTimeSeconds;
+}
 
 float JTimeManager::SecondsToNextHour() {
   const eng::DateTime now = TimeUtil::Now();
@@ -105,7 +109,7 @@ void JTimeManager::SaveData(JSaveFile& file) const {
 void JTimeManager::LoadData(const JSaveFile& file) {
   // An unreadable reset time is long past: the resets run at the next check.
   nextResetTime = TimeUtil::ParseSaveText(file.resetTime);
-  playTimeSeconds = file.playTime;
+  playTimeSeconds = std::clamp<int64_t>(file.playTime, 0, kMaxPlayTimeSeconds);
   loadSaveTime_ = TimeUtil::TryParseSaveText(file.saveTime);
   if (TimeUtil::IsTimeSet()) {
     loadPending_ = false;

@@ -29,6 +29,9 @@ class JTimeManager : public JSingletonBehaviour<JTimeManager> {
   // Key of the hourly timer on the task manager.
   static constexpr const char* kHourTimerKind = "HourTimer";
   static constexpr double kFallbackSeconds = 10;
+  // Longest play time kept: a hundred years of seconds. A loaded play time is held to 0 .. this bound
+  // and the count stops there.
+  static constexpr int64_t kMaxPlayTimeSeconds = int64_t{100} * 365 * 24 * 3600;
 
   ActionList onEventSecond;      // once a second of real time
   ActionList OnTimeHour;         // by the hourly timer

@@ -36,19 +36,21 @@ void SaveManager::ArmAutoSave() {
     routines->StartCoroutineMono(kAutoSaveKind, AutoSaveRoutine());
 }
 
-void SaveManager::Save(std::string_view) {
+eng::StorageResult SaveManager::Save(std::string_view) {
   ArmAutoSave();
-  if (GameConfig::Get().saveBlocked) return;
-  if (registry.IsRecordRefused()) return;  // the data on record belongs to a newer build
+  if (GameConfig::Get().saveBlocked) return eng::StorageResult::Failure("saving is blocked");
+  // The data on record belongs to a newer build.
+  if (registry.IsRecordRefused()) return eng::StorageResult::Failure("the record belongs to a newer build");
   const std::shared_ptr<JSaveFile> record = registry.GetSaveFile();
-  if (!record) return;
+  if (!record) return eng::StorageResult::Failure("no record was applied");
 
-  localStorage.Save(record.get());
+  const eng::StorageResult local = localStorage.Save(record.get());
   const BuildSettings& build = BuildSettings::Get();
-  if (!cloudKnown_) return;  // writing now could replace the player's real cloud data
+  if (!cloudKnown_) return local;  // writing now could replace the player's real cloud data
   if (build.cloudSave)
     cloudStorage.Save(*record, [](bool ok) { ServerEvents::Get().onCloudSaved.Invoke(ok); });
   if (build.serverSave) serverStorage.Save(*record);
+  return local;
 }
 
 void SaveManager::Load() {

@@ -40,8 +40,10 @@ class SaveManager : public Singleton<SaveManager>, public eng::Lifetime {
   ServerSaveStorage<JSaveFile> serverStorage;
   CloudSaveStorage<JSaveFile> cloudStorage;
 
-  // The reason is for the callers' own bookkeeping; every save writes the same record.
-  void Save(std::string_view reason = {});
+  // The reason is for the callers' own bookkeeping; every save writes the same record. Success only
+  // when the local file was written; otherwise why not (saving blocked, a refused newer record, no
+  // applied record, or the local write's failure).
+  eng::StorageResult Save(std::string_view reason = {});
   void Load();
 
   // The cloud copy when its play time is -1 or not below the local one, else the local copy.

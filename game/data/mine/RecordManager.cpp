@@ -87,7 +87,7 @@ int32_t RecordManager::GetDeepestClearedFloor() const {
 }
 
 void RecordManager::Tick() {
-  if (isCounting) ++runSeconds;
+  if (isCounting && runSeconds < kMaxRunSeconds) ++runSeconds;
 }
 
 std::string RecordManager::CountersText() const {
@@ -100,7 +100,7 @@ void RecordManager::LoadCounters(const std::string& text) {
   const std::optional<int32_t> seconds = parts.size() >= 2 ? eng::ParseInt32(parts[1]) : std::nullopt;
   if (reborns) rebornCount.SetValue(*reborns);
   if (reborns && seconds) {
-    runSeconds = *seconds;
+    runSeconds = std::clamp(*seconds, 0, kMaxRunSeconds);
     return;
   }
   rebornCount.Reset();

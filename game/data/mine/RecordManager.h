@@ -52,11 +52,14 @@ class RecordManager : public ISaveFile {
   void ImproveTime(int32_t floor);
   // The highest cleared floor; 0 when none is.
   int32_t GetDeepestClearedFloor() const;
-  // Once a second: the run clock advances while isCounting is set.
+  // The run clock stops one below FloorRecord::kNoTime, so a committed run never reads as no record.
+  static constexpr int32_t kMaxRunSeconds = FloorRecord::kNoTime - 1;
+  // Once a second: the run clock advances while isCounting is set, up to kMaxRunSeconds.
   void Tick();
 
   std::string CountersText() const;
-  // Both counters back to 0 when either part is missing or no integer.
+  // Both counters back to 0 when either part is missing or no integer; the run seconds are held to
+  // 0 .. kMaxRunSeconds.
   void LoadCounters(const std::string& text);
   std::string RecordsText() const;
 

@@ -24,27 +24,77 @@ bool IsCopyTag(std::string_view tag) {
   return true;
 }
 
-bool WriteFile(eng::DataFolder* folder, const std::string& name, const std::string& bytes) {
-  if (!folder || !eng::DataFolder::IsValidName(name)) return false;
-  return static_cast<bool>(folder->WriteAll(name, bytes));
+eng::StorageResult WriteFailed(std::string why) {
+  eng::Log::Error(std::string(kSaveWriteFailed) + " : " + why);
+  return eng::StorageResult::Failure(std::move(why));
+}
+
+// The record in one file of the folder, or why there is none; absent is neither.
+template <class T>
+struct FileRead {
+  std::optional<T> record;
+  std::string error;
+};
+
+template <class T>
+FileRead<T> ReadRecord(const eng::DataFolder& folder, const std::string& name) {
+  const eng::ReadResult read = folder.ReadAll(name, SaveFileLimits::kMaxPayloadBytes);
+  if (read.IsAbsent()) return {};
+  if (read.IsError()) return {std::nullopt, read.error};
+  auto parsed = SaveRecordForm<T>::FromLocal(read.bytes);
+  if (!parsed.ok()) return {std::nullopt, parsed.error};
+  return {std::move(parsed.file), {}};
 }
 
 }  // namespace
 
 template <class T>
-void LocalSaveStorage<T>::Save(const T* record, std::optional<std::string_view> copyName) const {
-  if (!record) return;
-  eng::DataFolder* folder = eng::World::Current().Data();
-  const std::optional<std::string> bytes = SaveRecordForm<T>::ToLocal(*record);
-  const std::string name(PlainName(fileName_));
-  if (!bytes || !WriteFile(folder, name, *bytes)) eng::Log::Error(kSaveWriteFailed);
-  if (!copyName) return;
-  if (!bytes || !IsCopyTag(*copyName) || !WriteFile(folder, name + "_" + std::string(*copyName), *bytes))
-    eng::Log::Error(kSaveWriteFailed);
+eng::StorageResult LocalSaveStorage<T>::KeepReplacedFile(eng::DataFolder& folder, const std::string& name) {
+  if (!unreadable_) {
+    const eng::ReadResult current = folder.ReadAll(name, SaveFileLimits::kMaxPayloadBytes);
+    if (current.IsAbsent()) return eng::StorageResult::Success();
+    if (current.HasBytes() && SaveRecordForm<T>::FromLocal(current.bytes).ok()) {
+      // Without its backup the good file is not replaced.
+      const eng::StorageResult kept = folder.WriteAll(name + std::string(kBackupSuffix), current.bytes);
+      return kept ? kept : eng::StorageResult::Failure("the backup could not be written: " + kept.error);
+    }
+    unreadable_ = true;  // damaged since it was read
+  }
+  std::string kept;
+  if (const eng::StorageResult moved = folder.MoveAside(name, kUnreadableSuffix, &kept); !moved)
+    return eng::StorageResult::Failure("the unreadable save file could not be kept: " + moved.error);
+  unreadable_ = false;
+  if (!kept.empty()) eng::Log::Error("읽을 수 없는 세이브 파일을 " + kept + " 에 보관했습니다");
+  return eng::StorageResult::Success();
 }
 
 template <class T>
-std::optional<T> LocalSaveStorage<T>::Load() const {
+eng::StorageResult LocalSaveStorage<T>::Save(const T* record, std::optional<std::string_view> copyName) {
+  if (!record) return eng::StorageResult::Failure("no record");
+  eng::DataFolder* folder = eng::World::Current().Data();
+  if (!folder) return WriteFailed("no data folder");
+  const std::string name(PlainName(fileName_));
+  if (!eng::DataFolder::IsValidName(name)) return WriteFailed("invalid file name " + fileName_);
+  std::string why;
+  const std::optional<std::string> bytes = SaveRecordForm<T>::ToLocal(*record, &why);
+  if (!bytes) return WriteFailed(why);
+  if (const eng::StorageResult kept = KeepReplacedFile(*folder, name); !kept) return WriteFailed(kept.error);
+  const eng::StorageResult written = folder->WriteAll(name, *bytes);
+  if (!written) return WriteFailed(written.error);
+  if (copyName) {
+    if (!IsCopyTag(*copyName)) {
+      WriteFailed("invalid copy name");
+    } else if (const eng::StorageResult copied =
+                   folder->WriteAll(name + "_" + std::string(*copyName), *bytes);
+               !copied) {
+      WriteFailed(copied.error);
+    }
+  }
+  return written;
+}
+
+template <class T>
+std::optional<T> LocalSaveStorage<T>::Load() {
   eng::DataFolder* folder = eng::World::Current().Data();
   if (!folder) return std::nullopt;
   const std::string name(PlainName(fileName_));
@@ -52,18 +102,33 @@ std::optional<T> LocalSaveStorage<T>::Load() const {
     eng::Log::Error(std::string(kSaveReadFailed) + "invalid file name " + fileName_);
     return std::nullopt;
   }
-  const eng::ReadResult read = folder->ReadAll(name, SaveFileLimits::kMaxPayloadBytes);
-  if (read.IsAbsent()) return std::nullopt;
-  if (read.IsError()) {
-    eng::Log::Error(std::string(kSaveReadFailed) + read.error);
-    return std::nullopt;
+  FileRead<T> main = ReadRecord<T>(*folder, name);
+  unreadable_ = !main.error.empty();
+  if (main.record) return std::move(main.record);
+  if (unreadable_) eng::Log::Error(std::string(kSaveReadFailed) + main.error);
+
+  // A missing file with a backup beside it: the last save moved an unreadable file aside and then failed.
+  const std::string backup = name + std::string(kBackupSuffix);
+  FileRead<T> kept = ReadRecord<T>(*folder, backup);
+  if (kept.record) {
+    eng::Log::Warning("세이브 파일 대신 백업 " + backup + " 을 불러옵니다");
+    return std::move(kept.record);
   }
-  auto parsed = SaveRecordForm<T>::FromLocal(read.bytes);
-  if (!parsed.ok()) {
-    eng::Log::Error(std::string(kSaveReadFailed) + parsed.error);
-    return std::nullopt;
+  if (!kept.error.empty()) {
+    eng::Log::Error("백업 " + backup + " 도 읽을 수 없어 새 데이터로 시작합니다 : " + kept.error);
+  } else if (unreadable_) {
+    eng::Log::Warning("백업이 없어 새 데이터로 시작합니다");
   }
-  return std::move(parsed.file);
+  return std::nullopt;
+}
+
+template <class T>
+std::optional<T> LocalSaveStorage<T>::Peek() const {
+  const eng::DataFolder* folder = eng::World::Current().Data();
+  const std::string name(PlainName(fileName_));
+  if (!folder || !eng::DataFolder::IsValidName(name)) return std::nullopt;
+  if (FileRead<T> main = ReadRecord<T>(*folder, name); main.record) return std::move(main.record);
+  return ReadRecord<T>(*folder, name + std::string(kBackupSuffix)).record;
 }
 
 template class LocalSaveStorage<JSaveFile>;

@@ -1,10 +1,11 @@
-// The local file form: the record layout of the object-serialisation format the original game wrote,
-// limited to the one JSaveFile shape. All numbers are little-endian; texts are length-prefixed UTF-8
-// (the length in 7-bit groups, lowest first).
+// The local file form: an object-serialisation record layout, limited to the one JSaveFile shape. All numbers
+// are little-endian; texts are length-prefixed UTF-8 (the length in 7-bit groups, lowest first).
 #include <array>
 #include <cstdint>
 #include <map>
 #include <set>
+#include <unordered_map>
+#include <vector>
 
 #include "engine/text/Format.h"
 #include "engine/text/Utf8.h"
@@ -218,8 +219,79 @@ bool ExpectMembers(Reader& in, const std::array<std::string_view, N>& names,
 
 }  // namespace
 
-std::optional<std::string> SaveFileBinary::Write(const JSaveFile& file) {
-  if (!CheckSaveFileShape(file).empty()) return std::nullopt;
+namespace {
+
+// Texts as the writer puts them down: each distinct text once, a repeat as a reference to it, and ""
+// as a null (which reads back as ""). So the bytes never outgrow any encoding of the same record that
+// the reader accepts, and a record read from a file within the caps can always be written back.
+class TextWriter {
+ public:
+  explicit TextWriter(Writer& out) : out_(out) {}
+
+  // A member text under its fixed id.
+  void Member(int32_t id, std::string_view text) {
+    if (text.empty()) {
+      out_.Byte(kObjectNull);
+    } else if (!Shared(text)) {
+      ids_.emplace(text, id);
+      out_.ObjectString(id, text);
+    }
+  }
+  // The item array's entries, ids from kFirstEntryId; runs of "" as the shortest null records.
+  void Entries(const std::vector<std::string>& entries) {
+    int32_t next_id = kFirstEntryId;
+    for (size_t i = 0; i < entries.size();) {
+      if (entries[i].empty()) {
+        size_t run = 1;
+        while (i + run < entries.size() && entries[i + run].empty()) ++run;
+        Nulls(run);
+        i += run;
+        continue;
+      }
+      if (!Shared(entries[i])) {
+        ids_.emplace(entries[i], next_id);
+        out_.ObjectString(next_id++, entries[i]);
+      }
+      ++i;
+    }
+  }
+
+ private:
+  bool Shared(std::string_view text) {
+    const auto it = ids_.find(text);
+    if (it == ids_.end()) return false;
+    out_.Byte(kMemberReference);
+    out_.Int32(it->second);
+    return true;
+  }
+  // One null is 1 byte, up to 255 are 2, any number 5: the cheapest of one long record and
+  // 255-null records with the remainder.
+  void Nulls(size_t run) {
+    const size_t full = run / 255, rest = run % 255;
+    const size_t chunked = 2 * full + (rest == 0 ? 0 : rest == 1 ? 1 : 2);
+    if (run > 255 && chunked > 5) {
+      out_.Byte(kObjectNullMultiple);
+      out_.Int32(static_cast<int32_t>(run));
+      return;
+    }
+    for (size_t i = 0; i < full; ++i) {
+      out_.Byte(kObjectNullMultiple256);
+      out_.Byte(255);
+    }
+    if (rest == 1) {
+      out_.Byte(kObjectNull);
+    } else if (rest > 1) {
+      out_.Byte(kObjectNullMultiple256);
+      out_.Byte(static_cast<uint8_t>(rest));
+    }
+  }
+
+  Writer& out_;
+  std::unordered_map<std::string_view, int32_t> ids_;
+};
+
+// The bytes of a record within the shape caps, whatever their size.
+std::string Encode(const JSaveFile& file) {
   Writer out;
   out.Byte(kHeader);
   out.Int32(kRootId);
@@ -229,34 +301,35 @@ std::optional<std::string> SaveFileBinary::Write(const JSaveFile& file) {
 
   out.Byte(kLibrary);
   out.Int32(kLibraryId);
-  out.Text(kLibraryName);
+  out.Text(SaveFileBinary::kLibraryName);
 
   out.Byte(kClassWithMembersAndTypes);
   out.Int32(kRootId);
-  out.Text(kClassName);
+  out.Text(SaveFileBinary::kClassName);
   out.Int32(static_cast<int32_t>(kMemberNames.size()));
   for (std::string_view name : kMemberNames) out.Text(name);
   for (uint8_t kind : kMemberKinds) out.Byte(kind);
   out.Byte(kUInt64);
   out.Byte(kInt64);
   out.Byte(kInt32);
-  out.Text(kListTypeName);
+  out.Text(SaveFileBinary::kListTypeName);
   out.Int32(kLibraryId);
 
+  TextWriter texts(out);
   out.UInt64(file.saveCount);
   out.Int64(file.playTime);
   out.Int32(file.version);
-  out.ObjectString(kFirstTextId, file.saveTime);
-  out.ObjectString(kFirstTextId + 1, file.resetTime);
-  out.ObjectString(kFirstTextId + 2, file.clientID);
-  out.ObjectString(kFirstTextId + 3, file.deviceID);
+  texts.Member(kFirstTextId, file.saveTime);
+  texts.Member(kFirstTextId + 1, file.resetTime);
+  texts.Member(kFirstTextId + 2, file.clientID);
+  texts.Member(kFirstTextId + 3, file.deviceID);
   out.Byte(kMemberReference);
   out.Int32(kListId);
 
   const int32_t count = static_cast<int32_t>(file.userData.size());
   out.Byte(kSystemClassWithMembersAndTypes);
   out.Int32(kListId);
-  out.Text(kListTypeName);
+  out.Text(SaveFileBinary::kListTypeName);
   out.Int32(static_cast<int32_t>(kListMemberNames.size()));
   for (std::string_view name : kListMemberNames) out.Text(name);
   for (uint8_t kind : kListMemberKinds) out.Byte(kind);
@@ -270,13 +343,150 @@ std::optional<std::string> SaveFileBinary::Write(const JSaveFile& file) {
   out.Byte(kArraySingleString);
   out.Int32(kArrayId);
   out.Int32(count);
-  for (int32_t i = 0; i < count; ++i)
-    out.ObjectString(kFirstEntryId + i, file.userData[static_cast<size_t>(i)]);
+  texts.Entries(file.userData);
   out.Byte(kMessageEnd);
-
-  if (out.bytes().size() > SaveFileLimits::kMaxPayloadBytes) return std::nullopt;
   return std::move(out.bytes());
 }
+
+}  // namespace
+
+std::optional<std::string> SaveFileBinary::Write(const JSaveFile& file, std::string* why) {
+  if (std::string shape = CheckSaveFileShape(file); !shape.empty()) {
+    if (why) *why = std::move(shape);
+    return std::nullopt;
+  }
+  std::string bytes = Encode(file);
+  if (bytes.size() > SaveFileLimits::kMaxPayloadBytes) {
+    if (why)
+      *why = eng::Format("record of {0} bytes is over the limit of {1}", bytes.size(),
+                         SaveFileLimits::kMaxPayloadBytes);
+    return std::nullopt;
+  }
+  return bytes;
+}
+
+size_t SaveFileBinary::WrittenSize(const JSaveFile& file) { return Encode(file).size(); }
+
+namespace {
+
+// The reading of one record, one job per step: the header with the library and the record class, the
+// record's own members, the userData list and its item array. Every step returns false once the
+// reader has failed; the reader holds the reason.
+class RecordReader {
+ public:
+  explicit RecordReader(std::string_view bytes) : in_(bytes), objects_(in_) {}
+
+  bool ReadRecord(JSaveFile& file) {
+    int32_t list_id = 0;
+    bool has_list = false;
+    return ReadHeader() && ReadMembers(file, has_list, list_id) &&
+           (!has_list || ReadUserData(list_id, file.userData)) && in_.Expect(kMessageEnd, "message end");
+  }
+  std::string Error() const { return in_.error().empty() ? "damaged data" : in_.error(); }
+
+ private:
+  // The header (the root object's id, the fixed header id and version), the library and the record
+  // class exactly as written.
+  bool ReadHeader() {
+    int32_t library_id = 0;
+    return in_.Expect(kHeader, "header") && in_.Int32(root_id_) && in_.ExpectInt32(-1, "header id") &&
+           in_.ExpectInt32(1, "major version") && in_.ExpectInt32(0, "minor version") &&
+           in_.Expect(kLibrary, "library") && in_.Int32(library_id) && objects_.Claim(library_id) &&
+           in_.ExpectText(SaveFileBinary::kLibraryName, "library name") &&
+           in_.Expect(kClassWithMembersAndTypes, "record class") && in_.ExpectInt32(root_id_, "root id") &&
+           objects_.Claim(root_id_) && in_.ExpectText(SaveFileBinary::kClassName, "class name") &&
+           ExpectMembers(in_, kMemberNames, kMemberKinds) && in_.Expect(kUInt64, "saveCount type") &&
+           in_.Expect(kInt64, "playTime type") && in_.Expect(kInt32, "version type") &&
+           in_.ExpectText(SaveFileBinary::kListTypeName, "userData type") &&
+           in_.ExpectInt32(library_id, "library of the class");
+  }
+
+  // The eight member values; userData is a reference to the list object or null.
+  bool ReadMembers(JSaveFile& file, bool& has_list, int32_t& list_id) {
+    if (!in_.UInt64(file.saveCount) || !in_.Int64(file.playTime) || !in_.Int32(file.version) ||
+        !ReadTextValue(in_, objects_, file.saveTime) || !ReadTextValue(in_, objects_, file.resetTime) ||
+        !ReadTextValue(in_, objects_, file.clientID) || !ReadTextValue(in_, objects_, file.deviceID))
+      return false;
+    uint8_t list_kind = 0;
+    if (!in_.Byte(list_kind)) return false;
+    if (list_kind == kObjectNull) return true;
+    if (list_kind != kMemberReference) return in_.Fail("userData is neither a list nor null");
+    has_list = true;
+    return in_.Int32(list_id);
+  }
+
+  // The list object: its item array (or null), its count and its change count, then the items.
+  bool ReadUserData(int32_t list_id, std::vector<std::string>& out) {
+    int32_t size = 0, change_count = 0, array_id = 0;
+    uint8_t items_kind = 0;
+    if (!in_.Expect(kSystemClassWithMembersAndTypes, "list") || !in_.ExpectInt32(list_id, "list id") ||
+        !objects_.Claim(list_id) || !in_.ExpectText(SaveFileBinary::kListTypeName, "list type") ||
+        !ExpectMembers(in_, kListMemberNames, kListMemberKinds) || !in_.Expect(kInt32, "list count type") ||
+        !in_.Expect(kInt32, "list change count type") || !in_.Byte(items_kind))
+      return false;
+    if (items_kind == kMemberReference) {
+      if (!in_.Int32(array_id)) return false;
+    } else if (items_kind != kObjectNull) {
+      return in_.Fail("list items are neither an array nor null");
+    }
+    if (!in_.Int32(size) || !in_.Int32(change_count)) return false;
+    if (size < 0 || static_cast<size_t>(size) > SaveFileLimits::kMaxUserDataEntries)
+      return in_.Fail(eng::Format("list count {0}", size));
+    if (items_kind == kObjectNull) return size == 0 || in_.Fail("a counted list without items");
+    return ReadItems(array_id, size, out);
+  }
+
+  // The item array: texts, references to earlier texts and runs of nulls (read as ""); items past the
+  // list's count are spare capacity and dropped.
+  bool ReadItems(int32_t array_id, int32_t size, std::vector<std::string>& out) {
+    int32_t length = 0;
+    if (!in_.Expect(kArraySingleString, "list items") || !in_.ExpectInt32(array_id, "items id") ||
+        !objects_.Claim(array_id) || !in_.Int32(length))
+      return false;
+    if (length < size || static_cast<size_t>(length) > kMaxArrayLength)
+      return in_.Fail(eng::Format("item array of {0} for a list of {1}", length, size));
+    out.reserve(static_cast<size_t>(size));
+    int32_t filled = 0;
+    while (filled < length) {
+      uint8_t kind = 0;
+      if (!in_.Byte(kind)) return false;
+      int32_t nulls = 0;
+      if (kind == kObjectNull) {
+        nulls = 1;
+      } else if (kind == kObjectNullMultiple256) {
+        uint8_t n = 0;
+        if (!in_.Byte(n)) return false;
+        nulls = n;
+      } else if (kind == kObjectNullMultiple) {
+        if (!in_.Int32(nulls)) return false;
+      } else {
+        std::string text;
+        int32_t id = 0;
+        if (kind == kObjectString) {
+          if (!in_.Int32(id) || !in_.Text(text) || !objects_.AddText(id, text)) return false;
+        } else if (kind == kMemberReference) {
+          if (!in_.Int32(id) || !objects_.TextOf(id, text)) return false;
+        } else {
+          return in_.Fail(eng::Format("an item of record kind {0}", kind));
+        }
+        if (filled < size) out.push_back(std::move(text));
+        ++filled;
+        continue;
+      }
+      if (nulls <= 0 || nulls > length - filled)
+        return in_.Fail(eng::Format("{0} nulls in an array of {1}", nulls, length));
+      for (int32_t i = 0; i < nulls; ++i, ++filled)
+        if (filled < size) out.emplace_back();
+    }
+    return true;
+  }
+
+  Reader in_;
+  Objects objects_;
+  int32_t root_id_ = 0;
+};
+
+}  // namespace
 
 SaveFileReadResult SaveFileBinary::Read(std::string_view bytes) {
   SaveFileReadResult result;
@@ -284,123 +494,12 @@ SaveFileReadResult SaveFileBinary::Read(std::string_view bytes) {
     result.error = eng::Format("file of {0} bytes is too large", bytes.size());
     return result;
   }
-  Reader in(bytes);
-  Objects objects(in);
+  RecordReader reader(bytes);
   JSaveFile file;
-  auto fail = [&]() {
-    result.error = in.error().empty() ? "damaged data" : in.error();
+  if (!reader.ReadRecord(file)) {
+    result.error = reader.Error();
     return result;
-  };
-
-  // Header: the root object's id, then the fixed header id and version.
-  int32_t root_id = 0;
-  if (!in.Expect(kHeader, "header") || !in.Int32(root_id) || !in.ExpectInt32(-1, "header id") ||
-      !in.ExpectInt32(1, "major version") || !in.ExpectInt32(0, "minor version"))
-    return fail();
-
-  int32_t library_id = 0;
-  if (!in.Expect(kLibrary, "library") || !in.Int32(library_id) || !objects.Claim(library_id) ||
-      !in.ExpectText(kLibraryName, "library name"))
-    return fail();
-
-  // The record class, exactly as written.
-  if (!in.Expect(kClassWithMembersAndTypes, "record class") || !in.ExpectInt32(root_id, "root id") ||
-      !objects.Claim(root_id) || !in.ExpectText(kClassName, "class name") ||
-      !ExpectMembers(in, kMemberNames, kMemberKinds) || !in.Expect(kUInt64, "saveCount type") ||
-      !in.Expect(kInt64, "playTime type") || !in.Expect(kInt32, "version type") ||
-      !in.ExpectText(kListTypeName, "userData type") || !in.ExpectInt32(library_id, "library of the class"))
-    return fail();
-
-  if (!in.UInt64(file.saveCount) || !in.Int64(file.playTime) || !in.Int32(file.version) ||
-      !ReadTextValue(in, objects, file.saveTime) || !ReadTextValue(in, objects, file.resetTime) ||
-      !ReadTextValue(in, objects, file.clientID) || !ReadTextValue(in, objects, file.deviceID))
-    return fail();
-
-  uint8_t list_kind = 0;
-  int32_t list_id = 0;
-  if (!in.Byte(list_kind)) return fail();
-  if (list_kind == kMemberReference) {
-    if (!in.Int32(list_id)) return fail();
-  } else if (list_kind != kObjectNull) {
-    in.Fail("userData is neither a list nor null");
-    return fail();
   }
-
-  if (list_kind == kMemberReference) {
-    // The list object: its item array (or null), its count and its change count.
-    int32_t size = 0, change_count = 0, array_id = 0;
-    uint8_t items_kind = 0;
-    if (!in.Expect(kSystemClassWithMembersAndTypes, "list") || !in.ExpectInt32(list_id, "list id") ||
-        !objects.Claim(list_id) || !in.ExpectText(kListTypeName, "list type") ||
-        !ExpectMembers(in, kListMemberNames, kListMemberKinds) || !in.Expect(kInt32, "list count type") ||
-        !in.Expect(kInt32, "list change count type") || !in.Byte(items_kind))
-      return fail();
-    if (items_kind == kMemberReference) {
-      if (!in.Int32(array_id)) return fail();
-    } else if (items_kind != kObjectNull) {
-      in.Fail("list items are neither an array nor null");
-      return fail();
-    }
-    if (!in.Int32(size) || !in.Int32(change_count)) return fail();
-    if (size < 0 || static_cast<size_t>(size) > SaveFileLimits::kMaxUserDataEntries) {
-      in.Fail(eng::Format("list count {0}", size));
-      return fail();
-    }
-
-    if (items_kind == kObjectNull) {
-      if (size != 0) {
-        in.Fail("a counted list without items");
-        return fail();
-      }
-    } else {
-      int32_t length = 0;
-      if (!in.Expect(kArraySingleString, "list items") || !in.ExpectInt32(array_id, "items id") ||
-          !objects.Claim(array_id) || !in.Int32(length))
-        return fail();
-      if (length < size || static_cast<size_t>(length) > kMaxArrayLength) {
-        in.Fail(eng::Format("item array of {0} for a list of {1}", length, size));
-        return fail();
-      }
-      file.userData.reserve(static_cast<size_t>(size));
-      int32_t filled = 0;
-      while (filled < length) {
-        uint8_t kind = 0;
-        if (!in.Byte(kind)) return fail();
-        int32_t nulls = 0;
-        if (kind == kObjectNull) {
-          nulls = 1;
-        } else if (kind == kObjectNullMultiple256) {
-          uint8_t n = 0;
-          if (!in.Byte(n)) return fail();
-          nulls = n;
-        } else if (kind == kObjectNullMultiple) {
-          if (!in.Int32(nulls)) return fail();
-        } else {
-          std::string text;
-          int32_t id = 0;
-          if (kind == kObjectString) {
-            if (!in.Int32(id) || !in.Text(text) || !objects.AddText(id, text)) return fail();
-          } else if (kind == kMemberReference) {
-            if (!in.Int32(id) || !objects.TextOf(id, text)) return fail();
-          } else {
-            in.Fail(eng::Format("an item of record kind {0}", kind));
-            return fail();
-          }
-          if (filled < size) file.userData.push_back(std::move(text));
-          ++filled;
-          continue;
-        }
-        if (nulls <= 0 || nulls > length - filled) {
-          in.Fail(eng::Format("{0} nulls in an array of {1}", nulls, length));
-          return fail();
-        }
-        for (int32_t i = 0; i < nulls; ++i, ++filled)
-          if (filled < size) file.userData.emplace_back();
-      }
-    }
-  }
-
-  if (!in.Expect(kMessageEnd, "message end")) return fail();
   result.file = std::move(file);
   return result;
 }

@@ -1,13 +1,14 @@
 #pragma once
 // The two stored forms of JSaveFile: the JSON text of the cloud and the game server, and the binary
-// form of the local file (the object-serialisation record layout of the original game: a header, the
-// library, the JSaveFile class with its eight typed members, string records, the list as a generic
-// list of strings with its item array, and the message end).
+// form of the local file (an object-serialisation record layout: a header, the library, the JSaveFile
+// class with its eight typed members, string records, the list as a generic list of strings with its
+// item array, and the message end).
 //
 // Both readers are strict and total: they accept exactly the one record shape and nothing else, never
 // take type information from the data to make objects, and refuse anything over the caps below
 // (payload, each text in UTF-16 units, number of userData entries). Writers refuse records that the
-// readers would refuse, so whatever is written can be read back.
+// readers would refuse, so whatever is written can be read back; and the binary writer writes back
+// within the caps whatever its reader accepted.
 #include <cstddef>
 #include <optional>
 #include <string>
@@ -53,8 +54,12 @@ class SaveFileBinary {
       "System.Collections.Generic.List`1[[System.String, mscorlib, Version=4.0.0.0, Culture=neutral, "
       "PublicKeyToken=b77a5c561934e089]]";
 
-  // Nothing when the record is over the caps (see CheckSaveFileShape) or its bytes would be.
-  static std::optional<std::string> Write(const JSaveFile& file);
+  // Nothing when the record is over the caps (see CheckSaveFileShape) or its bytes would be; then
+  // `why` (when given) says which cap, never the record's texts. Each distinct text is written once and
+  // "" as a null, so whatever Read accepted is written back within the payload cap.
+  static std::optional<std::string> Write(const JSaveFile& file, std::string* why = nullptr);
+  // The length of the bytes Write would give, also past the payload cap.
+  static size_t WrittenSize(const JSaveFile& file);
   // Reading stops at the message end; bytes after it are never looked at.
   static SaveFileReadResult Read(std::string_view bytes);
 };

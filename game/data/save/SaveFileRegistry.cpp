@@ -4,11 +4,13 @@
 #include <exception>
 
 #include "engine/core/Log.h"
+#include "engine/text/Format.h"
 #include "engine/text/Parse.h"
 #include "engine/text/Utf8.h"
 #include "game/core/JCore_UI.h"
 #include "game/core/JTimeManager.h"
 #include "game/data/items/GameConfig.h"
+#include "game/data/save/SaveFileForms.h"
 
 namespace game {
 
@@ -70,6 +72,7 @@ std::string SaveFileRegistry::GetText(int32_t key) const {
 }
 
 void SaveFileRegistry::SetText(int32_t key, const std::string& text) {
+  if (capturing_) written_.insert(key);
   if (text.empty()) {
     texts_.erase(key);
   } else {
@@ -120,11 +123,61 @@ void SaveFileRegistry::CaptureSaveFile() {
   file.version = GameConfig::Get().dataVersion;
   file.clientID = GameConfig::ClientId();
   file.deviceID = GameConfig::DeviceId();
+  written_.clear();
+  capturing_ = true;
   for (const Owner& o : owners_) {
     if (o.alive.expired()) continue;
     Guarded(*o.file, "SaveData", [&] { o.file->SaveData(); });
   }
+  capturing_ = false;
   file.userData = ToPairList();
+  MakeRoom(file);
+}
+
+namespace {
+
+// At least the binary form's size: every entry's record, text and length within 10 bytes, plus the
+// fixed parts. The writer never writes more.
+size_t SizeBound(const JSaveFile& file) {
+  size_t bound =
+      1024 + file.saveTime.size() + file.resetTime.size() + file.clientID.size() + file.deviceID.size();
+  for (const std::string& entry : file.userData) bound += entry.size() + 10;
+  return bound;
+}
+
+}  // namespace
+
+void SaveFileRegistry::MakeRoom(JSaveFile& file) {
+  if (file.userData.size() <= SaveFileLimits::kMaxUserDataEntries &&
+      SizeBound(file) <= SaveFileLimits::kMaxPayloadBytes)
+    return;
+  // Over a cap only with what was carried from the applied record: keys the owners did not write in this
+  // capture go, highest first, until the record fits. What the owners wrote is always kept.
+  std::vector<int32_t> carried;
+  for (const auto& [key, text] : texts_)
+    if (!written_.count(key)) carried.push_back(key);
+  size_t dropped = 0;
+  // Leaves out carried keys, highest first, at least `keys_wanted` of them and until their entries
+  // held at least `bytes_wanted` bytes of the binary form.
+  auto drop = [&](size_t keys_wanted, size_t bytes_wanted) {
+    size_t bytes = 0;
+    for (size_t keys = 0; !carried.empty() && (keys < keys_wanted || bytes < bytes_wanted); ++keys) {
+      const auto it = texts_.find(carried.back());
+      bytes += std::to_string(it->first).size() + it->second.size() + 20;
+      texts_.erase(it);
+      carried.pop_back();
+      ++dropped;
+    }
+    file.userData = ToPairList();
+  };
+  if (file.userData.size() > SaveFileLimits::kMaxUserDataEntries)
+    drop((file.userData.size() - SaveFileLimits::kMaxUserDataEntries + 1) / 2, 0);
+  // A text shared with a kept entry frees less than its length: measure again until the bytes fit.
+  for (size_t size = SaveFileBinary::WrittenSize(file);
+       size > SaveFileLimits::kMaxPayloadBytes && !carried.empty(); size = SaveFileBinary::WrittenSize(file))
+    drop(1, size - SaveFileLimits::kMaxPayloadBytes);
+  if (dropped > 0)
+    eng::Log::Error(eng::Format("세이브 데이터가 한도를 넘어 저장하지 않은 키 {0}개를 뺍니다", dropped));
 }
 
 std::shared_ptr<JSaveFile> SaveFileRegistry::GetSaveFile() {
@@ -159,6 +212,8 @@ void SaveFileRegistry::ApplySaveFile(std::shared_ptr<JSaveFile> record) {
   if (config.dataVersion < record->version) {
     config.saveBlocked = true;
     recordRefused_ = true;
+    eng::Log::Warning(eng::Format("상위 버전의 세이브 데이터를 거부합니다 : 데이터 버전 {0}, 게임 버전 {1}",
+                                  record->version, config.dataVersion));
     JCore_UI::ShowBlock(kNewerVersionText);
     return;
   }

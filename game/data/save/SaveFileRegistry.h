@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <set>
 #include <span>
 #include <string>
 #include <vector>
@@ -36,7 +37,9 @@ class SaveFileRegistry {
   std::vector<std::string> ToPairList() const;
   void FromPairList(std::span<const std::string> list);
 
-  // Fills the applied record from the live game; nothing (logged) before a record was applied.
+  // Fills the applied record from the live game; nothing (logged) before a record was applied. A
+  // record the readers accepted may sit at their caps; when the owners' texts push it over, the keys
+  // no owner wrote in this capture are left out (highest first, logged) until it fits.
   void CaptureSaveFile();
   // The captured record, or null (logged) when there is nothing to save into or saving is refused.
   std::shared_ptr<JSaveFile> GetSaveFile();
@@ -59,11 +62,15 @@ class SaveFileRegistry {
   };
   bool IsRegistered(const ISaveFile* owner) const;
   void LoadOwner(const Owner& owner);
+  void MakeRoom(JSaveFile& file);
 
   std::map<int32_t, std::string> texts_;
   std::shared_ptr<JSaveFile> saveFile_;
   std::vector<Owner> owners_;
   bool recordRefused_ = false;
+  // The keys the owners set during the current capture.
+  bool capturing_ = false;
+  std::set<int32_t> written_;
 };
 
 }  // namespace game

@@ -18,7 +18,9 @@ struct SaveRecordForm<JSaveFile> {
   using ReadResult = SaveFileReadResult;
   static std::string ToJson(const JSaveFile& file) { return SaveFileJson::Write(file); }
   static ReadResult FromJson(std::string_view text) { return SaveFileJson::Read(text); }
-  static std::optional<std::string> ToLocal(const JSaveFile& file) { return SaveFileBinary::Write(file); }
+  static std::optional<std::string> ToLocal(const JSaveFile& file, std::string* why = nullptr) {
+    return SaveFileBinary::Write(file, why);
+  }
   static ReadResult FromLocal(std::string_view bytes) { return SaveFileBinary::Read(bytes); }
 };
 

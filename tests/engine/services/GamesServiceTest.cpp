@@ -8,6 +8,7 @@
 #include "engine/services/LocalGamesService.h"
 #include "engine/services/Platform.h"
 #include "engine/services/ScriptedGamesService.h"
+#include "engine/testing/StorageFaults.h"
 #include "engine/testing/TestWorld.h"
 #include "tests/engine/storage/TempFolder.h"
 
@@ -146,9 +147,11 @@ TEST_F(LocalGamesServiceTest, AnInterruptedCommitKeepsThePreviousBytes) {
   for (const WriteStage stage :
        {WriteStage::OpenTemp, WriteStage::WriteTemp, WriteStage::SyncTemp, WriteStage::Rename}) {
     SCOPED_TRACE(WriteStageName(stage));
-    folder->SetWriteFaultForTesting([stage](WriteStage s) { return s == stage; });
-    EXPECT_EQ(cloud_.Save("saveFile", "second, longer than the first"), GamesStatus::StorageError);
-    folder->SetWriteFaultForTesting(nullptr);
+    {
+      StorageFaults faults(*folder);
+      faults.FailWritesAt(stage);
+      EXPECT_EQ(cloud_.Save("saveFile", "second, longer than the first"), GamesStatus::StorageError);
+    }
     EXPECT_EQ(cloud_.Load("saveFile").bytes, "first");
   }
   EXPECT_EQ(world_.log().Count("cannot write saved game \"saveFile\""), 4);

@@ -8,6 +8,7 @@
 #include "engine/services/LocalStore.h"
 #include "engine/services/Platform.h"
 #include "engine/services/ScriptedStore.h"
+#include "engine/testing/StorageFaults.h"
 #include "engine/testing/TestWorld.h"
 #include "tests/engine/storage/TempFolder.h"
 
@@ -173,20 +174,20 @@ TEST_F(LocalStoreTest, APurchaseThatCannotBeRecordedFails) {
   Init(store_);
   auto& local = static_cast<LocalStore&>(store_);
   ASSERT_NE(local.Folder(), nullptr);
-  local.Folder()->SetWriteFaultForTesting([](WriteStage s) { return s == WriteStage::Rename; });
+  StorageFaults faults(*local.Folder());
+  faults.FailWritesAt(WriteStage::Rename);
   const auto result = BuyNow(world_, store_, kDiamonds);
   ASSERT_TRUE(result);
   EXPECT_EQ(result->status, PurchaseStatus::Failed);
   EXPECT_THAT(result->message, HasSubstr("cannot record the purchase"));
   EXPECT_THAT(store_.UnconfirmedPurchases(), IsEmpty());
 
-  local.Folder()->SetWriteFaultForTesting(nullptr);
+  faults.Clear();
   const auto retried = BuyNow(world_, store_, kDiamonds);
   ASSERT_TRUE(retried && retried->ok());
-  local.Folder()->SetWriteFaultForTesting([](WriteStage) { return true; });
+  faults.FailWrites([](WriteStage) { return true; });
   EXPECT_FALSE(store_.Confirm(retried->transactionId));  // not kept, so not made
   EXPECT_EQ(store_.UnconfirmedPurchases().size(), 1u);
-  local.Folder()->SetWriteFaultForTesting(nullptr);
 }
 
 class ScriptedStoreTest : public testing::Test {

@@ -1,11 +1,15 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
+#include <iostream>
 #include <string>
 #include <vector>
 
 #include "engine/core/Log.h"
 #include "engine/storage/DataFolder.h"
+#include "engine/storage/DataFolderLock.h"
+#include "engine/testing/StorageFaults.h"
 #include "tests/engine/storage/TempFolder.h"
 
 namespace eng {
@@ -143,24 +147,61 @@ TEST_F(DataFolderTest, OverwriteWithShorterBytesLeavesNoTail) {
 }
 
 TEST_F(DataFolderTest, InterruptedWriteKeepsTheOldFileAndNoTemporary) {
-  const WriteStage kStages[] = {WriteStage::OpenTemp, WriteStage::WriteTemp, WriteStage::SyncTemp,
-                                WriteStage::Rename};
-  for (const WriteStage stage : kStages) {
-    SCOPED_TRACE(WriteStageName(stage));
+  const struct {
+    WriteStage stage;
+    const char* what;
+  } kStages[] = {{WriteStage::OpenTemp, "cannot create"},
+                 {WriteStage::WriteTemp, "cannot write"},
+                 {WriteStage::SyncTemp, "cannot sync"},
+                 {WriteStage::Rename, "cannot replace"}};
+  for (const auto& c : kStages) {
+    SCOPED_TRACE(WriteStageName(c.stage));
     ASSERT_TRUE(folder_.WriteAll("save.dat", "old bytes 이전"));
-    folder_.SetWriteFaultForTesting([stage](WriteStage s) { return s == stage; });
+    StorageFaults faults(folder_);
+    faults.FailWritesAt(c.stage, ENOSPC);
 
     const StorageResult write = folder_.WriteAll("save.dat", "new bytes that never land");
     EXPECT_FALSE(write);
-    EXPECT_THAT(write.error, HasSubstr(WriteStageName(stage)));
+    EXPECT_THAT(write.error, HasSubstr(c.what));
     EXPECT_THAT(write.error, HasSubstr("save.dat"));
+    EXPECT_THAT(write.error, HasSubstr("No space left on device"));
     EXPECT_EQ(folder_.ReadAll("save.dat", 100).bytes, "old bytes 이전");
     EXPECT_THAT(Listing(root_), ElementsAre("save.dat"));
 
-    folder_.SetWriteFaultForTesting({});
+    faults.Clear();
     ASSERT_TRUE(folder_.WriteAll("save.dat", "next"));
     EXPECT_EQ(folder_.ReadAll("save.dat", 100).bytes, "next");
   }
+}
+
+TEST_F(DataFolderTest, AFailedOpenIsAReadErrorWithTheSystemsReason) {
+  ASSERT_TRUE(folder_.WriteAll("a.dat", "bytes"));
+  StorageFaults faults(folder_);
+  faults.FailReads("a.dat", EACCES);
+  const ReadResult read = folder_.ReadAll("a.dat", 100);
+  EXPECT_TRUE(read.IsError());
+  EXPECT_THAT(read.error, HasSubstr("Permission denied"));
+  EXPECT_TRUE(folder_.ReadAll("b.dat", 100).IsAbsent());  // only the named file
+  faults.Clear();
+  EXPECT_EQ(folder_.ReadAll("a.dat", 100).bytes, "bytes");
+}
+
+TEST_F(DataFolderTest, MoveAsideTakesTheFirstFreeNameAndNeverReplaces) {
+  std::string kept = "x";
+  ASSERT_TRUE(folder_.MoveAside("save.dat", ".aside-", &kept));  // nothing there
+  EXPECT_EQ(kept, "");
+  for (const char* bytes : {"first", "second"}) {
+    ASSERT_TRUE(folder_.WriteAll("save.dat", bytes));
+    ASSERT_TRUE(folder_.MoveAside("save.dat", ".aside-", &kept));
+  }
+  EXPECT_EQ(kept, "save.dat.aside-2");
+  ASSERT_EQ(::mkfifo((root_ / "save.dat").c_str(), 0644), 0);  // any kind of file
+  ASSERT_TRUE(folder_.MoveAside("save.dat", ".aside-", &kept));
+  EXPECT_EQ(kept, "save.dat.aside-3");
+  EXPECT_THAT(Listing(root_),
+              UnorderedElementsAre("save.dat.aside-1", "save.dat.aside-2", "save.dat.aside-3"));
+  EXPECT_EQ(ReadRaw(root_ / "save.dat.aside-1"), "first");
+  EXPECT_EQ(ReadRaw(root_ / "save.dat.aside-2"), "second");
 }
 
 TEST_F(DataFolderTest, InterruptedFirstWriteLeavesNothing) {
@@ -168,7 +209,8 @@ TEST_F(DataFolderTest, InterruptedFirstWriteLeavesNothing) {
                                 WriteStage::Rename};
   for (const WriteStage stage : kStages) {
     SCOPED_TRACE(WriteStageName(stage));
-    folder_.SetWriteFaultForTesting([stage](WriteStage s) { return s == stage; });
+    StorageFaults faults(folder_);
+    faults.FailWritesAt(stage);
     EXPECT_FALSE(folder_.WriteAll("fresh.dat", "bytes"));
     EXPECT_FALSE(folder_.Exists("fresh.dat"));
     EXPECT_TRUE(folder_.ReadAll("fresh.dat", 100).IsAbsent());
@@ -177,14 +219,10 @@ TEST_F(DataFolderTest, InterruptedFirstWriteLeavesNothing) {
 }
 
 TEST_F(DataFolderTest, WriteGoesThroughEveryStageInOrder) {
-  std::vector<WriteStage> seen;
-  folder_.SetWriteFaultForTesting([&seen](WriteStage s) {
-    seen.push_back(s);
-    return false;
-  });
+  StorageFaults faults(folder_);
   ASSERT_TRUE(folder_.WriteAll("a.dat", "x"));
-  EXPECT_THAT(seen, ElementsAre(WriteStage::OpenTemp, WriteStage::WriteTemp, WriteStage::SyncTemp,
-                                WriteStage::Rename));
+  EXPECT_THAT(faults.stagesSeen(), ElementsAre(WriteStage::OpenTemp, WriteStage::WriteTemp,
+                                               WriteStage::SyncTemp, WriteStage::Rename));
 }
 
 TEST_F(DataFolderTest, LeftoverTemporaryIsIgnoredAndConsumedByTheNextWrite) {
@@ -266,12 +304,78 @@ TEST_F(DataFolderTest, DeleteRemovesAndAbsentIsNotAnError) {
 TEST_F(DataFolderTest, DirectoryUnderTheNameIsAnErrorNotAbsent) {
   std::filesystem::create_directory(root_ / "dir.dat");
   EXPECT_FALSE(folder_.Exists("dir.dat"));
-  EXPECT_TRUE(folder_.ReadAll("dir.dat", 100).IsError());
+  EXPECT_THAT(folder_.ReadAll("dir.dat", 100).error, HasSubstr("not a regular file"));
   const StorageResult write = folder_.WriteAll("dir.dat", "x");
   EXPECT_FALSE(write);
   EXPECT_THAT(write.error, HasSubstr("dir.dat"));
   EXPECT_FALSE(folder_.Delete("dir.dat"));
   EXPECT_THAT(Listing(root_), UnorderedElementsAre("dir.dat"));
+}
+
+// A FIFO with no writer would hold a blocking open for ever; a device is no save either.
+TEST_F(DataFolderTest, OtherKindsOfFileAreErrorsFoundWithoutBlocking) {
+  ASSERT_EQ(::mkfifo((root_ / "fifo.dat").c_str(), 0644), 0);
+  ASSERT_EQ(::symlink("/dev/zero", (root_ / "device.dat").c_str()), 0);
+  for (const char* name : {"fifo.dat", "device.dat"}) {
+    SCOPED_TRACE(name);
+    const ReadResult read = folder_.ReadAll(name, 100);
+    EXPECT_TRUE(read.IsError());
+    EXPECT_THAT(read.error, HasSubstr("not a regular file"));
+    EXPECT_FALSE(folder_.Exists(name));
+  }
+}
+
+TEST_F(DataFolderTest, AFolderIsUsableWhenItCanBeMadeWrittenAndRenamedIn) {
+  DataFolder fresh(temp_.Path() / "new" / "folder");
+  EXPECT_TRUE(fresh.CheckUsable());
+  EXPECT_THAT(Listing(temp_.Path() / "new" / "folder"), IsEmpty());  // the probe is gone
+
+  WriteRaw(temp_.Path() / "plain-file", "x");
+  const std::filesystem::path read_only = temp_.Path() / "read-only";
+  std::filesystem::create_directory(read_only);
+  std::filesystem::permissions(read_only,
+                               std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+  const struct {
+    const char* name;
+    std::filesystem::path path;
+    const char* why;
+    bool root_ignores = false;  // root passes permission bits by
+  } kCases[] = {
+      {"a file", temp_.Path() / "plain-file", "not a folder"},
+      {"a device", "/dev/null", "not a folder"},
+      {"a name too long", temp_.Path() / std::string(300, 'n'), "File name too long"},
+      {"under a file", temp_.Path() / "plain-file" / "sub", "Not a directory"},
+      {"a read-only folder", read_only, "Permission denied", true},
+      {"a folder the system keeps", "/sys", "cannot create"},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.name);
+    if (c.root_ignores && ::geteuid() == 0) {
+      std::cout << "[ SKIPPED  ] row \"" << c.name << "\": root ignores permission bits\n";
+      continue;
+    }
+    DataFolder folder(c.path);
+    const StorageResult usable = folder.CheckUsable();
+    EXPECT_FALSE(usable);
+    EXPECT_THAT(usable.error, HasSubstr(c.why));
+  }
+  std::filesystem::permissions(read_only, std::filesystem::perms::owner_all);
+}
+
+TEST_F(DataFolderTest, OneLockPerFolderUntilItsHolderLetsGo) {
+  DataFolderLock first;
+  ASSERT_TRUE(first.Acquire(root_));
+  DataFolderLock second;
+  const StorageResult refused = second.Acquire(root_);
+  EXPECT_FALSE(refused);
+  EXPECT_THAT(refused.error, HasSubstr("in use by another run"));
+  EXPECT_FALSE(second.IsHeld());
+  first.Release();
+  EXPECT_TRUE(second.Acquire(root_));
+  DataFolderLock elsewhere;
+  EXPECT_TRUE(elsewhere.Acquire(temp_.Path()));  // another folder has its own lock
+  DataFolderLock nowhere;
+  EXPECT_FALSE(nowhere.Acquire(temp_.Path() / "missing"));
 }
 
 TEST_F(DataFolderTest, RootThatIsAFileMakesEveryOperationFailWithADescription) {

@@ -1,7 +1,11 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
+#include <cstdint>
+#include <filesystem>
 #include <string>
+#include <vector>
 
 #include "engine/core/Log.h"
 #include "engine/storage/DeviceInfo.h"
@@ -67,6 +71,32 @@ TEST_F(DeviceInfoTest, TwoFoldersGetDifferentIds) {
   EXPECT_NE(a.DeviceId(), b.DeviceId());
 }
 
+TEST_F(DeviceInfoTest, ASeedGivesFreshFoldersOneIdAndKeepsAnExistingOne) {
+  TempFolder other;
+  DataFolder other_folder(other.Path());
+  const struct {
+    DataFolder* folder;
+    std::uint64_t seed;
+  } kRuns[] = {{&folder_, 7}, {&other_folder, 7}};
+  std::vector<std::string> ids;
+  for (const auto& run : kRuns) {
+    DeviceInfo device(*run.folder);
+    device.DeriveNewIdsFromSeed(run.seed);
+    ids.push_back(device.DeviceId());
+    EXPECT_THAT(ids.back(), MatchesRegex(kIdPattern));
+  }
+  EXPECT_EQ(ids[0], ids[1]);
+  TempFolder third;
+  DataFolder third_folder(third.Path());
+  DeviceInfo another_seed(third_folder);
+  another_seed.DeriveNewIdsFromSeed(8);
+  EXPECT_NE(another_seed.DeviceId(), ids[0]);
+
+  DeviceInfo kept(folder_);
+  kept.DeriveNewIdsFromSeed(99);
+  EXPECT_EQ(kept.DeviceId(), ids[0]);  // the folder's own id stays
+}
+
 TEST_F(DeviceInfoTest, ReusesAValidFileAsIs) {
   const std::string kId = "00112233445566778899aabbccddeeff";
   WriteRaw(IdFile(), kId);
@@ -95,6 +125,16 @@ TEST_F(DeviceInfoTest, RegeneratesAndRewritesAnInvalidFile) {
     EXPECT_EQ(ReadRaw(IdFile()), id);
     EXPECT_EQ(DeviceInfo(folder_).DeviceId(), id);
   }
+}
+
+TEST_F(DeviceInfoTest, AFifoInPlaceOfTheIdFileIsReplacedWithoutBlocking) {
+  ASSERT_EQ(::mkfifo(IdFile().c_str(), 0644), 0);
+  LogCapture log;
+  DeviceInfo device(folder_);
+  const std::string id = device.DeviceId();
+  EXPECT_THAT(id, MatchesRegex(kIdPattern));
+  EXPECT_TRUE(std::filesystem::is_regular_file(IdFile()));
+  EXPECT_EQ(ReadRaw(IdFile()), id);
 }
 
 TEST_F(DeviceInfoTest, UnwritableFolderLogsAndStillGivesOneStableId) {

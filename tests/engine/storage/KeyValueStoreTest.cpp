@@ -10,6 +10,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/storage/KeyValueStore.h"
+#include "engine/testing/StorageFaults.h"
 #include "tests/engine/storage/TempFolder.h"
 
 namespace eng {
@@ -268,12 +269,13 @@ TEST_F(KeyValueStoreTest, SaveReportsAFailedWrite) {
   KeyValueStore store(folder_, kFile);
   store.SetInt("coins", 5);
   ASSERT_TRUE(store.Save());
-  folder_.SetWriteFaultForTesting([](WriteStage s) { return s == WriteStage::Rename; });
+  StorageFaults faults(folder_);
+  faults.FailWritesAt(WriteStage::Rename);
   store.SetInt("coins", 6);
   const StorageResult saved = store.Save();
   EXPECT_FALSE(saved);
   EXPECT_THAT(saved.error, HasSubstr(kFile));
-  folder_.SetWriteFaultForTesting({});
+  faults.Clear();
   EXPECT_EQ(KeyValueStore(folder_, kFile).GetInt("coins"), 5);
 }
 

@@ -153,6 +153,28 @@ TEST_F(JTimeManagerTest, PlayTimeCountsRealSecondsAndRoundTrips) {
   }
 }
 
+TEST_F(JTimeManagerTest, LoadedPlayTimeIsHeldInRangeAndTheCountSaturates) {
+  JTimeManager& m = Start(DateTime(2024, 3, 5, 10, 0, 0));
+  constexpr int64_t kMax = JTimeManager::kMaxPlayTimeSeconds;
+  const struct {
+    int64_t saved, loaded;
+  } kCases[] = {{-5, 0}, {INT64_MIN, 0}, {0, 0}, {kMax - 1, kMax - 1}, {kMax + 1, kMax}, {INT64_MAX, kMax}};
+  int64_t ticks = 0;
+  m.onEventSecond.Add([&] { ++ticks; });
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(testing::Message() << "saved=" << c.saved);
+    m.LoadData(Saved("2024-03-05-10-00-00", "2024-03-06-04-00-00", c.saved));
+    EXPECT_EQ(m.PlayTime(), c.loaded);
+    ticks = 0;
+    world.RunFor(2.5);  // the count stops at the bound
+    ASSERT_GE(ticks, 2);
+    EXPECT_EQ(m.PlayTime(), std::min(c.loaded + ticks, kMax));
+  }
+  m.playTimeSeconds = 0;
+  m.LoadData(Saved("2024-03-05-10-00-00", "2024-03-06-04-00-00", -5));
+  EXPECT_EQ(m.PlayTimeToString(), "[0:0]");
+}
+
 TEST_F(JTimeManagerTest, TimeAwaySinceTheSaveIsNeverNegativeNorMadeUp) {
   const struct {
     std::string name;

@@ -1,13 +1,19 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "engine/core/Random.h"
 #include "engine/services/Platform.h"
 #include "engine/services/ScriptedGamesService.h"
+#include "engine/testing/StorageFaults.h"
 #include "engine/testing/TestWorld.h"
 #include "engine/text/Format.h"
 #include "engine/text/Utf8.h"
@@ -201,6 +207,106 @@ TEST_F(SaveManagerTest, DataOfANewerBuildIsRefusedAndNeverSavedOver) {
   EXPECT_EQ(game.Commits(), 0);
   EXPECT_EQ(game.Uploads(), 0);
   EXPECT_EQ(game.CloudCopy()->version, 5);
+}
+
+// A local file the game cannot read is never saved over: the next save keeps it aside first, and the
+// load before it restores the record of the backup that the save before the damage kept.
+TEST(SaveManagerDamagedFileTest, TheDamagedFileIsKeptAndTheBackupRestoresTheLastGoodRecord) {
+  const JSaveFile older = Record(100, "older");
+  const std::string good = *SaveFileBinary::Write(Record(200, "newer"));
+  std::string noise;
+  eng::Random random;
+  random.Seed(7);
+  for (int i = 0; i < 4096; ++i) noise.push_back(static_cast<char>(random.NextRaw()));
+  std::string flipped = good;
+  flipped[5] = static_cast<char>(flipped[5] ^ 0x40);  // in the header id
+  std::string newer_header = good;
+  newer_header[9] = 2;  // major version 2
+  const struct {
+    const char* name;
+    std::string bytes;  // what replaces the file
+    bool fifo = false;
+    bool read_error = false;  // a passing failure: the file itself is good
+  } kCases[] = {
+      {"truncated", good.substr(0, good.size() / 2)},
+      {"flipped byte", flipped},
+      {"random bytes", noise},
+      {"over the size cap", std::string(SaveFileLimits::kMaxPayloadBytes + 1, 'x')},
+      {"newer header", newer_header},
+      {"JSON form", SaveFileJson::Write(Record(200, "newer"))},
+      {"read error", good, false, true},
+      {"FIFO", "", true},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.name);
+    Game game;
+    BuildSettings::Get().cloudSave = false;
+    game.StoreLocal(older);
+    game.StoreLocal(Record(200, "newer"));  // the older record is the backup now
+    const auto path = game.world.dataFolder() / "LocalPlayerData.dat";
+    std::filesystem::remove(path);
+    if (c.fifo) {
+      ASSERT_EQ(::mkfifo(path.c_str(), 0644), 0);
+    } else {
+      std::ofstream(path, std::ios::binary) << c.bytes;
+    }
+    std::optional<eng::StorageFaults> faults;
+    if (c.read_error) {
+      faults.emplace(*game.world->Data());
+      faults->FailReads("LocalPlayerData.dat", EACCES);
+    }
+    game.world.log().Clear();
+    game.LoadAndLogin();
+    faults.reset();
+    EXPECT_EQ(game.probe.text, "older");
+    EXPECT_EQ(game.world.log().Count("파일 읽기 실패..."), 1);
+    EXPECT_EQ(game.world.log().Count("백업 LocalPlayerData.dat.bak 을 불러옵니다"), 1);
+
+    game.probe.text = "after";
+    game.world.log().Clear();
+    EXPECT_TRUE(game.manager().Save());
+    const auto kept = game.world.dataFolder() / "LocalPlayerData.dat.unreadable-1";
+    if (c.fifo) {
+      EXPECT_TRUE(std::filesystem::is_fifo(kept));
+    } else {
+      std::ifstream in(kept, std::ios::binary);
+      EXPECT_TRUE(std::string(std::istreambuf_iterator<char>(in), {}) == c.bytes);
+    }
+    EXPECT_THAT(game.world.log().Texts(eng::LogLevel::Error),
+                ElementsAre("읽을 수 없는 세이브 파일을 LocalPlayerData.dat.unreadable-1 에 보관했습니다"));
+    EXPECT_EQ(game.manager().localStorage.Load()->userData[1], "after");
+
+    // A later damage is kept under a name of its own.
+    std::ofstream(path, std::ios::binary | std::ios::trunc) << "damaged again";
+    EXPECT_EQ(game.manager().localStorage.Load()->userData[1], "older");
+    EXPECT_TRUE(game.manager().Save());
+    EXPECT_TRUE(std::filesystem::exists(game.world.dataFolder() / "LocalPlayerData.dat.unreadable-2"));
+    EXPECT_TRUE(std::filesystem::exists(kept));
+  }
+}
+
+TEST_F(SaveManagerTest, AnUnreadableFileWithoutABackupStartsANewPlayerAndIsKeptAtTheFirstSave) {
+  BuildSettings::Get().cloudSave = false;
+  const auto path = game.world.dataFolder() / "LocalPlayerData.dat";
+  std::ofstream(path, std::ios::binary) << "not a save";
+  game.LoadAndLogin();
+  EXPECT_EQ(game.probe.text, "");
+  EXPECT_EQ(game.world.log().Count("백업이 없어 새 데이터로 시작합니다"), 1);
+  EXPECT_TRUE(game.manager().Save());
+  std::ifstream in(game.world.dataFolder() / "LocalPlayerData.dat.unreadable-1", std::ios::binary);
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "not a save");
+}
+
+TEST_F(SaveManagerTest, ASaveKeepsTheFileItReplacesAsTheBackup) {
+  game.LoadAndLogin();
+  game.probe.text = "one";
+  ASSERT_TRUE(game.manager().Save());
+  EXPECT_FALSE(std::filesystem::exists(game.world.dataFolder() / "LocalPlayerData.dat.bak"));
+  game.probe.text = "two";
+  ASSERT_TRUE(game.manager().Save());
+  LocalSaveStorage<JSaveFile> backup("/LocalPlayerData.dat.bak");
+  EXPECT_EQ(backup.Load()->userData[1], "one");
+  EXPECT_EQ(game.manager().localStorage.Load()->userData[1], "two");
 }
 
 TEST_F(SaveManagerTest, WithoutCloudSavingTheLocalFileIsTheRecord) {

@@ -103,6 +103,17 @@ TEST_F(RecordManagerTest, ARunClockCountsOnlyWhileSetAndARebornCommitsTheRun) {
   EXPECT_EQ(record.runSeconds, 0);
 }
 
+TEST_F(RecordManagerTest, TheRunClockStopsBelowTheNoTimeMark) {
+  Load("0_2147483647", "");
+  record.isCounting = true;
+  world.RunFor(3.05);
+  EXPECT_EQ(record.runSeconds, RecordManager::kMaxRunSeconds);
+  depth.SetMetres(10);
+  record.CommitRun();
+  EXPECT_THAT(Floors(), ElementsAre("1:10:2147483646"));
+  EXPECT_FALSE(record.GetRecord(1)->IsEmpty());
+}
+
 TEST_F(RecordManagerTest, TheAutomaticRebornLowersTheTimeOnly) {
   auto floor = record.GetRecord(1);
   floor->TryUpdate(1, 800, 300);
@@ -142,7 +153,14 @@ TEST_F(RecordManagerTest, LoadingCounters) {
   const struct {
     const char* text;
     int32_t reborns, seconds;
-  } kCases[] = {{"1_95", 1, 95}, {"7", 0, 0}, {"", 0, 0}, {"x_5", 0, 0}, {"3_y", 0, 0}, {"4_5_6", 4, 5}};
+  } kCases[] = {{"1_95", 1, 95},
+                {"7", 0, 0},
+                {"", 0, 0},
+                {"x_5", 0, 0},
+                {"3_y", 0, 0},
+                {"4_5_6", 4, 5},
+                {"0_2147483647", 0, RecordManager::kMaxRunSeconds},
+                {"2_-40", 2, 0}};
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.text);
     record.rebornCount.SetValue(9);

@@ -1,4 +1,7 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 #include "engine/text/Format.h"
 #include "game/data/save/SaveFileForms.h"
@@ -138,8 +141,8 @@ TEST(SaveFileBinaryTest, WritesTheRecordLayout) {
   EXPECT_EQ(bytes.back(), '\x0b');  // message end
 }
 
-// Builds the bytes of the record layout by hand, with the parts the game's writer never makes: shared
-// texts, nulls and spare item capacity.
+// Builds the bytes of the record layout by hand, with parts the game's writer makes otherwise or never:
+// texts shared in other places, nulls in other runs, and spare item capacity.
 class Bytes {
  public:
   Bytes& B(uint8_t b) {
@@ -160,6 +163,18 @@ class Bytes {
     return *this;
   }
   Bytes& Str(int32_t id, std::string_view t) { return B(6).I32(id).T(t); }
+  // A text of any length: the length in 7-bit groups, lowest first.
+  Bytes& LongStr(int32_t id, std::string_view t) {
+    B(6).I32(id);
+    uint32_t n = static_cast<uint32_t>(t.size());
+    do {
+      B(static_cast<uint8_t>((n & 0x7f) | (n > 0x7f ? 0x80 : 0)));
+      n >>= 7;
+    } while (n);
+    s_.append(t);
+    return *this;
+  }
+  Bytes& Ref(int32_t id) { return B(9).I32(id); }
   Bytes& RootStart() {
     B(0).I32(1).I32(-1).I32(1).I32(0);
     B(12).I32(2).T(SaveFileBinary::kLibraryName);
@@ -212,6 +227,62 @@ TEST(SaveFileBinaryTest, ReadsSharedTextsNullsAndSpareCapacity) {
   const auto empty = SaveFileBinary::Read(no_list.str());
   ASSERT_TRUE(empty.ok()) << empty.error;
   EXPECT_TRUE(empty.file->userData.empty());
+}
+
+// Files the reader accepts whose texts, written out one by one, would pass the payload cap.
+TEST(SaveFileBinaryTest, WhatTheReaderAcceptsIsWrittenBackWithinTheCaps) {
+  const std::string big(300'000, 'x');
+  Bytes shared;  // one long text, and nine more keys pointing at it
+  shared.RootStart().I64(1).I64(60).I32(4).B(10).B(10).B(10).B(10).Ref(7);
+  shared.ListStart(20).B(17).I32(8).I32(20).Str(9, "1").LongStr(10, big);
+  for (int32_t k = 2; k <= 10; ++k) shared.Str(9 + 2 * k, std::to_string(k)).Ref(10);
+  shared.B(11);
+
+  Bytes nulls;  // three long texts among a hundred thousand entries, the rest nulls in one record
+  const int32_t entries = static_cast<int32_t>(SaveFileLimits::kMaxUserDataEntries);
+  nulls.RootStart().I64(1).I64(60).I32(4).B(10).B(10).B(10).B(10).Ref(7);
+  nulls.ListStart(entries).B(17).I32(8).I32(entries);
+  for (int32_t i = 0; i < 3; ++i) nulls.LongStr(9 + i, std::string(300'000, static_cast<char>('a' + i)));
+  nulls.B(14).I32(entries - 3).B(11);
+
+  Bytes runs;  // null runs of every length class between texts
+  const std::vector<int32_t> kRuns = {1, 2, 255, 256, 300, 510, 511, 1000};
+  int32_t total = 0;
+  for (int32_t r : kRuns) total += r + 1;
+  runs.RootStart().I64(1).I64(60).I32(4).B(10).B(10).B(10).B(10).Ref(7);
+  runs.ListStart(total).B(17).I32(8).I32(total);
+  int32_t id = 9;
+  for (int32_t r : kRuns) {
+    runs.Str(id++, "t");
+    for (int32_t left = r; left > 0;) {
+      const int32_t n = std::min(left, 255);
+      if (n == 1) {
+        runs.B(10);
+      } else {
+        runs.B(13).B(static_cast<uint8_t>(n));
+      }
+      left -= n;
+    }
+  }
+  runs.B(11);
+
+  const struct {
+    const char* name;
+    std::string bytes;
+  } kCases[] = {{"shared text", shared.str()}, {"nulls", nulls.str()}, {"null runs", runs.str()}};
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.name);
+    ASSERT_LE(c.bytes.size(), SaveFileLimits::kMaxPayloadBytes);
+    const auto read = SaveFileBinary::Read(c.bytes);
+    ASSERT_TRUE(read.ok()) << read.error;
+    std::string why;
+    const auto written = SaveFileBinary::Write(*read.file, &why);
+    ASSERT_TRUE(written) << why;
+    EXPECT_LE(written->size(), c.bytes.size());
+    const auto back = SaveFileBinary::Read(*written);
+    ASSERT_TRUE(back.ok()) << back.error;
+    EXPECT_EQ(*back.file, *read.file);
+  }
 }
 
 TEST(SaveFileBinaryTest, RefusesDamagedAndForeignData) {
@@ -271,8 +342,13 @@ TEST(SaveFileBinaryTest, WriterRefusesWhatTheReaderWould) {
   EXPECT_FALSE(SaveFileBinary::Write(bad));
   // Within each cap but over the payload cap.
   JSaveFile heavy;
-  for (int i = 0; i < 5; ++i) heavy.userData.push_back(std::string(SaveFileLimits::kMaxTextUnits, 'x'));
-  EXPECT_FALSE(SaveFileBinary::Write(heavy));
+  for (int i = 0; i < 5; ++i)
+    heavy.userData.push_back(std::string(SaveFileLimits::kMaxTextUnits, static_cast<char>('a' + i)));
+  std::string why;
+  EXPECT_FALSE(SaveFileBinary::Write(heavy, &why));
+  EXPECT_THAT(why, testing::HasSubstr("over the limit of 1228800"));
+  EXPECT_FALSE(SaveFileBinary::Write(f, &why));
+  EXPECT_EQ(why, "userData: 100001 entries (at most 100000)");
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "game/core/JCore_UI.h"
 #include "game/core/JTimeManager.h"
 #include "game/data/items/GameConfig.h"
+#include "game/data/save/SaveFileForms.h"
 #include "game/data/save/SaveFileRegistry.h"
 
 using testing::ElementsAre;
@@ -122,6 +123,43 @@ TEST_F(SaveFileRegistryTest, KeysNoOwnerReadsAreKeptAndWrittenBack) {
   EXPECT_EQ(saved->version, 4);  // written by this build
 }
 
+// A record the reader took at its caps, without the owners' keys: their texts would push the capture
+// over, so the keys no owner wrote make room, highest first, and the record stays writable.
+TEST_F(SaveFileRegistryTest, ARecordAtTheCapsStillSavesTheOwnersTexts) {
+  std::vector<std::string> at_entry_cap;
+  for (int32_t key = 10000; at_entry_cap.size() < SaveFileLimits::kMaxUserDataEntries; ++key) {
+    at_entry_cap.push_back(std::to_string(key));
+    at_entry_cap.push_back("v");
+  }
+  std::vector<std::string> at_byte_cap;
+  for (int32_t key = 10; key < 14; ++key) {
+    at_byte_cap.push_back(std::to_string(key));
+    at_byte_cap.push_back(std::string(305'000, static_cast<char>('a' + key)));
+  }
+  const struct {
+    const char* name;
+    std::vector<std::string> user_data;
+    std::vector<int32_t> dropped;
+  } kCases[] = {{"entries", at_entry_cap, {59999, 59998}}, {"bytes", at_byte_cap, {13}}};
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.name);
+    world.log().Clear();
+    const auto record = Record(4, c.user_data);
+    ASSERT_TRUE(SaveFileBinary::Write(*record));  // the reader takes it as it is
+    registry.ApplySaveFile(record);
+    items.value = std::string(10'000, 'i');
+    const std::shared_ptr<JSaveFile> saved = registry.GetSaveFile();
+    ASSERT_NE(saved, nullptr);
+    std::string why;
+    EXPECT_TRUE(SaveFileBinary::Write(*saved, &why)) << why;
+    EXPECT_TRUE(registry.GetText(1) == items.value);
+    EXPECT_EQ(registry.GetText(500), "1_1");
+    for (int32_t key : c.dropped) EXPECT_TRUE(registry.GetText(key).empty()) << key;
+    EXPECT_EQ(registry.texts().size(), c.user_data.size() / 2 + 2 - c.dropped.size());
+    EXPECT_EQ(world.log().Count("저장하지 않은 키 " + std::to_string(c.dropped.size()) + "개"), 1);
+  }
+}
+
 TEST_F(SaveFileRegistryTest, ApplyLoadsOwnersInOrderThenRaisesLoaded) {
   GameConfig::Get().dataLoaded = false;
   registry.ApplySaveFile(Record(0, {}));  // a new player: every owner takes its defaults
@@ -154,6 +192,9 @@ TEST_F(SaveFileRegistryTest, ARecordOfANewerBuildIsRefusedAndKeepsSavingRefused)
   ASSERT_TRUE(ui->JCore_UI_Block);
   EXPECT_TRUE(ui->JCore_UI_Block->gameObject().activeSelf());
   EXPECT_EQ(ui->JCore_UI_Block->textInfo->text(), kNewerVersionText);
+  // The panel is not the only trace: the log says which versions met.
+  EXPECT_THAT(world.log().Texts(eng::LogLevel::Warning),
+              ElementsAre("상위 버전의 세이브 데이터를 거부합니다 : 데이터 버전 5, 게임 버전 4"));
 
   // Whatever clears the save lock, nothing is captured until a record is applied again.
   GameConfig::Get().saveBlocked = false;

@@ -2,9 +2,11 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <functional>
 
 #include "engine/services/Platform.h"
 #include "engine/services/ScriptedGamesService.h"
+#include "engine/testing/StorageFaults.h"
 #include "engine/testing/TestWorld.h"
 #include "engine/text/Utf8.h"
 #include "game/content/Content.h"
@@ -16,8 +18,11 @@
 #include "game/data/save/ServerSaveStorage.h"
 #include "tests/game/RecordingGameServer.h"
 
+using testing::AllOf;
 using testing::ElementsAre;
+using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::StartsWith;
 
 namespace game {
 namespace {
@@ -129,12 +134,50 @@ TEST_F(LocalSaveStorageTest, AFailedWriteKeepsTheOldFile) {
                                 eng::WriteStage::SyncTemp, eng::WriteStage::Rename}) {
     SCOPED_TRACE(eng::WriteStageName(stage));
     world.log().Clear();
-    world->Data()->SetWriteFaultForTesting([stage](eng::WriteStage s) { return s == stage; });
-    const JSaveFile second = Record(2);
-    local.Save(&second);
-    EXPECT_THAT(ErrorLogs(), ElementsAre("세이브 파일 저장 실패"));
-    world->Data()->SetWriteFaultForTesting(nullptr);
+    {
+      eng::StorageFaults faults(*world->Data());
+      faults.FailWritesAt(stage);
+      const JSaveFile second = Record(2);
+      local.Save(&second);
+    }
+    // The reason is the data folder's, after the message.
+    EXPECT_THAT(ErrorLogs(),
+                ElementsAre(AllOf(StartsWith("세이브 파일 저장 실패 : "), HasSubstr("Input/output error"))));
     EXPECT_EQ(local.Load(), first);
+  }
+}
+
+TEST_F(LocalSaveStorageTest, AFailedSaveLogsWhyButNeverTheRecordsTexts) {
+  LocalSaveStorage<JSaveFile> local("/LocalPlayerData.dat");
+  JSaveFile secret = Record(1, {"1", "secret-text"});
+  JSaveFile too_many = secret;
+  too_many.userData.resize(SaveFileLimits::kMaxUserDataEntries + 1, "secret-text");
+  const struct {
+    const char* name;
+    std::function<void()> arrange;
+    const JSaveFile* record;
+    const char* why;
+  } kCases[] = {
+      {"no space", [] {}, &secret, "No space left on device"},
+      {"not a folder",
+       [&] {
+         std::filesystem::remove_all(world.dataFolder());
+         std::ofstream(world.dataFolder()) << "a file";
+       },
+       &secret, "Not a directory"},
+      {"the cap", [] {}, &too_many, "userData: 100001 entries (at most 100000)"},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.name);
+    world.log().Clear();
+    c.arrange();
+    eng::StorageFaults faults(*world->Data());
+    if (std::string(c.name) == "no space") faults.FailWritesAt(eng::WriteStage::WriteTemp, ENOSPC);
+    const eng::StorageResult saved = local.Save(c.record);
+    EXPECT_FALSE(saved);
+    EXPECT_THAT(saved.error, HasSubstr(c.why));
+    EXPECT_THAT(ErrorLogs(), ElementsAre(AllOf(StartsWith("세이브 파일 저장 실패 : "), HasSubstr(c.why),
+                                               testing::Not(HasSubstr("secret")))));
   }
 }
 
@@ -150,7 +193,8 @@ TEST_F(LocalSaveStorageTest, CopyGoesNextToTheFileOnlyUnderAPlainTag) {
     SCOPED_TRACE(tag);
     world.log().Clear();
     local.Save(&saved, tag);
-    EXPECT_THAT(ErrorLogs(), ElementsAre("세이브 파일 저장 실패"));  // the main file is still written
+    EXPECT_THAT(ErrorLogs(),
+                ElementsAre("세이브 파일 저장 실패 : invalid copy name"));  // the main file is still written
   }
   EXPECT_FALSE(std::filesystem::exists(world.dataFolder().parent_path() / "escape"));
   EXPECT_EQ(local.Load(), saved);
@@ -162,8 +206,8 @@ TEST_F(LocalSaveStorageTest, ARecordOverTheCapsIsNotWritten) {
   local.Save(&first);
   JSaveFile huge = Record(2);
   huge.userData.assign(SaveFileLimits::kMaxUserDataEntries + 1, "1");
-  local.Save(&huge);
-  EXPECT_THAT(ErrorLogs(), ElementsAre("세이브 파일 저장 실패"));
+  EXPECT_FALSE(local.Save(&huge));
+  EXPECT_THAT(ErrorLogs(), ElementsAre("세이브 파일 저장 실패 : userData: 100001 entries (at most 100000)"));
   EXPECT_EQ(local.Load(), first);
 }
 

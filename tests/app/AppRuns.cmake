@@ -1,0 +1,124 @@
+# Runs of the delvarin executable, checked on their exit code and their output. Every scenario works in
+# a fresh folder under WORK, removed first. cmake -DEXE=... -DWORK=... -DSCENARIO=... -P AppRuns.cmake
+
+# Runs delvarin with the given arguments; sets <prefix>_RC, <prefix>_OUT and <prefix>_ERR.
+function(run_delvarin prefix)
+  execute_process(COMMAND ${EXE} ${ARGN} RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
+  set(${prefix}_RC "${rc}" PARENT_SCOPE)
+  set(${prefix}_OUT "${out}" PARENT_SCOPE)
+  set(${prefix}_ERR "${err}" PARENT_SCOPE)
+endfunction()
+
+function(expect_rc prefix want)
+  if(NOT "${${prefix}_RC}" STREQUAL "${want}")
+    message(FATAL_ERROR "${prefix}: exit code ${${prefix}_RC}, expected ${want}\n${${prefix}_OUT}\n${${prefix}_ERR}")
+  endif()
+endfunction()
+
+function(expect_output prefix)
+  foreach(pattern ${ARGN})
+    if(NOT "${${prefix}_OUT}" MATCHES "${pattern}")
+      message(FATAL_ERROR "${prefix}: no output line matching \"${pattern}\"\n${${prefix}_OUT}\n${${prefix}_ERR}")
+    endif()
+  endforeach()
+endfunction()
+
+# The run printed nothing but one error line, which matches the pattern.
+function(expect_one_error_line prefix pattern)
+  string(REGEX REPLACE "\n$" "" err "${${prefix}_ERR}")
+  if(NOT "${${prefix}_OUT}" STREQUAL "" OR err MATCHES "\n" OR NOT err MATCHES "${pattern}")
+    message(FATAL_ERROR "${prefix}: expected one line matching \"${pattern}\", got:\n${${prefix}_OUT}${${prefix}_ERR}")
+  endif()
+endfunction()
+
+file(REMOVE_RECURSE ${WORK})
+file(MAKE_DIRECTORY ${WORK})
+set(data ${WORK}/data)
+
+if(SCENARIO STREQUAL "short_run")
+  # A fresh folder: the boot, a new player's play time, a minute of play and the save.
+  run_delvarin(run --minutes 1 --seed 7 --data ${data})
+  expect_rc(run 0)
+  expect_output(run "device clock starts at 2024-01-01 03:59:00\n" "boot finished: scene Login\n"
+                "save loaded: play time \\[0:0\\]\n" "back key closed the popup\n"
+                "saved: play time \\[0:59\\] at 2024-01-01 03:59:59\n" "ran 3600 frames")
+  if(NOT EXISTS ${data}/LocalPlayerData.dat)
+    message(FATAL_ERROR "no save written")
+  endif()
+
+elseif(SCENARIO STREQUAL "second_run")
+  # The second run continues the play time, and its clock starts after the first run's save.
+  run_delvarin(first --minutes 1 --seed 7 --data ${data})
+  expect_rc(first 0)
+  string(REGEX MATCH "saved: play time [^ ]+ at ([0-9: -]+)\n" _ "${first_OUT}")
+  set(saved_at "${CMAKE_MATCH_1}")
+  run_delvarin(second --minutes 1 --seed 7 --data ${data})
+  expect_rc(second 0)
+  expect_output(second "save loaded: play time \\[0:59\\]\n" "saved: play time \\[1:58\\]")
+  string(REGEX MATCH "device clock starts at ([0-9: -]+)\n" _ "${second_OUT}")
+  set(started_at "${CMAKE_MATCH_1}")
+  if(saved_at STREQUAL "" OR NOT started_at STRGREATER saved_at)
+    message(FATAL_ERROR "the second run's clock starts at '${started_at}', not after the save at '${saved_at}'")
+  endif()
+
+elseif(SCENARIO STREQUAL "one_seed_one_save")
+  # Two fresh folders, one seed: the same bytes saved, the same installation id.
+  foreach(n 1 2)
+    run_delvarin(run${n} --minutes 1 --seed 7 --data ${WORK}/data${n})
+    expect_rc(run${n} 0)
+  endforeach()
+  foreach(file LocalPlayerData.dat device-id)
+    execute_process(COMMAND ${CMAKE_COMMAND} -E compare_files ${WORK}/data1/${file} ${WORK}/data2/${file}
+                    RESULT_VARIABLE differ)
+    if(NOT differ EQUAL 0)
+      message(FATAL_ERROR "${file} differs between two runs of one seed")
+    endif()
+  endforeach()
+
+elseif(SCENARIO STREQUAL "unknown_option")
+  run_delvarin(run --bogus)
+  expect_rc(run 2)
+  if(NOT "${run_ERR}" MATCHES "unknown option: --bogus" OR NOT "${run_ERR}" MATCHES "Usage")
+    message(FATAL_ERROR "no reason or usage: ${run_ERR}")
+  endif()
+
+elseif(SCENARIO STREQUAL "unusable_data_folder")
+  # Each is refused before anything is played, with one line and the exit code of a bad option.
+  file(WRITE ${WORK}/a-file "x")
+  string(REPEAT "n" 300 long_name)
+  set(rows "a file|${WORK}/a-file" "a device|/dev/null" "a name too long|${WORK}/${long_name}"
+           "a folder under a file|${WORK}/a-file/sub" "a folder the system keeps|/sys")
+  foreach(row ${rows})
+    string(REPLACE "|" ";" row "${row}")
+    list(GET row 0 name)
+    list(GET row 1 folder)
+    run_delvarin(run --minutes 1 --data ${folder})
+    if(NOT run_RC EQUAL 2)
+      message(FATAL_ERROR "${name}: exit code ${run_RC}\n${run_OUT}${run_ERR}")
+    endif()
+    expect_one_error_line(run "^delvarin: the data folder cannot be used: ")
+  endforeach()
+
+elseif(SCENARIO STREQUAL "locked_data_folder")
+  # flock(1) holds the folder's lock while a second run tries it.
+  file(MAKE_DIRECTORY ${data})
+  execute_process(COMMAND flock ${data}/run.lock ${EXE} --minutes 1 --data ${data}
+                  RESULT_VARIABLE run_RC OUTPUT_VARIABLE run_OUT ERROR_VARIABLE run_ERR)
+  expect_rc(run 2)
+  expect_one_error_line(run "^delvarin: the data folder \"[^\"]+\" is in use by another run$")
+  if(EXISTS ${data}/LocalPlayerData.dat)
+    message(FATAL_ERROR "a refused run saved")
+  endif()
+
+elseif(SCENARIO STREQUAL "failed_save")
+  # A folder in place of the save's temporary: the check passes, the save at the end cannot be written.
+  file(MAKE_DIRECTORY ${data}/LocalPlayerData.dat.tmp~/blocker)
+  run_delvarin(run --minutes 1 --data ${data})
+  expect_rc(run 1)
+  if("${run_OUT}" MATCHES "\nsaved" OR NOT "${run_ERR}" MATCHES "the save was not written: cannot create")
+    message(FATAL_ERROR "a failed save was not reported:\n${run_OUT}${run_ERR}")
+  endif()
+
+else()
+  message(FATAL_ERROR "unknown scenario ${SCENARIO}")
+endif()

@@ -1,0 +1,33 @@
+#!/usr/bin/env bash
+# A stop by signal ends the run after the current frame and saves: for each of SIGINT, SIGTERM and
+# SIGHUP a long run is started, the signal is sent once its save is loaded (read from its output, no
+# timed waits), and the run must say it stopped, save and exit 0. Usage: StopBySignal.sh EXE WORK
+set -euo pipefail
+exe=$1
+work=$2
+rm -rf "$work"
+mkdir -p "$work"
+for sig in INT TERM HUP; do
+  data="$work/$sig"
+  pipe="$work/$sig.out"
+  mkfifo "$pipe"
+  "$exe" --minutes 1000000 --data "$data" >"$pipe" 2>"$work/$sig.err" &
+  pid=$!
+  exec {out}<"$pipe"
+  loaded=0
+  while IFS= read -r line <&"$out"; do
+    if [[ $line == "save loaded:"* ]]; then loaded=1; break; fi
+  done
+  if [[ $loaded != 1 ]]; then echo "$sig: the run ended before its save was loaded"; exit 1; fi
+  kill -s "$sig" "$pid"
+  rest=$(cat <&"$out")
+  exec {out}<&-
+  rc=0
+  wait "$pid" || rc=$?
+  if [[ $rc != 0 ]]; then echo "$sig: exit code $rc"; cat "$work/$sig.err"; exit 1; fi
+  if [[ $rest != *"stopped by signal"* || $rest != *"saved: play time"* ]]; then
+    echo "$sig: no stop or save in the output:"; echo "$rest"; exit 1
+  fi
+  if [[ ! -s "$data/LocalPlayerData.dat" ]]; then echo "$sig: nothing saved"; exit 1; fi
+  echo "$sig: stopped and saved"
+done
