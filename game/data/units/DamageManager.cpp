@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "game/core/JCoroutineManager.h"
 #include "game/data/core/RandomUtil.h"
+#include "game/data/events/ActionList.h"
 #include "game/data/stats/AbilitySet.h"
 
 namespace game {
@@ -24,11 +24,6 @@ double Read(AbilitySet& abilities, int32_t code) {
 
 void Listen(AbilitySet& abilities, int32_t code, eng::Action action) {
   if (Ability* ability = abilities.GetAbility(code)) ability->onChanged.Add(std::move(action));
-}
-
-void QueueAfterFrame(eng::Action action) {
-  if (JCoroutineManager* tasks = JCoroutineManager::Instance())
-    tasks->AddOnEventAfterFrame(std::move(action));
 }
 
 }  // namespace
@@ -57,11 +52,11 @@ double DamageManager::ExpectedDamageFactor(AbilitySet& abilities) {
 }
 
 void DamageManager::QueueRefreshMultipliers() {
-  QueueAfterFrame(eng::Bind<&DamageManager::RefreshMultipliers>(this));
+  detail::QueueAfterFrame(eng::Bind<&DamageManager::RefreshMultipliers>(this));
 }
 
 void DamageManager::QueueRefreshCritChance() {
-  QueueAfterFrame(eng::Bind<&DamageManager::RefreshCritChance>(this));
+  detail::QueueAfterFrame(eng::Bind<&DamageManager::RefreshCritChance>(this));
 }
 
 void DamageManager::RefreshMultipliers() {
