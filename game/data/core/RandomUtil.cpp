@@ -7,6 +7,8 @@ namespace game {
 
 eng::Random& RandomUtil::Generator() { return SingletonWorld().Random(); }
 
+int32_t RandomUtil::Range(int32_t min, int32_t max) { return Generator().Range(min, max); }
+
 bool RandomUtil::RollPercent(float percent) {
   if (percent <= 0) return false;
   if (percent >= 100) return true;

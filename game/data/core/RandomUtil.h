@@ -16,6 +16,9 @@ namespace game {
 
 class RandomUtil {
  public:
+  // A whole number from `min` up to but not including `max` (`min` when max <= min); one draw.
+  static int32_t Range(int32_t min, int32_t max);
+
   // False for 0 or less and true for 100 or more, both without drawing; otherwise p > a draw in [0, 100].
   static bool RollPercent(float percent);
 

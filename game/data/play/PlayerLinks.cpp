@@ -1,6 +1,7 @@
 #include "game/data/play/PlayerLinks.h"
 
 #include "engine/scene/World.h"
+#include "game/core/JSingletonBehaviour.h"
 #include "game/data/stats/AbilitySet.h"
 
 namespace game {
@@ -19,6 +20,11 @@ PlayerLinkState* State() {
   if (!state.owner.Alive()) state = {};
   return &state;
 }
+
+struct EquipmentLinkState {
+  const IEquippedItems* equipment = nullptr;
+  eng::CallbackOwner owner;
+};
 }  // namespace
 
 MoveAmountController* PlayerLinks::Depth() {
@@ -43,6 +49,24 @@ double PlayerLinks::GetAbilityValue(int32_t code, double fallback) {
   if (!set) return fallback;
   Ability* ability = set->GetAbility(code);
   return ability ? ability->Value() : fallback;
+}
+
+const EquipItem* PlayerLinks::GetEquippedItem(int32_t kind) {
+  EquipmentLinkState* state = Singleton<EquipmentLinkState>::InstanceOrNull();
+  if (!state || !state->equipment) return nullptr;
+  if (!state->owner.Alive()) {
+    *state = {};
+    return nullptr;
+  }
+  return state->equipment->GetItem(kind);
+}
+
+const EquipItem* PlayerLinks::GetEquippedWeapon() { return GetEquippedItem(1); }
+
+void PlayerLinks::SetEquipment(const IEquippedItems* equipment, eng::CallbackOwner owner) {
+  EquipmentLinkState& state = Singleton<EquipmentLinkState>::Instance();
+  state.equipment = equipment;
+  state.owner = equipment ? std::move(owner) : eng::CallbackOwner{};
 }
 
 }  // namespace game

@@ -6,6 +6,7 @@ Gauge::Gauge(double maximum) {
   onValueChanged.AddListener(eng::Callback<double>::Bind<&Gauge::ClampValue>(this));
   max_ = maximum;
   SetValue(maximum);
+  untouched_ = true;
 }
 
 void Gauge::SetValue(double value) {
@@ -16,6 +17,24 @@ void Gauge::SetValue(double value) {
 void Gauge::ClampValue(double) {
   if (value_ < 0) value_ = 0;
   if (value_ > max_) value_ = max_;
+}
+
+void Gauge::ResetGauge() {
+  SetValue(max_);
+  untouched_ = true;
+}
+
+void Gauge::Damage(double amount, bool inPercent) {
+  if (!(amount > 0)) return;
+  if (inPercent) amount = max_ * amount * 0.01;
+  // Taken before the events, so that a refill by a listener leaves the gauge untouched.
+  const bool was_untouched = untouched_;
+  untouched_ = false;
+  SetValue(value_ - amount);
+  onDamaged.Invoke(amount);
+  if (value_ > 0) return;
+  onDepleted.Invoke();
+  if (was_untouched) onOneShot.Invoke(max_ > 0 ? amount / max_ : 0);
 }
 
 float Gauge::GetProgress() const {

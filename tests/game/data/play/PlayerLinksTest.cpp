@@ -4,6 +4,7 @@
 #include "game/data/equipment/UnitAbilitySet.h"
 #include "game/data/items/MoveAmountController.h"
 #include "game/data/play/PlayerLinks.h"
+#include "tests/game/data/units/RecordingEquipment.h"
 
 namespace game {
 namespace {
@@ -28,6 +29,22 @@ TEST(PlayerLinksTest, ReadsTheSquadWhileItLives) {
   }
   EXPECT_EQ(PlayerLinks::Depth(), nullptr);
   EXPECT_EQ(PlayerLinks::Abilities(), nullptr);
+}
+
+TEST(PlayerLinksTest, ReadsTheWornEquipmentWhileItLives) {
+  eng::TestWorld world;
+  EXPECT_EQ(PlayerLinks::GetEquippedWeapon(), nullptr);
+  {
+    fakes::RecordingEquipment equipment;
+    equipment.Plug();
+    equipment.Wear(EquipItem::FromSaveText("13_2_0_1_013600610"));
+    equipment.Wear(EquipItem::FromSaveText("5_3_0_1_013020113"));
+    EXPECT_EQ(PlayerLinks::GetEquippedWeapon(), equipment.items.at(1).get());
+    EXPECT_EQ(PlayerLinks::GetEquippedItem(5), equipment.items.at(5).get());
+    EXPECT_EQ(PlayerLinks::GetEquippedItem(2), nullptr);
+    EXPECT_EQ(equipment.asked, (std::vector<int32_t>{1, 5, 2}));
+  }
+  EXPECT_EQ(PlayerLinks::GetEquippedWeapon(), nullptr);
 }
 
 }  // namespace
