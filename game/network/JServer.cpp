@@ -157,6 +157,7 @@ void JServer::ServerConnection::Connect(const JServerInfo& info, eng::Callback<b
   // Text held from an earlier connection would be glued to this one's first record.
   pendingText.clear();
   records.clear();
+  scanned_ = 0;
 
   const BuildSettings& build = BuildSettings::Get();
   std::string error;
@@ -233,24 +234,41 @@ void JServer::ServerConnection::ProcessNextChunk() {
     eng::Log::Error("서버 수신 데이터가 너무 큽니다 -> 연결 종료");
     pendingText.clear();
     records.clear();
+    scanned_ = 0;
     Close();
     return;
   }
   pendingText += *chunk;
-  records = Split(pendingText, '*');
-  if (records.back() != kBatchEnd) return;
+  // Handlers may send, close or reconnect, so the held text is settled before the first one runs.
+  std::vector<std::vector<std::string>> batches = TakeCompleteBatches();
+  for (const std::vector<std::string>& batch : batches)
+    for (const std::string& record : batch) Dispatch(record);
+}
 
-  // The batch is complete. Handlers may send, close or reconnect, so work on our own copy.
-  std::vector<std::string> batch = std::move(records);
-  batch.pop_back();
-  pendingText.clear();
-  records.clear();
-  for (std::string& record : batch) {
-    // An "END" glued to the next batch's first record.
-    const size_t start = record.find_first_not_of("END");
-    record.erase(0, start == std::string::npos ? record.size() : start);
-    Dispatch(record);
+std::vector<std::vector<std::string>> JServer::ServerConnection::TakeCompleteBatches() {
+  std::vector<std::vector<std::string>> batches;
+  const std::string_view text = pendingText;
+  size_t unfinished = 0;  // where the batch still held begins
+  size_t at = scanned_;   // where the next record begins
+  for (;;) {
+    const std::string_view rest = text.substr(at);
+    if (rest.starts_with(kBatchEnd)) {
+      // The marker stands where a record would begin; the next batch may follow at once.
+      batches.push_back(std::move(records));
+      records.clear();
+      at += kBatchEnd.size();
+      unfinished = at;
+      continue;
+    }
+    if (kBatchEnd.starts_with(rest)) break;  // nothing more, or the marker cut short
+    const size_t star = text.find('*', at);
+    if (star == std::string_view::npos) break;  // a record cut short
+    records.emplace_back(text.substr(at, star - at));
+    at = star + 1;
   }
+  pendingText.erase(0, unfinished);
+  scanned_ = at - unfinished;
+  return batches;
 }
 
 void JServer::ServerConnection::Dispatch(std::string_view record) {

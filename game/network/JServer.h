@@ -80,7 +80,8 @@ class JServer : public JSingletonBehaviour<JServer>, public IGameServer {
     void AddEventHandler(const std::string& code, Handler handler);
     bool HasHandler(const std::string& code) const;
 
-    // One received chunk: held until its batch is complete, then every record dispatched in order.
+    // Takes one received chunk. Every batch the held text now completes is dispatched, record by
+    // record in order, wherever in the chunk its "END" falls; only the unfinished batch stays held.
     void ProcessNextChunk();
     void Dispatch(std::string_view record);
 
@@ -90,6 +91,7 @@ class JServer : public JSingletonBehaviour<JServer>, public IGameServer {
 
     bool isConnecting = false;
     eng::Callback<bool> onConnectResult;
+    // The unfinished batch: its text, and the records of it already complete.
     std::string pendingText;
     std::vector<std::string> records;
     std::map<std::string, Handler> handlers;
@@ -101,10 +103,14 @@ class JServer : public JSingletonBehaviour<JServer>, public IGameServer {
     void OnSocketConnect(int forAttempt, const eng::TcpConnectResult& result);
     void FailAttempt();
     void Publish(const std::string& code, const std::string& payload);
+    // Splits the held text into the batches it completes and keeps the rest held.
+    std::vector<std::vector<std::string>> TakeCompleteBatches();
 
     JServer& owner_;
     eng::TcpClient client_;
     bool hasSocket_ = false;
+    // Held text before this offset is already split into records.
+    size_t scanned_ = 0;
   };
 
   std::unique_ptr<ServerConnection> connection;

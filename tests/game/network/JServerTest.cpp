@@ -1,10 +1,12 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <string>
 #include <vector>
 
+#include "engine/core/Random.h"
 #include "engine/json/Json.h"
 #include "engine/services/Platform.h"
 #include "engine/services/ScriptedGamesService.h"
@@ -333,6 +335,95 @@ TEST_F(JServerTest, GluedBatchesDispatchEveryRecordInOrder) {
   EXPECT_THAT(got, ElementsAre("111:2024-03-05 07:08:09", "300:u2"));
   EXPECT_EQ(TimeUtil::Now(), eng::DateTime(2024, 3, 5, 7, 8, 9));
   EXPECT_EQ(GameConfig::Get().userId, "u2");
+}
+
+TEST_F(JServerTest, TheWelcomeGluedToTheNextBatchsFirstRecordIsTakenAtOnce) {
+  ConnectSocket();
+  int connected = 0;
+  ServerEvents::Get().onConnected.Add(
+      eng::Action(eng::CallbackKey{&connected, &connected}, [&] { ++connected; }));
+  Deliver("111\t2024-03-05 07:08:09*END300\tu2*");
+  EXPECT_FALSE(js->connection->isConnecting);
+  EXPECT_EQ(connected, 1);
+  EXPECT_EQ(TimeUtil::Now(), eng::DateTime(2024, 3, 5, 7, 8, 9));
+  EXPECT_EQ(js->connection->pendingText, "300\tu2*");
+  EXPECT_EQ(GameConfig::Get().userId, "");
+  Deliver("END");
+  EXPECT_EQ(GameConfig::Get().userId, "u2");
+  EXPECT_EQ(js->connection->pendingText, "");
+}
+
+TEST_F(JServerTest, AStreamCutAnywhereDispatchesEachBatchInTheTickThatCompletesIt) {
+  ConnectAndWelcome();
+  std::vector<std::string> got;
+  ServerEvents::Get().GetCodeEvent("112").AddListener([&](std::string p) { got.push_back(p); });
+  // 200 batches of one to three records, some text Korean, so a cut may fall inside a character.
+  std::string stream;
+  std::vector<size_t> batch_ends;  // offset just past each "END"
+  std::vector<std::string> records;
+  for (int i = 0; i < 200; ++i) {
+    for (int r = 0; r <= i % 3; ++r) {
+      records.push_back((i % 2 ? "광맥" : "b") + eng::ToText(i) + "-" + eng::ToText(r));
+      stream += "112\t" + records.back() + "*";
+    }
+    stream += "END";
+    batch_ends.push_back(stream.size());
+  }
+  // Records of the batches that end at or before an offset.
+  auto records_before = [&](size_t offset) {
+    size_t count = 0;
+    for (int i = 0; i < 200 && batch_ends[i] <= offset; ++i) count += i % 3 + 1;
+    return std::vector<std::string>(records.begin(), records.begin() + count);
+  };
+
+  // Cuts at offsets drawn from a fixed seed; each piece is received and taken before the next one
+  // leaves, so every cut is a real end of a read.
+  eng::Random cuts(7);
+  for (size_t at = 0; at < stream.size();) {
+    const size_t n = std::min(stream.size() - at, static_cast<size_t>(cuts.Range(1, 40)));
+    const uint64_t before = js->connection->client().BytesReceived();
+    server.Send(0, stream.substr(at, n));
+    at += n;
+    ASSERT_TRUE(Pump([&] { return js->connection->client().BytesReceived() >= before + n; }));
+    ASSERT_TRUE(world.RunUntil([&] { return js->connection->PendingChunkCount() == 0; }, 200));
+    SCOPED_TRACE(testing::Message() << "after " << at << " bytes");
+    ASSERT_EQ(got, records_before(at));
+  }
+  EXPECT_EQ(got.size(), records.size());
+  EXPECT_EQ(js->connection->pendingText, "");
+}
+
+TEST_F(JServerTest, OnlyTheExactWordEndEndsABatch) {
+  ConnectAndWelcome();
+  std::vector<std::string> got;
+  ServerEvents::Get().GetCodeEvent("112").AddListener([&](std::string p) { got.push_back("112:" + p); });
+  ServerEvents::Get().GetCodeEvent("300").AddListener([&](std::string p) { got.push_back("300:" + p); });
+  const struct {
+    const char* name;
+    std::vector<std::string> pieces;
+    std::vector<std::string> want;
+    std::vector<std::string> unknown;  // codes logged as not registered
+  } kCases[] = {
+      {"letters of the marker before a code", {"E300\tu*NDE112\tx*END"}, {}, {"E300", "NDE112"}},
+      {"batches of nothing", {"ENDEND112\tx*END"}, {"112:x"}, {}},
+      {"the word in a payload", {"112\tEND*112\tEN*END"}, {"112:END", "112:EN"}, {}},
+      {"the marker cut in two", {"112\ta*EN", "D"}, {"112:a"}, {}},
+      {"a marker glued to the next record", {"112\ta*END112\tb*", "END"}, {"112:a", "112:b"}, {}},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.name);
+    got.clear();
+    world.log().Clear();
+    for (const std::string& piece : c.pieces) Deliver(piece);
+    EXPECT_EQ(got, c.want);
+    std::vector<std::string> unknown;
+    const std::string prefix = "등록되지 않은 이벤트 코드 입니다 eventCode : ";
+    for (const std::string& line : Errors())
+      if (line.rfind(prefix, 0) == 0) unknown.push_back(line.substr(prefix.size()));
+    EXPECT_EQ(unknown, c.unknown);
+    EXPECT_EQ(js->connection->pendingText, "");
+  }
+  EXPECT_EQ(GameConfig::Get().userId, "");
 }
 
 TEST_F(JServerTest, PayloadsOfRecordsWithoutExactlyOneTabAreEmpty) {
