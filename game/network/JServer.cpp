@@ -182,9 +182,10 @@ void JServer::ServerConnection::Connect(const JServerInfo& info, eng::Callback<b
 }
 
 void JServer::ServerConnection::OnSocketConnect(int forAttempt, const eng::TcpConnectResult& result) {
-  if (forAttempt != attempt || result.ok) return;  // connected: the welcome ends the attempt
+  // Connected: the welcome ends the attempt. An attempt already over (timed out) says nothing more.
+  if (forAttempt != attempt || result.ok || !isConnecting) return;
   eng::Log::Error("Socket connect error ! : " + result.error);
-  if (isConnecting) FailAttempt();
+  FailAttempt();
 }
 
 void JServer::ServerConnection::FailAttempt() {
@@ -351,8 +352,11 @@ eng::Task<> JServer::WaitForConnection(int forAttempt) {
   }
   // Answered meanwhile (welcome, socket error) or replaced by a newer attempt.
   if (c.attempt != forAttempt || !c.isConnecting) co_return;
-  // Connected: the welcome brings the result.
-  if (c.IsConnected()) co_return;
+  // No welcome in time, whether the socket is up or not: the attempt is over. Closing first keeps
+  // the socket's own late answer out of the log.
+  eng::Log::Error(
+      eng::Format("Socket connect error ! : no welcome from the server within {0} s", kConnectWaitCount));
+  c.Close();
   c.FailAttempt();
 }
 

@@ -15,6 +15,7 @@
 #include "engine/testing/TestWorld.h"
 #include "engine/testing/WakeSignal.h"
 #include "engine/text/Format.h"
+#include "engine/time/FrameClock.h"
 #include "game/content/Content.h"
 #include "game/core/JCore_UI.h"
 #include "game/core/JTimeManager.h"
@@ -272,6 +273,57 @@ TEST_F(JServerTest, BadAddressesAndNoInternetEndTheAttemptAtOnce) {
   EXPECT_EQ(failed, 2);
   EXPECT_FALSE(js->connection->isConnecting);
   EXPECT_EQ(server.ConnectionCount(), 0u);
+}
+
+TEST_F(JServerTest, APeerThatNeverWelcomesEndsInAFailedConnectAfterTenSecondsAndARetry) {
+  int failed = 0;
+  ServerEvents::Get().onConnectFailed.Add(eng::Action(eng::CallbackKey{&failed, &failed}, [&] { ++failed; }));
+  const std::string welcome = kWelcome;
+  const struct {
+    const char* name;
+    bool dribble;  // the welcome's bytes, one a second
+  } kCases[] = {{"silent", false}, {"one byte a second", true}};
+  size_t conn = 0;
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.name);
+    failed = 0;
+    world.log().Clear();
+    const int64_t start = world->Clock().UnscaledTicks();
+    auto elapsed = [&] { return eng::TicksToSeconds(world->Clock().UnscaledTicks() - start); };
+    js->TryConnect();
+    ASSERT_TRUE(server.WaitForConnections(conn + 1));
+    ASSERT_TRUE(wake.WaitUntil([&] { return js->connection->client().IsConnected(); }, kWait));
+    size_t sent = 0;
+    while (elapsed() < 9.9) {
+      world.Step();
+      if (c.dribble && elapsed() >= static_cast<double>(sent + 1)) {
+        const uint64_t before = js->connection->client().BytesReceived();
+        server.Send(conn, welcome.substr(sent++, 1));
+        ASSERT_TRUE(wake.WaitUntil([&] { return js->connection->client().BytesReceived() > before; }, kWait));
+      }
+    }
+    EXPECT_EQ(sent, c.dribble ? 9u : 0u);
+    EXPECT_TRUE(js->connection->isConnecting);
+    EXPECT_EQ(failed, 0);
+    EXPECT_EQ(world.log().Count("Socket connect error ! : "), 0);
+
+    world.RunFor(0.2);
+    EXPECT_FALSE(js->connection->isConnecting);
+    EXPECT_EQ(failed, 1);
+    EXPECT_TRUE(server.WaitForPeerClosed(conn)) << "the client closes the connection";
+    world.RunFrames(60);  // the closed socket's own answer adds nothing
+    EXPECT_EQ(failed, 1);
+    EXPECT_EQ(world.log().Count("Socket connect error ! : "), 1);
+
+    js->TryConnect();  // tries again, and a welcome ends this attempt
+    ASSERT_TRUE(server.WaitForConnections(conn + 2));
+    ASSERT_TRUE(Pump([&] { return js->connection->client().IsConnected(); }));
+    Deliver(kWelcome, conn + 1);
+    EXPECT_FALSE(js->connection->isConnecting);
+    EXPECT_TRUE(js->IsConnected());
+    js->Disconnect();
+    conn += 2;
+  }
 }
 
 TEST_F(JServerTest, AConnectionTheServerEndsMakesTheNextSendQueueAndReconnect) {
