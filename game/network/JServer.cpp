@@ -173,9 +173,14 @@ void JServer::ServerConnection::Connect(const JServerInfo& info, eng::Callback<b
 
   hasSocket_ = true;
   std::weak_ptr<void> alive = LifetimeToken();
-  client_.Connect(address, *port, [this, alive, forAttempt](const eng::TcpConnectResult& result) {
-    if (!alive.expired()) OnSocketConnect(forAttempt, result);
-  });
+  client_.Connect(
+      address, *port,
+      [this, alive, forAttempt](const eng::TcpConnectResult& result) {
+        if (!alive.expired()) OnSocketConnect(forAttempt, result);
+      },
+      [this, alive, forAttempt](const std::string& reason) {
+        if (!alive.expired()) OnSocketLost(forAttempt, reason);
+      });
   owner_.StartWaitForConnection(forAttempt);
   if (build.logServerTraffic)
     eng::Log::Error("서버 연결 시도 : " + address + " , " + address + ":" + std::to_string(*port));
@@ -188,16 +193,33 @@ void JServer::ServerConnection::OnSocketConnect(int forAttempt, const eng::TcpCo
   FailAttempt();
 }
 
+void JServer::ServerConnection::OnSocketLost(int forAttempt, const std::string& reason) {
+  if (forAttempt != attempt || !hasSocket_) return;  // an older connection, or closed here
+  Close();
+  const size_t returned = owner_.TakeBackUnsent();
+  if (isConnecting) {
+    // Ended before the welcome: a failed connect, reported now instead of at the time-out.
+    eng::Log::Error("Socket connect error ! : " + reason);
+    FailAttempt();
+    return;
+  }
+  // Lines were under way: they wait at the head of the queue for the next connection.
+  if (returned > 0) {
+    owner_.ReportLostConnection();
+    owner_.TryConnect();
+  }
+}
+
 void JServer::ServerConnection::FailAttempt() {
   isConnecting = false;
   const eng::Callback<bool> result = onConnectResult;
   if (result) result(false);
 }
 
-bool JServer::ServerConnection::Send(std::string_view text) {
+bool JServer::ServerConnection::Send(const std::string& line, std::string_view eventCode) {
   if (BuildSettings::Get().suppressSend) return false;
   if (!IsConnected()) return false;
-  if (client_.Send(text)) return true;
+  if (client_.Send(line, std::string(eventCode))) return true;
   Close();
   return false;
 }
@@ -228,6 +250,8 @@ void JServer::ServerConnection::ProcessNextChunk() {
   // A connection the peer ended (or that failed) is closed here, so the next send fails, queues and
   // reconnects instead of writing into nothing.
   if (hasSocket_ && !isConnecting && !client_.IsConnected()) Close();
+  owner_.TakeBackUnsent();
+  if (owner_.flushUnderWay_) owner_.FlushWaiting();
 
   std::optional<std::string> chunk = client_.TakeChunk();
   if (!chunk) return;
@@ -281,6 +305,7 @@ void JServer::ServerConnection::Dispatch(std::string_view record) {
     // The clock first: whatever runs on the welcome reads the server's time.
     Contained("서버 시간 설정", [&] { TimeUtil::SetTimeFromText(payload); });
     isConnecting = false;
+    lossLogged_ = false;
     const eng::Callback<bool> result = onConnectResult;
     Contained("서버 연결 결과", [&] { result(true); });
   }
@@ -370,12 +395,68 @@ std::string JServer::MakeLine(std::string_view eventCode, std::string_view jsonD
 
 void JServer::SendGEvent(std::string_view eventCode, std::string_view jsonData, std::string_view jsonData2) {
   if (!CheckOnline()) return;
-  connection->Send(MakeLine(ServerEventCodes::keepAliveEvent, "", ""));
+  TakeBackUnsent();
+  const FlushResult flushed = FlushWaiting();
+  if (pendingMessages.empty()) {
+    SendNow(eventCode, jsonData, jsonData2);
+    return;
+  }
+  // Lines are still waiting: this one goes behind them, so the order holds.
+  if (flushed == FlushResult::kFailed) ReportLostConnection();
+  QueueMessage(std::string(eventCode), MakeLine(eventCode, jsonData, jsonData2));
+  TryConnect();
+}
+
+JServer::FlushResult JServer::FlushWaiting() {
+  flushUnderWay_ = false;
+  if (pendingMessages.empty()) return FlushResult::kDone;
+  if (connection->isConnecting) return FlushResult::kWaiting;  // the welcome flushes them
+  // Only as much as the socket has room for: the ticks send the rest as room frees, so a long
+  // queue never takes the socket's write queue to its cap.
+  while (!pendingMessages.empty()) {
+    if (!connection->client().HasWriteRoom()) {
+      flushUnderWay_ = true;
+      return FlushResult::kWaiting;
+    }
+    const PendingMessage& message = pendingMessages.front();
+    if (!connection->Send(message.line, message.eventCode)) return FlushResult::kFailed;
+    pendingMessages.pop_front();
+  }
+  return FlushResult::kDone;
+}
+
+void JServer::SendNow(std::string_view eventCode, std::string_view jsonData, std::string_view jsonData2) {
+  connection->Send(MakeLine(ServerEventCodes::keepAliveEvent, "", ""), ServerEventCodes::keepAliveEvent);
   std::string line = MakeLine(eventCode, jsonData, jsonData2);
-  if (connection->Send(line)) return;
-  eng::Log::Error(kSendFailed);
+  if (connection->Send(line, eventCode)) return;
+  TakeBackUnsent();  // what the lost connection did not write stays ahead of this line
+  ReportLostConnection();
   QueueMessage(std::string(eventCode), std::move(line));
   TryConnect();
+}
+
+void JServer::ReportLostConnection() {
+  // With sending switched off no connection is lost: every refused line is logged.
+  if (connection->lossLogged_ && !BuildSettings::Get().suppressSend) return;
+  connection->lossLogged_ = true;
+  eng::Log::Error(kSendFailed);
+}
+
+size_t JServer::TakeBackUnsent() {
+  std::vector<eng::TcpMessage> returned = connection->client().TakeUnsent();
+  bool haveSave = std::any_of(pendingMessages.begin(), pendingMessages.end(), [](const PendingMessage& m) {
+    return m.eventCode == ServerEventCodes::saveEvent;
+  });
+  // Newest first onto the head, so the order holds; an upload older than one kept is dropped.
+  for (auto it = returned.rbegin(); it != returned.rend(); ++it) {
+    if (it->tag == ServerEventCodes::saveEvent) {
+      if (haveSave) continue;
+      haveSave = true;
+    }
+    pendingMessages.push_front({std::move(it->tag), std::move(it->bytes)});
+  }
+  DropPastCap();
+  return returned.size();
 }
 
 void JServer::QueueMessage(std::string eventCode, std::string line) {
@@ -385,6 +466,10 @@ void JServer::QueueMessage(std::string eventCode, std::string line) {
     std::erase_if(pendingMessages,
                   [](const PendingMessage& m) { return m.eventCode == ServerEventCodes::saveEvent; });
   pendingMessages.push_back({std::move(eventCode), std::move(line)});
+  DropPastCap();
+}
+
+void JServer::DropPastCap() {
   while (pendingMessages.size() > kMaxPendingMessages) {
     auto oldest = std::find_if(pendingMessages.begin(), pendingMessages.end(), [](const PendingMessage& m) {
       return m.eventCode != ServerEventCodes::saveEvent;
@@ -419,17 +504,12 @@ void JServer::OnConnectResult(bool ok) {
     return;
   }
   ServerEvents::Get().onConnected.Invoke();
-  SendGEvent(ServerEventCodes::connectedEvent, "", "");
-  // The lines queued until now, oldest first. One that fails again goes back to the head and waits
-  // for the next welcome, keeping the order.
-  for (size_t n = pendingMessages.size(); n > 0 && !pendingMessages.empty(); --n) {
-    PendingMessage message = std::move(pendingMessages.front());
-    pendingMessages.pop_front();
-    if (!connection->Send(message.line)) {
-      pendingMessages.push_front(std::move(message));
-      break;
-    }
-  }
+  // Lines an earlier connection did not write go before those queued after them.
+  TakeBackUnsent();
+  // Sent before the lines that waited for the connection.
+  SendNow(ServerEventCodes::connectedEvent, "", "");
+  // Then the waiting lines, oldest first. What is not sent stays at the head, in order.
+  FlushWaiting();
 }
 
 void JServer::OnUserId(std::string payload) { GameConfig::Get().userId = std::move(payload); }

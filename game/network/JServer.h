@@ -71,9 +71,10 @@ class JServer : public JSingletonBehaviour<JServer>, public IGameServer {
     // Starts an attempt unless one runs or the socket is up; the result comes with the welcome
     // ("111") or as false when the attempt fails.
     void Connect(const JServerInfo& info, eng::Callback<bool> onResult);
-    // One blocking send (bounded by the client's send timeout); false when not connected, switched
-    // off, or failed (which closes the socket).
-    bool Send(std::string_view text);
+    // Hands the line to the socket's write queue and returns at once. False when not connected,
+    // switched off, or when the queue is full (which closes the socket). Lines the socket could not
+    // write come back through the owner's TakeBackUnsent.
+    bool Send(const std::string& line, std::string_view eventCode);
     void Close();
     bool IsConnected() const;
 
@@ -101,6 +102,7 @@ class JServer : public JSingletonBehaviour<JServer>, public IGameServer {
    private:
     friend class JServer;
     void OnSocketConnect(int forAttempt, const eng::TcpConnectResult& result);
+    void OnSocketLost(int forAttempt, const std::string& reason);
     void FailAttempt();
     void Publish(const std::string& code, const std::string& payload);
     // Splits the held text into the batches it completes and keeps the rest held.
@@ -109,6 +111,8 @@ class JServer : public JSingletonBehaviour<JServer>, public IGameServer {
     JServer& owner_;
     eng::TcpClient client_;
     bool hasSocket_ = false;
+    // The loss of the connection since the last welcome is logged already.
+    bool lossLogged_ = false;
     // Held text before this offset is already split into records.
     size_t scanned_ = 0;
   };
@@ -118,8 +122,9 @@ class JServer : public JSingletonBehaviour<JServer>, public IGameServer {
   eng::Wait tickWait = eng::WaitRealSeconds(kTickSeconds);
   std::deque<PendingMessage> pendingMessages;
 
-  // Sends one event (a keep-alive first). Signed out: nothing is sent or queued. A failed send is
-  // logged, queued and followed by a new connection attempt.
+  // Sends one event (a keep-alive first) without waiting on the socket. Signed out: nothing is sent
+  // or queued. A line that cannot be sent is queued and a new connection attempted; the lost
+  // connection is logged once, however many lines follow it.
   void SendGEvent(std::string_view eventCode, std::string_view jsonData, std::string_view jsonData2) override;
   // One handler per code: a second one is refused and logged, the first stays (a handler whose
   // owner is gone counts as none).
@@ -138,7 +143,18 @@ class JServer : public JSingletonBehaviour<JServer>, public IGameServer {
 
   std::string MakeLine(std::string_view eventCode, std::string_view jsonData,
                        std::string_view jsonData2) const;
+  enum class FlushResult { kDone, kWaiting, kFailed };
+
+  // The keep-alive and the event, straight to the socket; queued when that fails.
+  void SendNow(std::string_view eventCode, std::string_view jsonData, std::string_view jsonData2);
+  // Sends waiting lines, oldest first, while the connection is welcomed and the socket has room.
+  FlushResult FlushWaiting();
   void QueueMessage(std::string eventCode, std::string line);
+  // Lines the socket handed back go to the head of the queue, in their order: they are older than
+  // every line queued meanwhile. Gives their number.
+  size_t TakeBackUnsent();
+  void DropPastCap();
+  void ReportLostConnection();
   void OnConnectResult(bool ok);
   void StartWaitForConnection(int forAttempt);
 
@@ -155,6 +171,8 @@ class JServer : public JSingletonBehaviour<JServer>, public IGameServer {
   eng::Task<> WaitForConnection(int forAttempt);
 
   eng::Wait oneSecond_ = eng::WaitRealSeconds(1.0);
+  // A flush stopped for want of room in the socket's write queue; the ticks go on with it.
+  bool flushUnderWay_ = false;
 };
 
 }  // namespace game

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <chrono>
 #include <string>
 #include <vector>
@@ -326,6 +327,36 @@ TEST_F(JServerTest, APeerThatNeverWelcomesEndsInAFailedConnectAfterTenSecondsAnd
   }
 }
 
+TEST_F(JServerTest, ARefusedOrClosedConnectionIsLoggedOnceAndReportedAtOnce) {
+  eng::LoopbackServer closing({.closeOnAccept = true});
+  refused.Refuse();
+  int failed = 0;
+  ServerEvents::Get().onConnectFailed.Add(eng::Action(eng::CallbackKey{&failed, &failed}, [&] { ++failed; }));
+  const struct {
+    const char* name;
+    uint16_t port;
+    const char* reason;
+  } kCases[] = {{"refused", refused.port(), "refused"},
+                {"closed at once", closing.port(), "closed by the peer"}};
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.name);
+    failed = 0;
+    world.log().Clear();
+    BuildSettings::Get().gameServer = JServerInfo("127.0.0.1", eng::ToText(c.port), "");
+    const int64_t start = world->Clock().UnscaledTicks();
+    js->TryConnect();
+    ASSERT_TRUE(Pump([&] { return failed > 0; }));
+    EXPECT_LT(eng::TicksToSeconds(world->Clock().UnscaledTicks() - start), 0.5)
+        << "reported once the client knows, not at the time-out";
+    EXPECT_FALSE(js->connection->isConnecting);
+    world.RunFor(11.0);
+    EXPECT_EQ(failed, 1);
+    ASSERT_EQ(Errors().size(), 1u);
+    EXPECT_THAT(Errors()[0], testing::StartsWith("Socket connect error ! : "));
+    EXPECT_THAT(Errors()[0], testing::HasSubstr(c.reason));
+  }
+}
+
 TEST_F(JServerTest, AConnectionTheServerEndsMakesTheNextSendQueueAndReconnect) {
   ConnectAndWelcome();
   server.Close(0);
@@ -590,11 +621,11 @@ TEST_F(JServerTest, ACharacterCutBetweenTwoReceivesArrivesWhole) {
   EXPECT_EQ(GameConfig::Get().userId, "가나");
 }
 
-// A peer that stops reading: a send gives up after the client's timeout instead of stalling the
-// frame loop, and the line waits for the next connection.
+// A peer that stops reading: the send returns at once, the write gives up after the client's
+// time-out, and the line waits for the next connection.
 struct JServerStalledPeerTest : JServerTest {
   JServerStalledPeerTest() {
-    world->Statics<JServer::ClientSettings>().options.sendTimeout = std::chrono::milliseconds(200);
+    world->Statics<JServer::ClientSettings>().options.writeTimeout = std::chrono::milliseconds(200);
     BuildSettings::Get().gameServer = JServerInfo("127.0.0.1", eng::ToText(slow.port()), "");
   }
   ~JServerStalledPeerTest() override {
@@ -603,7 +634,7 @@ struct JServerStalledPeerTest : JServerTest {
   eng::LoopbackServer slow{{.receiveBufferBytes = 4096}};
 };
 
-TEST_F(JServerStalledPeerTest, ASendThatTimesOutClosesQueuesAndReconnects) {
+TEST_F(JServerStalledPeerTest, AWriteThatTimesOutClosesQueuesAndReconnects) {
   js->TryConnect();
   ASSERT_TRUE(slow.WaitForConnections(1));
   ASSERT_TRUE(Pump([&] { return js->connection->client().IsConnected(); }));
@@ -613,13 +644,162 @@ TEST_F(JServerStalledPeerTest, ASendThatTimesOutClosesQueuesAndReconnects) {
 
   const auto start = std::chrono::steady_clock::now();
   js->SendGEvent("310", std::string(32 << 20, 'x'), "1");
-  // Bounded by the timeout; the rest is building the line (slow under the sanitizers).
+  // Building the line is all it takes (slow under the sanitizers).
   EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(30));
+  EXPECT_THAT(js->pendingMessages, IsEmpty()) << "the line is on its way";
+  ASSERT_TRUE(Pump([&] { return !js->pendingMessages.empty(); }));
   EXPECT_EQ(world.log().Count("메인 서버 연결 끊어짐... 재연결 시도"), 1);
   ASSERT_EQ(js->pendingMessages.size(), 1u);
   EXPECT_EQ(js->pendingMessages[0].eventCode, "310");
   EXPECT_TRUE(slow.WaitForConnections(2));  // a new attempt
 }
+
+// Peers that stop reading, with the client's write queue cap and write time-out of each case.
+struct SlowPeer {
+  const char* name;
+  size_t writeQueueCap;
+  std::chrono::milliseconds writeTimeout;
+  bool readsAgain;  // the peer takes what piled up once the game has given up on it
+};
+
+class JServerSlowPeerTest : public JServerTest, public testing::WithParamInterface<SlowPeer> {
+ protected:
+  JServerSlowPeerTest() {
+    eng::TcpClientOptions& options = world->Statics<JServer::ClientSettings>().options;
+    options.writeQueueCapBytes = GetParam().writeQueueCap;
+    options.writeTimeout = GetParam().writeTimeout;
+    BuildSettings::Get().gameServer = JServerInfo("127.0.0.1", eng::ToText(slow.port()), "");
+  }
+  ~JServerSlowPeerTest() override {
+    if (js) js->Disconnect();
+  }
+  // Each attempt of these tests is the slow server's next connection.
+  void WaitForSocket(size_t connection) {
+    ASSERT_TRUE(Pump([&] {
+      return js->connection->attempt > static_cast<int>(connection) && js->connection->client().IsConnected();
+    }));
+    ASSERT_TRUE(slow.WaitForConnections(connection + 1));
+  }
+  void Welcome(size_t connection) {
+    DeliverFrom(slow, kWelcome, connection);
+    ASSERT_FALSE(js->connection->isConnecting);
+  }
+  // The data before ":" of the 600 events received on a connection (read from the text: parsing
+  // megabytes of JSON is slow under the sanitizers).
+  std::vector<std::string> EventData(size_t connection) {
+    std::vector<std::string> data;
+    const std::string data_key = "\"jsonData\":\"";
+    for (const std::string& line : slow.Lines(connection)) {
+      if (line.find("\"eventCode\":\"600\"") == std::string::npos) continue;
+      const size_t at = line.find(data_key) + data_key.size();
+      data.push_back(line.substr(at, line.find(':', at) - at));
+    }
+    return data;
+  }
+
+  eng::LoopbackServer slow{{.receiveBufferBytes = 4096}};
+};
+
+std::string SlowPeerName(const testing::TestParamInfo<SlowPeer>& info) {
+  std::string name;
+  for (const char* c = info.param.name; *c; ++c)
+    if (std::isalnum(static_cast<unsigned char>(*c))) name += *c;
+  return name;
+}
+
+TEST_P(JServerSlowPeerTest, ItsLinesComeBackAndGoOutInOrderAfterTheReconnect) {
+  js->TryConnect();
+  WaitForSocket(0);
+  Welcome(0);
+  slow.StopReading(0);
+
+  // 300 events of 64 KiB: far more than the kernel buffers hold.
+  std::vector<std::string> want;
+  for (int i = 0; i < 300; ++i) {
+    want.push_back(eng::ToText(i));
+    js->SendGEvent("600", want.back() + ":" + std::string(64 << 10, 'x'), "");
+  }
+  // The connection ends (its write times out, or its queue is full) and the game tries again.
+  WaitForSocket(1);
+  EXPECT_EQ(world.log().Count(JServer::kSendFailed), 1) << "one line for the lost connection";
+  EXPECT_FALSE(js->pendingMessages.empty());
+
+  // What the kernel had taken still reaches the peer on the old connection.
+  slow.ResumeReading(0);
+  ASSERT_TRUE(slow.WaitForPeerClosed(0));
+
+  eng::TcpClient& client = js->connection->client();
+  const uint64_t queued_before = client.WriteStats().messagesQueued;
+  Welcome(1);
+  // The waiting lines go out as the socket takes them, tick by tick: each round runs a tick, then
+  // waits for the socket to write what it was given.
+  auto drained = [&] { return js->pendingMessages.empty() && client.WriteStats().queuedBytes == 0; };
+  ASSERT_TRUE(wake.WaitUntil(drained, std::chrono::seconds(30), [&] { RunTick(); }));
+  const uint64_t flushed = client.WriteStats().messagesQueued - queued_before;
+  ASSERT_TRUE(slow.WaitForLines(1, flushed));
+
+  std::vector<std::string> got = EventData(0);
+  const std::vector<std::string> after_reconnect = EventData(1);
+  got.insert(got.end(), after_reconnect.begin(), after_reconnect.end());
+  EXPECT_EQ(got, want) << "nothing lost, nothing twice, in order";
+  EXPECT_FALSE(after_reconnect.empty());
+  EXPECT_EQ(world.log().Count(JServer::kSendFailed), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Peers, JServerSlowPeerTest,
+                         testing::Values(SlowPeer{"the write times out", size_t{64} << 20, 200ms, true},
+                                         SlowPeer{"the write queue is full", size_t{1} << 20, 60000ms, true}),
+                         SlowPeerName);
+
+// 200,000 keep-alives in one batch are answered in the frame that completes it, two lines each.
+class JServerKeepAliveFloodTest : public JServerSlowPeerTest {};
+
+TEST_P(JServerKeepAliveFloodTest, NoFrameWaitsOnTheSocket) {
+  js->TryConnect();
+  WaitForSocket(0);
+  Welcome(0);
+  slow.StopReading(0);
+  int keep_alives = 0;
+  ServerEvents::Get().GetCodeEvent("990").AddListener([&](std::string) { ++keep_alives; });
+
+  std::string flood;
+  for (int i = 0; i < 200'000; ++i) flood += "990*";
+  flood += "END";
+  eng::TcpClient& client = js->connection->client();
+  const uint64_t received = client.BytesReceived();
+  const eng::TcpWriteStats before = client.WriteStats();
+  slow.Send(0, flood);
+  ASSERT_TRUE(wake.WaitUntil([&] { return client.BytesReceived() >= received + flood.size(); }, kWait));
+  ASSERT_TRUE(world.RunUntil([&] { return keep_alives > 0; }, 20000));
+  EXPECT_EQ(keep_alives, 200'000) << "all in one frame";
+  const eng::TcpWriteStats after = client.WriteStats();
+
+  if (GetParam().readsAgain) {
+    // Every answer was queued and the frame ended with them still waiting: it never waited for them.
+    EXPECT_EQ(after.messagesQueued - before.messagesQueued, 400'000u);
+    EXPECT_GT(after.queuedBytes, 0u);
+    EXPECT_THAT(js->pendingMessages, IsEmpty());
+    EXPECT_EQ(world.log().Count(JServer::kSendFailed), 0);
+    slow.ResumeReading(0);
+    ASSERT_TRUE(slow.WaitForLines(0, 400'002, std::chrono::seconds(30)));
+    const std::vector<std::string> lines = slow.Lines(0);
+    EXPECT_EQ(lines.size(), 400'002u);
+    EXPECT_EQ(std::count(lines.begin() + 2, lines.end(), Expected("990", "", "")), 400'000);
+  } else {
+    // The queue's cap ends the connection once; what follows waits offline, up to the queue's cap.
+    EXPECT_EQ(js->pendingMessages.size(), JServer::kMaxPendingMessages);
+    EXPECT_TRUE(slow.WaitForConnections(2)) << "a new attempt";
+    world.RunFrames(60);
+    EXPECT_EQ(world.log().Count(JServer::kSendFailed), 1);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Peers, JServerKeepAliveFloodTest,
+                         testing::Values(SlowPeer{"the peer reads again", size_t{128} << 20, 60000ms, true},
+                                         SlowPeer{"the default cap",
+                                                  eng::TcpClientOptions{}.writeQueueCapBytes,
+                                                  eng::TcpClientOptions{}.writeTimeout, false}),
+                         SlowPeerName);
 
 // --- the save upload ---
 
