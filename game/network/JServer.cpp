@@ -59,37 +59,6 @@ std::vector<std::string> Split(std::string_view text, char separator) {
   }
 }
 
-// Four dotted decimals of 0..255: the only address form the build setting may hold.
-bool IsIpv4(std::string_view text) {
-  const std::vector<std::string> parts = Split(text, '.');
-  if (parts.size() != 4) return false;
-  for (const std::string& part : parts) {
-    if (part.empty() || part.size() > 3) return false;
-    int value = 0;
-    for (char c : part) {
-      if (c < '0' || c > '9') return false;
-      value = value * 10 + (c - '0');
-    }
-    if (value > 255) return false;
-  }
-  return true;
-}
-
-// The port text as the platform reads it: a decimal integer, then a valid port number.
-std::optional<uint16_t> ParsePort(std::string_view text, std::string* error) {
-  if (text.empty() || text.size() > 10 ||
-      !std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; })) {
-    *error = "Input string was not in a correct format.";
-    return std::nullopt;
-  }
-  const long long value = std::stoll(std::string(text));
-  if (value > 65535) {
-    *error = "Specified argument was out of the range of valid values. (Parameter 'port')";
-    return std::nullopt;
-  }
-  return static_cast<uint16_t>(value);
-}
-
 // The server's error text without control characters (C0, DEL and the C1 block), so a log line
 // stays one line.
 std::string WithoutControls(std::string_view text) {
@@ -160,21 +129,19 @@ void JServer::ServerConnection::Connect(const JServerInfo& info, eng::Callback<b
   scanned_ = 0;
 
   const BuildSettings& build = BuildSettings::Get();
-  std::string error;
-  std::string address = build.useLocalServer ? std::string(kLocalServer) : info.ip;
-  if (!build.useLocalServer && !IsIpv4(address)) error = "An invalid IP address was specified.";
-  std::optional<uint16_t> port;
-  if (error.empty()) port = ParsePort(info.port, &error);
-  if (!port) {
-    eng::Log::Error("Socket connect error ! : " + error);
+  const std::string address = build.useLocalServer ? std::string(kLocalServer) : info.ip;
+  const JServerEndpointCheck endpoint = CheckServerEndpoint(address, info.port);
+  if (!endpoint.port) {
+    eng::Log::Error("Socket connect error ! : " + endpoint.error);
     FailAttempt();
     return;
   }
+  const uint16_t port = *endpoint.port;
 
   hasSocket_ = true;
   std::weak_ptr<void> alive = LifetimeToken();
   client_.Connect(
-      address, *port,
+      address, port,
       [this, alive, forAttempt](const eng::TcpConnectResult& result) {
         if (!alive.expired()) OnSocketConnect(forAttempt, result);
       },
@@ -183,7 +150,7 @@ void JServer::ServerConnection::Connect(const JServerInfo& info, eng::Callback<b
       });
   owner_.StartWaitForConnection(forAttempt);
   if (build.logServerTraffic)
-    eng::Log::Error("서버 연결 시도 : " + address + " , " + address + ":" + std::to_string(*port));
+    eng::Log::Error("서버 연결 시도 : " + address + " , " + address + ":" + std::to_string(port));
 }
 
 void JServer::ServerConnection::OnSocketConnect(int forAttempt, const eng::TcpConnectResult& result) {
