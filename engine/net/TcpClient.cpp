@@ -28,8 +28,8 @@ constexpr size_t kMaxWriteBytes = 256 * 1024;
 constexpr size_t kMaxWriteBuffers = 64;
 
 // The messages of one connection waiting to be written, oldest first. Guarded by the client's write
-// mutex. A write in flight reads the strings outside the mutex: only the I/O thread removes or hands
-// back messages, never while a write is in flight, and appending to a deque moves no element.
+// mutex. A write in flight reads the strings outside the mutex: messages are removed or handed back
+// only while no write is in flight, and appending to a deque moves no element.
 struct WriteQueue {
   std::deque<TcpMessage> messages;
   size_t front_written = 0;  // bytes of the front message already written
@@ -179,12 +179,14 @@ struct TcpClient::Impl {
     }
   }
 
-  // Main thread: the callbacks of the connection the main thread no longer wants are dropped.
+  // Main thread: the lost callback of a connection the main thread no longer wants is dropped.
   void DropLostCallback() {
     answers->lost_id = 0;
     answers->on_lost = nullptr;
   }
 
+  // Any thread: the report runs on the main thread, unless the connection was closed or replaced
+  // there meanwhile.
   void PostLost(uint64_t answer_id, std::string reason) {
     completions->Post([answers = answers, answer_id, reason = std::move(reason)] {
       if (!answers->alive || answers->lost_id != answer_id || !answers->on_lost) return;
@@ -312,7 +314,7 @@ struct TcpClient::Impl {
     const uint64_t number = ++conn->writes_started;
     conn->write_timer.expires_after(options.writeTimeout);
     conn->write_timer.async_wait([this, conn, number](const asio::error_code& ec) {
-      if (ec || conn->writes_finished >= number) return;
+      if (ec || conn->writes_finished >= number || conn != current) return;
       Lose(conn, "write timed out after " + std::to_string(options.writeTimeout.count()) + " ms");
     });
     asio::async_write(conn->socket, buffers, [this, conn, number](const asio::error_code& ec, size_t n) {

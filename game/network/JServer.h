@@ -5,14 +5,25 @@
 // time manager and the server save storage reach it.
 //
 // Wire, client to server: GEventData as compact JSON + "\r\n", a keep-alive "990" line before every
-// event. Server to client: records "code[\tpayload]" each followed by "*", a batch ended by "END".
-// The socket runs on the engine's TCP client (its own I/O thread); received text is taken one chunk
-// per 0.3-second tick of real time and dispatched on the main thread.
+// event. Server to client: records "code[\tpayload]" each followed by "*", a batch ended by the
+// word "END" where the next record would begin; the next batch may follow at once. The socket runs
+// on the engine's TCP client (its own I/O thread); received text is taken one chunk per 0.3-second
+// tick of real time, and every batch the chunk completes is dispatched on the main thread, in order.
+//
+// Connecting: an attempt ends with the welcome ("111"), or fails at once when the connection is
+// refused or closed before the welcome, or after kConnectWaitCount seconds without a welcome (the
+// socket is then closed); each failure is logged once and the next TryConnect tries again.
+//
+// Sending never waits on the socket: a line goes to the TCP client's write queue. Lines the client
+// could not write (a failed or timed-out write, its queue's cap, a lost connection) come back to the
+// head of pendingMessages in their order; the next welcome sends them after the connect event, as
+// far as the write queue has room, and the ticks send the rest. While lines wait, new ones queue
+// behind them. A lost connection is logged once (kSendFailed), not once per line.
 //
 // Peer input is bounded: the text held while a batch is incomplete (1 MiB), the lines waiting for a
-// connection (kMaxPendingMessages; only the newest save upload is kept), and the codes published on
-// the server events (those with a handler or of the protocol). Payloads and identifiers are never
-// logged.
+// connection (kMaxPendingMessages; only the newest save upload is kept), the bytes waiting to be
+// written (the TCP client's cap), and the codes published on the server events (those with a
+// handler or of the protocol). Payloads and identifiers are never logged.
 #include <cstddef>
 #include <cstdint>
 #include <deque>
@@ -40,6 +51,7 @@ class JServer : public JSingletonBehaviour<JServer>, public IGameServer {
   static constexpr double kTickSeconds = 0.3;
   // Lines kept for the next connection; past it the oldest line that is no save upload goes first.
   static constexpr size_t kMaxPendingMessages = 1000;
+  // Seconds an attempt waits for the welcome.
   static constexpr int kConnectWaitCount = 10;
   static constexpr const char* kSignInNeeded = "구글 로그인이 필요합니다";
   static constexpr const char* kSendFailed = "메인 서버 연결 끊어짐... 재연결 시도";
@@ -69,7 +81,7 @@ class JServer : public JSingletonBehaviour<JServer>, public IGameServer {
     ~ServerConnection() override;
 
     // Starts an attempt unless one runs or the socket is up; the result comes with the welcome
-    // ("111") or as false when the attempt fails.
+    // ("111"), or as false when the attempt fails (refused, closed, or no welcome in time).
     void Connect(const JServerInfo& info, eng::Callback<bool> onResult);
     // Hands the line to the socket's write queue and returns at once. False when not connected,
     // switched off, or when the queue is full (which closes the socket). Lines the socket could not
@@ -143,6 +155,7 @@ class JServer : public JSingletonBehaviour<JServer>, public IGameServer {
 
   std::string MakeLine(std::string_view eventCode, std::string_view jsonData,
                        std::string_view jsonData2) const;
+
   enum class FlushResult { kDone, kWaiting, kFailed };
 
   // The keep-alive and the event, straight to the socket; queued when that fails.

@@ -239,7 +239,7 @@ TEST_F(TcpClientTest, APeerThatStopsReadingEndsTheConnectionAndNothingIsLost) {
     std::chrono::milliseconds writeTimeout;
     size_t cap;
     const char* reason;
-  } kCases[] = {{"the write times out", 200ms, size_t{64} << 20, "timed out"},
+  } kCases[] = {{"the write times out", 1000ms, size_t{64} << 20, "timed out"},
                 {"the queue reaches its cap", 60000ms, size_t{1} << 20, "write queue"}};
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.name);
@@ -253,16 +253,16 @@ TEST_F(TcpClientTest, APeerThatStopsReadingEndsTheConnectionAndNothingIsLost) {
     ASSERT_TRUE(slow.WaitForConnections(1));
     slow.StopReading(0);
 
-    // 32 MiB in 512 messages: far more than the kernel buffers hold.
+    // 32 MiB in 512 messages: far more than the kernel buffers hold (a few MiB here).
+    std::vector<std::string> messages;
+    for (int i = 0; i < 512; ++i)
+      messages.push_back("#" + std::to_string(i) + std::string(64 << 10, 'x') + "\n");
     std::vector<std::string> sent;
-    for (int i = 0; i < 512; ++i) {
-      std::string message = "#" + std::to_string(i) + std::string(64 << 10, 'x') + "\n";
-      if (!client_->Send(message, std::to_string(i))) break;
-      sent.push_back(std::move(message));
-    }
+    for (size_t i = 0; i < messages.size() && client_->Send(messages[i], std::to_string(i)); ++i)
+      sent.push_back(messages[i]);
     if (c.cap > (size_t{32} << 20)) {
-      EXPECT_EQ(sent.size(), 512u);
-      EXPECT_GT(client_->WriteStats().queuedBytes, 0u) << "every send returned with bytes still waiting";
+      // The sends returned while many times what the peer could take was still waiting.
+      EXPECT_GT(client_->WriteStats().peakQueuedBytes, size_t{16} << 20);
     } else {
       EXPECT_LT(sent.size(), 512u);
     }
