@@ -357,7 +357,12 @@ std::string JServer::MakeLine(std::string_view eventCode, std::string_view jsonD
   eng::GamesService& games = eng::Platform::Of(eng::World::Current()).games();
   const GEventData data(std::string(eventCode), eng::ToText(GameConfig::Get().dataVersion), games.UserId(),
                         GameConfig::DeviceId(), "", std::string(jsonData), std::string(jsonData2));
-  return data.ToJson() + "\r\n";
+  if (!jsonData.empty() || !jsonData2.empty()) return data.ToJson() + "\r\n";
+  // A line without data (the keep-alive above all: one before every event, one answering each
+  // keep-alive) stays the same while the identity does; a flood of them is answered without
+  // writing the same JSON again each time.
+  if (!(lastBareLine_.first == data)) lastBareLine_ = {data, data.ToJson() + "\r\n"};
+  return lastBareLine_.second;
 }
 
 void JServer::SendGEvent(std::string_view eventCode, std::string_view jsonData, std::string_view jsonData2) {
@@ -411,6 +416,7 @@ void JServer::ReportLostConnection() {
 
 size_t JServer::TakeBackUnsent() {
   std::vector<eng::TcpMessage> returned = connection->client().TakeUnsent();
+  if (returned.empty()) return 0;
   bool haveSave = std::any_of(pendingMessages.begin(), pendingMessages.end(), [](const PendingMessage& m) {
     return m.eventCode == ServerEventCodes::saveEvent;
   });

@@ -31,6 +31,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/event/Callback.h"
@@ -39,6 +40,7 @@
 #include "engine/task/Waits.h"
 #include "game/core/JSingletonBehaviour.h"
 #include "game/data/events/ActionList.h"
+#include "game/network/GEventData.h"
 #include "game/network/IGameServer.h"
 #include "game/network/JServerInfo.h"
 
@@ -186,6 +188,8 @@ class JServer : public JSingletonBehaviour<JServer>, public IGameServer {
   eng::Wait oneSecond_ = eng::WaitRealSeconds(1.0);
   // A flush stopped for want of room in the socket's write queue; the ticks go on with it.
   bool flushUnderWay_ = false;
+  // The last line without data that MakeLine built, with the event it was built from.
+  mutable std::pair<GEventData, std::string> lastBareLine_;
 };
 
 }  // namespace game

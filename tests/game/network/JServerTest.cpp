@@ -150,6 +150,21 @@ TEST_F(JServerTest, AnEventIsAKeepAliveLineAndItsOwnLine) {
   EXPECT_THAT(Errors(), IsEmpty());
 }
 
+TEST_F(JServerTest, EveryLineCarriesTheIdentityOfItsMoment) {
+  ConnectAndWelcome();
+  js->SendGEvent("990", "", "");
+  games->SetUserId("second-player");
+  js->SendGEvent("990", "", "");
+  GameConfig::Get().dataVersion = 5;
+  js->SendGEvent("990", "", "");
+  const std::vector<std::string> lines = Lines(0, 8);
+  std::vector<std::string> seen;
+  for (size_t i = 2; i < lines.size(); ++i)
+    seen.push_back(Field(lines[i], "clientID") + "/" + Field(lines[i], "version"));
+  EXPECT_THAT(seen, ElementsAre("test-player/4", "test-player/4", "second-player/4", "second-player/4",
+                                "second-player/5", "second-player/5"));
+}
+
 TEST_F(JServerTest, SignedOutNothingIsSentOrQueued) {
   ConnectAndWelcome();
   games->SetSignedIn(false);
