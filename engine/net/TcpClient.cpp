@@ -254,7 +254,7 @@ struct TcpClient::Impl {
   }
 
   // The connection failed before it was up.
-  void FailConnect(const std::shared_ptr<Link>& conn, std::string error) {
+  void FailConnect(std::shared_ptr<Link> conn, std::string error) {
     CloseSocket(*conn);
     if (conn == current) current.reset();
     Answer(*conn, false, std::move(error));
@@ -262,7 +262,8 @@ struct TcpClient::Impl {
 
   // The connection ended after it was up, by the peer or the I/O thread. Its unwritten messages are
   // handed back, then the loss is posted (after the write in flight, if one is, has come back).
-  void Lose(const std::shared_ptr<Link>& conn, std::string reason) {
+  // Takes its own reference: the caller's may be `current`, which this resets.
+  void Lose(std::shared_ptr<Link> conn, std::string reason) {
     if (conn->ending) return;
     conn->ending = true;
     conn->lost_reason = std::move(reason);
@@ -340,7 +341,7 @@ struct TcpClient::Impl {
   }
 
   void KickWrites(const std::shared_ptr<WriteQueue>& q) {
-    if (current && current->queue == q) return PumpWrites(current);
+    if (current && current->queue == q) return PumpWrites(std::shared_ptr<Link>(current));
     // Its connection is gone: the queue was ended and handed back.
     std::lock_guard lock(write_mutex);
     q->kicked = false;
@@ -494,9 +495,10 @@ bool TcpClient::Send(std::string bytes, std::string tag) {
   if (kick) asio::post(m.io, [&m, kick] { m.KickWrites(kick); });
   if (!full) return true;
   asio::post(m.io, [&m, full] {
-    if (!m.current || m.current->queue != full) return;  // ended already
-    m.Lose(m.current, "write queue holds " + std::to_string(m.options.writeQueueCapBytes) +
-                          " bytes or more; connection closed");
+    std::shared_ptr<Link> conn = m.current;
+    if (!conn || conn->queue != full) return;  // ended already
+    m.Lose(std::move(conn), "write queue holds " + std::to_string(m.options.writeQueueCapBytes) +
+                                " bytes or more; connection closed");
   });
   return false;
 }

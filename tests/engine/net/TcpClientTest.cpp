@@ -301,6 +301,20 @@ TEST_F(TcpClientTest, APeerThatStopsReadingEndsTheConnectionAndNothingIsLost) {
   }
 }
 
+// With a cap of 0 the first send already finds the queue full, before any write has started.
+TEST_F(TcpClientTest, AFullQueueEndsTheConnectionAlsoWithNoWriteInFlight) {
+  eng::TcpClientOptions options;
+  options.writeQueueCapBytes = 0;
+  MakeClient(options);
+  ConnectToServer();
+  EXPECT_FALSE(client_->Send("130\r\n", "130"));
+  ASSERT_TRUE(Pump([&] { return !lost_.empty(); }));
+  EXPECT_THAT(lost_, testing::ElementsAre(testing::HasSubstr("write queue")));
+  EXPECT_FALSE(client_->IsConnected());
+  EXPECT_THAT(client_->TakeUnsent(), testing::IsEmpty()) << "the refused bytes stay with the caller";
+  EXPECT_TRUE(server_.WaitForPeerClosed(0));
+}
+
 TEST_F(TcpClientTest, APeerThatClosesAtOnceIsReportedInTheNextFrame) {
   eng::LoopbackServer closing({.closeOnAccept = true});
   Answer answer = StartConnect(closing.port());
