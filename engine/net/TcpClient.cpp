@@ -292,7 +292,8 @@ struct TcpClient::Impl {
     Notify();
   }
 
-  // Starts a write of what waits, unless one is in flight.
+  // Starts a write of what waits, unless one is in flight. A write that takes no byte within the
+  // write time-out ends the connection.
   void PumpWrites(const std::shared_ptr<Link>& conn) {
     std::vector<asio::const_buffer> buffers;
     {
@@ -318,7 +319,8 @@ struct TcpClient::Impl {
       if (ec || conn->writes_finished >= number || conn != current) return;
       Lose(conn, "write timed out after " + std::to_string(options.writeTimeout.count()) + " ms");
     });
-    asio::async_write(conn->socket, buffers, [this, conn, number](const asio::error_code& ec, size_t n) {
+    // Each write takes what the kernel has room for, so the time-out counts from the last progress.
+    conn->socket.async_write_some(buffers, [this, conn, number](const asio::error_code& ec, size_t n) {
       conn->writes_finished = number;
       conn->write_timer.cancel();
       bool ended = false;
@@ -406,8 +408,10 @@ struct TcpClient::Impl {
     conn->socket.async_read_some(asio::buffer(buffer), [this, conn](const asio::error_code& ec, size_t n) {
       if (!IsLive(conn)) return;  // closed here or replaced: nothing more to hand over
       if (n > 0) {
-        bytes_received.fetch_add(n, std::memory_order_relaxed);
-        if (!Append(conn->decoder.Decode(std::string_view(buffer.data(), n)))) {
+        const bool taken = Append(conn->decoder.Decode(std::string_view(buffer.data(), n)));
+        // Counted after the append: whoever sees the count finds the text waiting.
+        bytes_received.fetch_add(n, std::memory_order_release);
+        if (!taken) {
           const std::string text = "TcpClient: more than " + std::to_string(options.chunkCapBytes) +
                                    " bytes of received text waiting; connection closed";
           completions->Post([text] { Log::Error(text); });
@@ -576,6 +580,6 @@ std::string TcpClient::LastError() const {
   return impl_->last_error;
 }
 
-uint64_t TcpClient::BytesReceived() const { return impl_->bytes_received.load(std::memory_order_relaxed); }
+uint64_t TcpClient::BytesReceived() const { return impl_->bytes_received.load(std::memory_order_acquire); }
 
 }  // namespace eng

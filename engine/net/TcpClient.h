@@ -59,7 +59,7 @@ struct TcpClientOptions {
   // peer that stops reading cannot grow memory without bound (the queue holds at most the cap plus
   // one message).
   size_t writeQueueCapBytes = size_t{8} << 20;
-  // A write of queued bytes not finished after this closes the connection.
+  // A socket write that takes no byte for this long (the peer stopped reading) closes the connection.
   std::chrono::milliseconds writeTimeout{5000};
   // A connect (with its address lookup) still unanswered after this fails as timed out.
   std::chrono::milliseconds connectTimeout{10000};
@@ -120,7 +120,8 @@ class TcpClient {
 
   // What went wrong last (connect, write, receive or a cap); empty when nothing has.
   std::string LastError() const;
-  // Raw bytes received over every connection so far.
+  // Raw bytes received over every connection so far, counted once the text decoded from them is
+  // waiting to be taken.
   uint64_t BytesReceived() const;
 
  private:

@@ -762,7 +762,7 @@ TEST_P(JServerSlowPeerTest, ItsLinesComeBackAndGoOutInOrderAfterTheReconnect) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Peers, JServerSlowPeerTest,
-                         testing::Values(SlowPeer{"the write times out", size_t{64} << 20, 200ms, true},
+                         testing::Values(SlowPeer{"the write times out", size_t{64} << 20, 500ms, true},
                                          SlowPeer{"the write queue is full", size_t{1} << 20, 60000ms, true}),
                          SlowPeerName);
 
