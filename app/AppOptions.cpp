@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "engine/text/Parse.h"
+#include "game/network/JServerInfo.h"
 
 namespace app {
 
@@ -36,7 +37,7 @@ std::string UsageText() {
          "  --minutes N         game minutes to play (default 10)\n"
          "  --data DIR          data folder for saves and settings (default ./delvarin-data)\n"
          "  --seed N            seed of the game's random generator (default 1)\n"
-         "  --server HOST:PORT  game server address (default 127.0.0.1:27000)\n"
+         "  --server IP:PORT    game server, a dotted IPv4 address (default 127.0.0.1:27000)\n"
          "  --realtime          run at wall-clock speed instead of fast-forward\n"
          "  --help              show this text\n";
 }
@@ -70,13 +71,16 @@ ParseResult ParseArguments(const std::vector<std::string>& args) {
       if (!s) return fail("--seed needs a whole number: " + v);
       o.seed = *s;
     } else if (a == "--server") {
-      if (!value(&v)) return fail("--server needs HOST:PORT");
+      if (!value(&v)) return fail("--server needs IP:PORT");
       const size_t colon = v.rfind(':');
-      if (colon == std::string::npos || colon == 0) return fail("--server needs HOST:PORT: " + v);
-      auto port = eng::ParseInt32(v.substr(colon + 1));
-      if (!port || *port < 1 || *port > 65535) return fail("--server port must be 1 to 65535: " + v);
-      o.serverHost = v.substr(0, colon);
-      o.serverPort = *port;
+      if (colon == std::string::npos || colon == 0) return fail("--server needs IP:PORT: " + v);
+      const std::string host = v.substr(0, colon);
+      // The server client's own rules, so nothing it would refuse gets this far.
+      const game::JServerEndpointCheck endpoint = game::CheckServerEndpoint(host, v.substr(colon + 1));
+      if (!endpoint.port) return fail("--server needs IP:PORT: " + v + " (" + endpoint.error + ")");
+      if (*endpoint.port < 1) return fail("--server port must be 1 to 65535: " + v);
+      o.serverHost = host;
+      o.serverPort = *endpoint.port;
     } else {
       return fail("unknown option: " + a);
     }

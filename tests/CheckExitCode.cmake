@@ -1,4 +1,9 @@
-execute_process(COMMAND ${EXE} --bogus RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
+# ARGS: the refused command line, --bogus unless given.
+if(NOT DEFINED ARGS)
+  set(ARGS --bogus)
+endif()
+separate_arguments(ARGS)
+execute_process(COMMAND ${EXE} ${ARGS} RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
 if(NOT rc EQUAL 2)
   message(FATAL_ERROR "expected exit code 2, got ${rc}")
 endif()

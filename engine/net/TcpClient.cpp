@@ -1,7 +1,7 @@
 #include "engine/net/TcpClient.h"
 
+#include <algorithm>
 #include <atomic>
-#include <condition_variable>
 #include <deque>
 #include <map>
 #include <mutex>
@@ -23,40 +23,42 @@ namespace {
 std::string TimedOutText() { return asio::error_code(asio::error::timed_out).message(); }
 const char kClosedText[] = "connection closed";
 
-// One blocking send: the caller waits on it, the I/O thread finishes it. Shared so that a write
-// finishing after the caller gave up still has somewhere to report.
-struct SendOp {
-  std::string bytes;
-  std::mutex mutex;
-  std::condition_variable done_cv;
-  bool done = false;
-  bool ok = false;
-  std::string error;
+// One socket write takes at most this many bytes, from at most this many messages.
+constexpr size_t kMaxWriteBytes = 256 * 1024;
+constexpr size_t kMaxWriteBuffers = 64;
 
-  void Finish(bool success, std::string text) {
-    {
-      std::lock_guard lock(mutex);
-      done = true;
-      ok = success;
-      error = std::move(text);
-    }
-    done_cv.notify_all();
-  }
+// The messages of one connection waiting to be written, oldest first. Guarded by the client's write
+// mutex. A write in flight reads the strings outside the mutex: messages are removed or handed back
+// only while no write is in flight, and appending to a deque moves no element.
+struct WriteQueue {
+  std::deque<TcpMessage> messages;
+  size_t front_written = 0;  // bytes of the front message already written
+  size_t bytes = 0;          // bytes not yet written
+  bool open = false;         // takes messages: the connection is up and has not ended
+  bool writing = false;      // a write is in flight
+  bool kicked = false;       // a start of writing is posted to the I/O thread
 };
 
 // One connection attempt and, once up, the connection. Touched only on the I/O thread.
 struct Link {
   Link(asio::io_context& io, uint64_t gen, uint64_t answer)
-      : socket(io), timer(io), resolver(io), generation(gen), answer_id(answer) {}
+      : socket(io), timer(io), write_timer(io), resolver(io), generation(gen), answer_id(answer) {}
 
   tcp::socket socket;
   asio::steady_timer timer;
+  asio::steady_timer write_timer;
   tcp::resolver resolver;
   const uint64_t generation;
   const uint64_t answer_id;
   bool answered = false;
   bool timed_out = false;
   utf8::StreamDecoder decoder;
+  const std::shared_ptr<WriteQueue> queue = std::make_shared<WriteQueue>();
+  uint64_t writes_started = 0;  // numbers the writes, so a stale write timer changes nothing
+  uint64_t writes_finished = 0;
+  // Lost: the socket is closed; the report waits until the write in flight has come back.
+  bool ending = false;
+  std::string lost_reason;
 };
 
 // The callbacks of unanswered connects. Main thread only: callbacks are stored, called and dropped
@@ -65,6 +67,9 @@ struct Answers {
   bool alive = true;
   uint64_t next_id = 0;
   std::map<uint64_t, TcpClient::ConnectCallback> pending;
+  // The lost callback of the connection the main thread wants, under that connection's answer id.
+  uint64_t lost_id = 0;
+  TcpClient::LostCallback on_lost;
 };
 
 }  // namespace
@@ -97,6 +102,12 @@ struct TcpClient::Impl {
   std::deque<std::string> chunks;
   size_t chunk_bytes = 0;
 
+  // Lock order: state_mutex, then write_mutex.
+  mutable std::mutex write_mutex;
+  std::shared_ptr<WriteQueue> sending;  // the queue of the connection that is up
+  std::vector<TcpMessage> unsent;
+  TcpWriteStats write_stats;
+
   mutable std::mutex error_mutex;
   std::string last_error;
 
@@ -122,10 +133,68 @@ struct TcpClient::Impl {
     }
   }
 
+  // Also ends the write queue of the connection that was up.
   uint64_t NextGeneration() {
     std::lock_guard lock(state_mutex);
     connected.store(false, std::memory_order_release);
+    {
+      std::lock_guard write_lock(write_mutex);
+      if (sending) EndQueueLocked(*sending);
+      sending.reset();
+    }
     return ++generation;
+  }
+
+  // The queue takes no more messages; what it holds is handed back now, or by the write in flight
+  // once it comes back.
+  void EndQueueLocked(WriteQueue& q) {
+    q.open = false;
+    if (!q.writing) HandBackLocked(q);
+  }
+
+  void HandBackLocked(WriteQueue& q) {
+    write_stats.messagesReturned += q.messages.size();
+    write_stats.queuedBytes -= q.bytes;
+    for (TcpMessage& message : q.messages) unsent.push_back(std::move(message));
+    q.messages.clear();
+    q.bytes = 0;
+    q.front_written = 0;
+  }
+
+  // The written bytes leave the queue: whole messages go, a cut one keeps its place.
+  void ConsumeLocked(WriteQueue& q, size_t n) {
+    q.bytes -= n;
+    write_stats.queuedBytes -= n;
+    write_stats.bytesWritten += n;
+    while (n > 0) {
+      const size_t left = q.messages.front().bytes.size() - q.front_written;
+      if (n < left) {
+        q.front_written += n;
+        return;
+      }
+      n -= left;
+      q.messages.pop_front();
+      q.front_written = 0;
+      ++write_stats.messagesWritten;
+    }
+  }
+
+  // Main thread: the lost callback of a connection the main thread no longer wants is dropped.
+  void DropLostCallback() {
+    answers->lost_id = 0;
+    answers->on_lost = nullptr;
+  }
+
+  // Any thread: the report runs on the main thread, unless the connection was closed or replaced
+  // there meanwhile.
+  void PostLost(uint64_t answer_id, std::string reason) {
+    completions->Post([answers = answers, answer_id, reason = std::move(reason)] {
+      if (!answers->alive || answers->lost_id != answer_id || !answers->on_lost) return;
+      auto cb = std::move(answers->on_lost);
+      answers->lost_id = 0;
+      answers->on_lost = nullptr;
+      cb(reason);
+    });
   }
 
   uint64_t Generation() {
@@ -171,6 +240,7 @@ struct TcpClient::Impl {
   void CloseSocket(Link& conn) {
     asio::error_code ignored;
     conn.timer.cancel();
+    conn.write_timer.cancel();
     conn.resolver.cancel();
     conn.socket.shutdown(tcp::socket::shutdown_both, ignored);
     conn.socket.close(ignored);
@@ -184,22 +254,99 @@ struct TcpClient::Impl {
   }
 
   // The connection failed before it was up.
-  void FailConnect(const std::shared_ptr<Link>& conn, std::string error) {
+  void FailConnect(std::shared_ptr<Link> conn, std::string error) {
     CloseSocket(*conn);
     if (conn == current) current.reset();
     Answer(*conn, false, std::move(error));
   }
 
-  // The connection ended after it was up.
-  void Lose(const std::shared_ptr<Link>& conn, std::string reason) {
+  // The connection ended after it was up, by the peer or the I/O thread. Its unwritten messages are
+  // handed back, then the loss is posted (after the write in flight, if one is, has come back).
+  // Takes its own reference: the caller's may be `current`, which this resets.
+  void Lose(std::shared_ptr<Link> conn, std::string reason) {
+    if (conn->ending) return;
+    conn->ending = true;
+    conn->lost_reason = std::move(reason);
+    bool writing = false;
+    {
+      std::lock_guard lock(write_mutex);
+      if (sending == conn->queue) sending.reset();
+      conn->queue->open = false;
+      writing = conn->queue->writing;
+      if (!writing) HandBackLocked(*conn->queue);
+    }
+    CloseSocket(*conn);  // a write in flight comes back as aborted
+    if (conn == current) current.reset();
+    if (!writing) FinishLose(*conn);
+  }
+
+  // Sends stop at once (the queue is closed); the connected flag turns false last, so whoever sees
+  // it false finds the error set and the report already posted.
+  void FinishLose(const Link& conn) {
+    PostLost(conn.answer_id, conn.lost_reason);
+    SetError(conn.lost_reason);
     {
       std::lock_guard lock(state_mutex);
-      if (conn->generation == generation) connected.store(false, std::memory_order_release);
+      if (conn.generation == generation) connected.store(false, std::memory_order_release);
     }
-    SetError(std::move(reason));
-    CloseSocket(*conn);
-    if (conn == current) current.reset();
     Notify();
+  }
+
+  // Starts a write of what waits, unless one is in flight. A write that takes no byte within the
+  // write time-out ends the connection.
+  void PumpWrites(const std::shared_ptr<Link>& conn) {
+    std::vector<asio::const_buffer> buffers;
+    {
+      std::lock_guard lock(write_mutex);
+      WriteQueue& q = *conn->queue;
+      q.kicked = false;
+      if (q.writing || !q.open) return;
+      size_t total = 0;
+      size_t skip = q.front_written;
+      for (const TcpMessage& message : q.messages) {
+        if (buffers.size() == kMaxWriteBuffers || total == kMaxWriteBytes) break;
+        const size_t n = std::min(message.bytes.size() - skip, kMaxWriteBytes - total);
+        buffers.emplace_back(message.bytes.data() + skip, n);
+        total += n;
+        skip = 0;
+      }
+      if (buffers.empty()) return;
+      q.writing = true;
+    }
+    const uint64_t number = ++conn->writes_started;
+    conn->write_timer.expires_after(options.writeTimeout);
+    conn->write_timer.async_wait([this, conn, number](const asio::error_code& ec) {
+      if (ec || conn->writes_finished >= number || conn != current) return;
+      Lose(conn, "write timed out after " + std::to_string(options.writeTimeout.count()) + " ms");
+    });
+    // Each write takes what the kernel has room for, so the time-out counts from the last progress.
+    conn->socket.async_write_some(buffers, [this, conn, number](const asio::error_code& ec, size_t n) {
+      conn->writes_finished = number;
+      conn->write_timer.cancel();
+      bool ended = false;
+      {
+        std::lock_guard lock(write_mutex);
+        WriteQueue& q = *conn->queue;
+        q.writing = false;
+        ConsumeLocked(q, n);
+        ended = !q.open;
+        if (ended) HandBackLocked(q);
+      }
+      if (ended) {
+        if (conn->ending) return FinishLose(*conn);
+        return Notify();  // closed by the main thread: no report
+      }
+      Notify();
+      if (ec) return Lose(conn, ec.message());
+      PumpWrites(conn);
+    });
+  }
+
+  void KickWrites(const std::shared_ptr<WriteQueue>& q) {
+    if (current && current->queue == q) return PumpWrites(std::shared_ptr<Link>(current));
+    // Its connection is gone: the queue was ended and handed back.
+    std::lock_guard lock(write_mutex);
+    q->kicked = false;
   }
 
   void StartConnect(const std::shared_ptr<Link>& conn, const std::string& address, uint16_t port) {
@@ -248,6 +395,9 @@ struct TcpClient::Impl {
           return FailConnect(conn, kClosedText);
         }
         connected.store(true, std::memory_order_release);
+        std::lock_guard write_lock(write_mutex);
+        conn->queue->open = true;
+        sending = conn->queue;
       }
       Answer(*conn, true, {});
       ArmReceive(conn);  // only now: receiving on a socket that is not connected fails
@@ -258,8 +408,10 @@ struct TcpClient::Impl {
     conn->socket.async_read_some(asio::buffer(buffer), [this, conn](const asio::error_code& ec, size_t n) {
       if (!IsLive(conn)) return;  // closed here or replaced: nothing more to hand over
       if (n > 0) {
-        bytes_received.fetch_add(n, std::memory_order_relaxed);
-        if (!Append(conn->decoder.Decode(std::string_view(buffer.data(), n)))) {
+        const bool taken = Append(conn->decoder.Decode(std::string_view(buffer.data(), n)));
+        // Counted after the append: whoever sees the count finds the text waiting.
+        bytes_received.fetch_add(n, std::memory_order_release);
+        if (!taken) {
           const std::string text = "TcpClient: more than " + std::to_string(options.chunkCapBytes) +
                                    " bytes of received text waiting; connection closed";
           completions->Post([text] { Log::Error(text); });
@@ -296,13 +448,16 @@ TcpClient::TcpClient(World& world, TcpClientOptions options)
 
 TcpClient::~TcpClient() { Shutdown(); }
 
-void TcpClient::Connect(std::string_view address, uint16_t port, ConnectCallback on_result) {
+void TcpClient::Connect(std::string_view address, uint16_t port, ConnectCallback on_result,
+                        LostCallback on_lost) {
   Impl& m = *impl_;
   if (m.shut_down) return;
   m.EnsureThread();
   const uint64_t gen = m.NextGeneration();
   const uint64_t answer_id = ++m.answers->next_id;
   m.answers->pending.emplace(answer_id, std::move(on_result));
+  m.answers->lost_id = answer_id;
+  m.answers->on_lost = std::move(on_lost);
   asio::post(m.io, [&m, gen, answer_id, address = std::string(address), port] {
     m.CloseCurrent();
     auto conn = std::make_shared<Link>(m.io, gen, answer_id);
@@ -314,40 +469,61 @@ void TcpClient::Connect(std::string_view address, uint16_t port, ConnectCallback
 
 bool TcpClient::IsConnected() const { return impl_->connected.load(std::memory_order_acquire); }
 
-bool TcpClient::Send(std::string_view bytes) {
+bool TcpClient::Send(std::string bytes, std::string tag) {
   Impl& m = *impl_;
-  if (m.shut_down || !IsConnected()) return false;
-  auto op = std::make_shared<SendOp>();
-  op->bytes.assign(bytes);
-  const uint64_t gen = m.Generation();
-  asio::post(m.io, [&m, op, gen] {
-    const auto conn = m.current;
-    if (!conn || conn->generation != gen || !m.IsLive(conn)) return op->Finish(false, "not connected");
-    asio::async_write(conn->socket, asio::buffer(op->bytes),
-                      [&m, op, conn](const asio::error_code& ec, size_t) {
-                        if (!ec) return op->Finish(true, {});
-                        if (m.IsLive(conn)) m.Lose(conn, ec.message());
-                        op->Finish(false, ec.message());
-                      });
+  if (m.shut_down) return false;
+  std::shared_ptr<WriteQueue> kick;
+  std::shared_ptr<WriteQueue> full;
+  {
+    std::lock_guard lock(m.write_mutex);
+    if (!m.sending || !m.sending->open) return false;
+    WriteQueue& q = *m.sending;
+    if (q.bytes >= m.options.writeQueueCapBytes) {
+      // The peer does not take what is sent: no more messages, and the I/O thread ends the
+      // connection like a failed write.
+      m.EndQueueLocked(q);
+      full = std::move(m.sending);
+    } else if (!bytes.empty()) {
+      q.bytes += bytes.size();
+      TcpWriteStats& stats = m.write_stats;
+      stats.queuedBytes += bytes.size();
+      stats.peakQueuedBytes = std::max(stats.peakQueuedBytes, stats.queuedBytes);
+      ++stats.messagesQueued;
+      q.messages.push_back(TcpMessage{std::move(bytes), std::move(tag)});
+      if (!q.writing && !q.kicked) {
+        q.kicked = true;
+        kick = m.sending;
+      }
+    }
+  }
+  if (kick) asio::post(m.io, [&m, kick] { m.KickWrites(kick); });
+  if (!full) return true;
+  asio::post(m.io, [&m, full] {
+    std::shared_ptr<Link> conn = m.current;
+    if (!conn || conn->queue != full) return;  // ended already
+    m.Lose(std::move(conn), "write queue holds " + std::to_string(m.options.writeQueueCapBytes) +
+                                " bytes or more; connection closed");
   });
-
-  std::unique_lock lock(op->mutex);
-  if (!op->done_cv.wait_for(lock, m.options.sendTimeout, [&] { return op->done; })) {
-    lock.unlock();
-    Close();  // aborts the write
-    m.SetError("send timed out after " + std::to_string(m.options.sendTimeout.count()) + " ms");
-    return false;
-  }
-  if (!op->ok) {
-    const std::string error = op->error;
-    lock.unlock();
-    Close();
-    m.SetError(error);
-    return false;
-  }
-  return true;
+  return false;
 }
 
+std::vector<TcpMessage> TcpClient::TakeUnsent() {
+  Impl& m = *impl_;
+  std::vector<TcpMessage> taken;
+  std::lock_guard lock(m.write_mutex);
+  taken.swap(m.unsent);
+  return taken;
+}
+
+bool TcpClient::HasWriteRoom() const {
+  std::lock_guard lock(impl_->write_mutex);
+  return !impl_->sending || impl_->sending->bytes < impl_->options.writeQueueCapBytes;
+}
+
+TcpWriteStats TcpClient::WriteStats() const {
+  std::lock_guard lock(impl_->write_mutex);
+  return impl_->write_stats;
+}
 std::optional<std::string> TcpClient::TakeChunk() {
   Impl& m = *impl_;
   std::lock_guard lock(m.chunks_mutex);
@@ -377,6 +553,7 @@ size_t TcpClient::PendingChunkCount() const {
 void TcpClient::Close() {
   Impl& m = *impl_;
   m.NextGeneration();
+  m.DropLostCallback();
   if (!m.thread.joinable()) return;
   asio::post(m.io, [&m] { m.CloseCurrent(); });
 }
@@ -387,6 +564,7 @@ void TcpClient::Shutdown() {
   m.shut_down = true;
   m.answers->alive = false;
   m.answers->pending.clear();
+  m.DropLostCallback();
   m.NextGeneration();
   if (!m.thread.joinable()) return;
   asio::post(m.io, [&m] { m.CloseCurrent(); });
@@ -402,6 +580,6 @@ std::string TcpClient::LastError() const {
   return impl_->last_error;
 }
 
-uint64_t TcpClient::BytesReceived() const { return impl_->bytes_received.load(std::memory_order_relaxed); }
+uint64_t TcpClient::BytesReceived() const { return impl_->bytes_received.load(std::memory_order_acquire); }
 
 }  // namespace eng

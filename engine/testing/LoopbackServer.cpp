@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <condition_variable>
 #include <deque>
 #include <mutex>
@@ -27,9 +28,12 @@ struct Peer {
   bool writing = false;
   bool close_after_writes = false;
   bool stop_reading = false;
+  bool reading = false;
+  bool read_ended = false;
 
   // Guarded by the server's mutex.
   std::string received;
+  size_t line_count = 0;  // "\n" in received, counted as it arrives
   bool peer_closed = false;
   size_t unsent = 0;
 };
@@ -37,6 +41,9 @@ struct Peer {
 }  // namespace
 
 struct LoopbackServer::Impl {
+  explicit Impl(Options opts) : options(opts) {}
+
+  const Options options;
   asio::io_context io;
   std::optional<asio::executor_work_guard<asio::io_context::executor_type>> work;
   tcp::acceptor acceptor{io};
@@ -76,20 +83,29 @@ struct LoopbackServer::Impl {
       socket.set_option(tcp::no_delay(true), ignored);  // each piece leaves in its own segment
       auto peer = std::make_shared<Peer>(std::move(socket));
       Changed([&] { peers.push_back(peer); });
-      Read(peer);
+      if (options.closeOnAccept) {
+        CloseSocket(*peer);
+      } else {
+        Read(peer);
+      }
       Accept();
     });
   }
 
   void Read(const std::shared_ptr<Peer>& peer) {
-    peer->socket.async_read_some(asio::buffer(peer->buffer),
-                                 [this, peer](const asio::error_code& ec, size_t n) {
-                                   Changed([&] {
-                                     peer->received.append(peer->buffer.data(), n);
-                                     if (ec) peer->peer_closed = true;
-                                   });
-                                   if (!ec && !peer->stop_reading) Read(peer);
-                                 });
+    peer->reading = true;
+    peer->socket.async_read_some(
+        asio::buffer(peer->buffer), [this, peer](const asio::error_code& ec, size_t n) {
+          peer->reading = false;
+          if (ec) peer->read_ended = true;
+          Changed([&] {
+            peer->received.append(peer->buffer.data(), n);
+            peer->line_count +=
+                static_cast<size_t>(std::count(peer->buffer.begin(), peer->buffer.begin() + n, '\n'));
+            if (ec) peer->peer_closed = true;
+          });
+          if (!ec && !peer->stop_reading) Read(peer);
+        });
   }
 
   void Write(const std::shared_ptr<Peer>& peer) {
@@ -133,7 +149,7 @@ struct LoopbackServer::Impl {
 
 LoopbackServer::LoopbackServer() : LoopbackServer(Options{}) {}
 
-LoopbackServer::LoopbackServer(Options options) : impl_(std::make_unique<Impl>()) {
+LoopbackServer::LoopbackServer(Options options) : impl_(std::make_unique<Impl>(options)) {
   Impl& m = *impl_;
   const tcp::endpoint endpoint(asio::ip::make_address_v4("127.0.0.1"), 0);
   asio::error_code ec;
@@ -197,11 +213,7 @@ bool LoopbackServer::WaitForBytes(size_t connection, size_t count, std::chrono::
 bool LoopbackServer::WaitForLines(size_t connection, size_t count, std::chrono::milliseconds timeout) {
   if (!WaitForConnections(connection + 1, timeout)) return false;
   auto peer = impl_->PeerAt(connection);
-  return impl_->WaitFor(timeout, [&] {
-    size_t lines = 0;
-    for (char c : peer->received) lines += c == '\n';
-    return lines >= count;
-  });
+  return impl_->WaitFor(timeout, [&] { return peer->line_count >= count; });
 }
 
 bool LoopbackServer::PeerClosed(size_t connection) const {
@@ -245,6 +257,16 @@ void LoopbackServer::StopReading(size_t connection) {
   auto peer = impl_->PeerAt(connection);
   if (!peer) return;
   asio::post(impl_->io, [peer] { peer->stop_reading = true; });
+}
+
+void LoopbackServer::ResumeReading(size_t connection) {
+  Impl& m = *impl_;
+  auto peer = m.PeerAt(connection);
+  if (!peer) return;
+  asio::post(m.io, [&m, peer] {
+    peer->stop_reading = false;
+    if (!peer->reading && !peer->read_ended) m.Read(peer);
+  });
 }
 
 void LoopbackServer::Close(size_t connection) {

@@ -2,7 +2,8 @@
 // LoopbackServer: a TCP server on 127.0.0.1 with an ephemeral port, for socket tests. It runs on a
 // thread of its own, accepts any number of connections (numbered 0, 1, ... in accept order), records
 // what each sends, and sends scripted bytes in pieces chosen by the test, so a text can be cut
-// anywhere, also inside a UTF-8 character. Tests wait on it only with the bounded Wait* calls.
+// anywhere, also inside a UTF-8 character. It can stop and resume reading a connection and close
+// connections as soon as they are accepted. Tests wait on it only with the bounded Wait* calls.
 #include <chrono>
 #include <cstddef>
 #include <cstdint>
@@ -20,6 +21,8 @@ class LoopbackServer {
     // Receive buffer of accepted connections in bytes; 0 keeps the system's. A small one makes a
     // client's writes back up quickly once the server stops reading.
     int receiveBufferBytes = 0;
+    // Every accepted connection is closed at once, before anything is read or sent.
+    bool closeOnAccept = false;
   };
 
   LoopbackServer();
@@ -52,6 +55,8 @@ class LoopbackServer {
 
   // No read after the one pending now: the client's bytes pile up in the kernel buffers.
   void StopReading(size_t connection);
+  // Reads again, picking up what piled up meanwhile.
+  void ResumeReading(size_t connection);
   // Closes the connection once the pieces queued before are written.
   void Close(size_t connection);
   // Closes the listener: later connects are refused.

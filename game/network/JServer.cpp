@@ -40,37 +40,6 @@ std::vector<std::string> Split(std::string_view text, char separator) {
   }
 }
 
-// Four dotted decimals of 0..255: the only address form the build setting may hold.
-bool IsIpv4(std::string_view text) {
-  const std::vector<std::string> parts = Split(text, '.');
-  if (parts.size() != 4) return false;
-  for (const std::string& part : parts) {
-    if (part.empty() || part.size() > 3) return false;
-    int value = 0;
-    for (char c : part) {
-      if (c < '0' || c > '9') return false;
-      value = value * 10 + (c - '0');
-    }
-    if (value > 255) return false;
-  }
-  return true;
-}
-
-// The port text as the platform reads it: a decimal integer, then a valid port number.
-std::optional<uint16_t> ParsePort(std::string_view text, std::string* error) {
-  if (text.empty() || text.size() > 10 ||
-      !std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; })) {
-    *error = "Input string was not in a correct format.";
-    return std::nullopt;
-  }
-  const long long value = std::stoll(std::string(text));
-  if (value > 65535) {
-    *error = "Specified argument was out of the range of valid values. (Parameter 'port')";
-    return std::nullopt;
-  }
-  return static_cast<uint16_t>(value);
-}
-
 // The server's error text without control characters (C0, DEL and the C1 block), so a log line
 // stays one line.
 std::string WithoutControls(std::string_view text) {
@@ -138,33 +107,55 @@ void JServer::ServerConnection::Connect(const JServerInfo& info, eng::Callback<b
   // Text held from an earlier connection would be glued to this one's first record.
   pendingText.clear();
   records.clear();
+  scanned_ = 0;
 
   const BuildSettings& build = BuildSettings::Get();
-  std::string error;
-  std::string address = build.useLocalServer ? std::string(kLocalServer) : info.ip;
-  if (!build.useLocalServer && !IsIpv4(address)) error = "An invalid IP address was specified.";
-  std::optional<uint16_t> port;
-  if (error.empty()) port = ParsePort(info.port, &error);
-  if (!port) {
-    eng::Log::Error("Socket connect error ! : " + error);
+  const std::string address = build.useLocalServer ? std::string(kLocalServer) : info.ip;
+  const JServerEndpointCheck endpoint = CheckServerEndpoint(address, info.port);
+  if (!endpoint.port) {
+    eng::Log::Error("Socket connect error ! : " + endpoint.error);
     FailAttempt();
     return;
   }
+  const uint16_t port = *endpoint.port;
 
   hasSocket_ = true;
   std::weak_ptr<void> alive = LifetimeToken();
-  client_.Connect(address, *port, [this, alive, forAttempt](const eng::TcpConnectResult& result) {
-    if (!alive.expired()) OnSocketConnect(forAttempt, result);
-  });
+  client_.Connect(
+      address, port,
+      [this, alive, forAttempt](const eng::TcpConnectResult& result) {
+        if (!alive.expired()) OnSocketConnect(forAttempt, result);
+      },
+      [this, alive, forAttempt](const std::string& reason) {
+        if (!alive.expired()) OnSocketLost(forAttempt, reason);
+      });
   owner_.StartWaitForConnection(forAttempt);
   if (build.logServerTraffic)
-    eng::Log::Error("서버 연결 시도 : " + address + " , " + address + ":" + std::to_string(*port));
+    eng::Log::Error("서버 연결 시도 : " + address + " , " + address + ":" + std::to_string(port));
 }
 
 void JServer::ServerConnection::OnSocketConnect(int forAttempt, const eng::TcpConnectResult& result) {
-  if (forAttempt != attempt || result.ok) return;  // connected: the welcome ends the attempt
+  // Connected: the welcome ends the attempt. An attempt already over (timed out) says nothing more.
+  if (forAttempt != attempt || result.ok || !isConnecting) return;
   eng::Log::Error("Socket connect error ! : " + result.error);
-  if (isConnecting) FailAttempt();
+  FailAttempt();
+}
+
+void JServer::ServerConnection::OnSocketLost(int forAttempt, const std::string& reason) {
+  if (forAttempt != attempt || !hasSocket_) return;  // an older connection, or closed here
+  Close();
+  const size_t returned = owner_.TakeBackUnsent();
+  if (isConnecting) {
+    // Ended before the welcome: a failed connect, reported now instead of at the time-out.
+    eng::Log::Error("Socket connect error ! : " + reason);
+    FailAttempt();
+    return;
+  }
+  // Lines were under way: they wait at the head of the queue for the next connection.
+  if (returned > 0) {
+    owner_.ReportLostConnection();
+    owner_.TryConnect();
+  }
 }
 
 void JServer::ServerConnection::FailAttempt() {
@@ -173,10 +164,10 @@ void JServer::ServerConnection::FailAttempt() {
   if (result) result(false);
 }
 
-bool JServer::ServerConnection::Send(std::string_view text) {
+bool JServer::ServerConnection::Send(const std::string& line, std::string_view eventCode) {
   if (BuildSettings::Get().suppressSend) return false;
   if (!IsConnected()) return false;
-  if (client_.Send(text)) return true;
+  if (client_.Send(line, std::string(eventCode))) return true;
   Close();
   return false;
 }
@@ -207,6 +198,8 @@ void JServer::ServerConnection::ProcessNextChunk() {
   // A connection the peer ended (or that failed) is closed here, so the next send fails, queues and
   // reconnects instead of writing into nothing.
   if (hasSocket_ && !isConnecting && !client_.IsConnected()) Close();
+  owner_.TakeBackUnsent();
+  if (owner_.flushUnderWay_) owner_.FlushWaiting();
 
   std::optional<std::string> chunk = client_.TakeChunk();
   if (!chunk) return;
@@ -214,24 +207,41 @@ void JServer::ServerConnection::ProcessNextChunk() {
     eng::Log::Error("서버 수신 데이터가 너무 큽니다 -> 연결 종료");
     pendingText.clear();
     records.clear();
+    scanned_ = 0;
     Close();
     return;
   }
   pendingText += *chunk;
-  records = Split(pendingText, '*');
-  if (records.back() != kBatchEnd) return;
+  // Handlers may send, close or reconnect, so the held text is settled before the first one runs.
+  std::vector<std::vector<std::string>> batches = TakeCompleteBatches();
+  for (const std::vector<std::string>& batch : batches)
+    for (const std::string& record : batch) Dispatch(record);
+}
 
-  // The batch is complete. Handlers may send, close or reconnect, so work on our own copy.
-  std::vector<std::string> batch = std::move(records);
-  batch.pop_back();
-  pendingText.clear();
-  records.clear();
-  for (std::string& record : batch) {
-    // An "END" glued to the next batch's first record.
-    const size_t start = record.find_first_not_of("END");
-    record.erase(0, start == std::string::npos ? record.size() : start);
-    Dispatch(record);
+std::vector<std::vector<std::string>> JServer::ServerConnection::TakeCompleteBatches() {
+  std::vector<std::vector<std::string>> batches;
+  const std::string_view text = pendingText;
+  size_t unfinished = 0;  // where the batch still held begins
+  size_t at = scanned_;   // where the next record begins
+  for (;;) {
+    const std::string_view rest = text.substr(at);
+    if (rest.starts_with(kBatchEnd)) {
+      // The marker stands where a record would begin; the next batch may follow at once.
+      batches.push_back(std::move(records));
+      records.clear();
+      at += kBatchEnd.size();
+      unfinished = at;
+      continue;
+    }
+    if (kBatchEnd.starts_with(rest)) break;  // nothing more, or the marker cut short
+    const size_t star = text.find('*', at);
+    if (star == std::string_view::npos) break;  // a record cut short
+    records.emplace_back(text.substr(at, star - at));
+    at = star + 1;
   }
+  pendingText.erase(0, unfinished);
+  scanned_ = at - unfinished;
+  return batches;
 }
 
 void JServer::ServerConnection::Dispatch(std::string_view record) {
@@ -243,6 +253,7 @@ void JServer::ServerConnection::Dispatch(std::string_view record) {
     // The clock first: whatever runs on the welcome reads the server's time.
     Contained("서버 시간 설정", [&] { TimeUtil::SetTimeFromText(payload); });
     isConnecting = false;
+    lossLogged_ = false;
     const eng::Callback<bool> result = onConnectResult;
     Contained("서버 연결 결과", [&] { result(true); });
   }
@@ -315,8 +326,11 @@ eng::Task<> JServer::WaitForConnection(int forAttempt) {
   }
   // Answered meanwhile (welcome, socket error) or replaced by a newer attempt.
   if (c.attempt != forAttempt || !c.isConnecting) co_return;
-  // Connected: the welcome brings the result.
-  if (c.IsConnected()) co_return;
+  // No welcome in time, whether the socket is up or not: the attempt is over. Closing first keeps
+  // the socket's own late answer out of the log.
+  eng::Log::Error(
+      eng::Format("Socket connect error ! : no welcome from the server within {0} s", kConnectWaitCount));
+  c.Close();
   c.FailAttempt();
 }
 
@@ -325,17 +339,79 @@ std::string JServer::MakeLine(std::string_view eventCode, std::string_view jsonD
   eng::GamesService& games = eng::Platform::Of(eng::World::Current()).games();
   const GEventData data(std::string(eventCode), eng::ToText(GameConfig::Get().dataVersion), games.UserId(),
                         GameConfig::DeviceId(), "", std::string(jsonData), std::string(jsonData2));
-  return data.ToJson() + "\r\n";
+  if (!jsonData.empty() || !jsonData2.empty()) return data.ToJson() + "\r\n";
+  // A line without data (the keep-alive above all: one before every event, one answering each
+  // keep-alive) stays the same while the identity does; a flood of them is answered without
+  // writing the same JSON again each time.
+  if (!(lastBareLine_.first == data)) lastBareLine_ = {data, data.ToJson() + "\r\n"};
+  return lastBareLine_.second;
 }
 
 void JServer::SendGEvent(std::string_view eventCode, std::string_view jsonData, std::string_view jsonData2) {
   if (!CheckOnline()) return;
-  connection->Send(MakeLine(ServerEventCodes::keepAliveEvent, "", ""));
+  TakeBackUnsent();
+  const FlushResult flushed = FlushWaiting();
+  if (pendingMessages.empty()) {
+    SendNow(eventCode, jsonData, jsonData2);
+    return;
+  }
+  // Lines are still waiting: this one goes behind them, so the order holds.
+  if (flushed == FlushResult::kFailed) ReportLostConnection();
+  QueueMessage(std::string(eventCode), MakeLine(eventCode, jsonData, jsonData2));
+  TryConnect();
+}
+
+JServer::FlushResult JServer::FlushWaiting() {
+  flushUnderWay_ = false;
+  if (pendingMessages.empty()) return FlushResult::kDone;
+  if (connection->isConnecting) return FlushResult::kWaiting;  // the welcome flushes them
+  // Only as much as the socket has room for: the ticks send the rest as room frees, so a long
+  // queue never takes the socket's write queue to its cap.
+  while (!pendingMessages.empty()) {
+    if (!connection->client().HasWriteRoom()) {
+      flushUnderWay_ = true;
+      return FlushResult::kWaiting;
+    }
+    const PendingMessage& message = pendingMessages.front();
+    if (!connection->Send(message.line, message.eventCode)) return FlushResult::kFailed;
+    pendingMessages.pop_front();
+  }
+  return FlushResult::kDone;
+}
+
+void JServer::SendNow(std::string_view eventCode, std::string_view jsonData, std::string_view jsonData2) {
+  connection->Send(MakeLine(ServerEventCodes::keepAliveEvent, "", ""), ServerEventCodes::keepAliveEvent);
   std::string line = MakeLine(eventCode, jsonData, jsonData2);
-  if (connection->Send(line)) return;
-  eng::Log::Error(kSendFailed);
+  if (connection->Send(line, eventCode)) return;
+  TakeBackUnsent();  // what the lost connection did not write stays ahead of this line
+  ReportLostConnection();
   QueueMessage(std::string(eventCode), std::move(line));
   TryConnect();
+}
+
+void JServer::ReportLostConnection() {
+  // With sending switched off no connection is lost: every refused line is logged.
+  if (connection->lossLogged_ && !BuildSettings::Get().suppressSend) return;
+  connection->lossLogged_ = true;
+  eng::Log::Error(kSendFailed);
+}
+
+size_t JServer::TakeBackUnsent() {
+  std::vector<eng::TcpMessage> returned = connection->client().TakeUnsent();
+  if (returned.empty()) return 0;
+  bool haveSave = std::any_of(pendingMessages.begin(), pendingMessages.end(), [](const PendingMessage& m) {
+    return m.eventCode == ServerEventCodes::saveEvent;
+  });
+  // Newest first onto the head, so the order holds; an upload older than one kept is dropped.
+  for (auto it = returned.rbegin(); it != returned.rend(); ++it) {
+    if (it->tag == ServerEventCodes::saveEvent) {
+      if (haveSave) continue;
+      haveSave = true;
+    }
+    pendingMessages.push_front({std::move(it->tag), std::move(it->bytes)});
+  }
+  DropPastCap();
+  return returned.size();
 }
 
 void JServer::QueueMessage(std::string eventCode, std::string line) {
@@ -345,6 +421,10 @@ void JServer::QueueMessage(std::string eventCode, std::string line) {
     std::erase_if(pendingMessages,
                   [](const PendingMessage& m) { return m.eventCode == ServerEventCodes::saveEvent; });
   pendingMessages.push_back({std::move(eventCode), std::move(line)});
+  DropPastCap();
+}
+
+void JServer::DropPastCap() {
   while (pendingMessages.size() > kMaxPendingMessages) {
     auto oldest = std::find_if(pendingMessages.begin(), pendingMessages.end(), [](const PendingMessage& m) {
       return m.eventCode != ServerEventCodes::saveEvent;
@@ -379,17 +459,12 @@ void JServer::OnConnectResult(bool ok) {
     return;
   }
   ServerEvents::Get().onConnected.Invoke();
-  SendGEvent(ServerEventCodes::connectedEvent, "", "");
-  // The lines queued until now, oldest first. One that fails again goes back to the head and waits
-  // for the next welcome, keeping the order.
-  for (size_t n = pendingMessages.size(); n > 0 && !pendingMessages.empty(); --n) {
-    PendingMessage message = std::move(pendingMessages.front());
-    pendingMessages.pop_front();
-    if (!connection->Send(message.line)) {
-      pendingMessages.push_front(std::move(message));
-      break;
-    }
-  }
+  // Lines an earlier connection did not write go before those queued after them.
+  TakeBackUnsent();
+  // Sent before the lines that waited for the connection.
+  SendNow(ServerEventCodes::connectedEvent, "", "");
+  // Then the waiting lines, oldest first. What is not sent stays at the head, in order.
+  FlushWaiting();
 }
 
 void JServer::OnUserId(std::string payload) { GameConfig::Get().userId = std::move(payload); }

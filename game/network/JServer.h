@@ -5,14 +5,25 @@
 // time manager and the server save storage reach it.
 //
 // Wire, client to server: GEventData as compact JSON + "\r\n", a keep-alive "990" line before every
-// event. Server to client: records "code[\tpayload]" each followed by "*", a batch ended by "END".
-// The socket runs on the engine's TCP client (its own I/O thread); received text is taken one chunk
-// per 0.3-second tick of real time and dispatched on the main thread.
+// event. Server to client: records "code[\tpayload]" each followed by "*", a batch ended by the
+// word "END" where the next record would begin; the next batch may follow at once. The socket runs
+// on the engine's TCP client (its own I/O thread); received text is taken one chunk per 0.3-second
+// tick of real time, and every batch the chunk completes is dispatched on the main thread, in order.
+//
+// Connecting: an attempt ends with the welcome ("111"), or fails at once when the connection is
+// refused or closed before the welcome, or after kConnectWaitCount seconds without a welcome (the
+// socket is then closed); each failure is logged once and the next TryConnect tries again.
+//
+// Sending never waits on the socket: a line goes to the TCP client's write queue. Lines the client
+// could not write (a failed or timed-out write, its queue's cap, a lost connection) come back to the
+// head of pendingMessages in their order; the next welcome sends them after the connect event, as
+// far as the write queue has room, and the ticks send the rest. While lines wait, new ones queue
+// behind them. A lost connection is logged once (kSendFailed), not once per line.
 //
 // Peer input is bounded: the text held while a batch is incomplete (1 MiB), the lines waiting for a
-// connection (kMaxPendingMessages; only the newest save upload is kept), and the codes published on
-// the server events (those with a handler or of the protocol). Payloads and identifiers are never
-// logged.
+// connection (kMaxPendingMessages; only the newest save upload is kept), the bytes waiting to be
+// written (the TCP client's cap), and the codes published on the server events (those with a
+// handler or of the protocol). Payloads and identifiers are never logged.
 #include <cstddef>
 #include <cstdint>
 #include <deque>
@@ -20,6 +31,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/event/Callback.h"
@@ -28,6 +40,7 @@
 #include "engine/task/Waits.h"
 #include "game/core/JSingletonBehaviour.h"
 #include "game/data/events/ActionList.h"
+#include "game/network/GEventData.h"
 #include "game/network/IGameServer.h"
 #include "game/network/JServerInfo.h"
 
@@ -40,6 +53,7 @@ class JServer : public JSingletonBehaviour<JServer>, public IGameServer {
   static constexpr double kTickSeconds = 0.3;
   // Lines kept for the next connection; past it the oldest line that is no save upload goes first.
   static constexpr size_t kMaxPendingMessages = 1000;
+  // Seconds an attempt waits for the welcome.
   static constexpr int kConnectWaitCount = 10;
   static constexpr const char* kSignInNeeded = "구글 로그인이 필요합니다";
   static constexpr const char* kSendFailed = "메인 서버 연결 끊어짐... 재연결 시도";
@@ -69,18 +83,20 @@ class JServer : public JSingletonBehaviour<JServer>, public IGameServer {
     ~ServerConnection() override;
 
     // Starts an attempt unless one runs or the socket is up; the result comes with the welcome
-    // ("111") or as false when the attempt fails.
+    // ("111"), or as false when the attempt fails (refused, closed, or no welcome in time).
     void Connect(const JServerInfo& info, eng::Callback<bool> onResult);
-    // One blocking send (bounded by the client's send timeout); false when not connected, switched
-    // off, or failed (which closes the socket).
-    bool Send(std::string_view text);
+    // Hands the line to the socket's write queue and returns at once. False when not connected,
+    // switched off, or when the queue is full (which closes the socket). Lines the socket could not
+    // write come back through the owner's TakeBackUnsent.
+    bool Send(const std::string& line, std::string_view eventCode);
     void Close();
     bool IsConnected() const;
 
     void AddEventHandler(const std::string& code, Handler handler);
     bool HasHandler(const std::string& code) const;
 
-    // One received chunk: held until its batch is complete, then every record dispatched in order.
+    // Takes one received chunk. Every batch the held text now completes is dispatched, record by
+    // record in order, wherever in the chunk its "END" falls; only the unfinished batch stays held.
     void ProcessNextChunk();
     void Dispatch(std::string_view record);
 
@@ -90,6 +106,7 @@ class JServer : public JSingletonBehaviour<JServer>, public IGameServer {
 
     bool isConnecting = false;
     eng::Callback<bool> onConnectResult;
+    // The unfinished batch: its text, and the records of it already complete.
     std::string pendingText;
     std::vector<std::string> records;
     std::map<std::string, Handler> handlers;
@@ -99,12 +116,19 @@ class JServer : public JSingletonBehaviour<JServer>, public IGameServer {
    private:
     friend class JServer;
     void OnSocketConnect(int forAttempt, const eng::TcpConnectResult& result);
+    void OnSocketLost(int forAttempt, const std::string& reason);
     void FailAttempt();
     void Publish(const std::string& code, const std::string& payload);
+    // Splits the held text into the batches it completes and keeps the rest held.
+    std::vector<std::vector<std::string>> TakeCompleteBatches();
 
     JServer& owner_;
     eng::TcpClient client_;
     bool hasSocket_ = false;
+    // The loss of the connection since the last welcome is logged already.
+    bool lossLogged_ = false;
+    // Held text before this offset is already split into records.
+    size_t scanned_ = 0;
   };
 
   std::unique_ptr<ServerConnection> connection;
@@ -112,8 +136,9 @@ class JServer : public JSingletonBehaviour<JServer>, public IGameServer {
   eng::Wait tickWait = eng::WaitRealSeconds(kTickSeconds);
   std::deque<PendingMessage> pendingMessages;
 
-  // Sends one event (a keep-alive first). Signed out: nothing is sent or queued. A failed send is
-  // logged, queued and followed by a new connection attempt.
+  // Sends one event (a keep-alive first) without waiting on the socket. Signed out: nothing is sent
+  // or queued. A line that cannot be sent is queued and a new connection attempted; the lost
+  // connection is logged once, however many lines follow it.
   void SendGEvent(std::string_view eventCode, std::string_view jsonData, std::string_view jsonData2) override;
   // One handler per code: a second one is refused and logged, the first stays (a handler whose
   // owner is gone counts as none).
@@ -132,7 +157,19 @@ class JServer : public JSingletonBehaviour<JServer>, public IGameServer {
 
   std::string MakeLine(std::string_view eventCode, std::string_view jsonData,
                        std::string_view jsonData2) const;
+
+  enum class FlushResult { kDone, kWaiting, kFailed };
+
+  // The keep-alive and the event, straight to the socket; queued when that fails.
+  void SendNow(std::string_view eventCode, std::string_view jsonData, std::string_view jsonData2);
+  // Sends waiting lines, oldest first, while the connection is welcomed and the socket has room.
+  FlushResult FlushWaiting();
   void QueueMessage(std::string eventCode, std::string line);
+  // Lines the socket handed back go to the head of the queue, in their order: they are older than
+  // every line queued meanwhile. Gives their number.
+  size_t TakeBackUnsent();
+  void DropPastCap();
+  void ReportLostConnection();
   void OnConnectResult(bool ok);
   void StartWaitForConnection(int forAttempt);
 
@@ -149,6 +186,10 @@ class JServer : public JSingletonBehaviour<JServer>, public IGameServer {
   eng::Task<> WaitForConnection(int forAttempt);
 
   eng::Wait oneSecond_ = eng::WaitRealSeconds(1.0);
+  // A flush stopped for want of room in the socket's write queue; the ticks go on with it.
+  bool flushUnderWay_ = false;
+  // The last line without data that MakeLine built, with the event it was built from.
+  mutable std::pair<GEventData, std::string> lastBareLine_;
 };
 
 }  // namespace game

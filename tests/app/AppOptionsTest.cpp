@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "app/AppOptions.h"
+#include "engine/text/Format.h"
+#include "game/network/JServerInfo.h"
 
 namespace app {
 namespace {
@@ -37,6 +39,34 @@ TEST(AppOptionsTest, ParsesEveryOptionAndRefusesBadValues) {
     EXPECT_FALSE(r.options);
     EXPECT_FALSE(r.error.empty());
   }
+}
+
+// The server client refuses anything but a dotted IPv4 address and a port of digits; the command line
+// refuses the same, so a run never starts with a server it cannot reach.
+TEST(AppOptionsTest, TheServerOptionTakesWhatTheServerClientTakes) {
+  const struct {
+    const char* value;
+    bool ok;
+  } kCases[] = {
+      {"127.0.0.1:80", true},        {"10.0.0.2:28000", true},   {"255.255.255.255:65535", true},
+      {"127.0.0.1:080", true},       {"127.0.0.1:+80", false},   {"127.0.0.1:-80", false},
+      {"127.0.0.1: 80", false},      {"127.0.0.1:80a", false},   {"127.0.0.1:65536", false},
+      {"127.0.0.1:0", false},        {"[::1]:27000", false},     {"::1:27000", false},
+      {"game.example:27000", false}, {"localhost:27000", false}, {"256.0.0.1:80", false},
+      {"1.2.3:80", false},           {"1.2.3.4.5:80", false},    {"1..3.4:80", false},
+      {"01.2.3.4:80", true},         {"1.2.3.4444:80", false},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.value);
+    const ParseResult r = ParseArguments({"--server", c.value});
+    EXPECT_EQ(r.options.has_value(), c.ok) << r.error;
+    if (r.options) {
+      EXPECT_TRUE(game::CheckServerEndpoint(r.options->serverHost, eng::ToText(r.options->serverPort)).port)
+          << "taken by the command line, refused by the client";
+    }
+  }
+  const ParseResult plus = ParseArguments({"--server", "127.0.0.1:+80"});
+  EXPECT_EQ(plus.error, "--server needs IP:PORT: 127.0.0.1:+80 (Input string was not in a correct format.)");
 }
 
 }  // namespace

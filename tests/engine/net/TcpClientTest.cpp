@@ -1,15 +1,15 @@
-#include "engine/net/TcpClient.h"
-
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/net/Asio.h"
+#include "engine/net/TcpClient.h"
 #include "engine/testing/LoopbackServer.h"
 #include "engine/testing/TestWorld.h"
 #include "engine/testing/WakeSignal.h"
@@ -41,13 +41,17 @@ class TcpClientTest : public testing::Test {
     return wake_.WaitUntil(ready, kWait, [&] { world_.Step(); });
   }
 
-  // Starts a connect; the answer lands in the returned slot when the world delivers it.
+  // Starts a connect; the answer lands in the returned slot when the world delivers it, the reasons
+  // of losses in lost_.
   Answer StartConnect(uint16_t port, const char* address = kLocal) {
     auto answer = std::make_shared<std::optional<TcpConnectResult>>();
-    client_->Connect(address, port, [answer](const TcpConnectResult& r) {
-      EXPECT_FALSE(answer->has_value()) << "answered twice";
-      *answer = r;
-    });
+    client_->Connect(
+        address, port,
+        [answer](const TcpConnectResult& r) {
+          EXPECT_FALSE(answer->has_value()) << "answered twice";
+          *answer = r;
+        },
+        [this](const std::string& reason) { lost_.push_back(reason); });
     return answer;
   }
 
@@ -79,6 +83,7 @@ class TcpClientTest : public testing::Test {
   eng::WakeSignal wake_;
   eng::LoopbackServer server_;
   std::unique_ptr<eng::TcpClient> client_;
+  std::vector<std::string> lost_;
 };
 
 TEST_F(TcpClientTest, ConnectsAndExchangesLines) {
@@ -205,24 +210,156 @@ TEST_F(TcpClientTest, ManyChunksKeepTheirOrder) {
   EXPECT_EQ(client_->PendingChunkCount(), 0u);
 }
 
-TEST_F(TcpClientTest, SendToAServerThatStoppedReadingTimesOutAndCloses) {
-  eng::LoopbackServer slow({.receiveBufferBytes = 4096});
-  eng::TcpClientOptions options;
-  options.sendTimeout = 200ms;
-  MakeClient(options);
-  const TcpConnectResult r = ConnectTo(slow.port());
-  ASSERT_TRUE(r.ok) << r.error;
-  ASSERT_TRUE(slow.WaitForConnections(1));
-  slow.StopReading(0);
+TEST_F(TcpClientTest, ManyMessagesArriveInTheirOrder) {
+  ConnectToServer();
+  std::string all;
+  for (int i = 0; i < 10000; ++i) {
+    // One message far larger than a single write takes, in the middle.
+    std::string message = std::to_string(i) + (i == 5000 ? std::string(1 << 20, 'x') : "") + "\r\n";
+    all += message;
+    ASSERT_TRUE(client_->Send(std::move(message)));
+  }
+  ASSERT_TRUE(server_.WaitForBytes(0, all.size()));
+  EXPECT_TRUE(server_.Received(0) == all);
+  ASSERT_TRUE(Pump([&] { return client_->WriteStats().queuedBytes == 0; }));
+  const eng::TcpWriteStats stats = client_->WriteStats();
+  EXPECT_EQ(stats.messagesQueued, 10000u);
+  EXPECT_EQ(stats.messagesWritten, 10000u);
+  EXPECT_EQ(stats.bytesWritten, all.size());
+  EXPECT_EQ(stats.messagesReturned, 0u);
+  EXPECT_THAT(client_->TakeUnsent(), testing::IsEmpty());
+}
 
-  const std::string big(32 << 20, 'x');  // far more than the kernel buffers hold
-  const auto start = std::chrono::steady_clock::now();
-  EXPECT_FALSE(client_->Send(big));
-  EXPECT_LT(std::chrono::steady_clock::now() - start, kWait);
+// A peer that stops reading: the sends return at once while the bytes wait; the connection then
+// ends (the write times out, or the queue reaches its cap) and every message not written whole comes
+// back, so what the peer got plus what came back is everything sent, once, in order.
+TEST_F(TcpClientTest, APeerThatStopsReadingEndsTheConnectionAndNothingIsLost) {
+  const struct {
+    const char* name;
+    std::chrono::milliseconds writeTimeout;
+    size_t cap;
+    const char* reason;
+  } kCases[] = {{"the write times out", 1000ms, size_t{64} << 20, "timed out"},
+                {"the queue reaches its cap", 60000ms, size_t{1} << 20, "write queue"}};
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.name);
+    eng::LoopbackServer slow({.receiveBufferBytes = 4096});
+    eng::TcpClientOptions options;
+    options.writeTimeout = c.writeTimeout;
+    options.writeQueueCapBytes = c.cap;
+    MakeClient(options);
+    lost_.clear();
+    ASSERT_TRUE(ConnectTo(slow.port()).ok);
+    ASSERT_TRUE(slow.WaitForConnections(1));
+    slow.StopReading(0);
+
+    // 32 MiB in 512 messages: far more than the kernel buffers hold (a few MiB here).
+    std::vector<std::string> messages;
+    for (int i = 0; i < 512; ++i)
+      messages.push_back("#" + std::to_string(i) + std::string(64 << 10, 'x') + "\n");
+    std::vector<std::string> sent;
+    for (size_t i = 0; i < messages.size() && client_->Send(messages[i], std::to_string(i)); ++i)
+      sent.push_back(messages[i]);
+    if (c.cap > (size_t{32} << 20)) {
+      // The sends returned while many times what the peer could take was still waiting.
+      EXPECT_GT(client_->WriteStats().peakQueuedBytes, size_t{16} << 20);
+    } else {
+      EXPECT_LT(sent.size(), 512u);
+    }
+    ASSERT_TRUE(Pump([&] { return !lost_.empty(); }));
+    EXPECT_THAT(lost_, testing::ElementsAre(testing::HasSubstr(c.reason)));
+    EXPECT_THAT(client_->LastError(), testing::HasSubstr(c.reason));
+    EXPECT_FALSE(client_->IsConnected());
+    EXPECT_FALSE(client_->Send("990\r\n"));
+
+    const std::vector<eng::TcpMessage> back = client_->TakeUnsent();
+    ASSERT_FALSE(back.empty());
+    ASSERT_LE(back.size(), sent.size());
+    const size_t first_back = sent.size() - back.size();
+    for (size_t i = 0; i < back.size(); ++i) {
+      EXPECT_EQ(back[i].tag, std::to_string(first_back + i));
+      EXPECT_TRUE(back[i].bytes == sent[first_back + i]);
+    }
+    const eng::TcpWriteStats stats = client_->WriteStats();
+    EXPECT_EQ(stats.messagesWritten, first_back);
+    EXPECT_EQ(stats.messagesReturned, back.size());
+    EXPECT_EQ(stats.queuedBytes, 0u);
+
+    // The bytes the kernel took still reach the peer once it reads again.
+    slow.ResumeReading(0);
+    ASSERT_TRUE(slow.WaitForPeerClosed(0));
+    const std::string got = slow.Received(0);
+    std::string written;
+    for (size_t i = 0; i < first_back; ++i) written += sent[i];
+    EXPECT_EQ(stats.bytesWritten, got.size());
+    ASSERT_GE(got.size(), written.size());
+    EXPECT_TRUE(got.compare(0, written.size(), written) == 0);
+    const std::string cut = got.substr(written.size());  // the start of the first message handed back
+    EXPECT_LT(cut.size(), sent[first_back].size());
+    EXPECT_TRUE(sent[first_back].compare(0, cut.size(), cut) == 0);
+    client_.reset();  // before the server it talks to
+  }
+}
+
+// With a cap of 0 the first send already finds the queue full, before any write has started.
+TEST_F(TcpClientTest, AFullQueueEndsTheConnectionAlsoWithNoWriteInFlight) {
+  eng::TcpClientOptions options;
+  options.writeQueueCapBytes = 0;
+  MakeClient(options);
+  ConnectToServer();
+  EXPECT_FALSE(client_->Send("130\r\n", "130"));
+  ASSERT_TRUE(Pump([&] { return !lost_.empty(); }));
+  EXPECT_THAT(lost_, testing::ElementsAre(testing::HasSubstr("write queue")));
   EXPECT_FALSE(client_->IsConnected());
-  EXPECT_THAT(client_->LastError(), testing::HasSubstr("timed out"));
-  EXPECT_FALSE(client_->Send("990\r\n"));
-  client_.reset();  // before the server it talks to
+  EXPECT_THAT(client_->TakeUnsent(), testing::IsEmpty()) << "the refused bytes stay with the caller";
+  EXPECT_TRUE(server_.WaitForPeerClosed(0));
+}
+
+TEST_F(TcpClientTest, APeerThatClosesAtOnceIsReportedInTheNextFrame) {
+  eng::LoopbackServer closing({.closeOnAccept = true});
+  Answer answer = StartConnect(closing.port());
+  // The report is posted before the error is set: once the error shows, one frame delivers it.
+  ASSERT_TRUE(wake_.WaitUntil([&] { return !client_->LastError().empty(); }, kWait));
+  EXPECT_THAT(lost_, testing::IsEmpty());
+  world_.Step();
+  ASSERT_TRUE(answer->has_value());
+  EXPECT_TRUE((*answer)->ok) << "the connection was up before the peer closed it";
+  EXPECT_THAT(lost_, testing::ElementsAre(testing::HasSubstr("closed by the peer")));
+  EXPECT_FALSE(client_->IsConnected());
+  world_.RunFrames(3);
+  EXPECT_EQ(lost_.size(), 1u);
+}
+
+TEST_F(TcpClientTest, OnlyAnEndTheClientDidNotAskForIsReportedAsLost) {
+  const struct {
+    const char* name;
+    std::function<void(size_t connection)> end;
+    size_t reports;
+  } kCases[] = {
+      {"Close", [&](size_t) { client_->Close(); }, 0},
+      {"a new Connect",
+       [&](size_t connection) {
+         client_->Connect(kLocal, server_.port(), [](const TcpConnectResult&) {});
+         ASSERT_TRUE(server_.WaitForConnections(connection + 2));
+       },
+       0},
+      {"the peer", [&](size_t connection) { server_.Close(connection); }, 1},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.name);
+    ConnectToServer();
+    const size_t connection = server_.ConnectionCount() - 1;
+    lost_.clear();
+    c.end(connection);
+    if (c.reports > 0) {
+      ASSERT_TRUE(Pump([&] { return !lost_.empty(); }));
+    } else {
+      ASSERT_TRUE(server_.WaitForPeerClosed(connection)) << "the client closed it";
+    }
+    world_.RunFrames(3);
+    EXPECT_EQ(lost_.size(), c.reports);
+    client_->Close();
+  }
 }
 
 TEST_F(TcpClientTest, CloseWhileAReceiveIsPendingIsQuietAndRepeatable) {

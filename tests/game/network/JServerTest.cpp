@@ -1,10 +1,13 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cctype>
 #include <chrono>
 #include <string>
 #include <vector>
 
+#include "engine/core/Random.h"
 #include "engine/json/Json.h"
 #include "engine/services/Platform.h"
 #include "engine/services/ScriptedGamesService.h"
@@ -13,6 +16,7 @@
 #include "engine/testing/TestWorld.h"
 #include "engine/testing/WakeSignal.h"
 #include "engine/text/Format.h"
+#include "engine/time/FrameClock.h"
 #include "game/content/Content.h"
 #include "game/core/JCore_UI.h"
 #include "game/core/JTimeManager.h"
@@ -147,6 +151,21 @@ TEST_F(JServerTest, AnEventIsAKeepAliveLineAndItsOwnLine) {
   EXPECT_THAT(Errors(), IsEmpty());
 }
 
+TEST_F(JServerTest, EveryLineCarriesTheIdentityOfItsMoment) {
+  ConnectAndWelcome();
+  js->SendGEvent("990", "", "");
+  games->SetUserId("second-player");
+  js->SendGEvent("990", "", "");
+  GameConfig::Get().dataVersion = 5;
+  js->SendGEvent("990", "", "");
+  const std::vector<std::string> lines = Lines(0, 8);
+  std::vector<std::string> seen;
+  for (size_t i = 2; i < lines.size(); ++i)
+    seen.push_back(Field(lines[i], "clientID") + "/" + Field(lines[i], "version"));
+  EXPECT_THAT(seen, ElementsAre("test-player/4", "test-player/4", "second-player/4", "second-player/4",
+                                "second-player/5", "second-player/5"));
+}
+
 TEST_F(JServerTest, SignedOutNothingIsSentOrQueued) {
   ConnectAndWelcome();
   games->SetSignedIn(false);
@@ -273,6 +292,87 @@ TEST_F(JServerTest, BadAddressesAndNoInternetEndTheAttemptAtOnce) {
   EXPECT_EQ(server.ConnectionCount(), 0u);
 }
 
+TEST_F(JServerTest, APeerThatNeverWelcomesEndsInAFailedConnectAfterTenSecondsAndARetry) {
+  int failed = 0;
+  ServerEvents::Get().onConnectFailed.Add(eng::Action(eng::CallbackKey{&failed, &failed}, [&] { ++failed; }));
+  const std::string welcome = kWelcome;
+  const struct {
+    const char* name;
+    bool dribble;  // the welcome's bytes, one a second
+  } kCases[] = {{"silent", false}, {"one byte a second", true}};
+  size_t conn = 0;
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.name);
+    failed = 0;
+    world.log().Clear();
+    const int64_t start = world->Clock().UnscaledTicks();
+    auto elapsed = [&] { return eng::TicksToSeconds(world->Clock().UnscaledTicks() - start); };
+    js->TryConnect();
+    ASSERT_TRUE(server.WaitForConnections(conn + 1));
+    ASSERT_TRUE(wake.WaitUntil([&] { return js->connection->client().IsConnected(); }, kWait));
+    size_t sent = 0;
+    while (elapsed() < 9.9) {
+      world.Step();
+      if (c.dribble && elapsed() >= static_cast<double>(sent + 1)) {
+        const uint64_t before = js->connection->client().BytesReceived();
+        server.Send(conn, welcome.substr(sent++, 1));
+        ASSERT_TRUE(wake.WaitUntil([&] { return js->connection->client().BytesReceived() > before; }, kWait));
+      }
+    }
+    EXPECT_EQ(sent, c.dribble ? 9u : 0u);
+    EXPECT_TRUE(js->connection->isConnecting);
+    EXPECT_EQ(failed, 0);
+    EXPECT_EQ(world.log().Count("Socket connect error ! : "), 0);
+
+    world.RunFor(0.2);
+    EXPECT_FALSE(js->connection->isConnecting);
+    EXPECT_EQ(failed, 1);
+    EXPECT_TRUE(server.WaitForPeerClosed(conn)) << "the client closes the connection";
+    world.RunFrames(60);  // the closed socket's own answer adds nothing
+    EXPECT_EQ(failed, 1);
+    EXPECT_EQ(world.log().Count("Socket connect error ! : "), 1);
+
+    js->TryConnect();  // tries again, and a welcome ends this attempt
+    ASSERT_TRUE(server.WaitForConnections(conn + 2));
+    ASSERT_TRUE(Pump([&] { return js->connection->client().IsConnected(); }));
+    Deliver(kWelcome, conn + 1);
+    EXPECT_FALSE(js->connection->isConnecting);
+    EXPECT_TRUE(js->IsConnected());
+    js->Disconnect();
+    conn += 2;
+  }
+}
+
+TEST_F(JServerTest, ARefusedOrClosedConnectionIsLoggedOnceAndReportedAtOnce) {
+  eng::LoopbackServer closing({.closeOnAccept = true});
+  refused.Refuse();
+  int failed = 0;
+  ServerEvents::Get().onConnectFailed.Add(eng::Action(eng::CallbackKey{&failed, &failed}, [&] { ++failed; }));
+  const struct {
+    const char* name;
+    uint16_t port;
+    const char* reason;
+  } kCases[] = {{"refused", refused.port(), "refused"},
+                {"closed at once", closing.port(), "closed by the peer"}};
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.name);
+    failed = 0;
+    world.log().Clear();
+    BuildSettings::Get().gameServer = JServerInfo("127.0.0.1", eng::ToText(c.port), "");
+    const int64_t start = world->Clock().UnscaledTicks();
+    js->TryConnect();
+    ASSERT_TRUE(Pump([&] { return failed > 0; }));
+    EXPECT_LT(eng::TicksToSeconds(world->Clock().UnscaledTicks() - start), 0.5)
+        << "reported once the client knows, not at the time-out";
+    EXPECT_FALSE(js->connection->isConnecting);
+    world.RunFor(11.0);
+    EXPECT_EQ(failed, 1);
+    ASSERT_EQ(Errors().size(), 1u);
+    EXPECT_THAT(Errors()[0], testing::StartsWith("Socket connect error ! : "));
+    EXPECT_THAT(Errors()[0], testing::HasSubstr(c.reason));
+  }
+}
+
 TEST_F(JServerTest, AConnectionTheServerEndsMakesTheNextSendQueueAndReconnect) {
   ConnectAndWelcome();
   server.Close(0);
@@ -334,6 +434,95 @@ TEST_F(JServerTest, GluedBatchesDispatchEveryRecordInOrder) {
   EXPECT_THAT(got, ElementsAre("111:2024-03-05 07:08:09", "300:u2"));
   EXPECT_EQ(TimeUtil::Now(), eng::DateTime(2024, 3, 5, 7, 8, 9));
   EXPECT_EQ(GameConfig::Get().userId, "u2");
+}
+
+TEST_F(JServerTest, TheWelcomeGluedToTheNextBatchsFirstRecordIsTakenAtOnce) {
+  ConnectSocket();
+  int connected = 0;
+  ServerEvents::Get().onConnected.Add(
+      eng::Action(eng::CallbackKey{&connected, &connected}, [&] { ++connected; }));
+  Deliver("111\t2024-03-05 07:08:09*END300\tu2*");
+  EXPECT_FALSE(js->connection->isConnecting);
+  EXPECT_EQ(connected, 1);
+  EXPECT_EQ(TimeUtil::Now(), eng::DateTime(2024, 3, 5, 7, 8, 9));
+  EXPECT_EQ(js->connection->pendingText, "300\tu2*");
+  EXPECT_EQ(GameConfig::Get().userId, "");
+  Deliver("END");
+  EXPECT_EQ(GameConfig::Get().userId, "u2");
+  EXPECT_EQ(js->connection->pendingText, "");
+}
+
+TEST_F(JServerTest, AStreamCutAnywhereDispatchesEachBatchInTheTickThatCompletesIt) {
+  ConnectAndWelcome();
+  std::vector<std::string> got;
+  ServerEvents::Get().GetCodeEvent("112").AddListener([&](std::string p) { got.push_back(p); });
+  // 200 batches of one to three records, some text Korean, so a cut may fall inside a character.
+  std::string stream;
+  std::vector<size_t> batch_ends;  // offset just past each "END"
+  std::vector<std::string> records;
+  for (int i = 0; i < 200; ++i) {
+    for (int r = 0; r <= i % 3; ++r) {
+      records.push_back((i % 2 ? "광맥" : "b") + eng::ToText(i) + "-" + eng::ToText(r));
+      stream += "112\t" + records.back() + "*";
+    }
+    stream += "END";
+    batch_ends.push_back(stream.size());
+  }
+  // Records of the batches that end at or before an offset.
+  auto records_before = [&](size_t offset) {
+    size_t count = 0;
+    for (int i = 0; i < 200 && batch_ends[i] <= offset; ++i) count += i % 3 + 1;
+    return std::vector<std::string>(records.begin(), records.begin() + count);
+  };
+
+  // Cuts at offsets drawn from a fixed seed; each piece is received and taken before the next one
+  // leaves, so every cut is a real end of a read.
+  eng::Random cuts(7);
+  for (size_t at = 0; at < stream.size();) {
+    const size_t n = std::min(stream.size() - at, static_cast<size_t>(cuts.Range(1, 40)));
+    const uint64_t before = js->connection->client().BytesReceived();
+    server.Send(0, stream.substr(at, n));
+    at += n;
+    ASSERT_TRUE(Pump([&] { return js->connection->client().BytesReceived() >= before + n; }));
+    ASSERT_TRUE(world.RunUntil([&] { return js->connection->PendingChunkCount() == 0; }, 200));
+    SCOPED_TRACE(testing::Message() << "after " << at << " bytes");
+    ASSERT_EQ(got, records_before(at));
+  }
+  EXPECT_EQ(got.size(), records.size());
+  EXPECT_EQ(js->connection->pendingText, "");
+}
+
+TEST_F(JServerTest, OnlyTheExactWordEndEndsABatch) {
+  ConnectAndWelcome();
+  std::vector<std::string> got;
+  ServerEvents::Get().GetCodeEvent("112").AddListener([&](std::string p) { got.push_back("112:" + p); });
+  ServerEvents::Get().GetCodeEvent("300").AddListener([&](std::string p) { got.push_back("300:" + p); });
+  const struct {
+    const char* name;
+    std::vector<std::string> pieces;
+    std::vector<std::string> want;
+    std::vector<std::string> unknown;  // codes logged as not registered
+  } kCases[] = {
+      {"letters of the marker before a code", {"E300\tu*NDE112\tx*END"}, {}, {"E300", "NDE112"}},
+      {"batches of nothing", {"ENDEND112\tx*END"}, {"112:x"}, {}},
+      {"the word in a payload", {"112\tEND*112\tEN*END"}, {"112:END", "112:EN"}, {}},
+      {"the marker cut in two", {"112\ta*EN", "D"}, {"112:a"}, {}},
+      {"a marker glued to the next record", {"112\ta*END112\tb*", "END"}, {"112:a", "112:b"}, {}},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.name);
+    got.clear();
+    world.log().Clear();
+    for (const std::string& piece : c.pieces) Deliver(piece);
+    EXPECT_EQ(got, c.want);
+    std::vector<std::string> unknown;
+    const std::string prefix = "등록되지 않은 이벤트 코드 입니다 eventCode : ";
+    for (const std::string& line : Errors())
+      if (line.rfind(prefix, 0) == 0) unknown.push_back(line.substr(prefix.size()));
+    EXPECT_EQ(unknown, c.unknown);
+    EXPECT_EQ(js->connection->pendingText, "");
+  }
+  EXPECT_EQ(GameConfig::Get().userId, "");
 }
 
 TEST_F(JServerTest, PayloadsOfRecordsWithoutExactlyOneTabAreEmpty) {
@@ -448,11 +637,11 @@ TEST_F(JServerTest, ACharacterCutBetweenTwoReceivesArrivesWhole) {
   EXPECT_EQ(GameConfig::Get().userId, "가나");
 }
 
-// A peer that stops reading: a send gives up after the client's timeout instead of stalling the
-// frame loop, and the line waits for the next connection.
+// A peer that stops reading: the send returns at once, the write gives up after the client's
+// time-out, and the line waits for the next connection.
 struct JServerStalledPeerTest : JServerTest {
   JServerStalledPeerTest() {
-    world->Statics<JServer::ClientSettings>().options.sendTimeout = std::chrono::milliseconds(200);
+    world->Statics<JServer::ClientSettings>().options.writeTimeout = std::chrono::milliseconds(200);
     BuildSettings::Get().gameServer = JServerInfo("127.0.0.1", eng::ToText(slow.port()), "");
   }
   ~JServerStalledPeerTest() override {
@@ -461,7 +650,7 @@ struct JServerStalledPeerTest : JServerTest {
   eng::LoopbackServer slow{{.receiveBufferBytes = 4096}};
 };
 
-TEST_F(JServerStalledPeerTest, ASendThatTimesOutClosesQueuesAndReconnects) {
+TEST_F(JServerStalledPeerTest, AWriteThatTimesOutClosesQueuesAndReconnects) {
   js->TryConnect();
   ASSERT_TRUE(slow.WaitForConnections(1));
   ASSERT_TRUE(Pump([&] { return js->connection->client().IsConnected(); }));
@@ -471,13 +660,162 @@ TEST_F(JServerStalledPeerTest, ASendThatTimesOutClosesQueuesAndReconnects) {
 
   const auto start = std::chrono::steady_clock::now();
   js->SendGEvent("310", std::string(32 << 20, 'x'), "1");
-  // Bounded by the timeout; the rest is building the line (slow under the sanitizers).
+  // Building the line is all it takes (slow under the sanitizers).
   EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(30));
+  EXPECT_THAT(js->pendingMessages, IsEmpty()) << "the line is on its way";
+  ASSERT_TRUE(Pump([&] { return !js->pendingMessages.empty(); }));
   EXPECT_EQ(world.log().Count("메인 서버 연결 끊어짐... 재연결 시도"), 1);
   ASSERT_EQ(js->pendingMessages.size(), 1u);
   EXPECT_EQ(js->pendingMessages[0].eventCode, "310");
   EXPECT_TRUE(slow.WaitForConnections(2));  // a new attempt
 }
+
+// Peers that stop reading, with the client's write queue cap and write time-out of each case.
+struct SlowPeer {
+  const char* name;
+  size_t writeQueueCap;
+  std::chrono::milliseconds writeTimeout;
+  bool readsAgain;  // the peer takes what piled up once the game has given up on it
+};
+
+class JServerSlowPeerTest : public JServerTest, public testing::WithParamInterface<SlowPeer> {
+ protected:
+  JServerSlowPeerTest() {
+    eng::TcpClientOptions& options = world->Statics<JServer::ClientSettings>().options;
+    options.writeQueueCapBytes = GetParam().writeQueueCap;
+    options.writeTimeout = GetParam().writeTimeout;
+    BuildSettings::Get().gameServer = JServerInfo("127.0.0.1", eng::ToText(slow.port()), "");
+  }
+  ~JServerSlowPeerTest() override {
+    if (js) js->Disconnect();
+  }
+  // Each attempt of these tests is the slow server's next connection.
+  void WaitForSocket(size_t connection) {
+    ASSERT_TRUE(Pump([&] {
+      return js->connection->attempt > static_cast<int>(connection) && js->connection->client().IsConnected();
+    }));
+    ASSERT_TRUE(slow.WaitForConnections(connection + 1));
+  }
+  void Welcome(size_t connection) {
+    DeliverFrom(slow, kWelcome, connection);
+    ASSERT_FALSE(js->connection->isConnecting);
+  }
+  // The data before ":" of the 600 events received on a connection (read from the text: parsing
+  // megabytes of JSON is slow under the sanitizers).
+  std::vector<std::string> EventData(size_t connection) {
+    std::vector<std::string> data;
+    const std::string data_key = "\"jsonData\":\"";
+    for (const std::string& line : slow.Lines(connection)) {
+      if (line.find("\"eventCode\":\"600\"") == std::string::npos) continue;
+      const size_t at = line.find(data_key) + data_key.size();
+      data.push_back(line.substr(at, line.find(':', at) - at));
+    }
+    return data;
+  }
+
+  eng::LoopbackServer slow{{.receiveBufferBytes = 4096}};
+};
+
+std::string SlowPeerName(const testing::TestParamInfo<SlowPeer>& info) {
+  std::string name;
+  for (const char* c = info.param.name; *c; ++c)
+    if (std::isalnum(static_cast<unsigned char>(*c))) name += *c;
+  return name;
+}
+
+TEST_P(JServerSlowPeerTest, ItsLinesComeBackAndGoOutInOrderAfterTheReconnect) {
+  js->TryConnect();
+  WaitForSocket(0);
+  Welcome(0);
+  slow.StopReading(0);
+
+  // 300 events of 64 KiB: far more than the kernel buffers hold.
+  std::vector<std::string> want;
+  for (int i = 0; i < 300; ++i) {
+    want.push_back(eng::ToText(i));
+    js->SendGEvent("600", want.back() + ":" + std::string(64 << 10, 'x'), "");
+  }
+  // The connection ends (its write times out, or its queue is full) and the game tries again.
+  WaitForSocket(1);
+  EXPECT_EQ(world.log().Count(JServer::kSendFailed), 1) << "one line for the lost connection";
+  EXPECT_FALSE(js->pendingMessages.empty());
+
+  // What the kernel had taken still reaches the peer on the old connection.
+  slow.ResumeReading(0);
+  ASSERT_TRUE(slow.WaitForPeerClosed(0));
+
+  eng::TcpClient& client = js->connection->client();
+  const uint64_t queued_before = client.WriteStats().messagesQueued;
+  Welcome(1);
+  // The waiting lines go out as the socket takes them, tick by tick: each round runs a tick, then
+  // waits for the socket to write what it was given.
+  auto drained = [&] { return js->pendingMessages.empty() && client.WriteStats().queuedBytes == 0; };
+  ASSERT_TRUE(wake.WaitUntil(drained, std::chrono::seconds(30), [&] { RunTick(); }));
+  const uint64_t flushed = client.WriteStats().messagesQueued - queued_before;
+  ASSERT_TRUE(slow.WaitForLines(1, flushed));
+
+  std::vector<std::string> got = EventData(0);
+  const std::vector<std::string> after_reconnect = EventData(1);
+  got.insert(got.end(), after_reconnect.begin(), after_reconnect.end());
+  EXPECT_EQ(got, want) << "nothing lost, nothing twice, in order";
+  EXPECT_FALSE(after_reconnect.empty());
+  EXPECT_EQ(world.log().Count(JServer::kSendFailed), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Peers, JServerSlowPeerTest,
+                         testing::Values(SlowPeer{"the write times out", size_t{64} << 20, 500ms, true},
+                                         SlowPeer{"the write queue is full", size_t{1} << 20, 60000ms, true}),
+                         SlowPeerName);
+
+// 200,000 keep-alives in one batch are answered in the frame that completes it, two lines each.
+class JServerKeepAliveFloodTest : public JServerSlowPeerTest {};
+
+TEST_P(JServerKeepAliveFloodTest, NoFrameWaitsOnTheSocket) {
+  js->TryConnect();
+  WaitForSocket(0);
+  Welcome(0);
+  slow.StopReading(0);
+  int keep_alives = 0;
+  ServerEvents::Get().GetCodeEvent("990").AddListener([&](std::string) { ++keep_alives; });
+
+  std::string flood;
+  for (int i = 0; i < 200'000; ++i) flood += "990*";
+  flood += "END";
+  eng::TcpClient& client = js->connection->client();
+  const uint64_t received = client.BytesReceived();
+  const eng::TcpWriteStats before = client.WriteStats();
+  slow.Send(0, flood);
+  ASSERT_TRUE(wake.WaitUntil([&] { return client.BytesReceived() >= received + flood.size(); }, kWait));
+  ASSERT_TRUE(world.RunUntil([&] { return keep_alives > 0; }, 20000));
+  EXPECT_EQ(keep_alives, 200'000) << "all in one frame";
+  const eng::TcpWriteStats after = client.WriteStats();
+
+  if (GetParam().readsAgain) {
+    // Every answer was queued and the frame ended with them still waiting: it never waited for them.
+    EXPECT_EQ(after.messagesQueued - before.messagesQueued, 400'000u);
+    EXPECT_GT(after.queuedBytes, 0u);
+    EXPECT_THAT(js->pendingMessages, IsEmpty());
+    EXPECT_EQ(world.log().Count(JServer::kSendFailed), 0);
+    slow.ResumeReading(0);
+    ASSERT_TRUE(slow.WaitForLines(0, 400'002, std::chrono::seconds(30)));
+    const std::vector<std::string> lines = slow.Lines(0);
+    EXPECT_EQ(lines.size(), 400'002u);
+    EXPECT_EQ(std::count(lines.begin() + 2, lines.end(), Expected("990", "", "")), 400'000);
+  } else {
+    // The queue's cap ends the connection once; what follows waits offline, up to the queue's cap.
+    EXPECT_EQ(js->pendingMessages.size(), JServer::kMaxPendingMessages);
+    EXPECT_TRUE(slow.WaitForConnections(2)) << "a new attempt";
+    world.RunFrames(60);
+    EXPECT_EQ(world.log().Count(JServer::kSendFailed), 1);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Peers, JServerKeepAliveFloodTest,
+                         testing::Values(SlowPeer{"the peer reads again", size_t{128} << 20, 60000ms, true},
+                                         SlowPeer{"the default cap",
+                                                  eng::TcpClientOptions{}.writeQueueCapBytes,
+                                                  eng::TcpClientOptions{}.writeTimeout, false}),
+                         SlowPeerName);
 
 // --- the save upload ---
 
