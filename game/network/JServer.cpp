@@ -336,7 +336,7 @@ eng::Task<> JServer::WaitForConnection(int forAttempt) {
 
 std::string JServer::MakeLine(std::string_view eventCode, std::string_view jsonData,
                               std::string_view jsonData2) const {
-  eng::GamesService& games = eng::Platform::Of(eng::World::Current()).games();
+  eng::GamesService& games = eng::Platform::Of(world()).games();
   const GEventData data(std::string(eventCode), eng::ToText(GameConfig::Get().dataVersion), games.UserId(),
                         GameConfig::DeviceId(), "", std::string(jsonData), std::string(jsonData2));
   if (!jsonData.empty() || !jsonData2.empty()) return data.ToJson() + "\r\n";
