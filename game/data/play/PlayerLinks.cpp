@@ -47,8 +47,7 @@ void PlayerLinks::Set(MoveAmountController* depth, AbilitySet* abilities, eng::C
 double PlayerLinks::GetAbilityValue(int32_t code, double fallback) {
   AbilitySet* set = Abilities();
   if (!set) return fallback;
-  Ability* ability = set->GetAbility(code);
-  return ability ? ability->Value() : fallback;
+  return set->GetValueOr(code, fallback);
 }
 
 const EquipItem* PlayerLinks::GetEquippedItem(int32_t kind) {

@@ -26,6 +26,11 @@ void AbilitySet::LogMissing(int32_t code) {
   eng::Log::Error("등록 되지 않은 어빌리티 : " + eng::ToText(code));
 }
 
+double AbilitySet::GetValueOr(int32_t code, double fallback) {
+  Ability* ability = GetAbility(code);
+  return ability ? ability->Value() : fallback;
+}
+
 void AbilitySet::RemoveSource(int32_t source) {
   // By index: a listener may add abilities to this set while we walk it.
   for (size_t i = 0; i < abilities_.size(); ++i) abilities_[i].second->RemoveSource(source);

@@ -26,6 +26,8 @@ class AbilitySet {
   void AddAbility(int32_t code, std::unique_ptr<Ability> ability);
   // The ability of the code, or null when the set has none.
   virtual Ability* GetAbility(int32_t code);
+  // The value of the code's ability, or `fallback` when the set has none.
+  double GetValueOr(int32_t code, double fallback);
   void RemoveSource(int32_t source);
   // Each element through AddStat under the source, in list order; nothing for an absent list.
   void AddStats(const std::vector<StatValue>* values, int32_t source);

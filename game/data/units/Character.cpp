@@ -28,10 +28,7 @@ constexpr int32_t kExplodeRange = 61;    // "폭발범위"
 constexpr int32_t kExplodeRangeUp = 66;  // "폭발범위증가"
 constexpr int32_t kReloadCut = 67;       // "재장전시간 감소"
 
-double ValueOf(AbilitySet& abilities, int32_t code) {
-  Ability* ability = abilities.GetAbility(code);
-  return ability ? ability->Value() : 0;
-}
+double ValueOf(AbilitySet& abilities, int32_t code) { return abilities.GetValueOr(code, 0); }
 
 int32_t AddLevels(int32_t level, int32_t n) {
   return static_cast<int32_t>(std::clamp<int64_t>(static_cast<int64_t>(level) + n, INT32_MIN, INT32_MAX));

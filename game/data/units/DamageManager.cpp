@@ -17,10 +17,7 @@ constexpr int32_t kCritDamage = 51;   // "치명타 피해"
 constexpr int32_t kCrit2Damage = 53;  // "치명타2 피해"
 constexpr int32_t kCrit3Damage = 55;  // "치명타3 피해"
 
-double Read(AbilitySet& abilities, int32_t code) {
-  Ability* ability = abilities.GetAbility(code);
-  return ability ? ability->Value() : 0;
-}
+double Read(AbilitySet& abilities, int32_t code) { return abilities.GetValueOr(code, 0); }
 
 void Listen(AbilitySet& abilities, int32_t code, eng::Action action) {
   if (Ability* ability = abilities.GetAbility(code)) ability->onChanged.Add(std::move(action));
