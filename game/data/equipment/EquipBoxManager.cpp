@@ -36,20 +36,6 @@ int32_t Saturate(int64_t value) {
       std::clamp<int64_t>(value, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
 }
 
-// A screen that fails must not break the sale it shows.
-template <class Fn>
-void Present(Fn&& fn) {
-  IEquipBoxViews* views = EquipBoxViews::Get();
-  if (!views) return;
-  try {
-    fn(*views);
-  } catch (const std::exception& e) {
-    eng::Log::Error(std::string("장비상자 화면 표시 실패 : ") + e.what());
-  } catch (...) {
-    eng::Log::Error("장비상자 화면 표시 실패");
-  }
-}
-
 }  // namespace
 
 EquipBoxManager::EquipBoxManager(EquipItemManager& equipment) : equipment_(equipment) {}
@@ -235,16 +221,16 @@ void EquipBoxManager::GrantSellRewards(int32_t count) {
 
   const std::string dia_text = "+" + NumberFormat::FormatComma(diamonds);
   const std::string bolt_text = "+" + NumberFormat::FormatComma(bolts);
-  Present([&](IEquipBoxViews& views) {
-    if (views.IsWeaponBoxDetailShowing()) {
-      views.PlayAnmation(IEquipBoxViews::SlideText::mainBoxGetDia, dia_text);
-      views.PlayAnimation(IEquipBoxViews::SellAnimation::sellAnimation_Box);
-    } else {
-      views.PlayAnmation(IEquipBoxViews::SlideText::townBoxGetDia, dia_text);
-      views.PlayAnmation(IEquipBoxViews::SlideText::townBoxGetBolt, bolt_text);
-      views.PlayAnimation(IEquipBoxViews::SellAnimation::sellAnimation_Town);
-    }
-  });
+  using Text = IEquipBoxViews::SlideText;
+  using Animation = IEquipBoxViews::SellAnimation;
+  if (EquipBoxViews::IsWeaponBoxDetailShowing()) {
+    EquipBoxViews::PlayAnmation(Text::mainBoxGetDia, dia_text);
+    EquipBoxViews::PlayAnimation(Animation::sellAnimation_Box);
+  } else {
+    EquipBoxViews::PlayAnmation(Text::townBoxGetDia, dia_text);
+    EquipBoxViews::PlayAnmation(Text::townBoxGetBolt, bolt_text);
+    EquipBoxViews::PlayAnimation(Animation::sellAnimation_Town);
+  }
 
   const int32_t exp = RandomUtil::Range(Saturate(3 * n), Saturate(8 * n));
   equipLevel.SetExp(equipLevel.exp() + exp);

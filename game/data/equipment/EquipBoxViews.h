@@ -24,13 +24,17 @@ class IEquipBoxViews {
   virtual void PlayAnimation(SellAnimation animation) = 0;
 };
 
+// The calls through the slot: nothing (false) without views, and a view that fails is logged and
+// counts as hidden, so the box flow goes on.
 class EquipBoxViews {
  public:
   // Null when none is plugged in or its owner is gone.
   static IEquipBoxViews* Get();
   static void Set(IEquipBoxViews* views, eng::CallbackOwner owner);
-  // False without views.
+
   static bool IsWeaponBoxDetailShowing();
+  static void PlayAnmation(IEquipBoxViews::SlideText display, const std::string& text);
+  static void PlayAnimation(IEquipBoxViews::SellAnimation animation);
 };
 
 }  // namespace game

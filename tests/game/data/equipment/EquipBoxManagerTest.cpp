@@ -299,6 +299,27 @@ TEST_F(EquipBoxManagerTest, SaleRewardsAndTheirAnimations) {
   }
 }
 
+TEST_F(EquipBoxManagerTest, AFailingScreenDoesNotStopTheSale) {
+  struct BrokenViews : IEquipBoxViews, eng::Lifetime {
+    bool IsWeaponBoxDetailShowing() const override { throw std::runtime_error("no screen"); }
+    void PlayAnmation(SlideText, const std::string&) override { throw std::runtime_error("no text"); }
+    void PlayAnimation(SellAnimation) override { throw std::runtime_error("no animation"); }
+  } broken;
+  EquipBoxViews::Set(&broken, eng::CallbackOwner::For(static_cast<const eng::Lifetime*>(&broken)));
+  Give(ItemCodes::WeaponBox, 1);
+  ASSERT_TRUE(box.OpenBoxes(1));
+  world->Random().Script({kLowest, kLowest, kLowest});
+  box.SellFirstPending();
+  EXPECT_EQ(Amount(ItemCodes::Bolt), 1);
+  EXPECT_EQ(Amount(ItemCodes::Dia), 1);
+  EXPECT_EQ(box.equipLevel.exp(), 3);
+  EXPECT_THAT(box.pendingItems(), IsEmpty());
+  EXPECT_EQ(world.log().Count("장비상자 화면 표시 실패 : no screen"), 2);  // the opening and the sale
+  EXPECT_EQ(world.log().Count("장비상자 화면 표시 실패 : no text"), 2);
+  EXPECT_EQ(world.log().Count("장비상자 화면 표시 실패 : no animation"), 1);
+  EXPECT_EQ(Sounds("boxOpen"), 0);
+}
+
 TEST_F(EquipBoxManagerTest, SellingTheFirstItemPaysAnUpgradeBack) {
   TutorialManager tutorial;
   TutorialLinks::SetTutorial(&tutorial);
