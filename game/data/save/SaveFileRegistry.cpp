@@ -220,11 +220,18 @@ void SaveFileRegistry::ApplySaveFile(std::shared_ptr<JSaveFile> record) {
   saveFile_ = std::move(record);
   recordRefused_ = false;
   FromPairList(saveFile_->userData);
-  for (size_t i = 0; i < owners_.size(); ++i) {
-    const Owner owner = owners_[i];  // a copy: the list may grow under the call
-    LoadOwner(owner);
+  {
+    struct Applying {
+      bool& flag;
+      explicit Applying(bool& f) : flag(f) { flag = true; }
+      ~Applying() { flag = false; }
+    } applying{applying_};
+    for (size_t i = 0; i < owners_.size(); ++i) {
+      const Owner owner = owners_[i];  // a copy: the list may grow under the call
+      LoadOwner(owner);
+    }
+    if (JTimeManager* time = JTimeManager::Instance()) time->LoadData(*saveFile_);
   }
-  if (JTimeManager* time = JTimeManager::Instance()) time->LoadData(*saveFile_);
   config.dataLoaded = true;
   OnLoaded.Invoke();
 }

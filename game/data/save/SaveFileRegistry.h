@@ -51,6 +51,9 @@ class SaveFileRegistry {
 
   // A record of a newer build was refused; only a later successful apply clears it.
   bool IsRecordRefused() const { return recordRefused_; }
+  // True while ApplySaveFile loads the owners (what they announce then is the saved state coming back,
+  // not something new).
+  bool IsApplying() const { return applying_; }
   const std::shared_ptr<JSaveFile>& saveFile() const { return saveFile_; }
   const std::map<int32_t, std::string>& texts() const { return texts_; }
   size_t OwnerCount() const { return owners_.size(); }
@@ -71,6 +74,7 @@ class SaveFileRegistry {
   // The keys the owners set during the current capture.
   bool capturing_ = false;
   std::set<int32_t> written_;
+  bool applying_ = false;
 };
 
 }  // namespace game

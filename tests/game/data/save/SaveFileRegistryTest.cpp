@@ -172,6 +172,27 @@ TEST_F(SaveFileRegistryTest, ApplyLoadsOwnersInOrderThenRaisesLoaded) {
   EXPECT_THAT(log, ElementsAre("save 1", "save 500"));
 }
 
+TEST_F(SaveFileRegistryTest, OwnersLoadWhileTheRecordIsBeingApplied) {
+  struct Probe : ISaveFile {
+    SaveFileRegistry& registry;
+    std::vector<bool> seen;
+    explicit Probe(SaveFileRegistry& r) : registry(r) {}
+    void SaveData() override {}
+    void LoadData() override { seen.push_back(registry.IsApplying()); }
+  } probe{registry};
+  KeyOwner broken{registry, 16, "defaults", log};
+  broken.failOnLoad = true;
+  registry.Register(&broken);  // a failing owner before the probe
+  registry.Register(&probe);
+  registry.OnLoaded.Add([&] { probe.seen.push_back(registry.IsApplying()); });
+  EXPECT_FALSE(registry.IsApplying());
+  registry.ApplySaveFile(Record(0, {"16", "garbage"}));
+  EXPECT_THAT(probe.seen, ElementsAre(true, false));  // loading, then the loaded event
+  EXPECT_FALSE(registry.IsApplying());
+  registry.GetSaveFile();
+  EXPECT_FALSE(registry.IsApplying());
+}
+
 TEST_F(SaveFileRegistryTest, ARecordOfANewerBuildIsRefusedAndKeepsSavingRefused) {
   content::RegisterCoreTemplates(world.world());
   JCore_UI::Instance();  // the core UI, as the set-up scene places it
