@@ -6,6 +6,7 @@
 #include "engine/text/Format.h"
 #include "engine/text/Parse.h"
 #include "game/core/JSingletonBehaviour.h"
+#include "game/data/items/GameConfig.h"
 #include "game/data/save/TextUtil.h"
 #include "game/data/supply/SupplyItemKind.h"
 #include "game/managers/AtlasRegistry.h"
@@ -30,6 +31,8 @@ void SupplyItem::AnnounceChange() const {
     events->changed.Invoke(index + grade * 10);
 }
 
+int32_t SupplyItem::GetLevel() const { return GameConfig::Get().testMaxValues ? MaxLevel : level; }
+
 bool SupplyItem::CanLevelUp() const {
   return level >= 0 && level < MaxLevel && count >= levelUpCosts[static_cast<size_t>(level)];
 }
@@ -39,9 +42,10 @@ std::string SupplyItem::GetName() const { return GetKind().GetItemName(grade, in
 const SupplyItemKind& SupplyItem::GetKind() const { return SupplyItemKind::GetKind(kind); }
 
 double SupplyItem::GetLevelMultiplier() const {
-  if (level <= 1) return 1;
-  if (level >= MaxLevel) return levelMultipliers.back();
-  return levelMultipliers[static_cast<size_t>(level)];
+  const int32_t read = GetLevel();
+  if (read <= 1) return 1;
+  if (read >= MaxLevel) return levelMultipliers.back();
+  return levelMultipliers[static_cast<size_t>(read)];
 }
 
 double SupplyItem::GetEquipEffect() const {

@@ -8,6 +8,9 @@
 // Every change of count or level by AddCount or LevelUp is announced on supplyItemChanged with the
 // item code, one event per world.
 //
+// While GameConfig's testMaxValues is on, the level read by GetLevel and the effects is the top one;
+// the stored level and what is saved stay as they are.
+//
 // Saved as "{count}_{level}". The text is outside input: one that cannot be read, or that holds a
 // negative count or a level outside 0 to 6, gives count 0 and level 0.
 #include <array>
@@ -38,7 +41,8 @@ class SupplyItem : public ISlotDisplayData {
   static ListenerEvent<int32_t>& supplyItemChanged();
 
   int32_t GetCount() const { return count; }
-  int32_t GetLevel() const { return level; }
+  // The level; the top level while GameConfig's testMaxValues is on (the effects follow it).
+  int32_t GetLevel() const;
   bool IsOwned() const { return level >= 1 || count > 0; }
   bool CanLevelUp() const;
   // The kind's name of the item ("휴지" for kind 2, grade 0, index 0).

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/services/GamesService.h"
+#include "engine/services/LocalAds.h"
 #include "engine/services/Platform.h"
 #include "engine/services/ScriptedAds.h"
 #include "engine/testing/TestWorld.h"
@@ -228,6 +229,20 @@ TEST_F(JAdsTest, AFailingCallbackIsContained) {
   ads->ShowVideoAd([](bool) { throw std::runtime_error("screen gone"); });
   EXPECT_TRUE(world.log().Contains("screen gone"));
   EXPECT_THAT(journal, ElementsAre("onEventAds"));
+}
+
+TEST(JAdsLocalTest, TheAppsAdsEarnThenCloseOnLaterFrames) {
+  eng::TestWorld world;
+  eng::LocalAdsOptions options;
+  options.closeFrames = 20;  // closed well after the reward has been reported
+  eng::Platform::Of(world.world()).Install<eng::LocalAds>(options);
+  JAds* ads = JAds::Instance();
+  ASSERT_TRUE(world.RunUntil([ads] { return ads->IsLoadedAds(); }, 10));
+  std::vector<bool> answers;
+  ads->ShowVideoAd([&answers](bool rewarded) { answers.push_back(rewarded); });
+  world.RunFor(1);
+  EXPECT_EQ(answers, std::vector<bool>{true});
+  EXPECT_TRUE(ads->IsLoadedAds());
 }
 
 TEST(JAdsSceneTest, TheSetupSceneHoldsOnePersistentAdsManager) {

@@ -11,6 +11,7 @@
 #include "engine/testing/TestWorld.h"
 #include "engine/text/Format.h"
 #include "game/data/equipment/GradeInfo.h"
+#include "game/data/items/GameConfig.h"
 #include "game/data/supply/SupplyItem.h"
 #include "game/managers/AtlasRegistry.h"
 
@@ -129,6 +130,18 @@ TEST_F(SupplyItemTest, LevelMultipliersAndEffects) {
   EXPECT_DOUBLE_EQ(At(0, 0).GetEquipEffect(), 180);
   // An item of no kind adds nothing while equipped.
   EXPECT_DOUBLE_EQ(At(3, 0, 7).GetEquipEffect(), 0);
+}
+
+TEST_F(SupplyItemTest, TheTestSwitchReadsTheTopLevel) {
+  SupplyItem item = At(2, 30);
+  GameConfig::Get().testMaxValues = true;
+  EXPECT_EQ(item.GetLevel(), 6);
+  EXPECT_EQ(item.GetLevelMultiplier(), SupplyItem::levelMultipliers[6]);
+  EXPECT_DOUBLE_EQ(item.GetEquipEffect(), SupplyItem::levelMultipliers[6] * 180);
+  EXPECT_EQ(item.ToSaveText(), "30_2");  // the stored level is kept and saved
+  EXPECT_TRUE(item.CanLevelUp());        // levelling goes by the stored level
+  GameConfig::Get().testMaxValues = false;
+  EXPECT_EQ(item.GetLevel(), 2);
 }
 
 TEST_F(SupplyItemTest, SavedForm) {
