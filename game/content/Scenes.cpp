@@ -2,6 +2,7 @@
 // later load, and the login scene.
 #include "game/content/Content.h"
 #include "game/content/PresentationContent.h"
+#include "game/core/JAds.h"
 #include "game/core/JCoroutineManager.h"
 #include "game/core/JSceneManager.h"
 #include "game/core/JTimeManager.h"
@@ -23,6 +24,8 @@ void BuildSetup(eng::World& w, eng::Scene&) {
   w.CreateObject("JTimeManager").AddComponent<JTimeManager>();
   w.CreateObject("JServer").AddComponent<JServer>();
   w.CreateObject("JInputManager").AddComponent<JInputManager>();
+  // Rewarded advertisements: the first one loads on the first frame.
+  w.CreateObject("JAds").AddComponent<JAds>();
   // The core UI placed in the scene: found by its name, so no second copy is made.
   if (eng::SceneObject* proto = w.LoadTemplate("Corvane/JCore_UI")) w.Instantiate(*proto).SetName("JCore_UI");
   // The clip registration and the spending sounds; it makes the sound manager and lives as long.

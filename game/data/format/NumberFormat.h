@@ -1,12 +1,18 @@
 #pragma once
-// The game's number, time, colour and cost texts, and a few small scene helpers.
+// The game's number, time, colour and cost texts, a few small scene helpers and the collection
+// operations used all over the game.
 // Large numbers: by default up to 9,999,999 in full with thousands separators, above that a number
 // below 1,000 and a letter unit ("a" = ten million, each further letter a thousand times more); with
 // GameConfig's useKoreanUnits set, the Korean units of ten thousand ("만", "억", "조", ...).
+#include <algorithm>
 #include <cstdint>
+#include <functional>
+#include <ranges>
 #include <string>
+#include <type_traits>
 #include <vector>
 
+#include "engine/core/Log.h"
 #include "engine/core/Math.h"
 #include "engine/event/Callback.h"
 #include "engine/task/Task.h"
@@ -81,6 +87,74 @@ class NumberFormat {
   // Runs DelayedCall on the host when it is active and enabled; otherwise an empty handle and the
   // action never runs.
   static eng::TaskHandle StartDelayedCall(eng::Component* host, eng::Action action, float seconds);
+
+  // --- Collection operations ---
+  static constexpr const char* kActionIsNull = "Action is null";
+  static constexpr const char* kCollectionIsNull = "Collection is null";
+  static constexpr const char* kNumIsOverListCount = "Num is over ListCount";
+
+  // Calls the action with each element in the collection's own order (an array from index 0). A
+  // missing action logs kActionIsNull and calls nothing; an exception from the action reaches the
+  // caller. The action must not change the collection.
+  template <std::ranges::range Range>
+  static void ForEach(
+      Range&& collection,
+      const std::type_identity_t<std::function<void(std::ranges::range_reference_t<Range>)>>& action) {
+    if (!action) {
+      eng::Log::Error(kActionIsNull);
+      return;
+    }
+    for (auto&& element : collection) action(element);
+  }
+
+  // For each element of items, in its order, removes the first equal element of the list, if any (an
+  // element named twice removes two). Missing items log kCollectionIsNull and change nothing.
+  template <class T, std::ranges::range Range>
+  static void RemoveAll(std::vector<T>& list, const Range* items) {
+    if (!items) {
+      eng::Log::Error(kCollectionIsNull);
+      return;
+    }
+    for (const auto& item : *items) {
+      auto it = std::find(list.begin(), list.end(), item);
+      if (it != list.end()) list.erase(it);
+    }
+  }
+  template <class T, std::ranges::range Range>
+  static void RemoveAll(std::vector<T>& list, const Range& items) {
+    RemoveAll(list, &items);
+  }
+
+  // Shows the objects of the first n elements and hides the rest. A list shorter than n shows all and
+  // logs kNumIsOverListCount. Elements are components (pointers or Refs) or scene objects; empty ones
+  // are skipped.
+  template <class Element>
+  static void ShowFirst(const std::vector<Element>& list, int n) {
+    if (static_cast<int64_t>(list.size()) < n) {
+      for (const Element& element : list) SetActiveIfChanged(ObjectOf(element), true);
+      eng::Log::Error(kNumIsOverListCount);
+      return;
+    }
+    for (size_t i = 0; i < list.size(); ++i)
+      SetActiveIfChanged(ObjectOf(list[i]), static_cast<int64_t>(i) < n);
+  }
+
+ private:
+  template <class Element>
+  static eng::SceneObject* ObjectOf(const Element& element) {
+    if constexpr (std::is_pointer_v<Element>) {
+      using Target = std::remove_cv_t<std::remove_pointer_t<Element>>;
+      if (!element) return nullptr;
+      if constexpr (std::is_same_v<Target, eng::SceneObject>) {
+        return const_cast<eng::SceneObject*>(element);
+      } else {
+        return &element->gameObject();
+      }
+    } else {
+      auto* target = element.Get();
+      return target ? ObjectOf(target) : nullptr;
+    }
+  }
 };
 
 }  // namespace game

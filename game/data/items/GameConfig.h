@@ -3,6 +3,7 @@
 // (GameConfig). One set per world, filled with the defaults below.
 #include <string>
 
+#include "engine/services/Ads.h"
 #include "game/network/JServerInfo.h"
 
 namespace game {
@@ -22,6 +23,11 @@ struct BuildSettings {
   std::string storeUrl = "https://play.google.com/store/apps/details?id=com.brambleway.delvarin";
   std::string communityUrl = "https://cafe.naver.com/delvarin";
   std::string communityUpdateUrl = "https://cafe.naver.com/delvarin/update";
+  // The rewarded-ad unit ids: the test set is used only when GameConfig's useTestAds is on in a
+  // build with assertions.
+  eng::AdsConfig ads{false,
+                     {"delvarin-test-rewarded", "delvarin-test-app-open"},
+                     {"delvarin-rewarded", "delvarin-app-open"}};
 
   static BuildSettings& Get();
 };

@@ -1,8 +1,14 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <limits>
+#include <list>
+#include <map>
+#include <stdexcept>
+#include <string>
+#include <vector>
 
 #include "engine/testing/TestWorld.h"
 #include "game/data/format/NumberFormat.h"
@@ -240,6 +246,113 @@ TEST_F(NumberFormatTest, DelayedCallsRunOnlyOnAnActiveEnabledHost) {
   world.RunFrames(40, kStep);
   EXPECT_EQ(idle.calls, 0);
   EXPECT_EQ(off.calls, 0);
+}
+
+TEST_F(NumberFormatTest, ForEachWalksInTheCollectionsOrder) {
+  std::vector<int> seen;
+  const std::list<int> list{3, 1, 2};
+  NumberFormat::ForEach(list, [&seen](const int& v) { seen.push_back(v); });
+  EXPECT_EQ(seen, (std::vector<int>{3, 1, 2}));
+  seen.clear();
+  int array[] = {7, 8, 9};
+  NumberFormat::ForEach(array, [&seen](int& v) {
+    seen.push_back(v);
+    v *= 10;
+  });
+  EXPECT_EQ(seen, (std::vector<int>{7, 8, 9}));
+  EXPECT_EQ(array[2], 90);
+  std::map<std::string, int> map{{"b", 2}, {"a", 1}};
+  std::string keys;
+  NumberFormat::ForEach(map, [&keys](const std::pair<const std::string, int>& e) { keys += e.first; });
+  EXPECT_EQ(keys, "ab");
+
+  // Nothing to walk: no call and no log line.
+  int calls = 0;
+  NumberFormat::ForEach(std::vector<int>{}, [&calls](int) { ++calls; });
+  EXPECT_EQ(calls, 0);
+  EXPECT_TRUE(world.log().Records().empty());
+
+  // A missing action: logged, nothing called.
+  NumberFormat::ForEach(list, nullptr);
+  std::function<void(std::array<int, 2>::reference)> none;
+  std::array<int, 2> pair{1, 2};
+  NumberFormat::ForEach(pair, none);
+  EXPECT_EQ(world.log().Count("Action is null"), 2);
+
+  // An action that fails stops the walk and reaches the caller.
+  seen.clear();
+  EXPECT_THROW(NumberFormat::ForEach(list,
+                                     [&seen](int v) {
+                                       if (v == 1) throw std::runtime_error("stop");
+                                       seen.push_back(v);
+                                     }),
+               std::runtime_error);
+  EXPECT_EQ(seen, (std::vector<int>{3}));
+}
+
+TEST_F(NumberFormatTest, RemoveAllTakesOneEqualElementPerMention) {
+  const struct {
+    std::vector<int> list;
+    std::vector<int> items;
+    std::vector<int> want;
+  } kCases[] = {
+      {{1, 2, 3, 2}, {2, 2}, {1, 3}},
+      {{1, 2, 3, 2}, {2}, {1, 3, 2}},
+      {{1, 2, 3, 2}, {}, {1, 2, 3, 2}},
+      {{1, 2, 3}, {4, 1, 1}, {2, 3}},
+      {{}, {1}, {}},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(testing::PrintToString(c.list) + " - " + testing::PrintToString(c.items));
+    std::vector<int> list = c.list;
+    NumberFormat::RemoveAll(list, c.items);
+    EXPECT_EQ(list, c.want);
+  }
+  std::vector<std::string> names{"a", "b"};
+  const std::list<std::string> gone{"b"};
+  NumberFormat::RemoveAll(names, gone);
+  EXPECT_EQ(names, (std::vector<std::string>{"a"}));
+  EXPECT_TRUE(world.log().Records().empty());
+
+  std::vector<int> list{1, 2};
+  const std::vector<int>* missing = nullptr;
+  NumberFormat::RemoveAll(list, missing);
+  EXPECT_EQ(list, (std::vector<int>{1, 2}));
+  EXPECT_TRUE(world.log().Contains("Collection is null"));
+}
+
+TEST_F(NumberFormatTest, ShowFirstShowsTheFirstElementsObjects) {
+  std::vector<Host*> slots;
+  for (int i = 0; i < 4; ++i) slots.push_back(&world.Spawn("slot" + std::to_string(i)).AddComponent<Host>());
+  auto shown = [&slots] {
+    std::string text;
+    for (Host* slot : slots) text += slot->gameObject().activeSelf() ? '1' : '0';
+    return text;
+  };
+  const struct {
+    int n;
+    const char* want;
+  } kCases[] = {{2, "1100"}, {0, "0000"}, {4, "1111"}, {1, "1000"}, {3, "1110"}};
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.n);
+    NumberFormat::ShowFirst(slots, c.n);
+    EXPECT_EQ(shown(), c.want);
+  }
+  EXPECT_TRUE(world.log().Records().empty());
+
+  // More than the list holds: all shown, nothing hidden, logged.
+  NumberFormat::ShowFirst(slots, 1);
+  NumberFormat::ShowFirst(slots, 5);
+  EXPECT_EQ(shown(), "1111");
+  EXPECT_TRUE(world.log().Contains("Num is over ListCount"));
+
+  // Handles and scene objects work the same; empty entries are passed over.
+  std::vector<eng::Ref<Host>> refs{slots[0], nullptr, slots[2]};
+  NumberFormat::ShowFirst(refs, 1);
+  EXPECT_EQ(shown(), "1101");
+  std::vector<eng::SceneObject*> objects{&slots[3]->gameObject(), nullptr};
+  NumberFormat::ShowFirst(objects, 0);
+  EXPECT_EQ(shown(), "1100");
 }
 
 }  // namespace

@@ -1,0 +1,11 @@
+#include "game/core/JEvent_OnDisable.h"
+
+#include "game/data/events/ActionList.h"
+
+namespace game {
+
+void JEvent_OnDisable::OnDisable() {
+  if (onEvent) detail::CallContained([this] { onEvent(); });
+}
+
+}  // namespace game
