@@ -125,19 +125,18 @@ void World::Shutdown() {
     if (o && !o->parent_ && o->prototype_) roots.push_back(o.get());
   std::vector<ObjectId> ids;
   for (auto* r : roots) ids.push_back(r->Id());
-  for (const auto& id : ids)
-    if (auto* o = static_cast<SceneObject*>(registry_.Resolve(id))) TearDown(o);
+  TearDownAll(ids);
   // Anything left (objects without a scene).
   for (int guard = 0; guard < 8; ++guard) {
     std::vector<ObjectId> rest;
     for (auto& o : objects_)
       if (o && !o->parent_) rest.push_back(o->Id());
     if (rest.empty()) break;
-    for (const auto& id : rest)
-      if (auto* o = static_cast<SceneObject*>(registry_.Resolve(id))) TearDown(o);
+    TearDownAll(rest);
   }
   graveyard_.clear();
   objects_.clear();
+  freed_objects_ = 0;
   components_.clear();
   after_frame_.Clear();
   systems_index_.clear();
@@ -276,17 +275,24 @@ void World::RunEndOfFrame() {
   std::erase_if(components_, [](Component* c) { return !c->IsRegistered(); });
   std::erase_if(pending_start_, [](Component* c) { return !c->IsRegistered(); });
   graveyard_.clear();
-  std::erase_if(objects_, [](const std::unique_ptr<SceneObject>& o) { return !o; });
+  if (freed_objects_ > 0) {
+    size_t kept = 0;
+    for (auto& owned : objects_) {
+      if (!owned) continue;
+      owned->owner_slot_ = kept;
+      objects_[kept++] = std::move(owned);
+    }
+    objects_.resize(kept);
+    freed_objects_ = 0;
+  }
 }
 
 // ---------------------------------------------------------------- objects
 
 SceneObject& World::CreateObject(std::string name, SceneObject* parent) {
-  auto owned = std::make_unique<SceneObject>(this, std::move(name));
-  SceneObject& o = *owned;
+  SceneObject& o = Adopt(std::make_unique<SceneObject>(this, std::move(name)));
   registry_.Register(&o);
   registry_.Register(o.transform_.get());
-  objects_.push_back(std::move(owned));
   if (parent) {
     o.prototype_ = parent->prototype_;
     o.parent_ = parent;
@@ -301,6 +307,12 @@ SceneObject& World::CreateObject(std::string name, SceneObject* parent) {
   return o;
 }
 
+SceneObject& World::Adopt(std::unique_ptr<SceneObject> object) {
+  object->owner_slot_ = objects_.size();
+  objects_.push_back(std::move(object));
+  return *objects_.back();
+}
+
 Scene& World::TargetScene() {
   if (building_scene_) return *building_scene_;
   if (Scene* s = ActiveScene()) return *s;
@@ -311,6 +323,7 @@ void World::AddRoot(SceneObject& o) {
   Scene& s = TargetScene();
   o.scene_handle_ = s.handle;
   o.persistent_ = false;
+  o.detached_ = false;
   s.roots.push_back(&o);
 }
 
@@ -387,18 +400,59 @@ void World::FlushDestroys() {
       if (auto* c = static_cast<Component*>(registry_.Resolve(id))) DestroyImmediate(c);
     std::vector<ObjectId> objs;
     objs.swap(pending_destroy_);
-    for (const auto& id : objs)
-      if (auto* o = static_cast<SceneObject*>(registry_.Resolve(id))) TearDown(o);
+    TearDownAll(objs);
   }
 }
 
+void World::TearDownAll(const std::vector<ObjectId>& ids) {
+  std::vector<SceneObject*> roots;
+  roots.reserve(ids.size());
+  for (const auto& id : ids)
+    if (auto* o = static_cast<SceneObject*>(registry_.Resolve(id))) roots.push_back(o);
+  DetachAll(roots);
+  for (const auto& id : ids)
+    if (auto* o = static_cast<SceneObject*>(registry_.Resolve(id))) TearDown(o);
+}
+
+void World::DetachAll(const std::vector<SceneObject*>& roots) {
+  // Each list is swept once for all the roots that leave it, so the cost is linear in the number
+  // of roots and the length of the lists they leave.
+  std::vector<std::vector<SceneObject*>*> lists;
+  for (SceneObject* o : roots) {
+    if (o->detached_) continue;
+    // Under a root earlier in the batch: it is torn down with that root's tree, as it still is in it.
+    bool under_earlier_root = false;
+    for (const SceneObject* a = o->parent_; a && !under_earlier_root; a = a->parent_)
+      under_earlier_root = a->detached_;
+    if (under_earlier_root) continue;
+    o->detached_ = true;
+    std::vector<SceneObject*>* list = nullptr;
+    if (o->parent_) {
+      list = &o->parent_->children_;
+      o->parent_ = nullptr;
+    } else if (Scene* s = SceneOf(*o)) {
+      list = &s->roots;
+    }
+    if (list && (lists.empty() || lists.back() != list)) lists.push_back(list);
+  }
+  std::sort(lists.begin(), lists.end());
+  lists.erase(std::unique(lists.begin(), lists.end()), lists.end());
+  // Every object still in a list is attached, so the flag picks exactly the roots leaving it.
+  for (auto* list : lists) std::erase_if(*list, [](const SceneObject* o) { return o->detached_; });
+}
+
 void World::TearDown(SceneObject* root) {
-  // Detach first, so that Find and the parent's children no longer reach the subtree.
-  if (root->parent_) {
-    std::erase(root->parent_->children_, root);
-    root->parent_ = nullptr;
-  } else {
-    RemoveRoot(*root);
+  // Detach first, so that Find and the parent's children no longer reach the subtree. A root of a
+  // batch was detached with the batch; one reattached meanwhile (by a step of an earlier tree) is
+  // detached here.
+  if (!root->detached_) {
+    if (root->parent_) {
+      std::erase(root->parent_->children_, root);
+      root->parent_ = nullptr;
+    } else {
+      RemoveRoot(*root);
+    }
+    root->detached_ = true;
   }
   std::vector<ObjectId> order;
   std::vector<SceneObject*> stack{root};
@@ -462,11 +516,10 @@ void World::FreeObject(SceneObject* o) {
   registry_.Unregister(o->transform_.get());
   registry_.Unregister(o);
   o->children_.clear();
-  for (auto& owned : objects_) {
-    if (owned.get() == o) {
-      owned.reset();
-      break;
-    }
+  auto& owned = objects_[o->owner_slot_];
+  if (owned.get() == o) {
+    owned.reset();
+    ++freed_objects_;
   }
 }
 
@@ -486,6 +539,7 @@ void World::DontDestroyOnLoad(SceneObject* object) {
     o->scene_handle_ = persistent_scene_->handle;
     for (auto* ch : o->children_) stack.push_back(ch);
   }
+  object->detached_ = false;
   persistent_scene_->roots.push_back(object);
 }
 
@@ -623,6 +677,7 @@ void World::Reparent(SceneObject& object, SceneObject* parent, bool world_positi
   }
   object.parent_ = parent;
   if (parent) {
+    object.detached_ = false;
     parent->children_.push_back(&object);
     std::vector<SceneObject*> stack{&object};
     while (!stack.empty()) {

@@ -280,7 +280,12 @@ class World {
   void RunCompletions();
   void RunEndOfFrame();
   void FlushDestroys();
+  // Tears down every tree whose root still resolves: all roots are detached first, in one pass over
+  // each list they leave, then each tree is torn down in turn.
+  void TearDownAll(const std::vector<ObjectId>& roots);
+  void DetachAll(const std::vector<SceneObject*>& roots);
   void TearDown(SceneObject* root);
+  SceneObject& Adopt(std::unique_ptr<SceneObject> object);
   void FreeObject(SceneObject* object);
   void UpdateComponentState(Component& c);
   void RefreshSubtree(SceneObject& object);
@@ -306,7 +311,8 @@ class World {
   FramePhase phase_ = FramePhase::kIdle;
   bool shutting_down_ = false;
 
-  std::vector<std::unique_ptr<SceneObject>> objects_;
+  std::vector<std::unique_ptr<SceneObject>> objects_;  // freed ones are null until the end of the frame
+  size_t freed_objects_ = 0;                           // null entries in objects_
   std::vector<Component*> components_;            // live components in creation order
   std::vector<std::unique_ptr<Component>> graveyard_;  // torn down, freed at the end of the frame
   std::vector<Component*> pending_start_;

@@ -135,12 +135,10 @@ SceneObject* World::BuildFromTemplate(const std::string& path, TemplateEntry& en
   SceneObject* result = nullptr;
   BeginBuild();
   if (prototype) {
-    auto owned = std::make_unique<SceneObject>(this, LastSegment(path));
-    SceneObject& o = *owned;
+    SceneObject& o = Adopt(std::make_unique<SceneObject>(this, LastSegment(path)));
     o.prototype_ = true;
     registry_.Register(&o);
     registry_.Register(o.transform_.get());
-    objects_.push_back(std::move(owned));
     result = &o;
   } else {
     result = &CreateObject(LastSegment(path), parent);
