@@ -76,6 +76,7 @@ World::World(Options options)
   if (!options_.dataFolder.empty()) data_folder_ = std::make_unique<DataFolder>(options_.dataFolder);
   cosmetic_random_.Seed(options_.seed ^ 0x9E3779B97F4A7C15ull);
   clock_.SetFixedDeltaTime(options_.fixedStep);
+  clock_.SetMaximumDeltaTime(options_.maximumDeltaTime);
   if (options_.sceneLoadFrames < 1) options_.sceneLoadFrames = 1;
   tasks_ = std::make_unique<TaskScheduler>(this);
   auto first = std::make_unique<Scene>();

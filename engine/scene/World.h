@@ -2,7 +2,11 @@
 // World: owns every scene object, component, task and service of one running game.
 //
 // One frame, World::Step(seconds), runs these phases in this order:
-//   1. begin        clocks advance (real length rounded to ticks, scaled by the time scale)
+//   1. begin        clocks advance (real length rounded to ticks, scaled by the time scale). The
+//                   scaled length is capped at the maximum frame time (1/3 s by default,
+//                   Options::maximumDeltaTime, SetMaximumDeltaTime), which so also caps the fixed
+//                   steps of one frame; the rest of a longer frame is dropped. The real (unscaled)
+//                   clock counts the whole frame.
 //   2. input        input systems apply what arrived since the last frame
 //   3. completions  work posted to the main thread (service answers) runs, in posting order
 //   4. start        Start of components enabled since the last start phase
@@ -108,6 +112,7 @@ class World {
     std::filesystem::path dataFolder;  // empty: no storage
     double fixedStep = 0.02;
     int sceneLoadFrames = 2;
+    double maximumDeltaTime = 1.0 / 3;  // the most scaled seconds one frame may advance
   };
 
   World();
@@ -129,6 +134,7 @@ class World {
   FrameClock& MutableClock() { return clock_; }
   FramePhase Phase() const { return phase_; }
   void SetTimeScale(float scale) { clock_.SetTimeScale(scale); }
+  void SetMaximumDeltaTime(double seconds) { clock_.SetMaximumDeltaTime(seconds); }
 
   // --- Objects ---
   // A new root in the scene being built, else in the active scene; or a child of parent.
