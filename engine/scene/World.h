@@ -121,8 +121,12 @@ class World {
   World(const World&) = delete;
   World& operator=(const World&) = delete;
 
-  // The world currently stepping, or the most recently created live one.
-  static World& Current();
+  // The current world: main-thread state, meant for the app and for the game's singleton bases,
+  // which have no world at hand. It is the world running a step (also while it sends application
+  // events or shuts down), else the one last made current or created that still lives. Code that
+  // has a world (a component has its own, a system is given one) uses that one; engine code other
+  // than World never reads this (a ctest check keeps it so). Never touch it from another thread.
+  static World& Current();  // stops the program when no world exists
   static World* CurrentOrNull();
   void MakeCurrent();
   uint32_t Serial() const { return serial_; }
