@@ -1,7 +1,5 @@
 #include "engine/input/InputSystem.h"
 
-#include <exception>
-
 #include "engine/core/Log.h"
 
 namespace eng {
@@ -320,27 +318,13 @@ void InputSystem::Send(SceneObject* target, PointerEventType type, const Call& c
   for (Component* c : comps) {
     Handler* h = Accepting<Handler>(c, type);  // earlier handlers may have switched it off
     if (!h) continue;
-    try {
-      call(*h);
-    } catch (const std::exception& ex) {
-      world_.ReportContainedException(
-          c->name() + " (" + std::string(c->TypeName()) + ")." + PointerEventTypeName(type), ex.what());
-    } catch (...) {
-      world_.ReportContainedException(
-          c->name() + " (" + std::string(c->TypeName()) + ")." + PointerEventTypeName(type), "unknown error");
-    }
+    world_.RunStep(*c, PointerEventTypeName(type), [&] { call(*h); });
   }
 }
 
 void InputSystem::OfferWorldTap(const PointerEventData& data, PointerAction action) {
   if (!world_tap_) return;
-  try {
-    world_tap_(data, action);
-  } catch (const std::exception& ex) {
-    world_.ReportContainedException("world tap handler", ex.what());
-  } catch (...) {
-    world_.ReportContainedException("world tap handler", "unknown error");
-  }
+  world_.RunContained("world tap handler", [&] { world_tap_(data, action); });
 }
 
 void InputSystem::RouteDown(int pointer_id, PointerButton button, Vector2 position) {
@@ -469,15 +453,7 @@ void InputSystem::SendText(const std::string& text) {
     if (!c->isActiveAndEnabled()) continue;
     auto* h = dynamic_cast<ITextInputHandler*>(c);
     if (!h) continue;
-    try {
-      h->OnTextInput(text);
-    } catch (const std::exception& ex) {
-      world_.ReportContainedException(c->name() + " (" + std::string(c->TypeName()) + ").OnTextInput",
-                                      ex.what());
-    } catch (...) {
-      world_.ReportContainedException(c->name() + " (" + std::string(c->TypeName()) + ").OnTextInput",
-                                      "unknown error");
-    }
+    world_.RunStep(*c, "OnTextInput", [&] { h->OnTextInput(text); });
   }
 }
 

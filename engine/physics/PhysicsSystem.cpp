@@ -1,13 +1,11 @@
 #include "engine/physics/PhysicsSystem.h"
 
-#include "engine/physics/WorldTaps.h"
-
 #include <algorithm>
 #include <cmath>
-#include <exception>
 #include <map>
 #include <string>
 
+#include "engine/physics/WorldTaps.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 
@@ -258,16 +256,8 @@ void Deliver(World& world, const PairState<T>& pair, bool enter) {
         if (!c->IsRegistered() || c->IsDestroying() || !c->isActiveAndEnabled()) continue;
         auto* handler = dynamic_cast<typename T::Handler*>(c);
         if (!handler) continue;
-        const char* step = T::StepName(enter, pair.trigger);
-        try {
-          T::Call(*handler, enter, pair.trigger, other, report);
-        } catch (const std::exception& e) {
-          world.ReportContainedException(c->name() + " (" + std::string(c->TypeName()) + ")." + step,
-                                         e.what());
-        } catch (...) {
-          world.ReportContainedException(c->name() + " (" + std::string(c->TypeName()) + ")." + step,
-                                         "unknown error");
-        }
+        world.RunStep(*c, T::StepName(enter, pair.trigger),
+                      [&] { T::Call(*handler, enter, pair.trigger, other, report); });
       }
     }
   }

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
-#include <exception>
 #include <set>
 
 #include "engine/core/Log.h"
@@ -169,7 +168,8 @@ void World::Step(double seconds) {
 
   phase_ = FramePhase::kFixed;
   while (clock_.BeginFixedStep()) {
-    WalkComponents(FramePhase::kFixed, [this](Component& c) { Guarded(c, "FixedUpdate", [&] { c.FixedUpdate(); }); });
+    WalkComponents(FramePhase::kFixed,
+                   [this](Component& c) { RunStep(c, "FixedUpdate", [&] { c.FixedUpdate(); }); });
     std::vector<WorldSystem*> systems;
     for (auto& s : systems_) systems.push_back(s.get());
     for (auto* s : systems) s->OnFixedStep();
@@ -177,14 +177,14 @@ void World::Step(double seconds) {
   }
 
   phase_ = FramePhase::kUpdate;
-  WalkComponents(FramePhase::kUpdate, [this](Component& c) { Guarded(c, "Update", [&] { c.Update(); }); });
+  WalkComponents(FramePhase::kUpdate, [this](Component& c) { RunStep(c, "Update", [&] { c.Update(); }); });
 
   phase_ = FramePhase::kTasks;
   tasks_->ResumePhase();
 
   phase_ = FramePhase::kLateUpdate;
   WalkComponents(FramePhase::kLateUpdate,
-                 [this](Component& c) { Guarded(c, "LateUpdate", [&] { c.LateUpdate(); }); });
+                 [this](Component& c) { RunStep(c, "LateUpdate", [&] { c.LateUpdate(); }); });
 
   phase_ = FramePhase::kTweens;
   {
@@ -196,17 +196,6 @@ void World::Step(double seconds) {
   phase_ = FramePhase::kEndOfFrame;
   RunEndOfFrame();
   phase_ = FramePhase::kIdle;
-}
-
-template <class Fn>
-void World::Guarded(Component& c, const char* step, Fn&& fn) {
-  try {
-    fn();
-  } catch (const std::exception& e) {
-    ReportContainedException(c.name() + " (" + std::string(c.TypeName()) + ")." + step, e.what());
-  } catch (...) {
-    ReportContainedException(c.name() + " (" + std::string(c.TypeName()) + ")." + step, "unknown error");
-  }
 }
 
 template <class Fn>
@@ -222,15 +211,7 @@ std::vector<Component*> World::ComponentsSnapshot() const { return components_; 
 
 void World::RunCompletions() {
   auto work = completions_->TakeAll();
-  for (auto& fn : work) {
-    try {
-      fn();
-    } catch (const std::exception& e) {
-      ReportContainedException("main-thread completion", e.what());
-    } catch (...) {
-      ReportContainedException("main-thread completion", "unknown error");
-    }
-  }
+  for (auto& fn : work) RunContained("main-thread completion", fn);
 }
 
 void World::RunStartPhase() {
@@ -240,7 +221,7 @@ void World::RunStartPhase() {
     c->start_pending_ = false;
     if (c->destroying_ || c->started_ || !c->effective_enabled_) continue;
     c->started_ = true;
-    Guarded(*c, "Start", [&] { c->Start(); });
+    RunStep(*c, "Start", [&] { c->Start(); });
   }
 }
 
@@ -376,11 +357,11 @@ void World::DestroyImmediate(Component* component) {
   tasks_->StopAll(component);
   if (component->effective_enabled_) {
     component->effective_enabled_ = false;
-    Guarded(*component, "OnDisable", [&] { component->OnDisable(); });
+    RunStep(*component, "OnDisable", [&] { component->OnDisable(); });
   }
   if (component->awake_ && !component->destroy_called_) {
     component->destroy_called_ = true;
-    Guarded(*component, "OnDestroy", [&] { component->OnDestroy(); });
+    RunStep(*component, "OnDestroy", [&] { component->OnDestroy(); });
   }
   auto& list = o->components_;
   for (auto it = list.begin(); it != list.end(); ++it) {
@@ -479,7 +460,7 @@ void World::TearDown(SceneObject* root) {
       tasks_->StopAll(c);
       if (c->effective_enabled_) {
         c->effective_enabled_ = false;
-        Guarded(*c, "OnDisable", [&] { c->OnDisable(); });
+        RunStep(*c, "OnDisable", [&] { c->OnDisable(); });
       }
     }
   }
@@ -491,7 +472,7 @@ void World::TearDown(SceneObject* root) {
     for (Component* c : comps) {
       if (c->awake_ && !c->destroy_called_) {
         c->destroy_called_ = true;
-        Guarded(*c, "OnDestroy", [&] { c->OnDestroy(); });
+        RunStep(*c, "OnDestroy", [&] { c->OnDestroy(); });
       }
     }
   }
@@ -591,7 +572,7 @@ void World::UpdateComponentState(Component& c) {
   const bool active = o.active_in_hierarchy_ && !c.destroying_;
   if (active && !c.awake_) {
     c.awake_ = true;
-    Guarded(c, "Awake", [&] { c.Awake(); });
+    RunStep(c, "Awake", [&] { c.Awake(); });
     if (!c.IsRegistered()) return;
   }
   const bool want = c.enabled_ && o.active_in_hierarchy_ && c.awake_ && !c.destroying_;
@@ -602,9 +583,9 @@ void World::UpdateComponentState(Component& c) {
       c.start_pending_ = true;
       pending_start_.push_back(&c);
     }
-    Guarded(c, "OnEnable", [&] { c.OnEnable(); });
+    RunStep(c, "OnEnable", [&] { c.OnEnable(); });
   } else {
-    Guarded(c, "OnDisable", [&] { c.OnDisable(); });
+    RunStep(c, "OnDisable", [&] { c.OnDisable(); });
   }
 }
 
@@ -742,21 +723,21 @@ void World::SendApplicationPause(bool paused) {
   CurrentScope scope(this);
   for (Component* c : ComponentsSnapshot())
     if (c->IsRegistered() && !c->destroying_ && c->effective_enabled_)
-      Guarded(*c, "OnApplicationPause", [&] { c->OnApplicationPause(paused); });
+      RunStep(*c, "OnApplicationPause", [&] { c->OnApplicationPause(paused); });
 }
 
 void World::SendApplicationFocus(bool focused) {
   CurrentScope scope(this);
   for (Component* c : ComponentsSnapshot())
     if (c->IsRegistered() && !c->destroying_ && c->effective_enabled_)
-      Guarded(*c, "OnApplicationFocus", [&] { c->OnApplicationFocus(focused); });
+      RunStep(*c, "OnApplicationFocus", [&] { c->OnApplicationFocus(focused); });
 }
 
 void World::SendApplicationQuit() {
   CurrentScope scope(this);
   for (Component* c : ComponentsSnapshot())
     if (c->IsRegistered() && !c->destroying_ && c->effective_enabled_)
-      Guarded(*c, "OnApplicationQuit", [&] { c->OnApplicationQuit(); });
+      RunStep(*c, "OnApplicationQuit", [&] { c->OnApplicationQuit(); });
 }
 
 void World::ReportContainedException(std::string_view where, std::string_view what) {

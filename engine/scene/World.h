@@ -29,10 +29,12 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <typeindex>
 #include <vector>
 
 #include "engine/core/CompletionQueue.h"
+#include "engine/core/Contained.h"
 #include "engine/core/Object.h"
 #include "engine/core/Random.h"
 #include "engine/core/Ref.h"
@@ -40,10 +42,10 @@
 #include "engine/event/Signal.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/SceneObject.h"
-#include "engine/task/TaskScheduler.h"
 #include "engine/storage/DataFolder.h"
 #include "engine/storage/DeviceInfo.h"
 #include "engine/storage/KeyValueStore.h"
+#include "engine/task/TaskScheduler.h"
 #include "engine/time/DeviceClock.h"
 #include "engine/time/FrameClock.h"
 
@@ -247,6 +249,14 @@ class World {
   T* FindSystem() const;
 
   // --- Failures ---
+  // Runs fn, containing whatever it throws: the failure is logged at error level as
+  // "exception in <where>: <text>" and counted, and false is returned. `where` is a text, or a
+  // callable giving one (asked only on failure).
+  template <class Where, class Fn>
+  bool RunContained(const Where& where, Fn&& fn);
+  // The same for a step of a component: `where` is "<name> (<type>).<step>".
+  template <class Fn>
+  bool RunStep(const Component& component, std::string_view step, Fn&& fn);
   void ReportContainedException(std::string_view where, std::string_view what);
   int ContainedExceptionCount() const { return contained_exceptions_; }
 
@@ -282,8 +292,6 @@ class World {
     Ref<SceneObject> target;
   };
 
-  template <class Fn>
-  void Guarded(Component& c, const char* step, Fn&& fn);
   template <class Fn>
   void WalkComponents(FramePhase phase, Fn&& fn);
   void RunStartPhase();
@@ -367,6 +375,24 @@ class World {
 };
 
 // ---- templates ----
+
+template <class Where, class Fn>
+bool World::RunContained(const Where& where, Fn&& fn) {
+  return Contained(std::forward<Fn>(fn), [&](const ContainedFailure& failure) {
+    if constexpr (std::is_invocable_v<const Where&>) {
+      ReportContainedException(where(), failure.text);
+    } else {
+      ReportContainedException(where, failure.text);
+    }
+  });
+}
+
+template <class Fn>
+bool World::RunStep(const Component& component, std::string_view step, Fn&& fn) {
+  return RunContained(
+      [&] { return component.name() + " (" + std::string(component.TypeName()) + ")." + std::string(step); },
+      std::forward<Fn>(fn));
+}
 
 template <class T>
 T* World::FindObjectOfType(bool include_inactive) const {

@@ -82,16 +82,14 @@ void TaskRunner::Drive() {
       if (stack_.empty()) {
         state_ = State::kFinished;
         if (frame.promise->error) {
-          std::string what = "unknown error";
-          try {
-            std::rethrow_exception(frame.promise->error);
-          } catch (const std::exception& e) {
-            what = e.what();
-          } catch (...) {
-          }
-          std::string owner = label_;
-          if (Component* h = host_.Get()) owner = h->name() + (label_.empty() ? "" : " " + label_);
-          world_->ReportContainedException("task of '" + owner + "'", what);
+          // The task's own failure, kept by its promise, is reported as a contained one.
+          world_->RunContained(
+              [&] {
+                std::string owner = label_;
+                if (Component* h = host_.Get()) owner = h->name() + (label_.empty() ? "" : " " + label_);
+                return "task of '" + owner + "'";
+              },
+              [&] { std::rethrow_exception(frame.promise->error); });
         }
       }
       continue;  // the parent continues in this same resumption
@@ -238,14 +236,8 @@ void TaskScheduler::ResumePhase() {
       return;
     }
     bool ready = false;
-    try {
-      ready = r.WaitSatisfied(false);
-    } catch (const std::exception& e) {
-      world_->ReportContainedException("wait condition of task '" + r.label_ + "'", e.what());
-      r.RequestStop();
-      return;
-    } catch (...) {
-      world_->ReportContainedException("wait condition of task '" + r.label_ + "'", "unknown error");
+    const auto where = [&r] { return "wait condition of task '" + r.label_ + "'"; };
+    if (!world_->RunContained(where, [&] { ready = r.WaitSatisfied(false); })) {
       r.RequestStop();
       return;
     }
