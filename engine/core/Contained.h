@@ -22,7 +22,7 @@ struct ContainedFailure {
 };
 
 template <class Fn, class OnFailure>
-  requires std::invocable<Fn&> && std::invocable<OnFailure&, const ContainedFailure&>
+requires std::invocable<Fn&> && std::invocable<OnFailure&, const ContainedFailure&>
 bool Contained(Fn&& fn, OnFailure&& on_failure) {
   try {
     std::forward<Fn>(fn)();
@@ -36,7 +36,7 @@ bool Contained(Fn&& fn, OnFailure&& on_failure) {
 }
 
 template <class Fn>
-  requires std::invocable<Fn&>
+requires std::invocable<Fn&>
 bool Contained(std::string_view what, Fn&& fn) {
   return Contained(std::forward<Fn>(fn), [what](const ContainedFailure& failure) {
     Log::Error(failure.standard ? std::string(what) + ": " + std::string(failure.text) : std::string(what));

@@ -498,9 +498,8 @@ void World::FreeObject(SceneObject* o) {
   registry_.Unregister(o->transform_.get());
   registry_.Unregister(o);
   o->children_.clear();
-  auto& owned = objects_[o->owner_slot_];
-  if (owned.get() == o) {
-    owned.reset();
+  if (o->owner_slot_ < objects_.size() && objects_[o->owner_slot_].get() == o) {
+    objects_[o->owner_slot_].reset();
     ++freed_objects_;
   }
 }
