@@ -1,6 +1,10 @@
 # Warnings and sanitizers for our own targets only.
+option(DELVARIN_WERROR "Treat warnings in our own targets as errors" OFF)
 add_library(project_warnings INTERFACE)
 target_compile_options(project_warnings INTERFACE -Wall -Wextra -ffp-contract=off)
+if(DELVARIN_WERROR)
+  target_compile_options(project_warnings INTERFACE -Werror)
+endif()
 target_include_directories(project_warnings INTERFACE ${PROJECT_SOURCE_DIR})
 
 if(DELVARIN_SANITIZE)

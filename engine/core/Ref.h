@@ -21,7 +21,7 @@ class Ref {
  public:
   Ref() = default;
   Ref(std::nullptr_t) {}  // NOLINT
-  Ref(T* target) {        // NOLINT: pointers convert like the engine's object fields
+  Ref(T* target) {        // NOLINT: implicit, so a pointer can be stored or compared as a Ref
     if (target) id_ = static_cast<const Object*>(target)->Id();
   }
   Ref(T& target) : Ref(&target) {}  // NOLINT

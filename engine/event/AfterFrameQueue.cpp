@@ -1,9 +1,6 @@
 #include "engine/event/AfterFrameQueue.h"
 
-#include <exception>
-#include <string>
-
-#include "engine/core/Log.h"
+#include "engine/core/Contained.h"
 
 namespace eng {
 
@@ -26,13 +23,7 @@ AfterFrameQueue::PassCounts AfterFrameQueue::RunPass() {
   PassCounts counts{pass.size(), pass.size()};
   for (auto& action : pass) {
     if (action.IsEmpty()) continue;
-    try {
-      action();
-    } catch (const std::exception& e) {
-      Log::Error(std::string("after-frame action failed: ") + e.what());
-    } catch (...) {
-      Log::Error("after-frame action failed");
-    }
+    Contained("after-frame action failed", action);
   }
   counts.after = counts.before + waiting_.size();
   return counts;

@@ -4,8 +4,9 @@
 //   Bind<&T::Method>(owner)  equals every binding of that method to that object;
 //   Callback(&FreeFunction)  equals another callback of the same function;
 //   Callback(lambda)         equals nothing, unless made with an explicit key.
-// When the owner is a world object (a component) or a Lifetime-tracked object and it has been
-// destroyed, the callback reads as empty and is never called.
+// A bound owner must be one whose death can be seen: a world object (a component, a scene object)
+// or a Lifetime; binding to anything else does not compile. Once the owner is destroyed the
+// callback reads as empty and is never called. Free functions and lambdas have no owner.
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -47,10 +48,20 @@ const void* MethodTag() {
 }
 }  // namespace detail
 
-// Liveness of whatever a callback is bound to.
+template <class T>
+inline constexpr bool kIsCheckableOwner = std::is_base_of_v<Object, T> || std::is_base_of_v<Lifetime, T>;
+
+// Liveness of whatever a callback or a slot is bound to. A default owner is nobody and reads as
+// dead, as does the owner of a null pointer; Static() is the one way to say "never dies".
 class CallbackOwner {
  public:
   CallbackOwner() = default;
+  // Never dies: for free functions and for owners that live as long as the program.
+  static CallbackOwner Static() {
+    CallbackOwner w;
+    w.kind_ = Kind::kStatic;
+    return w;
+  }
   static CallbackOwner For(const Object* o) {
     CallbackOwner w;
     if (o) {
@@ -67,24 +78,32 @@ class CallbackOwner {
     }
     return w;
   }
+  // A world object or a Lifetime, whichever T is (both: the world object).
   template <class T>
-  static CallbackOwner ForAny(const T* p) {
+  static CallbackOwner Of(const T* p) {
+    static_assert(kIsCheckableOwner<T>,
+                  "a callback owner must be a world object (a component, a scene object) or derive from "
+                  "eng::Lifetime, so that its death can be seen; use CallbackOwner::Static() for one "
+                  "that lives as long as the program");
     if constexpr (std::is_base_of_v<Object, T>) return For(static_cast<const Object*>(p));
-    else if constexpr (std::is_base_of_v<Lifetime, T>) return For(static_cast<const Lifetime*>(p));
-    else return CallbackOwner{};
+    else
+      return For(static_cast<const Lifetime*>(p));
   }
   bool Alive() const {
     switch (kind_) {
-      case Kind::kNone: return true;
+      case Kind::kNobody:
+        return false;
+      case Kind::kStatic:
+        return true;
       case Kind::kObject: return detail::ResolveObject(id_) != nullptr;
       case Kind::kLifetime: return !token_.expired();
     }
-    return true;
+    return false;
   }
 
  private:
-  enum class Kind { kNone, kObject, kLifetime };
-  Kind kind_ = Kind::kNone;
+  enum class Kind { kNobody, kStatic, kObject, kLifetime };
+  Kind kind_ = Kind::kNobody;
   ObjectId id_;
   std::weak_ptr<void> token_;
 };
@@ -105,17 +124,22 @@ class Callback {
                                               !std::is_function_v<std::remove_reference_t<F>> &&
                                               !std::is_same_v<std::decay_t<F>, Callback>>>
   Callback(F&& f) : fn_(std::forward<F>(f)) {}  // NOLINT
-  // A callable with an explicit identity.
-  Callback(CallbackKey key, Function fn, CallbackOwner owner = {})
+  // A callable with an explicit identity and no owner.
+  Callback(CallbackKey key, Function fn) : fn_(std::move(fn)), key_(key) {}
+  // A callable with an explicit identity that dies with its owner.
+  Callback(CallbackKey key, Function fn, CallbackOwner owner)
       : fn_(std::move(fn)), key_(key), owner_(std::move(owner)) {}
 
-  // Member function bound to an object.
+  // Member function bound to an object, which must be a world object or a Lifetime.
   template <auto Method, class T>
   static Callback Bind(T* object) {
+    static_assert(kIsCheckableOwner<T>,
+                  "Bind needs an owner whose death can be seen: a world object (a component, a scene "
+                  "object) or a class deriving from eng::Lifetime");
     Callback cb;
     cb.fn_ = [object](Args... args) { (object->*Method)(std::forward<Args>(args)...); };
     cb.key_ = CallbackKey{static_cast<const void*>(object), detail::MethodTag<Method>(), 0};
-    cb.owner_ = CallbackOwner::ForAny(object);
+    cb.owner_ = CallbackOwner::Of(object);
     return cb;
   }
 
@@ -137,7 +161,7 @@ class Callback {
  private:
   Function fn_;
   CallbackKey key_;
-  CallbackOwner owner_;
+  CallbackOwner owner_ = CallbackOwner::Static();  // free functions and lambdas
 };
 
 using Action = Callback<>;

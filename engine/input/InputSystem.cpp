@@ -1,7 +1,5 @@
 #include "engine/input/InputSystem.h"
 
-#include <exception>
-
 #include "engine/core/Log.h"
 
 namespace eng {
@@ -101,52 +99,76 @@ void InputSystem::BeginFrame() {
 void InputSystem::Apply(const QueuedEvent& e) {
   using K = QueuedEvent::Kind;
   switch (e.kind) {
-    case K::KeyDown: {
-      const int mb = MouseButtonOf(e.key);
-      if (mb >= 0 && mb < 3) {
-        Apply(QueuedEvent(K::PointerDown, KeyCode::None, mouse_position_, static_cast<PointerButton>(mb)));
-      } else {
-        KeyDown(e.key);
-      }
+    case K::KeyDown:
+    case K::KeyUp:
+      ApplyKey(e);
       break;
-    }
-    case K::KeyUp: {
-      const int mb = MouseButtonOf(e.key);
-      if (mb >= 0 && mb < 3) {
-        Apply(QueuedEvent(K::PointerUp, KeyCode::None, mouse_position_, static_cast<PointerButton>(mb)));
-      } else {
-        KeyUp(e.key);
-      }
-      break;
-    }
-    case K::PointerDown: {
-      const int i = MouseIndex(e.button);
-      mouse_position_ = e.position;
-      if (!mouse_held_[i]) mouse_down_[i] = true;
-      mouse_held_[i] = true;
-      RouteDown(MousePointerId(e.button), e.button, e.position);
-      break;
-    }
+    case K::PointerDown:
     case K::PointerMove:
-      mouse_position_ = e.position;
-      for (PointerButton b : {PointerButton::Left, PointerButton::Right, PointerButton::Middle})
-        if (mouse_held_[MouseIndex(b)]) RouteMove(MousePointerId(b), e.position);
+    case K::PointerUp:
+      ApplyMouse(e);
       break;
-    case K::PointerUp: {
-      const int i = MouseIndex(e.button);
-      mouse_position_ = e.position;
-      if (mouse_held_[i]) mouse_up_[i] = true;
-      mouse_held_[i] = false;
-      RouteUp(MousePointerId(e.button), e.position, true);
+    case K::TouchBegin:
+    case K::TouchMove:
+    case K::TouchEnd:
+    case K::TouchCancel:
+      ApplyTouch(e);
       break;
-    }
+    case K::Stick:
+      stick_ = e.position;
+      break;
+    case K::Text:
+      SendText(e.text);
+      break;
+  }
+}
+
+// A mouse button's key code presses or releases that button at the mouse's position.
+void InputSystem::ApplyKey(const QueuedEvent& e) {
+  using K = QueuedEvent::Kind;
+  const bool down = e.kind == K::KeyDown;
+  const int mb = MouseButtonOf(e.key);
+  if (mb >= 0 && mb < 3) {
+    ApplyMouse(QueuedEvent(down ? K::PointerDown : K::PointerUp, KeyCode::None, mouse_position_,
+                           static_cast<PointerButton>(mb)));
+  } else if (down) {
+    KeyDown(e.key);
+  } else {
+    KeyUp(e.key);
+  }
+}
+
+void InputSystem::ApplyMouse(const QueuedEvent& e) {
+  using K = QueuedEvent::Kind;
+  mouse_position_ = e.position;
+  if (e.kind == K::PointerMove) {
+    for (PointerButton b : {PointerButton::Left, PointerButton::Right, PointerButton::Middle})
+      if (mouse_held_[MouseIndex(b)]) RouteMove(MousePointerId(b), e.position);
+    return;
+  }
+  const int i = MouseIndex(e.button);
+  if (e.kind == K::PointerDown) {
+    if (!mouse_held_[i]) mouse_down_[i] = true;
+    mouse_held_[i] = true;
+    RouteDown(MousePointerId(e.button), e.button, e.position);
+  } else {
+    if (mouse_held_[i]) mouse_up_[i] = true;
+    mouse_held_[i] = false;
+    RouteUp(MousePointerId(e.button), e.position, true);
+  }
+}
+
+void InputSystem::ApplyTouch(const QueuedEvent& e) {
+  using K = QueuedEvent::Kind;
+  Touch* t = FindTouch(e.id);
+  const bool live = t && t->phase != TouchPhase::Ended && t->phase != TouchPhase::Canceled;
+  switch (e.kind) {
     case K::TouchBegin: {
-      if (Touch* t = FindTouch(e.id);
-          t && t->phase != TouchPhase::Ended && t->phase != TouchPhase::Canceled) {
-        Apply(QueuedEvent(K::TouchMove, KeyCode::None, e.position, PointerButton::Left, e.id));
-        break;
+      if (live) {  // a second begin of a finger still down moves it
+        ApplyTouch(QueuedEvent(K::TouchMove, KeyCode::None, e.position, PointerButton::Left, e.id));
+        return;
       }
-      std::erase_if(touches_, [&](const Touch& t) { return t.fingerId == e.id; });
+      std::erase_if(touches_, [&](const Touch& old) { return old.fingerId == e.id; });
       const bool first = ActiveTouches() == 0;
       touches_.push_back({e.id, e.position, {}, TouchPhase::Began});
       if (first) {
@@ -154,21 +176,18 @@ void InputSystem::Apply(const QueuedEvent& e) {
         touch_held_ = true;
       }
       RouteDown(e.id, PointerButton::Left, e.position);
-      break;
+      return;
     }
-    case K::TouchMove: {
-      Touch* t = FindTouch(e.id);
-      if (!t || t->phase == TouchPhase::Ended || t->phase == TouchPhase::Canceled) break;
+    case K::TouchMove:
+      if (!live) return;
       t->deltaPosition += e.position - t->position;
       t->position = e.position;
       if (t->phase != TouchPhase::Began) t->phase = TouchPhase::Moved;
       RouteMove(e.id, e.position);
-      break;
-    }
+      return;
     case K::TouchEnd:
     case K::TouchCancel: {
-      Touch* t = FindTouch(e.id);
-      if (!t || t->phase == TouchPhase::Ended || t->phase == TouchPhase::Canceled) break;
+      if (!live) return;
       const bool cancel = e.kind == K::TouchCancel;
       if (!cancel) {
         t->deltaPosition += e.position - t->position;
@@ -181,14 +200,10 @@ void InputSystem::Apply(const QueuedEvent& e) {
         touch_held_ = false;
       }
       RouteUp(e.id, at, !cancel);
-      break;
+      return;
     }
-    case K::Stick:
-      stick_ = e.position;
-      break;
-    case K::Text:
-      SendText(e.text);
-      break;
+    default:
+      return;
   }
 }
 
@@ -320,27 +335,13 @@ void InputSystem::Send(SceneObject* target, PointerEventType type, const Call& c
   for (Component* c : comps) {
     Handler* h = Accepting<Handler>(c, type);  // earlier handlers may have switched it off
     if (!h) continue;
-    try {
-      call(*h);
-    } catch (const std::exception& ex) {
-      world_.ReportContainedException(
-          c->name() + " (" + std::string(c->TypeName()) + ")." + PointerEventTypeName(type), ex.what());
-    } catch (...) {
-      world_.ReportContainedException(
-          c->name() + " (" + std::string(c->TypeName()) + ")." + PointerEventTypeName(type), "unknown error");
-    }
+    world_.RunStep(*c, PointerEventTypeName(type), [&] { call(*h); });
   }
 }
 
 void InputSystem::OfferWorldTap(const PointerEventData& data, PointerAction action) {
   if (!world_tap_) return;
-  try {
-    world_tap_(data, action);
-  } catch (const std::exception& ex) {
-    world_.ReportContainedException("world tap handler", ex.what());
-  } catch (...) {
-    world_.ReportContainedException("world tap handler", "unknown error");
-  }
+  world_.RunContained("world tap handler", [&] { world_tap_(data, action); });
 }
 
 void InputSystem::RouteDown(int pointer_id, PointerButton button, Vector2 position) {
@@ -469,15 +470,7 @@ void InputSystem::SendText(const std::string& text) {
     if (!c->isActiveAndEnabled()) continue;
     auto* h = dynamic_cast<ITextInputHandler*>(c);
     if (!h) continue;
-    try {
-      h->OnTextInput(text);
-    } catch (const std::exception& ex) {
-      world_.ReportContainedException(c->name() + " (" + std::string(c->TypeName()) + ").OnTextInput",
-                                      ex.what());
-    } catch (...) {
-      world_.ReportContainedException(c->name() + " (" + std::string(c->TypeName()) + ").OnTextInput",
-                                      "unknown error");
-    }
+    world_.RunStep(*c, "OnTextInput", [&] { h->OnTextInput(text); });
   }
 }
 

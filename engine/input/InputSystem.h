@@ -135,7 +135,11 @@ class InputSystem : public WorldSystem {
   };
 
   void BeginFrame();
+  // One queued event, by family: keys (mouse-button keys act as the mouse), the mouse, touches.
   void Apply(const QueuedEvent& e);
+  void ApplyKey(const QueuedEvent& e);
+  void ApplyMouse(const QueuedEvent& e);
+  void ApplyTouch(const QueuedEvent& e);
   void KeyDown(KeyCode key);
   void KeyUp(KeyCode key);
   Touch* FindTouch(int finger_id);

@@ -1,13 +1,11 @@
 #include "engine/physics/PhysicsSystem.h"
 
-#include "engine/physics/WorldTaps.h"
-
 #include <algorithm>
 #include <cmath>
-#include <exception>
 #include <map>
 #include <string>
 
+#include "engine/physics/WorldTaps.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 
@@ -258,16 +256,8 @@ void Deliver(World& world, const PairState<T>& pair, bool enter) {
         if (!c->IsRegistered() || c->IsDestroying() || !c->isActiveAndEnabled()) continue;
         auto* handler = dynamic_cast<typename T::Handler*>(c);
         if (!handler) continue;
-        const char* step = T::StepName(enter, pair.trigger);
-        try {
-          T::Call(*handler, enter, pair.trigger, other, report);
-        } catch (const std::exception& e) {
-          world.ReportContainedException(c->name() + " (" + std::string(c->TypeName()) + ")." + step,
-                                         e.what());
-        } catch (...) {
-          world.ReportContainedException(c->name() + " (" + std::string(c->TypeName()) + ")." + step,
-                                         "unknown error");
-        }
+        world.RunStep(*c, T::StepName(enter, pair.trigger),
+                      [&] { T::Call(*handler, enter, pair.trigger, other, report); });
       }
     }
   }
@@ -308,6 +298,95 @@ bool Passes(const C& c, LayerMask mask, QueryTriggers triggers) {
   if (!c.IsLive()) return false;
   if ((mask & LayerBit(c.layer())) == 0) return false;
   return !(triggers == QueryTriggers::Ignore && c.isTrigger());
+}
+
+// ---- The continuous sweep of 3D bodies ----
+
+using Entries3 = std::vector<Entry<Traits3>>;
+using SweptContacts = std::map<Key, std::vector<shapes::Contact>>;
+
+// A body integrated this step, with where it started.
+struct MovedBody {
+  Rigidbody* body;
+  Vector3 start;
+};
+
+// A collider of the swept body that, moved along the step, first touches another collider at t.
+struct SweepCandidate {
+  float t;
+  size_t mine, other;  // entry indices
+  Vector3 from, to;    // the swept collider's bounding-sphere centre at the start and end
+  bool trigger;
+};
+
+// Every first touch along the step of the body's colliders' bounding spheres with colliders that
+// the end pose does not touch already (the discrete test finds those).
+std::vector<SweepCandidate> SweepCandidates(const Entries3& entries, const Rigidbody* body, Vector3 delta,
+                                            const CollisionMatrix& matrix) {
+  std::vector<SweepCandidate> candidates;
+  for (size_t i = 0; i < entries.size(); ++i) {
+    if (entries[i].body != body) continue;
+    const Vector3 to = entries[i].center, from = to - delta;
+    const float radius = entries[i].bound;
+    for (size_t j = 0; j < entries.size(); ++j) {
+      if (entries[j].body == body || !MayTouch(entries[i], entries[j], matrix)) continue;
+      if (shapes::Collide(entries[i].shape, entries[j].shape, kContactSkin)) continue;
+      const Vector3 near = shapes::ClosestPointOnSegment(from, to, entries[j].center);
+      if ((near - entries[j].center).Magnitude() > radius + entries[j].bound) continue;
+      const auto t = shapes::SweepSphere(from, to, radius, entries[j].shape);
+      if (t) candidates.push_back({*t, i, j, from, to, entries[i].trigger || entries[j].trigger});
+    }
+  }
+  return candidates;
+}
+
+// The earliest solid touch of a pair that was not already touching, if any.
+std::optional<float> EarliestStop(const std::vector<SweepCandidate>& candidates, const Entries3& entries,
+                                  const PairMap<Traits3>& touching) {
+  std::optional<float> stop;
+  for (const auto& c : candidates) {
+    const Key key = OrderedKey(entries[c.mine].collider->id(), entries[c.other].collider->id());
+    if (!c.trigger && !touching.contains(key) && (!stop || c.t < *stop)) stop = c.t;
+  }
+  return stop;
+}
+
+// Puts the body back where its sweep stopped and refreshes the entries of its object's colliders.
+void PutBack(const MovedBody& m, Vector3 delta, float stop, Entries3& entries) {
+  m.body->transform().SetPosition(m.start + delta * stop);
+  SceneObject& root = m.body->gameObject();
+  for (auto& e : entries)
+    if (&e.collider->gameObject() == &root || e.collider->gameObject().IsDescendantOf(root)) Refresh(e);
+}
+
+// One contact for each touch up to the stop: at the closest point of the other collider, its normal
+// seen from the lower collider id.
+void AddSweptContacts(const std::vector<SweepCandidate>& candidates, std::optional<float> stop,
+                      const Entries3& entries, Vector3 delta, SweptContacts& swept) {
+  for (const auto& c : candidates) {
+    if (stop && c.t > *stop) continue;
+    const Vector3 at = Vector3::LerpUnclamped(c.from, c.to, c.t);
+    const Vector3 point = shapes::ClosestPoint(entries[c.other].shape, at);
+    Vector3 normal = (at - point).Normalized();  // from the other collider toward the body
+    if (normal.SqrMagnitude() == 0) normal = -delta.Normalized();
+    const uint64_t mine = entries[c.mine].collider->id(), other = entries[c.other].collider->id();
+    const Key key = OrderedKey(mine, other);
+    swept.emplace(key, std::vector<shapes::Contact>{{point, mine < other ? normal : -normal, 0}});
+  }
+}
+
+// Continuous bodies sweep each collider's bounding sphere along the step. The earliest solid
+// contact that the end pose misses puts the body back where the sphere first touches.
+void SweepContinuous(const MovedBody& m, Entries3& entries, const PairMap<Traits3>& touching,
+                     const CollisionMatrix& matrix, SweptContacts& swept) {
+  Rigidbody* b = m.body;
+  if (b->isKinematic() || b->collisionDetectionMode() != CollisionDetectionMode::Continuous) return;
+  const Vector3 delta = b->position() - m.start;
+  if (delta.SqrMagnitude() < 1e-12f) return;
+  const std::vector<SweepCandidate> candidates = SweepCandidates(entries, b, delta, matrix);
+  const std::optional<float> stop = EarliestStop(candidates, entries, touching);
+  if (stop) PutBack(m, delta, *stop, entries);
+  AddSweptContacts(candidates, stop, entries, delta, swept);
 }
 
 }  // namespace
@@ -361,11 +440,7 @@ void PhysicsSystem::OnFixedStep() {
 
 void PhysicsSystem::Step3D(float dt) {
   State& st = *state_;
-  struct Moved {
-    Rigidbody* body;
-    Vector3 start;
-  };
-  std::vector<Moved> moved;
+  std::vector<MovedBody> moved;
   for (Rigidbody* b : Live(st.bodies3)) {
     if (!BodyActive(b)) continue;
     const Vector3 start = b->position();
@@ -373,58 +448,8 @@ void PhysicsSystem::Step3D(float dt) {
     moved.push_back({b, start});
   }
   auto entries = BuildEntries<Traits3>(Live(st.colliders3));
-
-  // Continuous bodies sweep each collider's bounding sphere along the step. The earliest solid
-  // contact that the end pose misses puts the body back where the sphere first touches.
-  std::map<Key, std::vector<shapes::Contact>> swept;
-  for (const auto& m : moved) {
-    Rigidbody* b = m.body;
-    if (b->isKinematic() || b->collisionDetectionMode() != CollisionDetectionMode::Continuous) continue;
-    const Vector3 delta = b->position() - m.start;
-    if (delta.SqrMagnitude() < 1e-12f) continue;
-    struct Candidate {
-      float t;
-      size_t mine, other;
-      Vector3 from, to;
-      bool trigger;
-    };
-    std::vector<Candidate> candidates;
-    for (size_t i = 0; i < entries.size(); ++i) {
-      if (entries[i].body != b) continue;
-      const Vector3 to = entries[i].center, from = to - delta;
-      const float radius = entries[i].bound;
-      for (size_t j = 0; j < entries.size(); ++j) {
-        if (entries[j].body == b || !MayTouch(entries[i], entries[j], matrix3_)) continue;
-        if (shapes::Collide(entries[i].shape, entries[j].shape, kContactSkin))
-          continue;  // the discrete test finds it
-        const Vector3 near = shapes::ClosestPointOnSegment(from, to, entries[j].center);
-        if ((near - entries[j].center).Magnitude() > radius + entries[j].bound) continue;
-        const auto t = shapes::SweepSphere(from, to, radius, entries[j].shape);
-        if (t) candidates.push_back({*t, i, j, from, to, entries[i].trigger || entries[j].trigger});
-      }
-    }
-    std::optional<float> stop;
-    for (const auto& c : candidates) {
-      const Key key = OrderedKey(entries[c.mine].collider->id(), entries[c.other].collider->id());
-      if (!c.trigger && !st.pairs3.contains(key) && (!stop || c.t < *stop)) stop = c.t;
-    }
-    if (stop) {
-      b->transform().SetPosition(m.start + delta * *stop);
-      SceneObject& root = b->gameObject();
-      for (auto& e : entries)
-        if (&e.collider->gameObject() == &root || e.collider->gameObject().IsDescendantOf(root)) Refresh(e);
-    }
-    for (const auto& c : candidates) {
-      if (stop && c.t > *stop) continue;
-      const Vector3 at = Vector3::LerpUnclamped(c.from, c.to, c.t);
-      const Vector3 point = shapes::ClosestPoint(entries[c.other].shape, at);
-      Vector3 normal = (at - point).Normalized();  // from the other collider toward the body
-      if (normal.SqrMagnitude() == 0) normal = -delta.Normalized();
-      const uint64_t mine = entries[c.mine].collider->id(), other = entries[c.other].collider->id();
-      const Key key = OrderedKey(mine, other);
-      swept.emplace(key, std::vector<shapes::Contact>{{point, mine < other ? normal : -normal, 0}});
-    }
-  }
+  SweptContacts swept;
+  for (const auto& m : moved) SweepContinuous(m, entries, st.pairs3, matrix3_, swept);
   DeliverChanges<Traits3>(world_, st.pairs3, FindPairs<Traits3>(entries, matrix3_, swept));
 }
 

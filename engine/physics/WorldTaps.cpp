@@ -1,7 +1,5 @@
 #include "engine/physics/WorldTaps.h"
 
-#include <exception>
-
 #include "engine/physics/PhysicsSystem.h"
 #include "engine/render/Camera.h"
 
@@ -28,11 +26,7 @@ void Deliver(World& world, SceneObject& target, const char* step, Call call) {
   for (const auto& r : receivers) {
     Component* c = r.Get();
     if (!c || !c->isActiveAndEnabled()) continue;
-    try {
-      call(*dynamic_cast<Handler*>(c));
-    } catch (const std::exception& e) {
-      world.ReportContainedException(target.name() + " " + step, e.what());
-    }
+    world.RunContained([&] { return target.name() + " " + step; }, [&] { call(*dynamic_cast<Handler*>(c)); });
   }
 }
 }  // namespace

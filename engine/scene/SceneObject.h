@@ -90,7 +90,9 @@ class SceneObject : public Object {
   bool destroying_ = false;
   bool prototype_ = false;
   bool persistent_ = false;
+  bool detached_ = false;  // in no parent's children and no scene's roots (set while torn down)
   int scene_handle_ = 0;
+  size_t owner_slot_ = 0;  // index in the world's list of owned objects
   SceneObject* parent_ = nullptr;
   std::vector<SceneObject*> children_;
   std::unique_ptr<Transform> transform_;

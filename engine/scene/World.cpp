@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
-#include <exception>
 #include <set>
 
 #include "engine/core/Log.h"
@@ -76,6 +75,7 @@ World::World(Options options)
   if (!options_.dataFolder.empty()) data_folder_ = std::make_unique<DataFolder>(options_.dataFolder);
   cosmetic_random_.Seed(options_.seed ^ 0x9E3779B97F4A7C15ull);
   clock_.SetFixedDeltaTime(options_.fixedStep);
+  clock_.SetMaximumDeltaTime(options_.maximumDeltaTime);
   if (options_.sceneLoadFrames < 1) options_.sceneLoadFrames = 1;
   tasks_ = std::make_unique<TaskScheduler>(this);
   auto first = std::make_unique<Scene>();
@@ -125,19 +125,18 @@ void World::Shutdown() {
     if (o && !o->parent_ && o->prototype_) roots.push_back(o.get());
   std::vector<ObjectId> ids;
   for (auto* r : roots) ids.push_back(r->Id());
-  for (const auto& id : ids)
-    if (auto* o = static_cast<SceneObject*>(registry_.Resolve(id))) TearDown(o);
+  TearDownAll(ids);
   // Anything left (objects without a scene).
   for (int guard = 0; guard < 8; ++guard) {
     std::vector<ObjectId> rest;
     for (auto& o : objects_)
       if (o && !o->parent_) rest.push_back(o->Id());
     if (rest.empty()) break;
-    for (const auto& id : rest)
-      if (auto* o = static_cast<SceneObject*>(registry_.Resolve(id))) TearDown(o);
+    TearDownAll(rest);
   }
   graveyard_.clear();
   objects_.clear();
+  freed_objects_ = 0;
   components_.clear();
   after_frame_.Clear();
   systems_index_.clear();
@@ -169,7 +168,8 @@ void World::Step(double seconds) {
 
   phase_ = FramePhase::kFixed;
   while (clock_.BeginFixedStep()) {
-    WalkComponents(FramePhase::kFixed, [this](Component& c) { Guarded(c, "FixedUpdate", [&] { c.FixedUpdate(); }); });
+    WalkComponents(FramePhase::kFixed,
+                   [this](Component& c) { RunStep(c, "FixedUpdate", [&] { c.FixedUpdate(); }); });
     std::vector<WorldSystem*> systems;
     for (auto& s : systems_) systems.push_back(s.get());
     for (auto* s : systems) s->OnFixedStep();
@@ -177,14 +177,14 @@ void World::Step(double seconds) {
   }
 
   phase_ = FramePhase::kUpdate;
-  WalkComponents(FramePhase::kUpdate, [this](Component& c) { Guarded(c, "Update", [&] { c.Update(); }); });
+  WalkComponents(FramePhase::kUpdate, [this](Component& c) { RunStep(c, "Update", [&] { c.Update(); }); });
 
   phase_ = FramePhase::kTasks;
   tasks_->ResumePhase();
 
   phase_ = FramePhase::kLateUpdate;
   WalkComponents(FramePhase::kLateUpdate,
-                 [this](Component& c) { Guarded(c, "LateUpdate", [&] { c.LateUpdate(); }); });
+                 [this](Component& c) { RunStep(c, "LateUpdate", [&] { c.LateUpdate(); }); });
 
   phase_ = FramePhase::kTweens;
   {
@@ -196,17 +196,6 @@ void World::Step(double seconds) {
   phase_ = FramePhase::kEndOfFrame;
   RunEndOfFrame();
   phase_ = FramePhase::kIdle;
-}
-
-template <class Fn>
-void World::Guarded(Component& c, const char* step, Fn&& fn) {
-  try {
-    fn();
-  } catch (const std::exception& e) {
-    ReportContainedException(c.name() + " (" + std::string(c.TypeName()) + ")." + step, e.what());
-  } catch (...) {
-    ReportContainedException(c.name() + " (" + std::string(c.TypeName()) + ")." + step, "unknown error");
-  }
 }
 
 template <class Fn>
@@ -222,15 +211,7 @@ std::vector<Component*> World::ComponentsSnapshot() const { return components_; 
 
 void World::RunCompletions() {
   auto work = completions_->TakeAll();
-  for (auto& fn : work) {
-    try {
-      fn();
-    } catch (const std::exception& e) {
-      ReportContainedException("main-thread completion", e.what());
-    } catch (...) {
-      ReportContainedException("main-thread completion", "unknown error");
-    }
-  }
+  for (auto& fn : work) RunContained("main-thread completion", fn);
 }
 
 void World::RunStartPhase() {
@@ -240,7 +221,7 @@ void World::RunStartPhase() {
     c->start_pending_ = false;
     if (c->destroying_ || c->started_ || !c->effective_enabled_) continue;
     c->started_ = true;
-    Guarded(*c, "Start", [&] { c->Start(); });
+    RunStep(*c, "Start", [&] { c->Start(); });
   }
 }
 
@@ -276,17 +257,24 @@ void World::RunEndOfFrame() {
   std::erase_if(components_, [](Component* c) { return !c->IsRegistered(); });
   std::erase_if(pending_start_, [](Component* c) { return !c->IsRegistered(); });
   graveyard_.clear();
-  std::erase_if(objects_, [](const std::unique_ptr<SceneObject>& o) { return !o; });
+  if (freed_objects_ > 0) {
+    size_t kept = 0;
+    for (auto& owned : objects_) {
+      if (!owned) continue;
+      owned->owner_slot_ = kept;
+      objects_[kept++] = std::move(owned);
+    }
+    objects_.resize(kept);
+    freed_objects_ = 0;
+  }
 }
 
 // ---------------------------------------------------------------- objects
 
 SceneObject& World::CreateObject(std::string name, SceneObject* parent) {
-  auto owned = std::make_unique<SceneObject>(this, std::move(name));
-  SceneObject& o = *owned;
+  SceneObject& o = Adopt(std::make_unique<SceneObject>(this, std::move(name)));
   registry_.Register(&o);
   registry_.Register(o.transform_.get());
-  objects_.push_back(std::move(owned));
   if (parent) {
     o.prototype_ = parent->prototype_;
     o.parent_ = parent;
@@ -301,6 +289,12 @@ SceneObject& World::CreateObject(std::string name, SceneObject* parent) {
   return o;
 }
 
+SceneObject& World::Adopt(std::unique_ptr<SceneObject> object) {
+  object->owner_slot_ = objects_.size();
+  objects_.push_back(std::move(object));
+  return *objects_.back();
+}
+
 Scene& World::TargetScene() {
   if (building_scene_) return *building_scene_;
   if (Scene* s = ActiveScene()) return *s;
@@ -311,6 +305,7 @@ void World::AddRoot(SceneObject& o) {
   Scene& s = TargetScene();
   o.scene_handle_ = s.handle;
   o.persistent_ = false;
+  o.detached_ = false;
   s.roots.push_back(&o);
 }
 
@@ -362,11 +357,11 @@ void World::DestroyImmediate(Component* component) {
   tasks_->StopAll(component);
   if (component->effective_enabled_) {
     component->effective_enabled_ = false;
-    Guarded(*component, "OnDisable", [&] { component->OnDisable(); });
+    RunStep(*component, "OnDisable", [&] { component->OnDisable(); });
   }
   if (component->awake_ && !component->destroy_called_) {
     component->destroy_called_ = true;
-    Guarded(*component, "OnDestroy", [&] { component->OnDestroy(); });
+    RunStep(*component, "OnDestroy", [&] { component->OnDestroy(); });
   }
   auto& list = o->components_;
   for (auto it = list.begin(); it != list.end(); ++it) {
@@ -387,18 +382,59 @@ void World::FlushDestroys() {
       if (auto* c = static_cast<Component*>(registry_.Resolve(id))) DestroyImmediate(c);
     std::vector<ObjectId> objs;
     objs.swap(pending_destroy_);
-    for (const auto& id : objs)
-      if (auto* o = static_cast<SceneObject*>(registry_.Resolve(id))) TearDown(o);
+    TearDownAll(objs);
   }
 }
 
+void World::TearDownAll(const std::vector<ObjectId>& ids) {
+  std::vector<SceneObject*> roots;
+  roots.reserve(ids.size());
+  for (const auto& id : ids)
+    if (auto* o = static_cast<SceneObject*>(registry_.Resolve(id))) roots.push_back(o);
+  DetachAll(roots);
+  for (const auto& id : ids)
+    if (auto* o = static_cast<SceneObject*>(registry_.Resolve(id))) TearDown(o);
+}
+
+void World::DetachAll(const std::vector<SceneObject*>& roots) {
+  // Each list is swept once for all the roots that leave it, so the cost is linear in the number
+  // of roots and the length of the lists they leave.
+  std::vector<std::vector<SceneObject*>*> lists;
+  for (SceneObject* o : roots) {
+    if (o->detached_) continue;
+    // Under a root earlier in the batch: it is torn down with that root's tree, as it still is in it.
+    bool under_earlier_root = false;
+    for (const SceneObject* a = o->parent_; a && !under_earlier_root; a = a->parent_)
+      under_earlier_root = a->detached_;
+    if (under_earlier_root) continue;
+    o->detached_ = true;
+    std::vector<SceneObject*>* list = nullptr;
+    if (o->parent_) {
+      list = &o->parent_->children_;
+      o->parent_ = nullptr;
+    } else if (Scene* s = SceneOf(*o)) {
+      list = &s->roots;
+    }
+    if (list && (lists.empty() || lists.back() != list)) lists.push_back(list);
+  }
+  std::sort(lists.begin(), lists.end());
+  lists.erase(std::unique(lists.begin(), lists.end()), lists.end());
+  // Every object still in a list is attached, so the flag picks exactly the roots leaving it.
+  for (auto* list : lists) std::erase_if(*list, [](const SceneObject* o) { return o->detached_; });
+}
+
 void World::TearDown(SceneObject* root) {
-  // Detach first, so that Find and the parent's children no longer reach the subtree.
-  if (root->parent_) {
-    std::erase(root->parent_->children_, root);
-    root->parent_ = nullptr;
-  } else {
-    RemoveRoot(*root);
+  // Detach first, so that Find and the parent's children no longer reach the subtree. A root of a
+  // batch was detached with the batch; one reattached meanwhile (by a step of an earlier tree) is
+  // detached here.
+  if (!root->detached_) {
+    if (root->parent_) {
+      std::erase(root->parent_->children_, root);
+      root->parent_ = nullptr;
+    } else {
+      RemoveRoot(*root);
+    }
+    root->detached_ = true;
   }
   std::vector<ObjectId> order;
   std::vector<SceneObject*> stack{root};
@@ -424,7 +460,7 @@ void World::TearDown(SceneObject* root) {
       tasks_->StopAll(c);
       if (c->effective_enabled_) {
         c->effective_enabled_ = false;
-        Guarded(*c, "OnDisable", [&] { c->OnDisable(); });
+        RunStep(*c, "OnDisable", [&] { c->OnDisable(); });
       }
     }
   }
@@ -436,7 +472,7 @@ void World::TearDown(SceneObject* root) {
     for (Component* c : comps) {
       if (c->awake_ && !c->destroy_called_) {
         c->destroy_called_ = true;
-        Guarded(*c, "OnDestroy", [&] { c->OnDestroy(); });
+        RunStep(*c, "OnDestroy", [&] { c->OnDestroy(); });
       }
     }
   }
@@ -462,11 +498,9 @@ void World::FreeObject(SceneObject* o) {
   registry_.Unregister(o->transform_.get());
   registry_.Unregister(o);
   o->children_.clear();
-  for (auto& owned : objects_) {
-    if (owned.get() == o) {
-      owned.reset();
-      break;
-    }
+  if (o->owner_slot_ < objects_.size() && objects_[o->owner_slot_].get() == o) {
+    objects_[o->owner_slot_].reset();
+    ++freed_objects_;
   }
 }
 
@@ -486,6 +520,7 @@ void World::DontDestroyOnLoad(SceneObject* object) {
     o->scene_handle_ = persistent_scene_->handle;
     for (auto* ch : o->children_) stack.push_back(ch);
   }
+  object->detached_ = false;
   persistent_scene_->roots.push_back(object);
 }
 
@@ -536,7 +571,7 @@ void World::UpdateComponentState(Component& c) {
   const bool active = o.active_in_hierarchy_ && !c.destroying_;
   if (active && !c.awake_) {
     c.awake_ = true;
-    Guarded(c, "Awake", [&] { c.Awake(); });
+    RunStep(c, "Awake", [&] { c.Awake(); });
     if (!c.IsRegistered()) return;
   }
   const bool want = c.enabled_ && o.active_in_hierarchy_ && c.awake_ && !c.destroying_;
@@ -547,9 +582,9 @@ void World::UpdateComponentState(Component& c) {
       c.start_pending_ = true;
       pending_start_.push_back(&c);
     }
-    Guarded(c, "OnEnable", [&] { c.OnEnable(); });
+    RunStep(c, "OnEnable", [&] { c.OnEnable(); });
   } else {
-    Guarded(c, "OnDisable", [&] { c.OnDisable(); });
+    RunStep(c, "OnDisable", [&] { c.OnDisable(); });
   }
 }
 
@@ -623,6 +658,7 @@ void World::Reparent(SceneObject& object, SceneObject* parent, bool world_positi
   }
   object.parent_ = parent;
   if (parent) {
+    object.detached_ = false;
     parent->children_.push_back(&object);
     std::vector<SceneObject*> stack{&object};
     while (!stack.empty()) {
@@ -686,21 +722,21 @@ void World::SendApplicationPause(bool paused) {
   CurrentScope scope(this);
   for (Component* c : ComponentsSnapshot())
     if (c->IsRegistered() && !c->destroying_ && c->effective_enabled_)
-      Guarded(*c, "OnApplicationPause", [&] { c->OnApplicationPause(paused); });
+      RunStep(*c, "OnApplicationPause", [&] { c->OnApplicationPause(paused); });
 }
 
 void World::SendApplicationFocus(bool focused) {
   CurrentScope scope(this);
   for (Component* c : ComponentsSnapshot())
     if (c->IsRegistered() && !c->destroying_ && c->effective_enabled_)
-      Guarded(*c, "OnApplicationFocus", [&] { c->OnApplicationFocus(focused); });
+      RunStep(*c, "OnApplicationFocus", [&] { c->OnApplicationFocus(focused); });
 }
 
 void World::SendApplicationQuit() {
   CurrentScope scope(this);
   for (Component* c : ComponentsSnapshot())
     if (c->IsRegistered() && !c->destroying_ && c->effective_enabled_)
-      Guarded(*c, "OnApplicationQuit", [&] { c->OnApplicationQuit(); });
+      RunStep(*c, "OnApplicationQuit", [&] { c->OnApplicationQuit(); });
 }
 
 void World::ReportContainedException(std::string_view where, std::string_view what) {

@@ -2,7 +2,11 @@
 // World: owns every scene object, component, task and service of one running game.
 //
 // One frame, World::Step(seconds), runs these phases in this order:
-//   1. begin        clocks advance (real length rounded to ticks, scaled by the time scale)
+//   1. begin        clocks advance (real length rounded to ticks, scaled by the time scale). The
+//                   scaled length is capped at the maximum frame time (1/3 s by default,
+//                   Options::maximumDeltaTime, SetMaximumDeltaTime), which so also caps the fixed
+//                   steps of one frame; the rest of a longer frame is dropped. The real (unscaled)
+//                   clock counts the whole frame.
 //   2. input        input systems apply what arrived since the last frame
 //   3. completions  work posted to the main thread (service answers) runs, in posting order
 //   4. start        Start of components enabled since the last start phase
@@ -25,10 +29,12 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <typeindex>
 #include <vector>
 
 #include "engine/core/CompletionQueue.h"
+#include "engine/core/Contained.h"
 #include "engine/core/Object.h"
 #include "engine/core/Random.h"
 #include "engine/core/Ref.h"
@@ -36,10 +42,10 @@
 #include "engine/event/Signal.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/SceneObject.h"
-#include "engine/task/TaskScheduler.h"
 #include "engine/storage/DataFolder.h"
 #include "engine/storage/DeviceInfo.h"
 #include "engine/storage/KeyValueStore.h"
+#include "engine/task/TaskScheduler.h"
 #include "engine/time/DeviceClock.h"
 #include "engine/time/FrameClock.h"
 
@@ -108,6 +114,7 @@ class World {
     std::filesystem::path dataFolder;  // empty: no storage
     double fixedStep = 0.02;
     int sceneLoadFrames = 2;
+    double maximumDeltaTime = 1.0 / 3;  // the most scaled seconds one frame may advance
   };
 
   World();
@@ -116,8 +123,12 @@ class World {
   World(const World&) = delete;
   World& operator=(const World&) = delete;
 
-  // The world currently stepping, or the most recently created live one.
-  static World& Current();
+  // The current world: main-thread state, meant for the app and for the game's singleton bases,
+  // which have no world at hand. It is the world running a step (also while it sends application
+  // events or shuts down), else the one last made current or created that still lives. Code that
+  // has a world (a component has its own, a system is given one) uses that one; engine code other
+  // than World never reads this (a ctest check keeps it so). Never touch it from another thread.
+  static World& Current();  // stops the program when no world exists
   static World* CurrentOrNull();
   void MakeCurrent();
   uint32_t Serial() const { return serial_; }
@@ -129,6 +140,7 @@ class World {
   FrameClock& MutableClock() { return clock_; }
   FramePhase Phase() const { return phase_; }
   void SetTimeScale(float scale) { clock_.SetTimeScale(scale); }
+  void SetMaximumDeltaTime(double seconds) { clock_.SetMaximumDeltaTime(seconds); }
 
   // --- Objects ---
   // A new root in the scene being built, else in the active scene; or a child of parent.
@@ -237,6 +249,14 @@ class World {
   T* FindSystem() const;
 
   // --- Failures ---
+  // Runs fn, containing whatever it throws: the failure is logged at error level as
+  // "exception in <where>: <text>" and counted, and false is returned. `where` is a text, or a
+  // callable giving one (asked only on failure).
+  template <class Where, class Fn>
+  bool RunContained(const Where& where, Fn&& fn);
+  // The same for a step of a component: `where` is "<name> (<type>).<step>".
+  template <class Fn>
+  bool RunStep(const Component& component, std::string_view step, Fn&& fn);
   void ReportContainedException(std::string_view where, std::string_view what);
   int ContainedExceptionCount() const { return contained_exceptions_; }
 
@@ -273,14 +293,17 @@ class World {
   };
 
   template <class Fn>
-  void Guarded(Component& c, const char* step, Fn&& fn);
-  template <class Fn>
   void WalkComponents(FramePhase phase, Fn&& fn);
   void RunStartPhase();
   void RunCompletions();
   void RunEndOfFrame();
   void FlushDestroys();
+  // Tears down every tree whose root still resolves: all roots are detached first, in one pass over
+  // each list they leave, then each tree is torn down in turn.
+  void TearDownAll(const std::vector<ObjectId>& roots);
+  void DetachAll(const std::vector<SceneObject*>& roots);
   void TearDown(SceneObject* root);
+  SceneObject& Adopt(std::unique_ptr<SceneObject> object);
   void FreeObject(SceneObject* object);
   void UpdateComponentState(Component& c);
   void RefreshSubtree(SceneObject& object);
@@ -306,7 +329,8 @@ class World {
   FramePhase phase_ = FramePhase::kIdle;
   bool shutting_down_ = false;
 
-  std::vector<std::unique_ptr<SceneObject>> objects_;
+  std::vector<std::unique_ptr<SceneObject>> objects_;  // freed ones are null until the end of the frame
+  size_t freed_objects_ = 0;                           // null entries in objects_
   std::vector<Component*> components_;            // live components in creation order
   std::vector<std::unique_ptr<Component>> graveyard_;  // torn down, freed at the end of the frame
   std::vector<Component*> pending_start_;
@@ -351,6 +375,24 @@ class World {
 };
 
 // ---- templates ----
+
+template <class Where, class Fn>
+bool World::RunContained(const Where& where, Fn&& fn) {
+  return Contained(std::forward<Fn>(fn), [&](const ContainedFailure& failure) {
+    if constexpr (std::is_invocable_v<const Where&>) {
+      ReportContainedException(where(), failure.text);
+    } else {
+      ReportContainedException(where, failure.text);
+    }
+  });
+}
+
+template <class Fn>
+bool World::RunStep(const Component& component, std::string_view step, Fn&& fn) {
+  return RunContained(
+      [&] { return component.name() + " (" + std::string(component.TypeName()) + ")." + std::string(step); },
+      std::forward<Fn>(fn));
+}
 
 template <class T>
 T* World::FindObjectOfType(bool include_inactive) const {

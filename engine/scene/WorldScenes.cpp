@@ -93,24 +93,14 @@ void World::ActivateScene(SceneLoadOperation& op) {
   Scene* saved = building_scene_;
   building_scene_ = &s;
   BeginBuild();
-  try {
-    builder(*this, s);
-  } catch (const std::exception& e) {
-    ReportContainedException("scene builder '" + op.name_ + "'", e.what());
-  } catch (...) {
-    ReportContainedException("scene builder '" + op.name_ + "'", "unknown error");
-  }
+  RunContained([&] { return "scene builder '" + op.name_ + "'"; }, [&] { builder(*this, s); });
   // Roots built into the scene get creation and enable in pre-order.
   for (SceneObject* r : s.roots) built_objects_.push_back(r->Id());
   building_scene_ = saved;
   EndBuild();
   op.progress_ = 1.0f;
   op.done_ = true;
-  try {
-    scene_loaded_.Invoke(s, op.mode_);
-  } catch (const std::exception& e) {
-    ReportContainedException("scene loaded listener", e.what());
-  }
+  RunContained("scene loaded listener", [&] { scene_loaded_.Invoke(s, op.mode_); });
 }
 
 // ---------------------------------------------------------------- templates
@@ -135,24 +125,16 @@ SceneObject* World::BuildFromTemplate(const std::string& path, TemplateEntry& en
   SceneObject* result = nullptr;
   BeginBuild();
   if (prototype) {
-    auto owned = std::make_unique<SceneObject>(this, LastSegment(path));
-    SceneObject& o = *owned;
+    SceneObject& o = Adopt(std::make_unique<SceneObject>(this, LastSegment(path)));
     o.prototype_ = true;
     registry_.Register(&o);
     registry_.Register(o.transform_.get());
-    objects_.push_back(std::move(owned));
     result = &o;
   } else {
     result = &CreateObject(LastSegment(path), parent);
   }
   const ObjectId id = result->Id();
-  try {
-    entry.builder(*result);
-  } catch (const std::exception& e) {
-    ReportContainedException("template builder '" + path + "'", e.what());
-  } catch (...) {
-    ReportContainedException("template builder '" + path + "'", "unknown error");
-  }
+  RunContained([&] { return "template builder '" + path + "'"; }, [&] { entry.builder(*result); });
   if (!prototype) built_objects_.push_back(id);
   EndBuild();
   return static_cast<SceneObject*>(registry_.Resolve(id));

@@ -5,6 +5,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/services/PurchaseBook.h"
+#include "engine/text/Split.h"
 
 namespace eng {
 
@@ -65,19 +66,6 @@ PurchaseResult Failure(PurchaseStatus status, std::string_view product_id, std::
 }
 
 constexpr std::string_view kHeader = "purchases 1";
-
-std::vector<std::string_view> SplitFields(std::string_view line) {
-  std::vector<std::string_view> fields;
-  size_t start = 0;
-  while (true) {
-    const size_t tab = line.find('\t', start);
-    fields.push_back(
-        line.substr(start, tab == std::string_view::npos ? std::string_view::npos : tab - start));
-    if (tab == std::string_view::npos) break;
-    start = tab + 1;
-  }
-  return fields;
-}
 
 }  // namespace
 
@@ -177,7 +165,7 @@ bool PurchaseBook::Parse(std::string_view text, std::string* error) {
     start = end + 1;
   }
   if (lines.size() < 2 || lines[0] != kHeader) return fail("not a purchase list");
-  const auto next_fields = SplitFields(lines[1]);
+  const auto next_fields = Split(lines[1], '\t');
   uint64_t next = 0;
   if (next_fields.size() != 2 || next_fields[0] != "next" ||
       std::from_chars(next_fields[1].data(), next_fields[1].data() + next_fields[1].size(), next).ec !=
@@ -186,7 +174,7 @@ bool PurchaseBook::Parse(std::string_view text, std::string* error) {
     return fail("bad line 2");
   std::vector<Purchase> purchases;
   for (size_t i = 2; i < lines.size(); ++i) {
-    const auto f = SplitFields(lines[i]);
+    const auto f = Split(lines[i], '\t');
     const bool kind_ok = f.size() == 4 && (f[2] == "Consumable" || f[2] == "NonConsumable");
     if (!kind_ok || !IsPlainId(f[0]) || !IsPlainId(f[1]) || (f[3] != "0" && f[3] != "1"))
       return fail("bad line " + std::to_string(i + 1));

@@ -9,6 +9,10 @@
 
 namespace eng {
 
+namespace {
+uint64_t HostKey(const ObjectId& id) { return (static_cast<uint64_t>(id.index) << 32) | id.generation; }
+}  // namespace
+
 namespace detail {
 void PushChild(TaskRunner* runner, std::coroutine_handle<> child, PromiseBase* promise) {
   if (!runner) {
@@ -78,16 +82,14 @@ void TaskRunner::Drive() {
       if (stack_.empty()) {
         state_ = State::kFinished;
         if (frame.promise->error) {
-          std::string what = "unknown error";
-          try {
-            std::rethrow_exception(frame.promise->error);
-          } catch (const std::exception& e) {
-            what = e.what();
-          } catch (...) {
-          }
-          std::string owner = label_;
-          if (Component* h = host_.Get()) owner = h->name() + (label_.empty() ? "" : " " + label_);
-          world_->ReportContainedException("task of '" + owner + "'", what);
+          // The task's own failure, kept by its promise, is reported as a contained one.
+          world_->RunContained(
+              [&] {
+                std::string owner = label_;
+                if (Component* h = host_.Get()) owner = h->name() + (label_.empty() ? "" : " " + label_);
+                return "task of '" + owner + "'";
+              },
+              [&] { std::rethrow_exception(frame.promise->error); });
         }
       }
       continue;  // the parent continues in this same resumption
@@ -160,6 +162,7 @@ TaskHandle TaskScheduler::StartFrame(Component* host, bool has_host, std::corout
   auto runner = std::make_shared<TaskRunner>(world_, has_host ? Ref<Component>(host) : Ref<Component>(),
                                              std::move(key), std::move(label));
   runners_.push_back(runner);
+  if (has_host) by_host_[HostKey(host->Id())].push_back(runner);
   TaskHandle handle(runner);
   runner->Start(h, p);
   return handle;
@@ -169,12 +172,19 @@ void TaskScheduler::Stop(const TaskHandle& handle) {
   if (auto r = handle.Runner().lock()) r->RequestStop();
 }
 
+const std::vector<std::weak_ptr<TaskRunner>>* TaskScheduler::OfHost(const Component* host) const {
+  if (!host) return nullptr;
+  auto it = by_host_.find(HostKey(host->Id()));
+  return it == by_host_.end() ? nullptr : &it->second;
+}
+
 void TaskScheduler::StopAll(const Component* host) {
-  if (!host) return;
-  const ObjectId id = host->Id();
-  const auto snapshot = runners_;
-  for (const auto& r : snapshot)
-    if (r->IsRunning() && r->has_host_ && r->host_.Id() == id) r->RequestStop();
+  const auto* of_host = OfHost(host);
+  if (!of_host) return;
+  // A copy: stopping a task may start others (on this host too), which then keep running.
+  const std::vector<std::weak_ptr<TaskRunner>> runners = *of_host;
+  for (const auto& weak : runners)
+    if (auto r = weak.lock(); r && r->IsRunning()) r->RequestStop();
 }
 
 void TaskScheduler::StopKey(const Component* host, const TaskKey& key) {
@@ -182,11 +192,10 @@ void TaskScheduler::StopKey(const Component* host, const TaskKey& key) {
 }
 
 TaskHandle TaskScheduler::Find(const Component* host, const TaskKey& key) const {
-  if (!host) return {};
-  const ObjectId id = host->Id();
-  for (const auto& r : runners_)
-    if (r->IsRunning() && !r->stop_requested_ && r->has_host_ && r->host_.Id() == id && r->key_ == key)
-      return TaskHandle(r);
+  if (const auto* runners = OfHost(host))
+    for (const auto& weak : *runners)
+      if (auto r = weak.lock(); r && r->IsRunning() && !r->stop_requested_ && r->key_ == key)
+        return TaskHandle(r);
   return {};
 }
 
@@ -197,9 +206,10 @@ size_t TaskScheduler::RunningCount() const {
 }
 
 size_t TaskScheduler::RunningCount(const Component* host) const {
-  if (!host) return 0;
   size_t n = 0;
-  for (const auto& r : runners_) n += (r->IsRunning() && r->has_host_ && r->host_.Id() == host->Id()) ? 1 : 0;
+  if (const auto* runners = OfHost(host))
+    for (const auto& weak : *runners)
+      if (auto r = weak.lock(); r && r->IsRunning()) ++n;
   return n;
 }
 
@@ -226,14 +236,8 @@ void TaskScheduler::ResumePhase() {
       return;
     }
     bool ready = false;
-    try {
-      ready = r.WaitSatisfied(false);
-    } catch (const std::exception& e) {
-      world_->ReportContainedException("wait condition of task '" + r.label_ + "'", e.what());
-      r.RequestStop();
-      return;
-    } catch (...) {
-      world_->ReportContainedException("wait condition of task '" + r.label_ + "'", "unknown error");
+    const auto where = [&r] { return "wait condition of task '" + r.label_ + "'"; };
+    if (!world_->RunContained(where, [&] { ready = r.WaitSatisfied(false); })) {
       r.RequestStop();
       return;
     }
@@ -255,7 +259,16 @@ void TaskScheduler::EndOfFramePhase() {
 }
 
 void TaskScheduler::Compact() {
+  const size_t before = runners_.size();
   std::erase_if(runners_, [](const std::shared_ptr<TaskRunner>& r) { return !r->IsRunning(); });
+  if (runners_.size() == before) return;
+  for (auto it = by_host_.begin(); it != by_host_.end();) {
+    std::erase_if(it->second, [](const std::weak_ptr<TaskRunner>& w) {
+      auto r = w.lock();
+      return !r || !r->IsRunning();
+    });
+    it = it->second.empty() ? by_host_.erase(it) : std::next(it);
+  }
 }
 
 void TaskScheduler::Shutdown() {
@@ -264,6 +277,7 @@ void TaskScheduler::Shutdown() {
   auto snapshot = runners_;
   for (const auto& r : snapshot) r->RequestStop();
   runners_.clear();
+  by_host_.clear();
 }
 
 }  // namespace eng

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <variant>
 #include <vector>
 
@@ -123,9 +124,14 @@ class TaskScheduler {
                         TaskKey key, std::string label);
   void Compact();
   bool HostCanRun(const TaskRunner& r) const;
+  // The runners started on a host, in start order (finished ones are dropped by Compact).
+  const std::vector<std::weak_ptr<TaskRunner>>* OfHost(const Component* host) const;
 
   World* world_;
   std::vector<std::shared_ptr<TaskRunner>> runners_;
+  // Keyed by the host's slot and generation: stopping a host's tasks looks at that host's only, so
+  // destroying many objects costs time in proportion to their number, not to every task running.
+  std::unordered_map<uint64_t, std::vector<std::weak_ptr<TaskRunner>>> by_host_;
   bool shut_down_ = false;
 };
 

@@ -1,12 +1,12 @@
 #pragma once
-// Conversions and rounding with the original runtime's results, including its edge cases, as pure
-// functions. No undefined behaviour for any input.
+// Conversions and rounding as pure functions, with fixed results for every edge case (saved values
+// depend on them). No undefined behaviour for any input.
 #include <cstdint>
 
 namespace eng {
 
 // Truncates toward zero. Finite values past a bound give that bound, NaN gives 0, and both infinities
-// give INT32_MIN: the original runtime did exactly that, and saved values depend on it.
+// give INT32_MIN; saved values depend on it.
 int32_t ToInt32(double value);
 int32_t ToInt32(float value);
 // The same rules: finite values saturate, NaN gives 0, both infinities give INT64_MIN.

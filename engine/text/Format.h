@@ -1,6 +1,6 @@
 #pragma once
-// Number and composite texts exactly as the original runtime wrote them, so that shown and saved texts
-// match byte for byte. Invariant: nothing here reads the process locale.
+// Number and composite texts under fixed rules, so that shown and saved texts come out the same byte
+// for byte on every machine. Invariant: nothing here reads the process locale.
 //
 //   eng::Format("{0:#,###}", 1234567)     -> "1,234,567"
 //   eng::Format("{0:0.#}{1}", 12.34, "만") -> "12.3만"

@@ -1,5 +1,6 @@
 #pragma once
-// Total, invariant number parsers: the texts the original runtime accepted, whatever the process locale.
+// Total, invariant number parsers: each accepts exactly the texts described below, whatever the
+// process locale.
 // Every parser allows ASCII white space (tab, line feed, vertical tab, form feed, carriage return,
 // space) before and after, and returns nullopt for anything else it cannot read; nothing throws.
 #include <cstdint>

@@ -172,7 +172,7 @@ DateTime DateTime::AddScaled(double value, int64_t milliseconds_per_unit, const 
     return *this;
   }
   // Truncating after adding a half rounds half away from zero; the product is rounded to double first,
-  // exactly as the runtime computes it.
+  // so results on a boundary are fixed (saved instants depend on them).
   const double millis = value * static_cast<double>(milliseconds_per_unit) + (value >= 0 ? 0.5 : -0.5);
   if (millis >= kMaxMillis) return Saturate(true, what);
   if (millis <= -kMaxMillis) return Saturate(false, what);

@@ -1,6 +1,6 @@
 #pragma once
-// A calendar instant as the game's runtime keeps it: int64 count of 100-ns ticks since
-// 0001-01-01 00:00:00, proleptic Gregorian, no time zone.
+// A calendar instant: int64 count of 100-ns ticks since 0001-01-01 00:00:00, proleptic Gregorian,
+// no time zone.
 //
 // Nothing here throws. Arithmetic whose result falls outside [MinValue, MaxValue] saturates to the
 // nearer end and logs an error, so a bad save value or a huge offline gap cannot stop the game.
@@ -23,7 +23,7 @@ class DateTime {
  public:
   static constexpr int64_t kMaxTicks = 3'155'378'975'999'999'999;  // 9999-12-31 23:59:59.9999999
 
-  constexpr DateTime() = default;  // MinValue, like the runtime's default instant
+  constexpr DateTime() = default;  // MinValue
   // Out-of-range fields are clamped one by one (year to 1..9999, then month, then day within that
   // month, then the time fields) and an error is logged. Use FromParts to reject instead.
   DateTime(int year, int month, int day, int hour = 0, int minute = 0, int second = 0, int millisecond = 0);
@@ -62,7 +62,7 @@ class DateTime {
   DateTime Add(TimeSpan span) const;
   DateTime Subtract(TimeSpan span) const;
   TimeSpan Subtract(DateTime other) const;
-  // Fractional values are rounded to the nearest millisecond, half away from zero, as the runtime does:
+  // Fractional values are rounded to the nearest millisecond, half away from zero:
   // AddSeconds(0.0005) adds 1 ms, AddSeconds(0.0004) adds nothing. NaN leaves the instant unchanged.
   DateTime AddMilliseconds(double value) const;
   DateTime AddSeconds(double value) const;

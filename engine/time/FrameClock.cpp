@@ -19,8 +19,13 @@ void FrameClock::BeginFrame(double real_seconds) {
   unscaled_delta_ = SecondsToTicks(real_seconds);
   unscaled_time_ += unscaled_delta_;
   const double scaled_exact = static_cast<double>(unscaled_delta_) * time_scale_ + scaled_carry_;
-  scaled_delta_ = static_cast<int64_t>(std::floor(scaled_exact));
-  scaled_carry_ = scaled_exact - static_cast<double>(scaled_delta_);
+  if (scaled_exact >= static_cast<double>(maximum_delta_)) {
+    scaled_delta_ = maximum_delta_;  // the rest of a long frame is dropped, its remainder with it
+    scaled_carry_ = 0;
+  } else {
+    scaled_delta_ = static_cast<int64_t>(std::floor(scaled_exact));
+    scaled_carry_ = scaled_exact - static_cast<double>(scaled_delta_);
+  }
   scaled_time_ += scaled_delta_;
   fixed_accumulator_ += scaled_delta_;
   recent_[recent_next_] = scaled_delta_;
@@ -55,6 +60,15 @@ void FrameClock::SetTimeScale(float scale) {
   if (s > 100.0f) s = 100.0f;
   if (s != scale) Log::Warning("time scale " + std::to_string(scale) + " is out of range [0, 100]; using " + std::to_string(s));
   time_scale_ = s;
+}
+
+void FrameClock::SetMaximumDeltaTime(double seconds) {
+  const int64_t t = SecondsToTicks(seconds);
+  if (t <= 0) {
+    Log::Warning("maximum frame time must be positive");
+    return;
+  }
+  maximum_delta_ = t;
 }
 
 void FrameClock::SetFixedDeltaTime(double seconds) {

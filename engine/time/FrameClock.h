@@ -2,6 +2,11 @@
 // The world's clocks, counted in int64 100-ns ticks so that nothing drifts. A frame's length is
 // rounded to the nearest tick; the scaled length carries its sub-tick remainder to the next frame.
 // Game code reads float seconds.
+//
+// One frame advances the scaled clock by at most the maximum frame time (1/3 s by default), so a
+// long frame runs at most that many seconds of fixed steps instead of making the next frame longer
+// still. What a frame loses to the cap is dropped, never caught up later; the real (unscaled) clock
+// always counts the whole frame.
 #include <array>
 #include <cstdint>
 
@@ -38,6 +43,9 @@ class FrameClock {
   // Clamped to [0, 100]; out-of-range values are logged.
   void SetTimeScale(float scale);
   void SetFixedDeltaTime(double seconds);
+  // The most scaled seconds one frame may advance; must be positive (else logged and ignored).
+  float maximumDeltaTime() const { return static_cast<float>(TicksToSeconds(maximum_delta_)); }
+  void SetMaximumDeltaTime(double seconds);
 
   int64_t ScaledTicks() const { return scaled_time_; }
   int64_t UnscaledTicks() const { return unscaled_time_; }
@@ -53,7 +61,8 @@ class FrameClock {
   int64_t unscaled_time_ = 0;
   int64_t scaled_time_ = 0;
   double scaled_carry_ = 0;
-  int64_t fixed_step_ = 200'000;  // 0.02 s
+  int64_t fixed_step_ = 200'000;       // 0.02 s
+  int64_t maximum_delta_ = 3'333'333;  // 1/3 s
   int64_t fixed_time_ = 0;
   int64_t fixed_accumulator_ = 0;
   bool in_fixed_step_ = false;

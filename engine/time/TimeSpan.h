@@ -1,5 +1,5 @@
 #pragma once
-// A signed length of time in 100-ns ticks, as the game's runtime counts it. Components truncate toward
+// A signed length of time in 100-ns ticks. Components truncate toward
 // zero (so a negative span has negative components); totals are ticks divided by the unit as doubles.
 // Results that do not fit in int64 ticks saturate to MinValue/MaxValue and log an error; nothing throws.
 #include <compare>

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
-#include <exception>
 #include <limits>
 #include <string>
 
@@ -68,13 +67,7 @@ bool TweenCore::GoTo(int64_t to, MoveMode mode, const MoveStamp& stamp) {
 bool TweenCore::Fire(const Action& callback, const MoveStamp& stamp) {
   if (callback) {
     const Action call = callback;  // the callback may replace itself
-    try {
-      call();
-    } catch (const std::exception& e) {
-      system->world().ReportContainedException("tween callback", e.what());
-    } catch (...) {
-      system->world().ReportContainedException("tween callback", "unknown error");
-    }
+    system->world().RunContained("tween callback", call);
     // A callback that destroyed a target ends the tween without any further callback.
     if (!stamp.root->killed && !stamp.root->TreeAlive()) stamp.root->DropSilently();
   }

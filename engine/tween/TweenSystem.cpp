@@ -1,7 +1,6 @@
 #include "engine/tween/TweenSystem.h"
 
 #include <algorithm>
-#include <exception>
 
 #include "engine/tween/TweenCore.h"
 
@@ -36,15 +35,8 @@ void TweenSystem::OnTweens() {
       continue;
     }
     if (!core->playing) continue;
-    try {
-      core->Advance(core->unscaled ? clock.UnscaledDeltaTicks() : clock.ScaledDeltaTicks());
-    } catch (const std::exception& e) {
-      world_->ReportContainedException("tween", e.what());
-      core->DropSilently();
-    } catch (...) {
-      world_->ReportContainedException("tween", "unknown error");
-      core->DropSilently();
-    }
+    const int64_t ticks = core->unscaled ? clock.UnscaledDeltaTicks() : clock.ScaledDeltaTicks();
+    if (!world_->RunContained("tween", [&] { core->Advance(ticks); })) core->DropSilently();
   }
   std::erase_if(tweens_, [](const std::shared_ptr<TweenCore>& c) { return c->killed || c->nested; });
 }

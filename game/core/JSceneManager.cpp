@@ -1,11 +1,10 @@
 #include "game/core/JSceneManager.h"
 
-#include <exception>
-
+#include "engine/core/Contained.h"
 #include "engine/core/Log.h"
 #include "engine/task/Waits.h"
-#include "game/data/play/DisplaySetup.h"
 #include "game/data/items/GameConfig.h"
+#include "game/data/play/DisplaySetup.h"
 #include "game/core/JSingletonBehaviour.h"
 
 namespace game {
@@ -117,13 +116,7 @@ void JSceneManager::RunSceneActions(const std::string& scene_name) {
   // logged and the rest still run, so one fault cannot stall later changes.
   for (size_t i = 0; i < sceneActions_[scene_name].size(); ++i) {
     const eng::Action action = sceneActions_[scene_name][i];
-    try {
-      action();
-    } catch (const std::exception& e) {
-      eng::Log::Error("scene action of " + scene_name + " failed: " + e.what());
-    } catch (...) {
-      eng::Log::Error("scene action of " + scene_name + " failed");
-    }
+    eng::Contained("scene action of " + scene_name + " failed", action);
   }
   sceneActions_[scene_name].clear();
 }

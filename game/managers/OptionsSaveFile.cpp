@@ -19,14 +19,7 @@ void OptionsSaveFile::SaveData() {
 
 void OptionsSaveFile::LoadData() {
   const std::string text = SaveManager::Instance().registry.GetText(SaveKeys::Options);
-  std::vector<std::string_view> pieces;
-  for (size_t start = 0;;) {
-    const size_t at = text.find('_', start);
-    pieces.push_back(
-        std::string_view(text).substr(start, at == std::string::npos ? std::string::npos : at - start));
-    if (at == std::string::npos) break;
-    start = at + 1;
-  }
+  const std::vector<std::string_view> pieces = TextUtil::Split(text, '_');
   GameConfig& config = GameConfig::Get();
   if (pieces.size() < 2) {
     config.showDamageNumbers = true;

@@ -22,8 +22,8 @@ class GameServerSlot {
   // The plugged-in server, or null (none plugged in, or its owner destroyed).
   static IGameServer* Get();
   // The owner (a component or a Lifetime object) makes the slot read empty once it dies.
-  static void Set(IGameServer* server, eng::CallbackOwner owner = {});
-  static void Clear() { Set(nullptr); }
+  static void Set(IGameServer* server, eng::CallbackOwner owner);
+  static void Clear() { Set(nullptr, {}); }
 };
 
 }  // namespace game

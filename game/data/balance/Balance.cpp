@@ -1,7 +1,6 @@
 #include "game/data/balance/Balance.h"
 
-#include "game/data/core/ItemCodes.h"
-
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <span>
@@ -9,6 +8,7 @@
 #include "engine/scene/World.h"
 #include "engine/text/Convert.h"
 #include "engine/text/Format.h"
+#include "game/data/core/ItemCodes.h"
 #include "game/data/format/NumberFormat.h"
 #include "game/data/items/MoveAmountController.h"
 #include "game/data/play/PlayerLinks.h"
@@ -83,13 +83,6 @@ double StatCost(int32_t level, int32_t levelCap, double base1000, double base300
     return kLargestDouble;  // a price no wallet reaches
   }
   return std::pow(base, level / divisor) * Bracket(level, 50, 100);
-}
-
-template <class Cost>
-double RoundedSum(int32_t from, int32_t to, Cost cost) {
-  double sum = 0;
-  for (int64_t level = from; level < to; ++level) sum += cost(static_cast<int32_t>(level));
-  return Balance::RoundUpToStep(sum);
 }
 
 }  // namespace
@@ -190,16 +183,41 @@ double Balance::RoundUpToStep(double value) {
   return static_cast<double>(a + a * k);
 }
 
+// The per-level costs grow as a power of level / 20 (or / 10) and only the sum is rounded, so there is
+// no exact closed form in doubles: the walk over the levels is bounded instead, in three ways that
+// leave the sums of the curves above as a walk over every level gives them.
+//  * From kRoundedSumLevelBound on, every curve's power overflows: each cost is infinite (NaN where
+//    the 32-bit bracket wraps to 0), or the largest double for an unknown level cap. Two levels there
+//    make any sum non-finite, so the walk ends two levels past max(from, bound).
+//  * Below −kRoundedSumLevelBound the power underflows to exactly 0. When the cost there is 0, the
+//    levels below add nothing and the walk starts at the bound.
+//  * A sum that is no longer finite stops the walk: +∞ and NaN round to the largest step whatever
+//    follows. (−∞ needs a bracket wrapped negative, beyond two million levels, where the curves mean
+//    nothing; only ranges reaching that far can round otherwise than a full walk.)
+// Whatever the cost, the walk visits at most 2 × bound + 2 levels.
+double Balance::RoundedLevelSum(int32_t from, int32_t to, const std::function<double(int32_t)>& cost) {
+  if (from >= to) return RoundUpToStep(0);
+  constexpr int64_t kBound = kRoundedSumLevelBound;
+  int64_t first = from;
+  if (first < -kBound && cost(static_cast<int32_t>(-kBound - 1)) == 0) first = -kBound;
+  const int64_t last =
+      std::min({static_cast<int64_t>(to), std::max(first, kBound) + 2, first + 2 * kBound + 2});
+  double sum = 0;
+  for (int64_t level = first; level < last && std::isfinite(sum); ++level)
+    sum += cost(static_cast<int32_t>(level));
+  return RoundUpToStep(sum);
+}
+
 double Balance::GetUnitCoinCostRounded(int32_t from, int32_t to) {
-  return RoundedSum(from, to, [](int32_t level) { return GetUnitCoinLevelCost(level); });
+  return RoundedLevelSum(from, to, [](int32_t level) { return GetUnitCoinLevelCost(level); });
 }
 
 double Balance::GetUnitSoulCostRounded(int32_t from, int32_t to) {
-  return RoundedSum(from, to, [](int32_t level) { return GetUnitSoulLevelCost(level); });
+  return RoundedLevelSum(from, to, [](int32_t level) { return GetUnitSoulLevelCost(level); });
 }
 
 double Balance::GetStatCostRounded(int32_t from, int32_t to, int32_t levelCap) {
-  return RoundedSum(from, to, [levelCap](int32_t level) { return GetStatLevelCost(level, levelCap); });
+  return RoundedLevelSum(from, to, [levelCap](int32_t level) { return GetStatLevelCost(level, levelCap); });
 }
 
 double Balance::GetWeaponBoxPrice(int32_t boughtCount) {

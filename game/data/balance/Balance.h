@@ -3,11 +3,12 @@
 // of its arguments and the constant tables below; nothing is saved. Integer arguments are 32-bit; where
 // the game computes a bracket in 32-bit integers it wraps exactly as that arithmetic does.
 #include <array>
-
-#include "game/data/items/ItemAmount.h"
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
+
+#include "game/data/items/ItemAmount.h"
 
 namespace game {
 
@@ -97,6 +98,11 @@ class Balance {
   static double GetUnitCoinCostRounded(int32_t from, int32_t to);
   static double GetUnitSoulCostRounded(int32_t from, int32_t to);
   static double GetStatCostRounded(int32_t from, int32_t to, int32_t levelCap);
+  // The sum behind them: RoundUpToStep of cost(level) summed over from .. to − 1. Whatever the range,
+  // it calls cost at most 2 × kRoundedSumLevelBound + 3 times (Balance.cpp says why the sums of the
+  // cost curves above come out as a walk over every level would give them).
+  static constexpr int32_t kRoundedSumLevelBound = 100000;
+  static double RoundedLevelSum(int32_t from, int32_t to, const std::function<double(int32_t)>& cost);
   // Coins for the next weapon box after `boughtCount` bought.
   static double GetWeaponBoxPrice(int32_t boughtCount);
   // Experience needed for the next equipment level.

@@ -4,25 +4,19 @@
 // in that pass, and one that removes itself makes the next entry skip this pass. Empty callbacks
 // (also those whose owner was destroyed) are dropped when reached. A failing callback is logged and
 // the walk goes on.
-#include <exception>
 #include <string>
 #include <vector>
 
-#include "engine/core/Log.h"
+#include "engine/core/Contained.h"
 #include "engine/event/Callback.h"
 
 namespace game {
 
 namespace detail {
+// A listener's failure is logged and the walk goes on.
 template <class Fn>
 void CallContained(const Fn& fn) {
-  try {
-    fn();
-  } catch (const std::exception& e) {
-    eng::Log::Error(std::string("event listener failed: ") + e.what());
-  } catch (...) {
-    eng::Log::Error("event listener failed");
-  }
+  eng::Contained("event listener failed", fn);
 }
 // Hands an action to the task manager's after-frame queue.
 void QueueAfterFrame(eng::Action action);

@@ -35,9 +35,9 @@ class IOreMaterials {
 class OreMaterialSlot {
  public:
   static IOreMaterials* Get();
-  // The owner makes the slot read empty once it dies.
-  static void Set(IOreMaterials* materials, eng::CallbackOwner owner = {});
-  static void Clear() { Set(nullptr); }
+  // The owner (a component or a Lifetime object) makes the slot read empty once it dies.
+  static void Set(IOreMaterials* materials, eng::CallbackOwner owner);
+  static void Clear() { Set(nullptr, {}); }
 };
 
 }  // namespace game

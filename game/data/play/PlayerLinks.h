@@ -25,8 +25,8 @@ class PlayerLinks {
   static MoveAmountController* Depth();
   static AbilitySet* Abilities();
   // The owner (the squad) makes both read null once it dies.
-  static void Set(MoveAmountController* depth, AbilitySet* abilities, eng::CallbackOwner owner = {});
-  static void Clear() { Set(nullptr, nullptr); }
+  static void Set(MoveAmountController* depth, AbilitySet* abilities, eng::CallbackOwner owner);
+  static void Clear() { Set(nullptr, nullptr, {}); }
 
   // The value of one of the player's abilities, or `fallback` when there is no player or no such
   // ability.

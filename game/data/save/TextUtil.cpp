@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/text/Parse.h"
+#include "engine/text/Split.h"
 #include "engine/text/Utf8.h"
 
 namespace game {
@@ -12,16 +13,8 @@ std::optional<std::vector<std::string>> TextUtil::ParseList(std::string_view tex
   while (!text.empty() && is_brace(text.back())) text.remove_suffix(1);
   if (text.empty()) return std::nullopt;
   std::vector<std::string> parts;
-  size_t start = 0;
-  for (;;) {
-    const size_t comma = text.find(',', start);
-    if (comma == std::string_view::npos) {
-      parts.emplace_back(text.substr(start));
-      return parts;
-    }
-    parts.emplace_back(text.substr(start, comma - start));
-    start = comma + 1;
-  }
+  for (std::string_view part : eng::Split(text, ',')) parts.emplace_back(part);
+  return parts;
 }
 
 int64_t TextUtil::SumWidths(std::span<const int32_t> widths) {
@@ -115,17 +108,7 @@ std::string TextUtil::ClockText(int32_t seconds) {
 }
 
 std::vector<std::string_view> TextUtil::Split(std::string_view text, char separator) {
-  std::vector<std::string_view> pieces;
-  size_t start = 0;
-  for (;;) {
-    const size_t at = text.find(separator, start);
-    if (at == std::string_view::npos) {
-      pieces.push_back(text.substr(start));
-      return pieces;
-    }
-    pieces.push_back(text.substr(start, at - start));
-    start = at + 1;
-  }
+  return eng::Split(text, separator);
 }
 
 }  // namespace game

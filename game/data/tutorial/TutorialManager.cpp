@@ -1,8 +1,8 @@
 #include "game/data/tutorial/TutorialManager.h"
 
 #include <algorithm>
-#include <exception>
 
+#include "engine/core/Contained.h"
 #include "engine/core/Log.h"
 #include "engine/text/Format.h"
 #include "engine/text/Parse.h"
@@ -50,11 +50,10 @@ void RequestSave() { SaveManager::Instance().Save(); }
 void TutorialManager::Setup(Catalogue catalogue) {
   if (SkipTutorial()) return;
   if (catalogue) {
-    try {
-      catalogue(*this);
-    } catch (const std::exception& e) {
-      eng::Log::Error(std::string("가이드 퀘스트 목록을 만들 수 없습니다 : ") + e.what());
-    }
+    eng::Contained([&] { catalogue(*this); },
+                   [](const eng::ContainedFailure& failure) {
+                     eng::Log::Error("가이드 퀘스트 목록을 만들 수 없습니다 : " + std::string(failure.text));
+                   });
   }
   SaveManager::Instance().registry.Register(this);
   BackKeyHandler::Instance().interceptors.push_back(

@@ -28,7 +28,8 @@ class ITutorialBox {
 class TutorialViews {
  public:
   static ITutorialPanel* Panel();
-  static void SetPanel(ITutorialPanel* panel, eng::CallbackOwner owner = {});
+  // The owner (a component or a Lifetime object) makes the panel read null once it dies.
+  static void SetPanel(ITutorialPanel* panel, eng::CallbackOwner owner);
   // The core UI's JTutorialBox, when it is one.
   static ITutorialBox* Box();
   // The UI manager's canvas group, or null.

@@ -66,10 +66,10 @@ TEST(WaitCacheTest, GameTimeWaitsStandStillAtTimeScaleZero) {
   w.log = &log;
   world->Tasks().Start(&w, w.WaitThenMark(300.0f, "saved"));
   world->SetTimeScale(0);
-  world.RunFor(400, 1.0);
+  world.RunFor(400, 0.25);
   EXPECT_TRUE(log.empty());
   world->SetTimeScale(1);
-  world.RunFor(301, 1.0);
+  world.RunFor(301, 0.25);  // frames under the maximum frame time
   EXPECT_THAT(log, testing::ElementsAre("saved"));
 }
 

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <limits>
 #include <string>
+#include <vector>
 
 #include "engine/testing/TestWorld.h"
 #include "game/data/balance/Balance.h"
@@ -136,6 +138,63 @@ TEST(BalanceCostTest, RoundedSumsForRewards) {
   EXPECT_GT(rounded, sum);
   EXPECT_LE(rounded - sum, 10000000);
   EXPECT_EQ(std::fmod(rounded, 10000000), 0);
+}
+
+// The cost curves the rounded sums walk: the coin and soul levels and the stat levels of every cap
+// (an unknown cap prices each level at the largest double).
+struct CostCurve {
+  const char* name;
+  std::function<double(int32_t)> cost;
+};
+std::vector<CostCurve> CostCurves() {
+  std::vector<CostCurve> curves = {{"coin", [](int32_t l) { return Balance::GetUnitCoinLevelCost(l); }},
+                                   {"soul", [](int32_t l) { return Balance::GetUnitSoulLevelCost(l); }}};
+  const struct {
+    const char* name;
+    int32_t cap;
+  } kCaps[] = {{"stat 1000", 1000}, {"stat 3000", 3000}, {"stat 10000", 10000}, {"stat, unknown cap", 7}};
+  for (const auto& c : kCaps)
+    curves.push_back({c.name, [cap = c.cap](int32_t l) { return Balance::GetStatLevelCost(l, cap); }});
+  return curves;
+}
+
+// Whatever the range, the walk calls the cost a bounded number of times.
+TEST(BalanceCostTest, RoundedSumsWalkABoundedNumberOfLevels) {
+  constexpr int32_t kMin = std::numeric_limits<int32_t>::min();
+  constexpr int32_t kMax = std::numeric_limits<int32_t>::max();
+  const struct {
+    int32_t from, to;
+  } kRanges[] = {{kMin, kMax}, {0, kMax}, {kMin, 0}, {kMax - 1, kMax}, {kMin, kMin + 2}, {-150000, 150000}};
+  for (const auto& curve : CostCurves()) {
+    for (const auto& r : kRanges) {
+      SCOPED_TRACE(testing::Message() << curve.name << " over " << r.from << " .. " << r.to);
+      int64_t calls = 0;
+      Balance::RoundedLevelSum(r.from, r.to, [&](int32_t l) {
+        ++calls;
+        return curve.cost(l);
+      });
+      EXPECT_LE(calls, 2 * int64_t{Balance::kRoundedSumLevelBound} + 3);
+    }
+  }
+  EXPECT_EQ(Balance::GetUnitCoinCostRounded(0, kMax), 10000000);  // an infinite price: the largest step
+  EXPECT_EQ(Balance::GetStatCostRounded(kMin, kMax, 7), 10000000);
+}
+
+// The bounded walk gives what a walk over every level gives, on ranges reaching past the bound on
+// both sides.
+TEST(BalanceCostTest, RoundedSumsMatchAFullWalk) {
+  const struct {
+    int32_t from, to;
+  } kRanges[] = {{-150000, 150000}, {-150000, -120000}, {-150000, -99990},
+                 {99990, 150000},   {-30, 5},           {0, 30000}};
+  for (const auto& curve : CostCurves()) {
+    for (const auto& r : kRanges) {
+      SCOPED_TRACE(testing::Message() << curve.name << " over " << r.from << " .. " << r.to);
+      double full = 0;
+      for (int32_t level = r.from; level < r.to; ++level) full += curve.cost(level);
+      EXPECT_EQ(Balance::RoundedLevelSum(r.from, r.to, curve.cost), Balance::RoundUpToStep(full));
+    }
+  }
 }
 
 TEST(BalancePriceTest, WeaponBoxPrice) {

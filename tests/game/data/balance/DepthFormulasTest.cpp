@@ -82,7 +82,7 @@ TEST(DepthFormulasTest, SettlementRewardsReadThePlayer) {
 
   MoveAmountController depth;
   PlayerAbilitySet abilities;
-  PlayerLinks::Set(&depth, &abilities);
+  PlayerLinks::Set(&depth, &abilities, eng::CallbackOwner::Of(&depth));
   depth.SetBestDepth(9999);
   EXPECT_DOUBLE_EQ(Balance::GetRebornGemReward(10000, 2), 0);
   depth.SetBestDepth(10000);

@@ -23,7 +23,7 @@ struct RecordManagerTest : testing::Test {
 
   void SetUp() override {
     depth.LoadTexts("", "");
-    PlayerLinks::Set(&depth, nullptr);
+    PlayerLinks::Set(&depth, nullptr, eng::CallbackOwner::Of(&depth));
   }
   void TearDown() override { PlayerLinks::Clear(); }
 

@@ -76,7 +76,7 @@ TEST(GuideQuestStepTest, StepsReachThePanelAndTheBoxOnceTheyExist) {
   EXPECT_EQ(TutorialViews::Box(), &box);
   step.SetForced(false);
   EXPECT_FALSE(box.forced);
-  TutorialViews::SetPanel(nullptr);
+  TutorialViews::SetPanel(nullptr, {});
 }
 
 }  // namespace

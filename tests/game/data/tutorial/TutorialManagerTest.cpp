@@ -85,13 +85,13 @@ struct TutorialManagerTest : testing::Test {
     ItemRegistry::Register(ItemCodes::Dia, "다이아");
     ItemRegistry::Register(ItemCodes::Coin, "코인");
     depth.LoadTexts("", "");
-    PlayerLinks::Set(&depth, nullptr);
+    PlayerLinks::Set(&depth, nullptr, eng::CallbackOwner::Of(&depth));
     TutorialViews::SetPanel(&panel, eng::CallbackOwner::For(static_cast<const eng::Lifetime*>(&panel)));
     manager.onChanged.Add([this] { journal.push_back("changed " + std::to_string(manager.currentStepId)); });
   }
   void TearDown() override {
     PlayerLinks::Clear();
-    TutorialViews::SetPanel(nullptr);
+    TutorialViews::SetPanel(nullptr, {});
   }
 
   void EnterMine() {

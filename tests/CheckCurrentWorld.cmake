@@ -1,0 +1,16 @@
+# The current world is main-thread state for the app and the game's singleton bases: engine code
+# other than World itself takes its world from its component, system or caller.
+file(GLOB_RECURSE files ${ROOT}/engine/*.h ${ROOT}/engine/*.cpp)
+set(bad "")
+foreach(f ${files})
+  if(f MATCHES "/engine/scene/World\\.(h|cpp)$")
+    continue()
+  endif()
+  file(STRINGS ${f} lines REGEX "World::Current|CurrentOrNull|MakeCurrent")
+  if(lines)
+    list(APPEND bad "${f}")
+  endif()
+endforeach()
+if(bad)
+  message(FATAL_ERROR "engine code reads the current world: ${bad}")
+endif()
