@@ -6,6 +6,11 @@
 #include "game/core/JCoroutineManager.h"
 #include "game/core/JSceneManager.h"
 #include "game/core/JTimeManager.h"
+#include "game/managers/OreTable.h"
+#include "game/ui/JTemplateLoader.h"
+#include "game/ui/MaterialManager.h"
+#include "engine/render/Material.h"
+#include "engine/render/SpriteSet.h"
 #include "game/network/JServer.h"
 #include "game/ui/JInputManager.h"
 
@@ -24,6 +29,28 @@ void BuildSetup(eng::World& w, eng::Scene&) {
   w.CreateObject("JTimeManager").AddComponent<JTimeManager>();
   w.CreateObject("JServer").AddComponent<JServer>();
   w.CreateObject("JInputManager").AddComponent<JInputManager>();
+  // The lookup tables: pooled templates, sprite atlases, item names and ore materials.
+  w.CreateObject("JTemplateLoader").AddComponent<JTemplateLoader>();
+  auto& atlases = w.CreateObject("AtlasRegister").AddComponent<AtlasRegister>();
+  atlases.Atlas_UI_Controller = eng::SpriteAtlas::Register(w, "Atlas/UI_Controller");
+  atlases.Atlas_OreCube = eng::SpriteAtlas::Register(w, "Atlas/OreCube");
+  atlases.Atlas_Skill = eng::SpriteAtlas::Register(w, "Atlas/Skill");
+  atlases.Atlas_EquipItem = eng::SpriteAtlas::Register(w, "Atlas/EquipItem");
+  atlases.Atlas_Relic = eng::SpriteAtlas::Register(w, "Atlas/Relic");
+  atlases.Atlas_Pet = eng::SpriteAtlas::Register(w, "Atlas/Pet");
+  atlases.Atlas_Buff = eng::SpriteAtlas::Register(w, "Atlas/Buff");
+  atlases.Atlas_Character = eng::SpriteAtlas::Register(w, "Atlas/Character");
+  w.CreateObject("RegistItem").AddComponent<RegistItem>();
+  {
+    eng::SceneObject& holder = w.CreateObject("MaterialManager");
+    holder.SetActive(false);
+    auto& materials = holder.AddComponent<MaterialManager>();
+    for (int32_t code : OreTable::Instance().Codes()) {
+      const std::string& key = OreTable::Instance().GetOre(code).resourceName;
+      if (!eng::Material::Find(w, "Materials/" + key)) materials.materials.push_back(eng::Material::Register(w, "Materials/" + key));
+    }
+    holder.SetActive(true);
+  }
   // Rewarded advertisements: the first one loads on the first frame.
   w.CreateObject("JAds").AddComponent<JAds>();
   // The core UI placed in the scene: found by its name, so no second copy is made.
