@@ -1,28 +1,13 @@
 #include "game/network/IGameServer.h"
 
-#include "engine/scene/World.h"
+#include "game/core/OwnedSlot.h"
 
 namespace game {
 
-namespace {
-struct GameServerState {
-  IGameServer* server = nullptr;
-  eng::CallbackOwner owner;
-};
-}  // namespace
-
-IGameServer* GameServerSlot::Get() {
-  eng::World* world = eng::World::CurrentOrNull();
-  if (!world) return nullptr;
-  auto& state = world->Statics<GameServerState>();
-  if (state.server && !state.owner.Alive()) state = {};
-  return state.server;
-}
+IGameServer* GameServerSlot::Get() { return OwnedSlot<IGameServer>::Get(); }
 
 void GameServerSlot::Set(IGameServer* server, eng::CallbackOwner owner) {
-  auto& state = eng::World::Current().Statics<GameServerState>();
-  state.server = server;
-  state.owner = server ? std::move(owner) : eng::CallbackOwner{};
+  OwnedSlot<IGameServer>::Set(server, std::move(owner));
 }
 
 }  // namespace game

@@ -3,31 +3,14 @@
 #include <exception>
 
 #include "engine/core/Log.h"
-#include "game/core/JSingletonBehaviour.h"
+#include "game/core/OwnedSlot.h"
 
 namespace game {
 
-namespace {
-struct EquipBoxViewState {
-  IEquipBoxViews* views = nullptr;
-  eng::CallbackOwner owner;
-};
-}  // namespace
-
-IEquipBoxViews* EquipBoxViews::Get() {
-  EquipBoxViewState* state = Singleton<EquipBoxViewState>::InstanceOrNull();
-  if (!state || !state->views) return nullptr;
-  if (!state->owner.Alive()) {
-    *state = {};
-    return nullptr;
-  }
-  return state->views;
-}
+IEquipBoxViews* EquipBoxViews::Get() { return OwnedSlot<IEquipBoxViews>::Get(); }
 
 void EquipBoxViews::Set(IEquipBoxViews* views, eng::CallbackOwner owner) {
-  EquipBoxViewState& state = Singleton<EquipBoxViewState>::Instance();
-  state.views = views;
-  state.owner = views ? std::move(owner) : eng::CallbackOwner{};
+  OwnedSlot<IEquipBoxViews>::Set(views, std::move(owner));
 }
 
 namespace {

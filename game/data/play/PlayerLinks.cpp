@@ -1,7 +1,7 @@
 #include "game/data/play/PlayerLinks.h"
 
 #include "engine/scene/World.h"
-#include "game/core/JSingletonBehaviour.h"
+#include "game/core/OwnedSlot.h"
 #include "game/data/stats/AbilitySet.h"
 
 namespace game {
@@ -14,17 +14,11 @@ struct PlayerLinkState {
 };
 
 PlayerLinkState* State() {
-  eng::World* world = eng::World::CurrentOrNull();
-  if (!world) return nullptr;
-  auto& state = world->Statics<PlayerLinkState>();
-  if (!state.owner.Alive()) state = {};
-  return &state;
+  PlayerLinkState* state = Singleton<PlayerLinkState>::InstanceOrNull();
+  if (state && !state->owner.Alive()) *state = {};
+  return state;
 }
 
-struct EquipmentLinkState {
-  const IEquippedItems* equipment = nullptr;
-  eng::CallbackOwner owner;
-};
 }  // namespace
 
 MoveAmountController* PlayerLinks::Depth() {
@@ -38,7 +32,7 @@ AbilitySet* PlayerLinks::Abilities() {
 }
 
 void PlayerLinks::Set(MoveAmountController* depth, AbilitySet* abilities, eng::CallbackOwner owner) {
-  auto& state = eng::World::Current().Statics<PlayerLinkState>();
+  PlayerLinkState& state = Singleton<PlayerLinkState>::Instance();
   state.depth = depth;
   state.abilities = abilities;
   state.owner = depth || abilities ? std::move(owner) : eng::CallbackOwner{};
@@ -51,21 +45,14 @@ double PlayerLinks::GetAbilityValue(int32_t code, double fallback) {
 }
 
 const EquipItem* PlayerLinks::GetEquippedItem(int32_t kind) {
-  EquipmentLinkState* state = Singleton<EquipmentLinkState>::InstanceOrNull();
-  if (!state || !state->equipment) return nullptr;
-  if (!state->owner.Alive()) {
-    *state = {};
-    return nullptr;
-  }
-  return state->equipment->GetItem(kind);
+  const IEquippedItems* equipment = OwnedSlot<const IEquippedItems>::Get();
+  return equipment ? equipment->GetItem(kind) : nullptr;
 }
 
 const EquipItem* PlayerLinks::GetEquippedWeapon() { return GetEquippedItem(1); }
 
 void PlayerLinks::SetEquipment(const IEquippedItems* equipment, eng::CallbackOwner owner) {
-  EquipmentLinkState& state = Singleton<EquipmentLinkState>::Instance();
-  state.equipment = equipment;
-  state.owner = equipment ? std::move(owner) : eng::CallbackOwner{};
+  OwnedSlot<const IEquippedItems>::Set(equipment, std::move(owner));
 }
 
 }  // namespace game

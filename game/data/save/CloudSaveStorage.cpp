@@ -5,13 +5,14 @@
 #include "engine/core/Log.h"
 #include "engine/scene/World.h"
 #include "engine/services/Platform.h"
+#include "game/core/JSingletonBehaviour.h"
 #include "game/data/save/SaveRecordForm.h"
 
 namespace game {
 
 namespace {
 
-eng::GamesService& Games() { return eng::Platform::Of(eng::World::Current()).games(); }
+eng::GamesService& Games() { return eng::Platform::Of(SingletonWorld()).games(); }
 
 // An answer of the service that reaches the storage only while the storage lives.
 template <class Result, class Fn>

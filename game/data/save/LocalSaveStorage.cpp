@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/scene/World.h"
+#include "game/core/JSingletonBehaviour.h"
 #include "game/data/save/SaveRecordForm.h"
 
 namespace game {
@@ -71,7 +72,7 @@ eng::StorageResult LocalSaveStorage<T>::KeepReplacedFile(eng::DataFolder& folder
 template <class T>
 eng::StorageResult LocalSaveStorage<T>::Save(const T* record, std::optional<std::string_view> copyName) {
   if (!record) return eng::StorageResult::Failure("no record");
-  eng::DataFolder* folder = eng::World::Current().Data();
+  eng::DataFolder* folder = SingletonWorld().Data();
   if (!folder) return WriteFailed("no data folder");
   const std::string name(PlainName(fileName_));
   if (!eng::DataFolder::IsValidName(name)) return WriteFailed("invalid file name " + fileName_);
@@ -95,7 +96,7 @@ eng::StorageResult LocalSaveStorage<T>::Save(const T* record, std::optional<std:
 
 template <class T>
 std::optional<T> LocalSaveStorage<T>::Load() {
-  eng::DataFolder* folder = eng::World::Current().Data();
+  eng::DataFolder* folder = SingletonWorld().Data();
   if (!folder) return std::nullopt;
   const std::string name(PlainName(fileName_));
   if (!eng::DataFolder::IsValidName(name)) {
@@ -124,7 +125,7 @@ std::optional<T> LocalSaveStorage<T>::Load() {
 
 template <class T>
 std::optional<T> LocalSaveStorage<T>::Peek() const {
-  const eng::DataFolder* folder = eng::World::Current().Data();
+  const eng::DataFolder* folder = SingletonWorld().Data();
   const std::string name(PlainName(fileName_));
   if (!folder || !eng::DataFolder::IsValidName(name)) return std::nullopt;
   if (FileRead<T> main = ReadRecord<T>(*folder, name); main.record) return std::move(main.record);

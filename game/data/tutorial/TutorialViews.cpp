@@ -2,36 +2,22 @@
 
 #include "engine/scene/World.h"
 #include "game/core/JCore_UI.h"
+#include "game/core/OwnedSlot.h"
 
 namespace game {
 
 namespace {
 struct TutorialViewState {
-  ITutorialPanel* panel = nullptr;
-  eng::CallbackOwner panelOwner;
   eng::Ref<eng::CanvasGroup> mainCanvasGroup;
 };
 
-TutorialViewState* State() {
-  eng::World* world = eng::World::CurrentOrNull();
-  return world ? &world->Statics<TutorialViewState>() : nullptr;
-}
+TutorialViewState* State() { return Singleton<TutorialViewState>::InstanceOrNull(); }
 }  // namespace
 
-ITutorialPanel* TutorialViews::Panel() {
-  TutorialViewState* state = State();
-  if (!state || !state->panel) return nullptr;
-  if (!state->panelOwner.Alive()) {
-    state->panel = nullptr;
-    state->panelOwner = {};
-  }
-  return state->panel;
-}
+ITutorialPanel* TutorialViews::Panel() { return OwnedSlot<ITutorialPanel>::Get(); }
 
 void TutorialViews::SetPanel(ITutorialPanel* panel, eng::CallbackOwner owner) {
-  auto& state = eng::World::Current().Statics<TutorialViewState>();
-  state.panel = panel;
-  state.panelOwner = panel ? std::move(owner) : eng::CallbackOwner{};
+  OwnedSlot<ITutorialPanel>::Set(panel, std::move(owner));
 }
 
 ITutorialBox* TutorialViews::Box() {
@@ -46,7 +32,7 @@ eng::CanvasGroup* TutorialViews::MainCanvasGroup() {
 }
 
 void TutorialViews::SetMainCanvasGroup(eng::CanvasGroup* group) {
-  eng::World::Current().Statics<TutorialViewState>().mainCanvasGroup = group;
+  Singleton<TutorialViewState>::Instance().mainCanvasGroup = group;
 }
 
 }  // namespace game
