@@ -32,9 +32,9 @@ class JCoroutineManager : public JSingletonBehaviour<JCoroutineManager> {
  private:
   eng::Task<> DelayedCall(eng::Action action, float time);
 
-  std::map<std::string, eng::TaskHandle> routinesByName_;
-  std::map<int32_t, eng::TaskHandle> routinesById_;
-  bool reportsAfterFrame_ = false;
+  std::map<std::string, eng::TaskHandle> routines_by_name_;
+  std::map<int32_t, eng::TaskHandle> routines_by_id_;
+  bool reports_after_frame_ = false;
 };
 
 }  // namespace game

@@ -81,11 +81,11 @@ eng::Task<> JSceneManager::LoadSceneRoutine(std::string scene_name, eng::LoadSce
 }
 
 void JSceneManager::LoadScene(const std::string& scene_name) {
-  if (isLoading_) {
-    pendingScenes_.push_back(scene_name);
+  if (is_loading_) {
+    pending_scenes_.push_back(scene_name);
     return;
   }
-  isLoading_ = true;
+  is_loading_ = true;
   GameConfig::Get().sceneLoaded = false;
   world().Tasks().Start(this, ChangeScene(scene_name), {}, "ChangeScene");
 }
@@ -93,32 +93,32 @@ void JSceneManager::LoadScene(const std::string& scene_name) {
 eng::Task<> JSceneManager::ChangeScene(std::string scene_name) {
   ShowPanel(true);
   co_await LoadSceneRoutine(scene_name, eng::LoadSceneMode::Single);
-  while (!delayedSteps_.empty()) {
-    Step step = std::move(delayedSteps_.front());
-    delayedSteps_.pop_front();
+  while (!delayed_steps_.empty()) {
+    Step step = std::move(delayed_steps_.front());
+    delayed_steps_.pop_front();
     if (step) co_await step();
   }
   ShowPanel(false);
-  isLoading_ = false;
+  is_loading_ = false;
   GameConfig::Get().sceneLoaded = true;
   RunSceneActions(scene_name);
-  if (!pendingScenes_.empty()) {
-    const std::string next = pendingScenes_.front();
-    pendingScenes_.pop_front();
+  if (!pending_scenes_.empty()) {
+    const std::string next = pending_scenes_.front();
+    pending_scenes_.pop_front();
     LoadScene(next);
   }
 }
 
 void JSceneManager::RunSceneActions(const std::string& scene_name) {
-  auto it = sceneActions_.find(scene_name);
-  if (it == sceneActions_.end()) return;
+  auto it = scene_actions_.find(scene_name);
+  if (it == scene_actions_.end()) return;
   // The count is read before each step: an action added meanwhile is called too. A failing action is
   // logged and the rest still run, so one fault cannot stall later changes.
-  for (size_t i = 0; i < sceneActions_[scene_name].size(); ++i) {
-    const eng::Action action = sceneActions_[scene_name][i];
+  for (size_t i = 0; i < scene_actions_[scene_name].size(); ++i) {
+    const eng::Action action = scene_actions_[scene_name][i];
     eng::Contained("scene action of " + scene_name + " failed", action);
   }
-  sceneActions_[scene_name].clear();
+  scene_actions_[scene_name].clear();
 }
 
 void JSceneManager::AddListOnScene(const std::string& scene_name, eng::Action action) {
@@ -126,7 +126,7 @@ void JSceneManager::AddListOnScene(const std::string& scene_name, eng::Action ac
     action();
     return;
   }
-  auto& list = sceneActions_[scene_name];
+  auto& list = scene_actions_[scene_name];
   for (const auto& a : list)
     if (a.SameAs(action)) return;
   list.push_back(std::move(action));

@@ -29,10 +29,10 @@ class JSceneManager : public eng::Component {
   static JSceneManager* Instance();
 
   void LoadScene(const std::string& scene_name);
-  void DelaySceneLoad(Step step) { delayedSteps_.push_back(std::move(step)); }
+  void DelaySceneLoad(Step step) { delayed_steps_.push_back(std::move(step)); }
   void AddListOnScene(const std::string& scene_name, eng::Action action);
   bool IsSceneNow(const std::string& scene_name) const;
-  bool isLoading() const { return isLoading_; }
+  bool isLoading() const { return is_loading_; }
 
   void Awake() override;
   void Start() override;
@@ -45,10 +45,10 @@ class JSceneManager : public eng::Component {
   void RunSceneActions(const std::string& scene_name);
   void ShowPanel(bool show);
 
-  bool isLoading_ = false;
-  std::deque<Step> delayedSteps_;
-  std::map<std::string, std::vector<eng::Action>> sceneActions_;
-  std::deque<std::string> pendingScenes_;
+  bool is_loading_ = false;
+  std::deque<Step> delayed_steps_;
+  std::map<std::string, std::vector<eng::Action>> scene_actions_;
+  std::deque<std::string> pending_scenes_;
 };
 
 }  // namespace game

@@ -22,7 +22,7 @@ void JTimeManager::Awake() {
 
 eng::Task<> JTimeManager::SecondTicker() {
   for (;;) {
-    co_await oneSecond_;
+    co_await one_second_;
     // A second manager would count every second twice.
     if (IsInstance()) onEventSecond.Invoke();
   }
@@ -110,27 +110,27 @@ void JTimeManager::LoadData(const JSaveFile& file) {
   // An unreadable reset time is long past: the resets run at the next check.
   nextResetTime = TimeUtil::ParseSaveText(file.resetTime);
   playTimeSeconds = std::clamp<int64_t>(file.playTime, 0, kMaxPlayTimeSeconds);
-  loadSaveTime_ = TimeUtil::TryParseSaveText(file.saveTime);
+  load_save_time_ = TimeUtil::TryParseSaveText(file.saveTime);
   if (TimeUtil::IsTimeSet()) {
-    loadPending_ = false;
-    ApplyElapsed(loadSaveTime_);
+    load_pending_ = false;
+    ApplyElapsed(load_save_time_);
     return;
   }
-  loadPending_ = true;
+  load_pending_ = true;
   TimeUtil::onTimeSet().Add(eng::Bind<&JTimeManager::OnClockSetAfterLoad>(this));
 }
 
 void JTimeManager::OnClockSetAfterLoad() {
   if (JCoroutineManager* tasks = JCoroutineManager::Instance())
     tasks->AddOnEventAfterFrame(eng::Bind<&JTimeManager::RemoveLoadCallback>(this));
-  if (!loadPending_) return;
-  loadPending_ = false;
-  ApplyElapsed(loadSaveTime_);
+  if (!load_pending_) return;
+  load_pending_ = false;
+  ApplyElapsed(load_save_time_);
 }
 
 // Only this manager's own callback goes: a resume's resync waiting on the same list stays.
 void JTimeManager::RemoveLoadCallback() {
-  if (!loadPending_) TimeUtil::onTimeSet().Remove(eng::Bind<&JTimeManager::OnClockSetAfterLoad>(this));
+  if (!load_pending_) TimeUtil::onTimeSet().Remove(eng::Bind<&JTimeManager::OnClockSetAfterLoad>(this));
 }
 
 void JTimeManager::ApplyElapsed(std::optional<eng::DateTime> save_time) {
@@ -155,7 +155,7 @@ void JTimeManager::OnApplicationPause(bool paused) {
   }
   if (!fallbackRoutine.IsEmpty()) world().Tasks().Stop(fallbackRoutine);
   fallbackRoutine = world().Tasks().Start(this, DeviceClockFallback(), {}, "DeviceClockFallback");
-  resyncPending_ = true;
+  resync_pending_ = true;
   TimeUtil::onTimeSet().Add(eng::Bind<&JTimeManager::OnResync>(this));
 }
 
@@ -167,7 +167,7 @@ eng::Task<> JTimeManager::DeviceClockFallback() {
 void JTimeManager::OnResync() {
   if (!fallbackRoutine.IsEmpty()) world().Tasks().Stop(fallbackRoutine);
   fallbackRoutine = {};
-  resyncPending_ = false;
+  resync_pending_ = false;
   if (JCoroutineManager* tasks = JCoroutineManager::Instance())
     tasks->AddOnEventAfterFrame(eng::Bind<&JTimeManager::RemoveResync>(this));
   if (pauseTime != eng::DateTime::MinValue()) {
@@ -180,7 +180,7 @@ void JTimeManager::OnResync() {
 
 // A resume made since the callback ran keeps it for its own answer.
 void JTimeManager::RemoveResync() {
-  if (!resyncPending_) TimeUtil::onTimeSet().Remove(eng::Bind<&JTimeManager::OnResync>(this));
+  if (!resync_pending_) TimeUtil::onTimeSet().Remove(eng::Bind<&JTimeManager::OnResync>(this));
 }
 
 }  // namespace game

@@ -83,12 +83,12 @@ class JTimeManager : public JSingletonBehaviour<JTimeManager> {
   // Runs on the task manager's object, so it holds the manager by a handle.
   static eng::Task<> HourTimer(eng::Ref<JTimeManager> self, float seconds);
 
-  eng::Wait oneSecond_ = eng::WaitRealSeconds(1);
+  eng::Wait one_second_ = eng::WaitRealSeconds(1);
   // The save time of the last loaded record, waiting for the clock's first setting.
-  bool loadPending_ = false;
-  std::optional<eng::DateTime> loadSaveTime_;
+  bool load_pending_ = false;
+  std::optional<eng::DateTime> load_save_time_;
   // A resume waits for the clock; its callback is only removed once it has run.
-  bool resyncPending_ = false;
+  bool resync_pending_ = false;
 };
 
 }  // namespace game

@@ -29,8 +29,8 @@ class AtlasRegistry : public Singleton<AtlasRegistry> {
   // The picture, or the fallback (logged) for an unknown code or a name the atlas lacks.
   eng::SpritePtr GetSprite(int code, const std::string& name);
 
-  const eng::SpritePtr& DefaultSprite() const { return defaultSprite_; }
-  void SetDefaultSprite(eng::SpritePtr sprite) { defaultSprite_ = std::move(sprite); }
+  const eng::SpritePtr& DefaultSprite() const { return default_sprite_; }
+  void SetDefaultSprite(eng::SpritePtr sprite) { default_sprite_ = std::move(sprite); }
 
   bool IsRegistered(int code) const { return atlases_.count(code) != 0; }
   // The cached answers of one atlas; null for an unknown code.
@@ -38,8 +38,8 @@ class AtlasRegistry : public Singleton<AtlasRegistry> {
 
  private:
   std::map<int, std::shared_ptr<const eng::SpriteAtlas>> atlases_;
-  std::map<int, std::map<std::string, eng::SpritePtr>> spriteCache_;
-  eng::SpritePtr defaultSprite_;
+  std::map<int, std::map<std::string, eng::SpritePtr>> sprite_cache_;
+  eng::SpritePtr default_sprite_;
 };
 
 }  // namespace game

@@ -10,15 +10,15 @@ BackKeyHandler::BackKeyHandler() {
 }
 
 void BackKeyHandler::PushBackAction(eng::Action action) {
-  for (const auto& a : backActions_)
+  for (const auto& a : back_actions_)
     if (a.SameAs(action)) return;
-  backActions_.push_back(std::move(action));
+  back_actions_.push_back(std::move(action));
 }
 
 void BackKeyHandler::RemoveBackAction(const eng::Action& action) {
-  for (auto it = backActions_.begin(); it != backActions_.end(); ++it) {
+  for (auto it = back_actions_.begin(); it != back_actions_.end(); ++it) {
     if (it->SameAs(action)) {
-      backActions_.erase(it);
+      back_actions_.erase(it);
       return;
     }
   }
@@ -29,8 +29,8 @@ void BackKeyHandler::OnBackKey() {
     const auto interceptor = interceptors[i];
     if (interceptor && interceptor()) return;
   }
-  if (backActions_.empty()) return;
-  const eng::Action top = backActions_.back();
+  if (back_actions_.empty()) return;
+  const eng::Action top = back_actions_.back();
   top();
 }
 

@@ -19,10 +19,10 @@ class BackKeyHandler : public Singleton<BackKeyHandler>, public eng::Lifetime {
   void PushBackAction(eng::Action action);
   void RemoveBackAction(const eng::Action& action);
   void OnBackKey();
-  const std::vector<eng::Action>& backActions() const { return backActions_; }
+  const std::vector<eng::Action>& backActions() const { return back_actions_; }
 
  private:
-  std::vector<eng::Action> backActions_;
+  std::vector<eng::Action> back_actions_;
 };
 
 }  // namespace game

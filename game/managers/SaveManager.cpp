@@ -46,7 +46,7 @@ eng::StorageResult SaveManager::Save(std::string_view) {
 
   const eng::StorageResult local = localStorage.Save(record.get());
   const BuildSettings& build = BuildSettings::Get();
-  if (!cloudKnown_) return local;  // writing now could replace the player's real cloud data
+  if (!cloud_known_) return local;  // writing now could replace the player's real cloud data
   if (build.cloudSave)
     cloudStorage.Save(*record, [](bool ok) { ServerEvents::Get().onCloudSaved.Invoke(ok); });
   if (build.serverSave) serverStorage.Save(*record);
@@ -71,13 +71,13 @@ void SaveManager::OnCloudLoaded(bool ok) {
   const JSaveFile local = local_file.value_or(JSaveFile{});
   const JSaveFile cloud = cloudStorage.loadedFile.value_or(JSaveFile{});
   if (ok) {
-    cloudKnown_ = true;
+    cloud_known_ = true;
     Apply(PickNewer(local, cloud));
     return;
   }
   eng::Log::Error(kCloudLoadFailed);
   // Nothing local to stand in for the unread cloud copy: keep the cloud (and the server) as they are.
-  if (!local_file || local_file->userData.empty()) cloudKnown_ = false;
+  if (!local_file || local_file->userData.empty()) cloud_known_ = false;
   Apply(local);
 }
 

@@ -50,14 +50,14 @@ class SaveManager : public Singleton<SaveManager>, public eng::Lifetime {
   static const JSaveFile& PickNewer(const JSaveFile& local, const JSaveFile& cloud);
 
   // False after a failed cloud read that left no local data to stand in for it.
-  bool IsCloudCopyKnown() const { return cloudKnown_; }
+  bool IsCloudCopyKnown() const { return cloud_known_; }
 
  private:
   void OnCloudLoaded(bool ok);
   void Apply(JSaveFile chosen);
   void ArmAutoSave();
 
-  bool cloudKnown_ = true;
+  bool cloud_known_ = true;
 };
 
 }  // namespace game

@@ -12,8 +12,8 @@ const eng::Wait& WaitCache::WaitSeconds(float seconds) {
     eng::Log::Error("WaitCache: NaN seconds");
     seconds = 0;
   }
-  auto it = secondsWaits_.find(seconds);
-  if (it == secondsWaits_.end()) it = secondsWaits_.emplace(seconds, eng::WaitSeconds(seconds)).first;
+  auto it = seconds_waits_.find(seconds);
+  if (it == seconds_waits_.end()) it = seconds_waits_.emplace(seconds, eng::WaitSeconds(seconds)).first;
   return it->second;
 }
 

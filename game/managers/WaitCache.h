@@ -14,13 +14,13 @@ class WaitCache : public Singleton<WaitCache> {
   // Scaled game time: stands still while the time scale is 0.
   const eng::Wait& WaitSeconds(float seconds);
   // Ends at the end of the frame in which it is awaited.
-  const eng::Wait& EndOfFrame() const { return endOfFrame_; }
+  const eng::Wait& EndOfFrame() const { return end_of_frame_; }
 
-  size_t Count() const { return secondsWaits_.size(); }
+  size_t Count() const { return seconds_waits_.size(); }
 
  private:
-  std::map<float, eng::Wait> secondsWaits_;
-  eng::Wait endOfFrame_ = eng::WaitEndOfFrame();
+  std::map<float, eng::Wait> seconds_waits_;
+  eng::Wait end_of_frame_ = eng::WaitEndOfFrame();
 };
 
 }  // namespace game

@@ -5,16 +5,16 @@
 
 namespace game {
 
-GEventData::GEventData(std::string eventCode_, std::string version_, std::string clientID_,
-                       std::string deviceID_, std::string uid_, std::string jsonData_, std::string jsonData2_)
+GEventData::GEventData(std::string event_code_, std::string version_, std::string client_id_,
+                       std::string device_id_, std::string uid_, std::string json_data_, std::string json_data2_)
     : game(BuildSettings::Get().productName),
-      eventCode(std::move(eventCode_)),
+      eventCode(std::move(event_code_)),
       version(std::move(version_)),
-      clientID(std::move(clientID_)),
-      deviceID(std::move(deviceID_)),
+      clientID(std::move(client_id_)),
+      deviceID(std::move(device_id_)),
       uid(std::move(uid_)),
-      jsonData(std::move(jsonData_)),
-      jsonData2(std::move(jsonData2_)) {}
+      jsonData(std::move(json_data_)),
+      jsonData2(std::move(json_data2_)) {}
 
 std::string GEventData::ToJson() const {
   return eng::JsonWriter()

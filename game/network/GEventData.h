@@ -17,8 +17,8 @@ struct GEventData {
 
   GEventData() = default;
   // `game` comes from the build settings.
-  GEventData(std::string eventCode_, std::string version_, std::string clientID_, std::string deviceID_,
-             std::string uid_, std::string jsonData_, std::string jsonData2_);
+  GEventData(std::string event_code_, std::string version_, std::string client_id_, std::string device_id_,
+             std::string uid_, std::string json_data_, std::string json_data2_);
 
   // {"game":"Delvarin","eventCode":"600",...}: no whitespace, raw UTF-8, JSON escapes only.
   std::string ToJson() const;

@@ -119,7 +119,7 @@ void JServer::ServerConnection::Connect(const JServerInfo& info, eng::Callback<b
   }
   const uint16_t port = *endpoint.port;
 
-  hasSocket_ = true;
+  has_socket_ = true;
   std::weak_ptr<void> alive = LifetimeToken();
   client_.Connect(
       address, port,
@@ -142,7 +142,7 @@ void JServer::ServerConnection::OnSocketConnect(int forAttempt, const eng::TcpCo
 }
 
 void JServer::ServerConnection::OnSocketLost(int forAttempt, const std::string& reason) {
-  if (forAttempt != attempt || !hasSocket_) return;  // an older connection, or closed here
+  if (forAttempt != attempt || !has_socket_) return;  // an older connection, or closed here
   Close();
   const size_t returned = owner_.TakeBackUnsent();
   if (isConnecting) {
@@ -173,12 +173,12 @@ bool JServer::ServerConnection::Send(const std::string& line, std::string_view e
 }
 
 void JServer::ServerConnection::Close() {
-  if (!hasSocket_) return;
+  if (!has_socket_) return;
   client_.Close();
-  hasSocket_ = false;
+  has_socket_ = false;
 }
 
-bool JServer::ServerConnection::IsConnected() const { return hasSocket_ && client_.IsConnected(); }
+bool JServer::ServerConnection::IsConnected() const { return has_socket_ && client_.IsConnected(); }
 
 void JServer::ServerConnection::AddEventHandler(const std::string& code, Handler handler) {
   auto it = handlers.find(code);
@@ -197,9 +197,9 @@ bool JServer::ServerConnection::HasHandler(const std::string& code) const {
 void JServer::ServerConnection::ProcessNextChunk() {
   // A connection the peer ended (or that failed) is closed here, so the next send fails, queues and
   // reconnects instead of writing into nothing.
-  if (hasSocket_ && !isConnecting && !client_.IsConnected()) Close();
+  if (has_socket_ && !isConnecting && !client_.IsConnected()) Close();
   owner_.TakeBackUnsent();
-  if (owner_.flushUnderWay_) owner_.FlushWaiting();
+  if (owner_.flush_under_way_) owner_.FlushWaiting();
 
   std::optional<std::string> chunk = client_.TakeChunk();
   if (!chunk) return;
@@ -253,7 +253,7 @@ void JServer::ServerConnection::Dispatch(std::string_view record) {
     // The clock first: whatever runs on the welcome reads the server's time.
     Contained("서버 시간 설정", [&] { TimeUtil::SetTimeFromText(payload); });
     isConnecting = false;
-    lossLogged_ = false;
+    loss_logged_ = false;
     const eng::Callback<bool> result = onConnectResult;
     Contained("서버 연결 결과", [&] { result(true); });
   }
@@ -316,13 +316,13 @@ void JServer::StartWaitForConnection(int forAttempt) {
 eng::Task<> JServer::WaitForConnection(int forAttempt) {
   ServerConnection& c = *connection;
   int counter = 1;
-  co_await oneSecond_;
+  co_await one_second_;
   while (c.isConnecting && c.attempt == forAttempt) {
     if (BuildSettings::Get().logServerTraffic)
       eng::Log::Error(eng::Format("서버 연결 대기중...{0}초", counter));
     ++counter;
     if (counter > kConnectWaitCount) break;
-    co_await oneSecond_;
+    co_await one_second_;
   }
   // Answered meanwhile (welcome, socket error) or replaced by a newer attempt.
   if (c.attempt != forAttempt || !c.isConnecting) co_return;
@@ -343,8 +343,8 @@ std::string JServer::MakeLine(std::string_view eventCode, std::string_view jsonD
   // A line without data (the keep-alive above all: one before every event, one answering each
   // keep-alive) stays the same while the identity does; a flood of them is answered without
   // writing the same JSON again each time.
-  if (!(lastBareLine_.first == data)) lastBareLine_ = {data, data.ToJson() + "\r\n"};
-  return lastBareLine_.second;
+  if (!(last_bare_line_.first == data)) last_bare_line_ = {data, data.ToJson() + "\r\n"};
+  return last_bare_line_.second;
 }
 
 void JServer::SendGEvent(std::string_view eventCode, std::string_view jsonData, std::string_view jsonData2) {
@@ -362,14 +362,14 @@ void JServer::SendGEvent(std::string_view eventCode, std::string_view jsonData, 
 }
 
 JServer::FlushResult JServer::FlushWaiting() {
-  flushUnderWay_ = false;
+  flush_under_way_ = false;
   if (pendingMessages.empty()) return FlushResult::kDone;
   if (connection->isConnecting) return FlushResult::kWaiting;  // the welcome flushes them
   // Only as much as the socket has room for: the ticks send the rest as room frees, so a long
   // queue never takes the socket's write queue to its cap.
   while (!pendingMessages.empty()) {
     if (!connection->client().HasWriteRoom()) {
-      flushUnderWay_ = true;
+      flush_under_way_ = true;
       return FlushResult::kWaiting;
     }
     const PendingMessage& message = pendingMessages.front();
@@ -391,8 +391,8 @@ void JServer::SendNow(std::string_view eventCode, std::string_view jsonData, std
 
 void JServer::ReportLostConnection() {
   // With sending switched off no connection is lost: every refused line is logged.
-  if (connection->lossLogged_ && !BuildSettings::Get().suppressSend) return;
-  connection->lossLogged_ = true;
+  if (connection->loss_logged_ && !BuildSettings::Get().suppressSend) return;
+  connection->loss_logged_ = true;
   eng::Log::Error(kSendFailed);
 }
 

@@ -124,9 +124,9 @@ class JServer : public JSingletonBehaviour<JServer>, public IGameServer {
 
     JServer& owner_;
     eng::TcpClient client_;
-    bool hasSocket_ = false;
+    bool has_socket_ = false;
     // The loss of the connection since the last welcome is logged already.
-    bool lossLogged_ = false;
+    bool loss_logged_ = false;
     // Held text before this offset is already split into records.
     size_t scanned_ = 0;
   };
@@ -185,11 +185,11 @@ class JServer : public JSingletonBehaviour<JServer>, public IGameServer {
   eng::Task<> TickLoop();
   eng::Task<> WaitForConnection(int forAttempt);
 
-  eng::Wait oneSecond_ = eng::WaitRealSeconds(1.0);
+  eng::Wait one_second_ = eng::WaitRealSeconds(1.0);
   // A flush stopped for want of room in the socket's write queue; the ticks go on with it.
-  bool flushUnderWay_ = false;
+  bool flush_under_way_ = false;
   // The last line without data that MakeLine built, with the event it was built from.
-  mutable std::pair<GEventData, std::string> lastBareLine_;
+  mutable std::pair<GEventData, std::string> last_bare_line_;
 };
 
 }  // namespace game

@@ -58,7 +58,7 @@ void JCore_UI_Wait::OpenWait(const std::string& message, eng::Action on_timeout,
 eng::Task<> JCore_UI_Wait::CountDown(int seconds) {
   for (int left = seconds; left >= 1; --left) {
     if (textCount) textCount->SetText(eng::ToText(left));
-    co_await oneSecond_;
+    co_await one_second_;
   }
   if (textCount)
     textCount->SetText("서버와 통신이 지연되고 있습니다\n우측 상단의 취소 버튼을 통해\n대기 창을 닫을 수 있습니다");

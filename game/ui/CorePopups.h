@@ -69,7 +69,7 @@ class JCore_UI_Wait : public eng::Component {
 
  private:
   eng::Task<> CountDown(int seconds);
-  eng::Wait oneSecond_ = eng::WaitRealSeconds(1.0);
+  eng::Wait one_second_ = eng::WaitRealSeconds(1.0);
 };
 
 class JCore_UI_Confirm : public eng::Component {

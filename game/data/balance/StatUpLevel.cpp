@@ -23,8 +23,8 @@ double StatUpCostTable::GetLevelCost(int32_t level) {
   return static_cast<double>(eng::ToInt64(x));
 }
 
-StatUpLevel::StatUpLevel(int32_t itemCode_)
-    : itemCode(itemCode_), itemValue(InventoryManager::Instance().GetEntry(itemCode_)) {}
+StatUpLevel::StatUpLevel(int32_t item_code_)
+    : itemCode(item_code_), itemValue(InventoryManager::Instance().GetEntry(item_code_)) {}
 
 double StatUpLevel::GetCost(int32_t count) const {
   double cost = 0;

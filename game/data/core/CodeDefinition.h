@@ -69,9 +69,9 @@ class CodeDefinition {
     return definition;
   }
 
-  CodeDefinition& SetIcon(int32_t atlasCode_, std::string spriteName_) {
-    atlasCode = atlasCode_;
-    spriteName = std::move(spriteName_);
+  CodeDefinition& SetIcon(int32_t atlas_code_, std::string sprite_name_) {
+    atlasCode = atlas_code_;
+    spriteName = std::move(sprite_name_);
     return *this;
   }
   // The atlas registry's sprite; its fallback sprite when the atlas or sprite is not registered.
@@ -86,9 +86,9 @@ class CodeDefinition {
  protected:
   static Key MakeKey() { return Key{}; }
   template <class D>
-  static void Finish(const std::shared_ptr<D>& self, int32_t atlasCode_, std::string spriteName_) {
+  static void Finish(const std::shared_ptr<D>& self, int32_t atlas_code_, std::string sprite_name_) {
     CodeDefinitionRegistry::Register(std::shared_ptr<CodeDefinition>(self));
-    self->SetIcon(atlasCode_, std::move(spriteName_));
+    self->SetIcon(atlas_code_, std::move(sprite_name_));
   }
 
   template <class>
@@ -100,12 +100,12 @@ class AbilityDefinition : public CodeDefinition<T> {
   using Base = CodeDefinition<T>;
 
  public:
-  AbilityDefinition(typename Base::Key key, T code_, std::string name_, bool isPercent_, double minValue_,
-                    double maxValue_, std::string description_)
+  AbilityDefinition(typename Base::Key key, T code_, std::string name_, bool is_percent_, double min_value_,
+                    double max_value_, std::string description_)
       : Base(key, std::move(code_), std::move(name_), std::move(description_)),
-        isPercent(isPercent_),
-        minValue(minValue_),
-        maxValue(maxValue_) {}
+        isPercent(is_percent_),
+        minValue(min_value_),
+        maxValue(max_value_) {}
 
   // Note the order: the three ability values come between the name and the description.
   static std::shared_ptr<AbilityDefinition> Create(T code, std::string name, bool isPercent, double minValue,

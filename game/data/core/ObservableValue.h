@@ -15,15 +15,15 @@ namespace game {
 template <class T>
 class ObservableValue : public eng::Lifetime {
  public:
-  explicit ObservableValue(T initial) : defaultValue_(initial), value_(initial) {
+  explicit ObservableValue(T initial) : default_value_(initial), value_(initial) {
     Reset();  // no event exists yet, so nobody hears this
   }
   ObservableValue(const ObservableValue&) = delete;
   ObservableValue& operator=(const ObservableValue&) = delete;
 
   ListenerEvent<T>& OnChanged() {
-    if (!onChanged_) onChanged_ = std::make_unique<ListenerEvent<T>>();
-    return *onChanged_;
+    if (!on_changed_) on_changed_ = std::make_unique<ListenerEvent<T>>();
+    return *on_changed_;
   }
 
   const T& Value() const { return value_; }
@@ -31,13 +31,13 @@ class ObservableValue : public eng::Lifetime {
   // No comparison with the old value: every write notifies.
   void SetValue(T v) {
     value_ = v;
-    if (onChanged_) onChanged_->Invoke(value_);
+    if (on_changed_) on_changed_->Invoke(value_);
   }
 
-  const T& DefaultValue() const { return defaultValue_; }
+  const T& DefaultValue() const { return default_value_; }
   // Changes what the next Reset restores, nothing else.
-  void SetDefaultValue(T v) { defaultValue_ = v; }
-  void Reset() { SetValue(defaultValue_); }
+  void SetDefaultValue(T v) { default_value_ = v; }
+  void Reset() { SetValue(default_value_); }
 
   std::string ToString() const {
     if constexpr (std::is_constructible_v<eng::FormatArg, const T&>)
@@ -47,8 +47,8 @@ class ObservableValue : public eng::Lifetime {
   }
 
  private:
-  std::unique_ptr<ListenerEvent<T>> onChanged_;
-  T defaultValue_;
+  std::unique_ptr<ListenerEvent<T>> on_changed_;
+  T default_value_;
   T value_;
 };
 
@@ -59,8 +59,8 @@ class ObservableFlag : public eng::Lifetime {
   ObservableFlag& operator=(const ObservableFlag&) = delete;
 
   ListenerEvent<bool>& OnChanged() {
-    if (!onChanged_) onChanged_ = std::make_unique<ListenerEvent<bool>>();
-    return *onChanged_;
+    if (!on_changed_) on_changed_ = std::make_unique<ListenerEvent<bool>>();
+    return *on_changed_;
   }
 
   bool Value() const { return value_; }
@@ -68,7 +68,7 @@ class ObservableFlag : public eng::Lifetime {
   void SetValue(bool v) {
     if (v == value_) return;
     value_ = v;
-    if (onChanged_) onChanged_->Invoke(v);
+    if (on_changed_) on_changed_->Invoke(v);
   }
   // Buttons bind to these three directly.
   void SetOn() { SetValue(true); }
@@ -77,7 +77,7 @@ class ObservableFlag : public eng::Lifetime {
 
  private:
   bool value_ = false;
-  std::unique_ptr<ListenerEvent<bool>> onChanged_;
+  std::unique_ptr<ListenerEvent<bool>> on_changed_;
 };
 
 }  // namespace game

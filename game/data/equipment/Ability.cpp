@@ -7,7 +7,7 @@
 namespace game {
 
 Ability::Ability(bool isPercent, double maxValue, double minValue)
-    : maxValue_(maxValue), minValue_(minValue), isPercent_(isPercent) {
+    : max_value_(maxValue), min_value_(minValue), is_percent_(isPercent) {
   onChanged.Add(eng::Bind<&Ability::MarkDirty>(this));
 }
 
@@ -21,9 +21,9 @@ void Ability::Recompute() {
   for (const auto& [source, amount] : contributions_) v += amount;
   for (const Link& link : multipliers_)
     if (!link.alive.expired()) v *= link.ability->Value();
-  if (v < minValue_) v = minValue_;
-  if (v > maxValue_) v = maxValue_;
-  if (isPercent_) v *= 0.01;
+  if (v < min_value_) v = min_value_;
+  if (v > max_value_) v = max_value_;
+  if (is_percent_) v *= 0.01;
   value_ = v;
   dirty_ = false;
 }
@@ -94,7 +94,7 @@ void Ability::AddMultiplier(Ability* ability) {
 }
 
 std::unique_ptr<Ability> Ability::Clone() const {
-  auto copy = std::make_unique<Ability>(isPercent_, maxValue_, minValue_);
+  auto copy = std::make_unique<Ability>(is_percent_, max_value_, min_value_);
   copy->contributions_ = contributions_;
   copy->dirty_ = true;
   return copy;

@@ -37,9 +37,9 @@ class Ability : public eng::Lifetime {
   // Same bounds, flag and contributions, dirty; links and listeners are not copied.
   std::unique_ptr<Ability> Clone() const;
 
-  bool isPercent() const { return isPercent_; }
-  double minValue() const { return minValue_; }
-  double maxValue() const { return maxValue_; }
+  bool isPercent() const { return is_percent_; }
+  double minValue() const { return min_value_; }
+  double maxValue() const { return max_value_; }
   bool dirty() const { return dirty_; }
   // In the order the sources first contributed.
   const std::vector<std::pair<int32_t, double>>& contributions() const { return contributions_; }
@@ -64,10 +64,10 @@ class Ability : public eng::Lifetime {
   std::vector<Link> multipliers_;
   double value_ = 0;
   std::vector<std::pair<int32_t, double>> contributions_;
-  double maxValue_;
-  double minValue_;
+  double max_value_;
+  double min_value_;
   bool dirty_ = false;
-  bool isPercent_;
+  bool is_percent_;
 };
 
 }  // namespace game

@@ -6,13 +6,13 @@
 
 namespace game {
 
-CharacterOptionKind::CharacterOptionKind(int32_t statCode_, int32_t maxRoll_, double baseValue_,
-                                         double gradeStep_, double rollStep_)
-    : statCode(statCode_),
-      maxRoll(maxRoll_),
-      baseValue(baseValue_),
-      gradeStep(gradeStep_),
-      rollStep(rollStep_) {}
+CharacterOptionKind::CharacterOptionKind(int32_t stat_code_, int32_t max_roll_, double base_value_,
+                                         double grade_step_, double roll_step_)
+    : statCode(stat_code_),
+      maxRoll(max_roll_),
+      baseValue(base_value_),
+      gradeStep(grade_step_),
+      rollStep(roll_step_) {}
 
 CharacterOptionKind::Catalogue::Catalogue(std::map<int32_t, CharacterOptionKind> kinds)
     : kinds_(std::move(kinds)) {

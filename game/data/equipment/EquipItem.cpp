@@ -67,7 +67,7 @@ bool ScalesWithUpgrade(int32_t code) { return code == 1 || code == 2 || code == 
 
 }  // namespace
 
-EquipItem::EquipItem(int32_t code, int32_t iconIndex_, int32_t grade_, int32_t level_) {
+EquipItem::EquipItem(int32_t code, int32_t icon_index_, int32_t grade_, int32_t level_) {
   if (code < 10) {
     kind = code;
   } else {
@@ -77,7 +77,7 @@ EquipItem::EquipItem(int32_t code, int32_t iconIndex_, int32_t grade_, int32_t l
   }
   grade = grade_;
   level = level_;
-  if (iconIndex_ != -1) iconIndex = iconIndex_;
+  if (icon_index_ != -1) iconIndex = icon_index_;
 }
 
 std::unique_ptr<EquipItem> EquipItem::FromSaveText(std::string_view text) {

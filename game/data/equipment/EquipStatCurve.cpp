@@ -84,9 +84,9 @@ std::optional<float> Find(const EquipStatCurve::FactorTable& table, WeaponType k
 
 }  // namespace
 
-EquipStatCurve::EquipStatCurve(float baseValue_, float levelRate_, const GradeRow& gradeBase_,
-                               const GradeRow& gradeStep_)
-    : baseValue(baseValue_), gradeBase(gradeBase_), gradeStep(gradeStep_), levelRate(levelRate_) {}
+EquipStatCurve::EquipStatCurve(float base_value_, float level_rate_, const GradeRow& grade_base_,
+                               const GradeRow& grade_step_)
+    : baseValue(base_value_), gradeBase(grade_base_), gradeStep(grade_step_), levelRate(level_rate_) {}
 
 float EquipStatCurve::GetGradeValue(int32_t grade, int32_t roll) const {
   const size_t index = grade < 0 ? 0 : grade < kGradeCount ? static_cast<size_t>(grade) : kGradeCount - 1;

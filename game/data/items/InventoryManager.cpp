@@ -92,8 +92,8 @@ bool InventoryManager::HasEnough(const ItemAmount& amount) const {
 }
 
 double InventoryManager::GetPaidAmount(int itemCode) const {
-  auto it = paidAmounts_.find(itemCode);
-  return it == paidAmounts_.end() ? 0 : it->second;
+  auto it = paid_amounts_.find(itemCode);
+  return it == paid_amounts_.end() ? 0 : it->second;
 }
 
 void InventoryManager::Insert(const ItemAmount& amount) {
@@ -113,7 +113,7 @@ void InventoryManager::Insert(const ItemAmount& amount) {
     entry->Add(amount.amount);
     AnnounceNewItem(entry);
   }
-  if (amount.isPaid) paidAmounts_[code] = ClampedSum(GetPaidAmount(code), amount.amount);
+  if (amount.isPaid) paid_amounts_[code] = ClampedSum(GetPaidAmount(code), amount.amount);
   RaiseChange(code, amount, ItemChangeResult::INSERT);
 }
 
@@ -132,10 +132,10 @@ bool InventoryManager::Use(const ItemAmount& amount) {
     return false;
   }
   auto entry = FindEntry(code);
-  auto paid = paidAmounts_.find(code);
-  const double free = entry->GetAmount() - (paid == paidAmounts_.end() ? 0 : paid->second);
+  auto paid = paid_amounts_.find(code);
+  const double free = entry->GetAmount() - (paid == paid_amounts_.end() ? 0 : paid->second);
   entry->Subtract(amount.amount);
-  if (paid != paidAmounts_.end() && free < amount.amount) paid->second -= amount.amount - free;
+  if (paid != paid_amounts_.end() && free < amount.amount) paid->second -= amount.amount - free;
   RaiseChange(code, amount, ItemChangeResult::USE);
   return true;
 }
@@ -149,7 +149,7 @@ bool InventoryManager::UseAll(std::span<const ItemAmount> amounts) {
 
 void InventoryManager::ResetAll() {
   for (auto& [code, entry] : entries_) entry->SetStoredAmount(entry->StoredAmount() < 0 ? -1 : 0);
-  paidAmounts_.clear();
+  paid_amounts_.clear();
 }
 
 // --- Saving ---
@@ -188,7 +188,7 @@ std::string InventoryManager::AmountsText() const {
 
 std::string InventoryManager::PaidText() const {
   std::vector<std::string> pairs;
-  for (const auto& [code, paid] : paidAmounts_) {
+  for (const auto& [code, paid] : paid_amounts_) {
     pairs.push_back(std::to_string(code));
     pairs.push_back(eng::Format("{0:0}", paid));
   }
@@ -206,7 +206,7 @@ void InventoryManager::LoadPaid(const std::string& text) {
       eng::Log::Error("Inventory Paid : 음수 수량 " + std::to_string(code));
       return;
     }
-    if (!paidAmounts_.emplace(code, amount).second)
+    if (!paid_amounts_.emplace(code, amount).second)
       eng::Log::Error("Inventory Paid : 중복된 아이템 코드 " + std::to_string(code));
   });
 }

@@ -77,7 +77,7 @@ class InventoryManager : public ISaveFile {
 
   std::map<int, std::shared_ptr<ItemRef>> definitions_;
   std::map<int, std::shared_ptr<InventoryEntry>> entries_;
-  std::map<int, double> paidAmounts_;
+  std::map<int, double> paid_amounts_;
   bool registered_ = false;
 };
 

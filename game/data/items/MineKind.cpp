@@ -9,7 +9,7 @@ namespace game {
 
 MineKind::MineKind(const std::vector<int32_t>& oreCodes, int32_t fillerWeight, int32_t pairWeight,
                    int32_t metresPerMix)
-    : metresPerMix_(metresPerMix) {
+    : metres_per_mix_(metresPerMix) {
   if (oreCodes.size() < 3) return;
   const int32_t filler = oreCodes[0];
   const size_t last_pair = oreCodes.size() - 1;
@@ -33,9 +33,9 @@ MineKind::MineKind(const std::vector<int32_t>& oreCodes, int32_t fillerWeight, i
 }
 
 const OrePool& MineKind::GetOreMix(int32_t metres) const {
-  if (oreMixes.empty()) return emptyMix_;
+  if (oreMixes.empty()) return empty_mix_;
   const int64_t count = static_cast<int64_t>(oreMixes.size());
-  const int64_t k = std::max<int64_t>(metres, 0) / metresPerMix_ % count;
+  const int64_t k = std::max<int64_t>(metres, 0) / metres_per_mix_ % count;
   return oreMixes[static_cast<size_t>(k)];
 }
 

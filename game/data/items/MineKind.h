@@ -27,7 +27,7 @@ class MineKind {
   // "{0} {1}M": the name, a blank, the level and "M".
   std::string ToString() const;
 
-  int32_t MetresPerMix() const { return metresPerMix_; }
+  int32_t MetresPerMix() const { return metres_per_mix_; }
 
   int32_t level = 1;
   std::vector<OrePool> oreMixes;
@@ -38,8 +38,8 @@ class MineKind {
            int32_t metresPerMix);
 
  private:
-  int32_t metresPerMix_;
-  OrePool emptyMix_;
+  int32_t metres_per_mix_;
+  OrePool empty_mix_;
 };
 
 class NormalMine : public MineKind {

@@ -18,7 +18,7 @@ ModeEnergy::ModeEnergy(int32_t itemCode) : itemCode(itemCode) {
 }
 
 void ModeEnergy::LoadEnergy(const std::string& text) {
-  startPending_ = false;
+  start_pending_ = false;
   if (text.empty()) {
     // A new player: full once the wallet has been loaded in this frame.
     if (JCoroutineManager* tasks = JCoroutineManager::Instance())
@@ -72,8 +72,8 @@ void ModeEnergy::OnSecond() {
   // Before the server time is known Now is near year 1: a clock measured against it would pay out
   // thousands of years at once when the real time arrives.
   if (!TimeUtil::IsTimeSet()) return;
-  if (startPending_) {
-    startPending_ = false;
+  if (start_pending_) {
+    start_pending_ = false;
     lastChargeTime = TimeUtil::Now();
     return;
   }
@@ -87,10 +87,10 @@ void ModeEnergy::OnEnergyChanged(ItemChange change) {
   if (change.result == ItemChangeResult::USE && lastChargeTime >= TimeUtil::farFuture() &&
       amount < maxEnergy) {
     lastChargeTime = TimeUtil::Now();
-    startPending_ = !TimeUtil::IsTimeSet();
+    start_pending_ = !TimeUtil::IsTimeSet();
   } else if (change.result == ItemChangeResult::INSERT && amount >= maxEnergy) {
     lastChargeTime = TimeUtil::farFuture();
-    startPending_ = false;
+    start_pending_ = false;
   }
 }
 

@@ -55,7 +55,7 @@ class ModeEnergy : public eng::Lifetime {
 
  private:
   // The clock started before the game clock was known; it restarts at the first known time.
-  bool startPending_ = false;
+  bool start_pending_ = false;
 };
 
 }  // namespace game

@@ -8,8 +8,8 @@
 
 namespace game {
 
-StatValue::StatValue(int32_t optionCode_, double value_)
-    : optionCode(optionCode_), value(value_), optionInfo(StatKinds::Find(optionCode_)) {}
+StatValue::StatValue(int32_t option_code_, double value_)
+    : optionCode(option_code_), value(value_), optionInfo(StatKinds::Find(option_code_)) {}
 
 std::string StatValue::GetValueText() const {
   return FormatStatValue(value, optionInfo && optionInfo->isPercent, false);
@@ -32,8 +32,8 @@ std::string StatValue::FormatStatValue(double value, bool isPercent, bool withPl
   return text;
 }
 
-AdBuffInfo::AdBuffInfo(int32_t buffCode_, std::string name_, std::string description_, double value_)
-    : buffCode(buffCode_), name(std::move(name_)), description(std::move(description_)), value(value_) {
+AdBuffInfo::AdBuffInfo(int32_t buff_code_, std::string name_, std::string description_, double value_)
+    : buffCode(buff_code_), name(std::move(name_)), description(std::move(description_)), value(value_) {
   if (value < 1) {
     eng::Log::Error("버프 Value는 1이상이여야 합니다 " + eng::ToText(value));
     value = 1;

@@ -36,7 +36,7 @@ struct StatValue {
 
  private:
   struct NoLookup {};
-  StatValue(NoLookup, int32_t optionCode_, double value_) : optionCode(optionCode_), value(value_) {}
+  StatValue(NoLookup, int32_t option_code_, double value_) : optionCode(option_code_), value(value_) {}
 };
 
 struct AdBuffInfo {

@@ -12,11 +12,11 @@
 
 namespace game {
 
-StatEntry::StatEntry(int32_t unlockDistance_, int32_t maxLevel_, int32_t abilityCode_, double valuePerLevel_)
-    : unlockDistance(unlockDistance_),
-      maxLevel(maxLevel_),
-      abilityCode(abilityCode_),
-      valuePerLevel(valuePerLevel_) {}
+StatEntry::StatEntry(int32_t unlock_distance_, int32_t max_level_, int32_t ability_code_, double value_per_level_)
+    : unlockDistance(unlock_distance_),
+      maxLevel(max_level_),
+      abilityCode(ability_code_),
+      valuePerLevel(value_per_level_) {}
 
 void StatEntry::SetLevel(int32_t value) {
   level = std::max(value, 0);

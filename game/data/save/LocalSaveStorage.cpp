@@ -74,8 +74,8 @@ eng::StorageResult LocalSaveStorage<T>::Save(const T* record, std::optional<std:
   if (!record) return eng::StorageResult::Failure("no record");
   eng::DataFolder* folder = SingletonWorld().Data();
   if (!folder) return WriteFailed("no data folder");
-  const std::string name(PlainName(fileName_));
-  if (!eng::DataFolder::IsValidName(name)) return WriteFailed("invalid file name " + fileName_);
+  const std::string name(PlainName(file_name_));
+  if (!eng::DataFolder::IsValidName(name)) return WriteFailed("invalid file name " + file_name_);
   std::string why;
   const std::optional<std::string> bytes = SaveRecordForm<T>::ToLocal(*record, &why);
   if (!bytes) return WriteFailed(why);
@@ -98,9 +98,9 @@ template <class T>
 std::optional<T> LocalSaveStorage<T>::Load() {
   eng::DataFolder* folder = SingletonWorld().Data();
   if (!folder) return std::nullopt;
-  const std::string name(PlainName(fileName_));
+  const std::string name(PlainName(file_name_));
   if (!eng::DataFolder::IsValidName(name)) {
-    eng::Log::Error(std::string(kSaveReadFailed) + "invalid file name " + fileName_);
+    eng::Log::Error(std::string(kSaveReadFailed) + "invalid file name " + file_name_);
     return std::nullopt;
   }
   FileRead<T> main = ReadRecord<T>(*folder, name);
@@ -126,7 +126,7 @@ std::optional<T> LocalSaveStorage<T>::Load() {
 template <class T>
 std::optional<T> LocalSaveStorage<T>::Peek() const {
   const eng::DataFolder* folder = SingletonWorld().Data();
-  const std::string name(PlainName(fileName_));
+  const std::string name(PlainName(file_name_));
   if (!folder || !eng::DataFolder::IsValidName(name)) return std::nullopt;
   if (FileRead<T> main = ReadRecord<T>(*folder, name); main.record) return std::move(main.record);
   return ReadRecord<T>(*folder, name + std::string(kBackupSuffix)).record;

@@ -25,9 +25,9 @@ class LocalSaveStorage {
 
   // The name as the save system gives it ("/LocalPlayerData.dat"): a leading separator, then a plain
   // file name.
-  explicit LocalSaveStorage(std::string fileName) : fileName_(std::move(fileName)) {}
+  explicit LocalSaveStorage(std::string fileName) : file_name_(std::move(fileName)) {}
 
-  const std::string& fileName() const { return fileName_; }
+  const std::string& fileName() const { return file_name_; }
 
   // Writes the record; with a copy name ([A-Za-z0-9_-]+), once more to the file name + "_" + copy
   // name. The result is the main file's: a missing record writes nothing and fails without a log; any
@@ -42,7 +42,7 @@ class LocalSaveStorage {
  private:
   eng::StorageResult KeepReplacedFile(eng::DataFolder& folder, const std::string& name);
 
-  std::string fileName_;
+  std::string file_name_;
   // The file failed its last read: it is moved aside before anything is written over it.
   bool unreadable_ = false;
 };

@@ -61,8 +61,8 @@ void SaveFileRegistry::Register(ISaveFile* owner) {
     return;
   }
   // Owners register during start-up; one registered after the record was applied misses that load.
-  assert(!saveFile_ && "ISaveFile registered after the save record was applied");
-  if (saveFile_) eng::Log::Error("세이브 데이터 적용 후 등록된 ISaveFile입니다 " + owner->ToString());
+  assert(!save_file_ && "ISaveFile registered after the save record was applied");
+  if (save_file_) eng::Log::Error("세이브 데이터 적용 후 등록된 ISaveFile입니다 " + owner->ToString());
   owners_.push_back(Owner{owner, owner->LifetimeToken()});
 }
 
@@ -114,11 +114,11 @@ void SaveFileRegistry::FromPairList(std::span<const std::string> list) {
 }
 
 void SaveFileRegistry::CaptureSaveFile() {
-  if (!saveFile_) {
+  if (!save_file_) {
     eng::Log::Error("적용된 세이브 파일이 없어 저장할 수 없습니다");
     return;
   }
-  JSaveFile& file = *saveFile_;
+  JSaveFile& file = *save_file_;
   if (JTimeManager* time = JTimeManager::Instance()) time->SaveData(file);
   file.version = GameConfig::Get().dataVersion;
   file.clientID = GameConfig::ClientId();
@@ -181,16 +181,16 @@ void SaveFileRegistry::MakeRoom(JSaveFile& file) {
 }
 
 std::shared_ptr<JSaveFile> SaveFileRegistry::GetSaveFile() {
-  if (recordRefused_) {
+  if (record_refused_) {
     eng::Log::Error("상위 버전의 데이터가 있어 저장하지 않습니다");
     return nullptr;
   }
-  if (!saveFile_) {
+  if (!save_file_) {
     eng::Log::Error("적용된 세이브 파일이 없어 저장할 수 없습니다");
     return nullptr;
   }
   CaptureSaveFile();
-  return saveFile_;
+  return save_file_;
 }
 
 void SaveFileRegistry::LoadOwner(const Owner& o) {
@@ -211,15 +211,15 @@ void SaveFileRegistry::ApplySaveFile(std::shared_ptr<JSaveFile> record) {
   GameConfig& config = GameConfig::Get();
   if (config.dataVersion < record->version) {
     config.saveBlocked = true;
-    recordRefused_ = true;
+    record_refused_ = true;
     eng::Log::Warning(eng::Format("상위 버전의 세이브 데이터를 거부합니다 : 데이터 버전 {0}, 게임 버전 {1}",
                                   record->version, config.dataVersion));
     JCore_UI::ShowBlock(kNewerVersionText);
     return;
   }
-  saveFile_ = std::move(record);
-  recordRefused_ = false;
-  FromPairList(saveFile_->userData);
+  save_file_ = std::move(record);
+  record_refused_ = false;
+  FromPairList(save_file_->userData);
   {
     struct Applying {
       bool& flag;
@@ -230,7 +230,7 @@ void SaveFileRegistry::ApplySaveFile(std::shared_ptr<JSaveFile> record) {
       const Owner owner = owners_[i];  // a copy: the list may grow under the call
       LoadOwner(owner);
     }
-    if (JTimeManager* time = JTimeManager::Instance()) time->LoadData(*saveFile_);
+    if (JTimeManager* time = JTimeManager::Instance()) time->LoadData(*save_file_);
   }
   config.dataLoaded = true;
   OnLoaded.Invoke();

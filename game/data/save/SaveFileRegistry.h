@@ -50,11 +50,11 @@ class SaveFileRegistry {
   ActionList OnLoaded;
 
   // A record of a newer build was refused; only a later successful apply clears it.
-  bool IsRecordRefused() const { return recordRefused_; }
+  bool IsRecordRefused() const { return record_refused_; }
   // True while ApplySaveFile loads the owners (what they announce then is the saved state coming back,
   // not something new).
   bool IsApplying() const { return applying_; }
-  const std::shared_ptr<JSaveFile>& saveFile() const { return saveFile_; }
+  const std::shared_ptr<JSaveFile>& saveFile() const { return save_file_; }
   const std::map<int32_t, std::string>& texts() const { return texts_; }
   size_t OwnerCount() const { return owners_.size(); }
 
@@ -68,9 +68,9 @@ class SaveFileRegistry {
   void MakeRoom(JSaveFile& file);
 
   std::map<int32_t, std::string> texts_;
-  std::shared_ptr<JSaveFile> saveFile_;
+  std::shared_ptr<JSaveFile> save_file_;
   std::vector<Owner> owners_;
-  bool recordRefused_ = false;
+  bool record_refused_ = false;
   // The keys the owners set during the current capture.
   bool capturing_ = false;
   std::set<int32_t> written_;

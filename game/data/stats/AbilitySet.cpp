@@ -7,17 +7,17 @@ namespace game {
 
 void AbilitySet::AddAbility(int32_t code, std::unique_ptr<Ability> ability) {
   if (!ability) return;
-  if (byCode_.count(code)) {
+  if (by_code_.count(code)) {
     eng::Log::Error("이미 등록된 ability 입니다 " + eng::ToText(code));
     return;
   }
-  byCode_.emplace(code, ability.get());
+  by_code_.emplace(code, ability.get());
   abilities_.emplace_back(code, std::move(ability));
 }
 
 Ability* AbilitySet::FindOwn(int32_t code) const {
-  auto it = byCode_.find(code);
-  return it == byCode_.end() ? nullptr : it->second;
+  auto it = by_code_.find(code);
+  return it == by_code_.end() ? nullptr : it->second;
 }
 
 Ability* AbilitySet::GetAbility(int32_t code) { return FindOwn(code); }

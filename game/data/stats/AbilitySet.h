@@ -48,7 +48,7 @@ class AbilitySet {
 
  private:
   std::vector<std::pair<int32_t, std::unique_ptr<Ability>>> abilities_;
-  std::map<int32_t, Ability*> byCode_;
+  std::map<int32_t, Ability*> by_code_;
 };
 
 }  // namespace game

@@ -14,7 +14,7 @@
 namespace game {
 
 SupplyItemGroup::SupplyItemGroup(int32_t kind_, const int32_t* slotCount)
-    : kind(kind_), slotCount_(slotCount) {
+    : kind(kind_), slot_count_(slotCount) {
   for (int32_t grade = 0; grade < SupplyItemKind::kGradeCount; ++grade)
     for (int32_t index = 0; index < SupplyItemKind::kIndexCount; ++index)
       AddItem(SupplyItem(kind, grade, index));

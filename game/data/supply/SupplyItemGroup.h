@@ -61,7 +61,7 @@ class SupplyItemGroup {
   void LoadItems(std::string_view text);
   void LoadEquipped(std::string_view text);
 
-  int32_t SlotCount() const { return slotCount_ ? *slotCount_ : 1; }
+  int32_t SlotCount() const { return slot_count_ ? *slot_count_ : 1; }
 
   const int32_t kind;
   std::map<int32_t, SupplyItem> items;
@@ -71,7 +71,7 @@ class SupplyItemGroup {
   // The item is one of this group's own.
   bool Holds(const SupplyItem* item) const;
 
-  const int32_t* slotCount_;
+  const int32_t* slot_count_;
 };
 
 }  // namespace game

@@ -30,8 +30,8 @@ size_t At(int32_t n) { return static_cast<size_t>(n); }
 
 }  // namespace
 
-SupplyItemKind::SupplyItemKind(LocalizedName kindName_, int32_t abilityCode_)
-    : kindName(std::move(kindName_)), abilityCode(abilityCode_) {}
+SupplyItemKind::SupplyItemKind(LocalizedName kind_name_, int32_t ability_code_)
+    : kindName(std::move(kind_name_)), abilityCode(ability_code_) {}
 
 int32_t SupplyItemKind::GetOwnedValue(int32_t grade, int32_t index) const {
   return TableValue(grade, index) / 5;

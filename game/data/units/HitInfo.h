@@ -10,8 +10,8 @@ namespace game {
 class JUnit;
 
 struct HitInfo {
-  HitInfo(JUnit* attacker_, JUnit* target_, std::string skillCode_, eng::Vector3 point_)
-      : attacker(attacker_), target(target_), point(point_), skillCode(std::move(skillCode_)) {}
+  HitInfo(JUnit* attacker_, JUnit* target_, std::string skill_code_, eng::Vector3 point_)
+      : attacker(attacker_), target(target_), point(point_), skillCode(std::move(skill_code_)) {}
 
   JUnit* attacker;
   JUnit* target;

@@ -9,8 +9,8 @@
 namespace game {
 
 struct SkillActivation {
-  SkillActivation(float timeValue_, int32_t number_, eng::Callback<HitInfo> onHit_)
-      : number(number_), timeValue(timeValue_), onHit(std::move(onHit_)) {}
+  SkillActivation(float time_value_, int32_t number_, eng::Callback<HitInfo> on_hit_)
+      : number(number_), timeValue(time_value_), onHit(std::move(on_hit_)) {}
 
   int32_t number;
   float timeValue;

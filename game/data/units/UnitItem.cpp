@@ -13,8 +13,8 @@ struct UnitCountEvent {
 };
 }  // namespace
 
-UnitItem::UnitItem(int32_t grade_, int32_t level_, WeaponType unitType_)
-    : unitType(unitType_), grade(grade_), level(level_), typeProfile(&WeaponTypeProfile::Get(unitType_)) {}
+UnitItem::UnitItem(int32_t grade_, int32_t level_, WeaponType unit_type_)
+    : unitType(unit_type_), grade(grade_), level(level_), typeProfile(&WeaponTypeProfile::Get(unit_type_)) {}
 
 int32_t UnitItem::MakeCode(int32_t grade, int32_t level, WeaponType unitType) {
   return grade * 100 + level * 10 + ToNumber(unitType);

@@ -56,8 +56,8 @@ int32_t FirstEffectRow(WeaponType type) {
 
 // --- WeaponTypeProfile ---
 
-WeaponTypeProfile::WeaponTypeProfile(std::string displayName_, std::string typeKey_)
-    : displayName(std::move(displayName_)), typeKey(std::move(typeKey_)) {}
+WeaponTypeProfile::WeaponTypeProfile(std::string display_name_, std::string type_key_)
+    : displayName(std::move(display_name_)), typeKey(std::move(type_key_)) {}
 
 const WeaponTypeProfile& WeaponTypeProfile::Get(WeaponType type) {
   const Registry& registry = GetRegistry();
@@ -136,12 +136,12 @@ float WeaponTypeProfile::GetExplodeRange(int32_t grade, int32_t level) const {
 
 // --- GradedWeaponProfile ---
 
-GradedWeaponProfile::GradedWeaponProfile(WeaponType type, std::string displayName_, std::string typeKey_,
+GradedWeaponProfile::GradedWeaponProfile(WeaponType type, std::string display_name_, std::string type_key_,
                                          int32_t firstEffectRow,
                                          const std::array<const char*, kGradeCount>& names,
                                          const std::array<const char*, kGradeCount>& appearanceTexts,
                                          int32_t modelNumber)
-    : WeaponTypeProfile(std::move(displayName_), std::move(typeKey_)),
+    : WeaponTypeProfile(std::move(display_name_), std::move(type_key_)),
       type_(type),
       first_effect_row_(firstEffectRow) {
   for (int32_t grade = 0; grade < kGradeCount; ++grade) {

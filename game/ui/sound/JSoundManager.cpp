@@ -34,8 +34,8 @@ std::optional<std::pair<float, float>> ParseVolumes(std::string_view text) {
 
 void JSoundManager::Awake() {
   JSingletonBehaviour::Awake();
-  audioBGM_ = &MakeSource("BGM", true);
-  audioSFX_ = &MakeSource("SFX", false);
+  audio_bgm_ = &MakeSource("BGM", true);
+  audio_sfx_ = &MakeSource("SFX", false);
   // One listener in the world, on the accessor's manager.
   if (IsInstance()) gameObject().AddComponent<eng::AudioListener>();
 }
@@ -68,10 +68,10 @@ const eng::AudioClipPtr* JSoundManager::FindClip(int32_t code) const {
 
 void JSoundManager::PlayOneShot(int32_t code, float volumeScale) {
   const eng::AudioClipPtr* clip = FindClip(code);
-  if (!clip || !audioSFX_) return;
+  if (!clip || !audio_sfx_) return;
   // A muted effect volume plays nothing at all.
-  if (audioSFX_->volume() == 0.0f) return;
-  audioSFX_->PlayOneShot(*clip, volumeScale);
+  if (audio_sfx_->volume() == 0.0f) return;
+  audio_sfx_->PlayOneShot(*clip, volumeScale);
 }
 
 void JSoundManager::PlayOneShotCoolTime(int32_t code, float coolTime, float volumeScale) {
@@ -98,34 +98,34 @@ void JSoundManager::PlayOneShotRandomCoolTime(std::span<const int32_t> codes, fl
 
 void JSoundManager::PlayBGM(int32_t code) {
   const eng::AudioClipPtr* clip = FindClip(code);
-  if (!clip || !audioBGM_) return;
-  if (audioBGM_->clip() == *clip) return;  // the music goes on uninterrupted
-  audioBGM_->SetClip(*clip);
-  if (!isPaused) audioBGM_->Play();
+  if (!clip || !audio_bgm_) return;
+  if (audio_bgm_->clip() == *clip) return;  // the music goes on uninterrupted
+  audio_bgm_->SetClip(*clip);
+  if (!isPaused) audio_bgm_->Play();
 }
 
 void JSoundManager::Pause() {
-  if (audioBGM_) {
-    audioBGM_->Pause();
-    audioBGM_->SetMute(true);
+  if (audio_bgm_) {
+    audio_bgm_->Pause();
+    audio_bgm_->SetMute(true);
   }
-  if (audioSFX_) audioSFX_->SetMute(true);
+  if (audio_sfx_) audio_sfx_->SetMute(true);
   isPaused = true;
 }
 
 void JSoundManager::UnPause() {
-  if (audioBGM_) {
-    audioBGM_->UnPause();
-    audioBGM_->Play();
-    audioBGM_->SetMute(false);
+  if (audio_bgm_) {
+    audio_bgm_->UnPause();
+    audio_bgm_->Play();
+    audio_bgm_->SetMute(false);
   }
-  if (audioSFX_) audioSFX_->SetMute(false);
+  if (audio_sfx_) audio_sfx_->SetMute(false);
   isPaused = false;
 }
 
 void JSoundManager::SaveData() {
-  const float music = audioBGM_ ? audioBGM_->volume() : 1.0f;
-  const float effects = audioSFX_ ? audioSFX_->volume() : 1.0f;
+  const float music = audio_bgm_ ? audio_bgm_->volume() : 1.0f;
+  const float effects = audio_sfx_ ? audio_sfx_->volume() : 1.0f;
   SaveManager::Instance().registry.SetText(SaveKeys::Sound, eng::ToText(music) + "_" + eng::ToText(effects));
 }
 
@@ -141,8 +141,8 @@ void JSoundManager::LoadData() {
       eng::Log::Error("JSoundManager LoadData : 볼륨 텍스트를 읽을 수 없습니다 -> 1, 1");
     }
   }
-  if (audioBGM_) audioBGM_->SetVolume(music);
-  if (audioSFX_) audioSFX_->SetVolume(effects);
+  if (audio_bgm_) audio_bgm_->SetVolume(music);
+  if (audio_sfx_) audio_sfx_->SetVolume(effects);
 }
 
 }  // namespace game

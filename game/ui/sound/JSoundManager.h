@@ -24,8 +24,8 @@ class JSoundManager : public JSingletonBehaviour<JSoundManager>, public ISaveFil
   static constexpr const char* kNotFound = "사운드 클립을 찾을 수 없습니다 : ";
   static constexpr const char* kDuplicate = "사운드 클립 중복 등록 시도 : ";
 
-  eng::AudioSource* AudioBGM() const { return audioBGM_.Get(); }
-  eng::AudioSource* AudioSFX() const { return audioSFX_.Get(); }
+  eng::AudioSource* AudioBGM() const { return audio_bgm_.Get(); }
+  eng::AudioSource* AudioSFX() const { return audio_sfx_.Get(); }
 
   // The first clip of a code stays; a second one is logged and ignored. An empty clip is refused.
   void RegistAudio(int32_t code, eng::AudioClipPtr clip);
@@ -50,8 +50,8 @@ class JSoundManager : public JSingletonBehaviour<JSoundManager>, public ISaveFil
 
   void Awake() override;
   void VisitRefs(eng::RefVisitor& v) override {
-    v(audioBGM_);
-    v(audioSFX_);
+    v(audio_bgm_);
+    v(audio_sfx_);
   }
 
   bool isPaused = false;
@@ -63,8 +63,8 @@ class JSoundManager : public JSingletonBehaviour<JSoundManager>, public ISaveFil
   eng::AudioSource& MakeSource(const std::string& name, bool loop);
   eng::Task<> ReleaseCoolTime(int32_t code, float coolTime);
 
-  eng::Ref<eng::AudioSource> audioBGM_;
-  eng::Ref<eng::AudioSource> audioSFX_;
+  eng::Ref<eng::AudioSource> audio_bgm_;
+  eng::Ref<eng::AudioSource> audio_sfx_;
 };
 
 }  // namespace game

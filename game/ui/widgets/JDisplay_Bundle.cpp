@@ -8,8 +8,8 @@
 namespace game {
 
 void JDisplay_Bundle::Awake() {
-  scrollRect_ = gameObject().GetComponent<eng::ScrollView>();
-  if (!scrollRect_)
+  scroll_rect_ = gameObject().GetComponent<eng::ScrollView>();
+  if (!scroll_rect_)
     eng::Log::Error("JDisplay_Bundle : ScrollRect 컴포넌트를 찾을 수 없습니다 " + gameObject().name());
 }
 
@@ -18,10 +18,10 @@ void JDisplay_Bundle::AddObjects(eng::SceneObject& object) {
   object.transform().SetLocalScale({1, 1, 1});
   gameObject().SetActive(true);
   // A bundle under a hidden parent has not been created yet.
-  if (!scrollRect_) scrollRect_ = gameObject().GetComponent<eng::ScrollView>();
+  if (!scroll_rect_) scroll_rect_ = gameObject().GetComponent<eng::ScrollView>();
   // Started on the host: this object may have been hidden a moment ago.
   if (JCoroutineManager* host = JCoroutineManager::Instance())
-    host->StartCoroutineMono(kResetScrollRoutine, ResetScrollRoutine(scrollRect_));
+    host->StartCoroutineMono(kResetScrollRoutine, ResetScrollRoutine(scroll_rect_));
 }
 
 eng::Task<> JDisplay_Bundle::ResetScrollRoutine(eng::Ref<eng::ScrollView> view) {

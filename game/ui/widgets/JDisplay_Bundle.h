@@ -22,19 +22,19 @@ class JDisplay_Bundle : public eng::Component {
   // Destroys every child of trGrid, last first.
   void Clear();
 
-  eng::ScrollView* ScrollView() const { return scrollRect_.Get(); }
+  eng::ScrollView* ScrollView() const { return scroll_rect_.Get(); }
 
   void Awake() override;
   void VisitRefs(eng::RefVisitor& v) override {
     v(trGrid);
-    v(scrollRect_);
+    v(scroll_rect_);
   }
 
  private:
   // Hosted elsewhere, so it holds the view by handle: a bundle gone meanwhile is skipped.
   static eng::Task<> ResetScrollRoutine(eng::Ref<eng::ScrollView> view);
 
-  eng::Ref<eng::ScrollView> scrollRect_;
+  eng::Ref<eng::ScrollView> scroll_rect_;
 };
 
 }  // namespace game
