@@ -16,6 +16,7 @@
 #include "game/data/items/GameConfig.h"
 #include "game/managers/SaveManager.h"
 #include "game/network/GEventData.h"
+#include "game/core/LogFailed.h"
 
 namespace game {
 
@@ -74,13 +75,7 @@ std::string EscapeRichText(std::string_view text) {
 
 template <class Fn>
 void Contained(const char* what, Fn&& fn) {
-  try {
-    fn();
-  } catch (const std::exception& e) {
-    eng::Log::Error(std::string(what) + " 실패 : " + e.what());
-  } catch (...) {
-    eng::Log::Error(std::string(what) + " 실패");
-  }
+  eng::Contained(std::forward<Fn>(fn), LogFailed(what));
 }
 
 }  // namespace

@@ -26,6 +26,7 @@
 #include "game/data/tutorial/TutorialManager.h"
 #include "game/managers/SaveManager.h"
 #include "game/ui/sound/JSoundManager.h"
+#include "game/core/LogFailed.h"
 
 namespace game {
 
@@ -105,13 +106,7 @@ bool EquipBoxManager::SellPending(const KeepFilter& keep) {
     pending_items_.clear();
     for (auto& item : waiting) {
       bool kept = true;
-      try {
-        kept = keep(*item);
-      } catch (const std::exception& e) {
-        eng::Log::Error(std::string("장비 판매 필터 실패 : ") + e.what());
-      } catch (...) {
-        eng::Log::Error("장비 판매 필터 실패");
-      }
+      eng::Contained([&] { kept = keep(*item); }, LogFailed("장비 판매 필터"));
       if (kept) {
         pending_items_.push_back(std::move(item));
       } else {

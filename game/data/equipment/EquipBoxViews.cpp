@@ -4,6 +4,7 @@
 
 #include "engine/core/Log.h"
 #include "game/core/OwnedSlot.h"
+#include "game/core/LogFailed.h"
 
 namespace game {
 
@@ -14,38 +15,24 @@ void EquipBoxViews::Set(IEquipBoxViews* views, eng::CallbackOwner owner) {
 }
 
 namespace {
-template <class Fn>
-bool Contained(Fn&& fn) {
-  try {
-    return fn();
-  } catch (const std::exception& e) {
-    eng::Log::Error(std::string("장비상자 화면 표시 실패 : ") + e.what());
-  } catch (...) {
-    eng::Log::Error("장비상자 화면 표시 실패");
-  }
-  return false;
-}
+constexpr const char* kShowFailed = "장비상자 화면 표시";
 }  // namespace
 
 bool EquipBoxViews::IsWeaponBoxDetailShowing() {
   const IEquipBoxViews* views = Get();
-  return views && Contained([&] { return views->IsWeaponBoxDetailShowing(); });
+  bool showing = false;
+  if (views) eng::Contained([&] { showing = views->IsWeaponBoxDetailShowing(); }, LogFailed(kShowFailed));
+  return showing;
 }
 
 void EquipBoxViews::PlayAnmation(IEquipBoxViews::SlideText display, const std::string& text) {
   if (IEquipBoxViews* views = Get())
-    Contained([&] {
-      views->PlayAnmation(display, text);
-      return true;
-    });
+    eng::Contained([&] { views->PlayAnmation(display, text); }, LogFailed(kShowFailed));
 }
 
 void EquipBoxViews::PlayAnimation(IEquipBoxViews::SellAnimation animation) {
   if (IEquipBoxViews* views = Get())
-    Contained([&] {
-      views->PlayAnimation(animation);
-      return true;
-    });
+    eng::Contained([&] { views->PlayAnimation(animation); }, LogFailed(kShowFailed));
 }
 
 }  // namespace game

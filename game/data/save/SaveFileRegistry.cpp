@@ -11,6 +11,7 @@
 #include "game/core/JTimeManager.h"
 #include "game/data/items/GameConfig.h"
 #include "game/data/save/SaveFileForms.h"
+#include "engine/core/Contained.h"
 
 namespace game {
 
@@ -32,15 +33,10 @@ std::optional<int32_t> ParseKey(const std::string& text) {
 // Runs an owner's step; a failure is logged with the owner's text and reported.
 template <class Fn>
 bool Guarded(const ISaveFile& owner, const char* step, Fn&& fn) {
-  try {
-    fn();
-    return true;
-  } catch (const std::exception& e) {
-    eng::Log::Error(std::string(step) + " 실패 : " + owner.ToString() + " : " + e.what());
-  } catch (...) {
-    eng::Log::Error(std::string(step) + " 실패 : " + owner.ToString());
-  }
-  return false;
+  return eng::Contained(std::forward<Fn>(fn), [&](const eng::ContainedFailure& failure) {
+    const std::string head = std::string(step) + " 실패 : " + owner.ToString();
+    eng::Log::Error(failure.standard ? head + " : " + std::string(failure.text) : head);
+  });
 }
 
 }  // namespace
