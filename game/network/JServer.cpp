@@ -1,7 +1,6 @@
 #include "game/network/JServer.h"
 
 #include <algorithm>
-#include <exception>
 #include <optional>
 
 #include "engine/core/Log.h"

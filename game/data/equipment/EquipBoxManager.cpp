@@ -1,7 +1,6 @@
 #include "game/data/equipment/EquipBoxManager.h"
 
 #include <algorithm>
-#include <exception>
 #include <limits>
 #include <optional>
 

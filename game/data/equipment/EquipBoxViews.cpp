@@ -1,6 +1,5 @@
 #include "game/data/equipment/EquipBoxViews.h"
 
-#include <exception>
 
 #include "engine/core/Log.h"
 #include "game/core/OwnedSlot.h"

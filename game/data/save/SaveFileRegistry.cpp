@@ -1,7 +1,6 @@
 #include "game/data/save/SaveFileRegistry.h"
 
 #include <cassert>
-#include <exception>
 
 #include "engine/core/Log.h"
 #include "engine/text/Format.h"
