@@ -98,8 +98,9 @@ void JServer::ServerConnection::Connect(const JServerInfo& info, eng::Callback<b
   onConnectResult = std::move(onResult);
   isConnecting = true;
   const int forAttempt = ++attempt;
-  // Text held from an earlier connection would be glued to this one's first record.
+  // Text held or received on an earlier connection would be glued to this one's first record.
   pendingText.clear();
+  client_.TakeChunks();
   records.clear();
   scanned_ = 0;
 

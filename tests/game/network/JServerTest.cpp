@@ -388,6 +388,23 @@ TEST_F(JServerTest, AConnectionTheServerEndsMakesTheNextSendQueueAndReconnect) {
   EXPECT_THAT(Codes(1, 3), ElementsAre("990", "130", "310"));
 }
 
+TEST_F(JServerTest, TextAnOldConnectionLeftUntakenIsNotGluedToTheNext) {
+  ConnectAndWelcome();
+  // Received but not yet taken by a tick (the world does not step while it arrives).
+  const uint64_t before = js->connection->client().BytesReceived();
+  server.Send(0, "300\tstale");
+  ASSERT_TRUE(wake.WaitUntil([&] { return js->connection->client().BytesReceived() > before; }, kWait, [] {}));
+  ASSERT_EQ(js->connection->PendingChunkCount(), 1u);
+  js->connection->Close();
+
+  js->TryConnect();
+  ASSERT_TRUE(server.WaitForConnections(2));
+  ASSERT_TRUE(Pump([&] { return js->connection->client().IsConnected(); }));
+  Deliver(kWelcome, 1);
+  EXPECT_FALSE(js->connection->isConnecting);
+  EXPECT_EQ(GameConfig::Get().userId, "");
+}
+
 TEST_F(JServerTest, TheResumeOfTheTimeManagerConnectsAndAsksForTheTime) {
   GameConfig::Get().dataLoaded = true;
   world.Spawn("JTimeManager").AddComponent<JTimeManager>();
