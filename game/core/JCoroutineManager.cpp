@@ -35,6 +35,8 @@ void JCoroutineManager::StartCoroutineMono(int32_t id, eng::Task<> routine) {
   routinesById_[id] = tasks.Start(this, std::move(routine), eng::TaskKey{id});
 }
 
+void JCoroutineManager::StartCoroutine(eng::Task<> routine) { world().Tasks().Start(this, std::move(routine)); }
+
 void JCoroutineManager::StartCoroutineRealTime(eng::Action action, float time) {
   world().Tasks().Start(this, DelayedCall(std::move(action), time));
 }
