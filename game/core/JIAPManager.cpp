@@ -44,7 +44,8 @@ void JIAPManager::OnInitialized(const eng::StoreInitResult& result) {
 
 bool JIAPManager::IsReady() const { return store().IsReady(); }
 
-void JIAPManager::Answer(const eng::Callback<bool, std::string>& callback, bool success, const std::string& message) {
+void JIAPManager::Answer(const eng::Callback<bool, std::string>& callback, bool success,
+                         const std::string& message) {
   try {
     callback(success, message);
   } catch (const std::exception& e) {

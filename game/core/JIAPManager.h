@@ -35,13 +35,13 @@ class JIAPManager : public JSingletonBehaviour<JIAPManager> {
     int32_t price;
   };
   static constexpr std::array<Product, 8> kProducts = {{{"ads_skip", 9900},
-                                                         {"auto_bonus", 9900},
-                                                         {"pass_1", 55000},
-                                                         {"pass_2", 99000},
-                                                         {"special_1", 9900},
-                                                         {"dia_250000", 9900},
-                                                         {"dia_900000", 33000},
-                                                         {"dia_1500000", 55000}}};
+                                                        {"auto_bonus", 9900},
+                                                        {"pass_1", 55000},
+                                                        {"pass_2", 99000},
+                                                        {"special_1", 9900},
+                                                        {"dia_250000", 9900},
+                                                        {"dia_900000", 33000},
+                                                        {"dia_1500000", 55000}}};
 
   // The registered price of a key, or StorePrice::empty.
   static StorePrice GetProductData(std::string_view productKey);
@@ -57,7 +57,8 @@ class JIAPManager : public JSingletonBehaviour<JIAPManager> {
 
  private:
   void OnInitialized(const eng::StoreInitResult& result);
-  static void Answer(const eng::Callback<bool, std::string>& callback, bool success, const std::string& message);
+  static void Answer(const eng::Callback<bool, std::string>& callback, bool success,
+                     const std::string& message);
   eng::Store& store() const;
 
   bool initialize_requested_ = false;

@@ -13,7 +13,11 @@ namespace game {
 
 DailyLimitedProduct::DailyLimitedProduct(std::string name, ItemAmount reward, int32_t maxCount,
                                          std::shared_ptr<PurchaseMethod> payment, int32_t saveKey)
-    : ShopProduct(std::move(payment)), name(std::move(name)), reward(reward), maxCount(maxCount), saveKey(saveKey) {}
+    : ShopProduct(std::move(payment)),
+      name(std::move(name)),
+      reward(reward),
+      maxCount(maxCount),
+      saveKey(saveKey) {}
 
 std::string DailyLimitedProduct::GetPriceText() const {
   return ShopProduct::GetPriceText() + " (" + std::to_string(maxCount - purchaseCount) + ")";

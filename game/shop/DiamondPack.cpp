@@ -16,14 +16,20 @@ DiamondPack::DiamondPack(int32_t amount, std::string productKey)
 
 std::string DiamondPack::GetTitle() const {
   switch (amount) {
-    case 250000: return "다이아 주머니";
-    case 900000: return "다이아 상자";
-    case 1500000: return "다이아 금고";
-    default: return "다이아 " + NumberFormat::FormatComma(amount);
+    case 250000:
+      return "다이아 주머니";
+    case 900000:
+      return "다이아 상자";
+    case 1500000:
+      return "다이아 금고";
+    default:
+      return "다이아 " + NumberFormat::FormatComma(amount);
   }
 }
 
-std::string DiamondPack::GetDescription() const { return "다이아 " + NumberFormat::FormatComma(amount) + "개"; }
+std::string DiamondPack::GetDescription() const {
+  return "다이아 " + NumberFormat::FormatComma(amount) + "개";
+}
 
 void DiamondPack::Grant() {
   const std::vector<ItemAmount> items = {ItemAmount(ItemCodes::Dia, amount, false)};

@@ -36,7 +36,8 @@ void OneTimeProduct::LoadData() {
 }
 
 AdsRemovalProduct::AdsRemovalProduct()
-    : OneTimeProduct("광고 제거 패키지", "모든 보상형 광고를 제거합니다", "ads_skip", SaveKeys::ProductAdsSkip) {}
+    : OneTimeProduct("광고 제거 패키지", "모든 보상형 광고를 제거합니다", "ads_skip",
+                     SaveKeys::ProductAdsSkip) {}
 
 void AdsRemovalProduct::Grant() {
   OneTimeProduct::Grant();
@@ -54,8 +55,8 @@ void AdsRemovalProduct::SyncFreeAds() {
 }
 
 AutoBonusProduct::AutoBonusProduct()
-    : OneTimeProduct("보급선 자동 클릭", "보급선 비행기를 터치하지 않아도\n자동으로 보상을 수령합니다", "auto_bonus",
-                     SaveKeys::ProductAutoBonus) {}
+    : OneTimeProduct("보급선 자동 클릭", "보급선 비행기를 터치하지 않아도\n자동으로 보상을 수령합니다",
+                     "auto_bonus", SaveKeys::ProductAutoBonus) {}
 
 void AutoBonusProduct::Grant() {
   OneTimeProduct::Grant();

@@ -101,11 +101,12 @@ eng::Task<> StorePayment::Pay() {
     isTryIAP = false;
     co_return;
   }
-  iap->Purchase(eng::Callback<bool, std::string>(
-                    eng::CallbackKey{this, &kStoreAnswerTag},
-                    [this](bool success, std::string message) { OnPurchaseAnswer(success, std::move(message)); },
-                    eng::CallbackOwner::For(static_cast<const eng::Lifetime*>(this))),
-                GetStorePrice());
+  iap->Purchase(
+      eng::Callback<bool, std::string>(
+          eng::CallbackKey{this, &kStoreAnswerTag},
+          [this](bool success, std::string message) { OnPurchaseAnswer(success, std::move(message)); },
+          eng::CallbackOwner::For(static_cast<const eng::Lifetime*>(this))),
+      GetStorePrice());
   const std::function<bool()> waiting = [this] { return isTryIAP; };
   co_await eng::WaitWhile(waiting);
 }

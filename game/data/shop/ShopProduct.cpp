@@ -24,13 +24,17 @@ bool Contained(const char* what, const Fn& fn) {
 
 ShopProduct::ShopProduct(std::shared_ptr<PurchaseMethod> method) : purchaseMethod(std::move(method)) {}
 
-std::string ShopProduct::GetPriceText() const { return purchaseMethod ? purchaseMethod->GetLabel() : std::string(); }
+std::string ShopProduct::GetPriceText() const {
+  return purchaseMethod ? purchaseMethod->GetLabel() : std::string();
+}
 
 bool ShopProduct::CanBuy() const {
   return !purchasing_ && purchaseMethod && IsAvailable() && purchaseMethod->CanPay();
 }
 
-eng::SpritePtr ShopProduct::GetPriceIcon() const { return purchaseMethod ? purchaseMethod->GetIcon() : nullptr; }
+eng::SpritePtr ShopProduct::GetPriceIcon() const {
+  return purchaseMethod ? purchaseMethod->GetIcon() : nullptr;
+}
 
 PurchaseMethodKind ShopProduct::GetPurchaseMethodKind() const { return purchaseMethod->GetKind(); }
 

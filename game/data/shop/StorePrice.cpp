@@ -8,6 +8,8 @@ const StorePrice StorePrice::empty{};
 
 std::string StorePrice::GetPriceLabel() const { return "KRW " + NumberFormat::FormatComma(price); }
 
-std::string StorePrice::ToString() const { return "ID : " + productKey + " , Price : " + std::to_string(price); }
+std::string StorePrice::ToString() const {
+  return "ID : " + productKey + " , Price : " + std::to_string(price);
+}
 
 }  // namespace game

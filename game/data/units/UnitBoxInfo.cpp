@@ -33,8 +33,9 @@ UnitBoxInfo::UnitBoxInfo(std::string name, int32_t pricePerDraw, std::array<floa
 const UnitBoxInfo& UnitBoxInfo::Normal() {
   NormalBox& box = Singleton<NormalBox>::Instance();
   if (!box.info)
-    box.info = std::make_unique<UnitBoxInfo>("용병 뽑기", 150, std::array<float, kGradeCount>{50, 30, 10, 9, 1},
-                                             "Box_Normal", 1.0f, 1.0f, 1.0f, 1.0f);
+    box.info =
+        std::make_unique<UnitBoxInfo>("용병 뽑기", 150, std::array<float, kGradeCount>{50, 30, 10, 9, 1},
+                                      "Box_Normal", 1.0f, 1.0f, 1.0f, 1.0f);
   return *box.info;
 }
 

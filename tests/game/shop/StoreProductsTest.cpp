@@ -81,7 +81,8 @@ TEST_F(StoreProductsTest, OtherOneTimeProducts) {
   EXPECT_TRUE(autoBonus.IsPurchased());
   EXPECT_EQ(autoBonus.saveKey, 41);
 
-  OneTimeProduct pass("시간 가속패스", "최대 도달 거리에 따른\n타이머 지급", "pass_1", SaveKeys::ProductPass1);
+  OneTimeProduct pass("시간 가속패스", "최대 도달 거리에 따른\n타이머 지급", "pass_1",
+                      SaveKeys::ProductPass1);
   EXPECT_EQ(pass.GetPriceText(), "KRW 55,000");
   BuyNow(pass);
   EXPECT_TRUE(pass.IsPurchased());
@@ -128,7 +129,8 @@ TEST_F(StoreProductsTest, DiamondPacks) {
 }
 
 TEST_F(StoreProductsTest, ADailyProductClosesAfterItsLimitAndOpensAtTheDayChange) {
-  DailyLimitedProduct daily("test", ItemAmount(ItemCodes::Timer, 10, false), 3, PurchaseMethod::freePayment(), 90);
+  DailyLimitedProduct daily("test", ItemAmount(ItemCodes::Timer, 10, false), 3, PurchaseMethod::freePayment(),
+                            90);
   EXPECT_EQ(daily.GetPriceText(), "무료 획득 (3)");
   for (int i = 0; i < 3; ++i) BuyNow(daily);
   EXPECT_EQ(Amount(ItemCodes::Timer), 30);
@@ -145,7 +147,8 @@ TEST_F(StoreProductsTest, ADailyProductClosesAfterItsLimitAndOpensAtTheDayChange
 }
 
 TEST_F(StoreProductsTest, ADailyCountReadsTotally) {
-  DailyLimitedProduct daily("test", ItemAmount(ItemCodes::Timer, 10, false), 3, PurchaseMethod::freePayment(), 90);
+  DailyLimitedProduct daily("test", ItemAmount(ItemCodes::Timer, 10, false), 3, PurchaseMethod::freePayment(),
+                            90);
   const struct {
     const char* text;
     int32_t count;

@@ -156,7 +156,7 @@ TEST_F(ShopProductTest, PriceLabels) {
   const struct {
     const char* key;
     int32_t price;
-  } prices[] = {{"ads_skip", 9900},   {"auto_bonus", 9900}, {"special_1", 9900},  {"dia_250000", 9900},
+  } prices[] = {{"ads_skip", 9900},    {"auto_bonus", 9900}, {"special_1", 9900},    {"dia_250000", 9900},
                 {"dia_900000", 33000}, {"pass_1", 55000},    {"dia_1500000", 55000}, {"pass_2", 99000}};
   for (const auto& p : prices) {
     SCOPED_TRACE(p.key);
@@ -188,11 +188,12 @@ TEST_F(ShopProductTest, APendingStorePurchaseIsNeitherRepeatedNorStopped) {
   world.RunFrames(2);
   EXPECT_TRUE(first.IsPurchasing());
   EXPECT_FALSE(first.CanBuy());
-  first.Buy(CountAfterBuy());  // a second tap while the store works
+  first.Buy(CountAfterBuy());   // a second tap while the store works
   second.Buy(CountAfterBuy());  // another product bought meanwhile
   world.RunFrames(2);
   EXPECT_EQ(store.calls().buy, 2);
-  EXPECT_EQ(store.boughtIds(), (std::vector<std::string>{"com.brambleway.dia_250000", "com.brambleway.dia_900000"}));
+  EXPECT_EQ(store.boughtIds(),
+            (std::vector<std::string>{"com.brambleway.dia_250000", "com.brambleway.dia_900000"}));
 
   store.ReleaseHeld();
   world.RunFrames(3);
@@ -239,8 +240,9 @@ TEST_F(ShopProductTest, EveryStoreRequestIsAnsweredOnce) {
     JIAPManager* iap = JIAPManager::Instance();
     own.RunFrames(2);
     std::vector<std::string> answers;
-    iap->Purchase([&](bool ok, std::string message) { answers.push_back((ok ? "true " : "false ") + message); },
-                  c.price);
+    iap->Purchase(
+        [&](bool ok, std::string message) { answers.push_back((ok ? "true " : "false ") + message); },
+        c.price);
     own.RunFrames(3);
     ASSERT_EQ(answers.size(), 1u);
     EXPECT_EQ(answers[0].rfind(c.success ? "true" : "false", 0), 0u) << answers[0];
