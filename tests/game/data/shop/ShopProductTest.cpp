@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -276,6 +278,37 @@ TEST_F(ShopProductTest, TheEightProductsAreRegisteredAsConsumables) {
     EXPECT_EQ(product.kind, eng::ProductKind::Consumable);
     EXPECT_EQ(product.id.rfind("com.brambleway.", 0), 0u);
   }
+}
+
+}  // namespace
+}  // namespace game
+
+namespace game {
+namespace {
+
+// Grants by throwing.
+class ThrowingProduct : public CountingProduct {
+ public:
+  using CountingProduct::CountingProduct;
+
+ protected:
+  void Grant() override { throw std::runtime_error("broken grant"); }
+};
+
+TEST_F(ShopProductTest, AFailingGrantOrAfterBuyActionIsLoggedAndTheProductStaysBuyable) {
+  ThrowingProduct broken(PurchaseMethod::freePayment());
+  broken.Buy(CountAfterBuy());
+  world.Step();
+  EXPECT_EQ(afterBuys, 0);
+  EXPECT_TRUE(world.log().Contains("grant failed: broken grant"));
+  EXPECT_TRUE(broken.CanBuy());
+
+  CountingProduct product(PurchaseMethod::freePayment());
+  product.Buy([] { throw std::runtime_error("broken screen"); });
+  world.Step();
+  EXPECT_EQ(product.grants, 1);
+  EXPECT_TRUE(world.log().Contains("after-buy action failed: broken screen"));
+  EXPECT_TRUE(product.CanBuy());
 }
 
 }  // namespace
