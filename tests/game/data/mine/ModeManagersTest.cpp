@@ -175,10 +175,10 @@ TEST_F(ModeManagersTest, BossDepthsAndRewards) {
 
 TEST_F(ModeManagersTest, ABossWinPaysMovesOnAndSaves) {
   fakes::RecordingGameServer server;
-  GameConfig::Get().saveBlocked = false;
-  registry.ApplySaveFile(std::make_shared<JSaveFile>());
   BossManager boss;
   registry.Register(&boss);
+  GameConfig::Get().saveBlocked = false;
+  registry.ApplySaveFile(std::make_shared<JSaveFile>());
   int cleared = 0;
   BossEvents::onBossCleared().Add([&] { ++cleared; });
   // The reports, without the save uploads.
