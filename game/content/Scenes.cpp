@@ -4,6 +4,7 @@
 #include "game/content/PresentationContent.h"
 #include "game/core/JAds.h"
 #include "game/core/JCoroutineManager.h"
+#include "game/core/JIAPManager.h"
 #include "game/core/JSceneManager.h"
 #include "game/core/JTimeManager.h"
 #include "game/managers/OreTable.h"
@@ -53,6 +54,8 @@ void BuildSetup(eng::World& w, eng::Scene&) {
   }
   // Rewarded advertisements: the first one loads on the first frame.
   w.CreateObject("JAds").AddComponent<JAds>();
+  // Store purchases: the products are registered with the store on the first frame.
+  w.CreateObject("JIAPManager").AddComponent<JIAPManager>();
   // The core UI placed in the scene: found by its name, so no second copy is made.
   if (eng::SceneObject* proto = w.LoadTemplate("Corvane/JCore_UI")) w.Instantiate(*proto).SetName("JCore_UI");
   // The clip registration and the spending sounds; it makes the sound manager and lives as long.

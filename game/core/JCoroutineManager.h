@@ -19,7 +19,7 @@ class JCoroutineManager : public JSingletonBehaviour<JCoroutineManager> {
   void StartCoroutineMono(const std::string& kind, eng::Task<> routine);
   // Keyed by a number.
   void StartCoroutineMono(int32_t id, eng::Task<> routine);
-  // Unkeyed: runs alongside every other routine of the manager.
+  // Unkeyed: the routine runs to its end; no later start stops it.
   void StartCoroutine(eng::Task<> routine);
   // Unkeyed: waits `time` seconds of real time, then calls the action if it is not empty.
   void StartCoroutineRealTime(eng::Action action, float time);

@@ -29,6 +29,19 @@ eng::Task<> Tick(Recorder* r, std::string label) {
   }
 }
 
+TEST(JCoroutineManagerTest, UnkeyedStartsRunSideBySideAndNoKeyedStartStopsThem) {
+  Recorder r;
+  eng::TestWorld world;
+  auto* m = JCoroutineManager::Instance();
+  m->StartCoroutine(Tick(&r, "a"));
+  m->StartCoroutine(Tick(&r, "b"));
+  m->StartCoroutineMono("a", Tick(&r, "keyed"));
+  m->StartCoroutineMono(0, Tick(&r, "numbered"));
+  r.log.clear();
+  world.RunFrames(1);
+  EXPECT_THAT(r.log, ElementsAre("a", "b", "keyed", "numbered"));
+}
+
 TEST(JCoroutineManagerTest, KeyedStartReplacesTheSameKindOnlyRealTimeStartsOverlap) {
   Recorder r;
   eng::TestWorld world;
