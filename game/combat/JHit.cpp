@@ -1,6 +1,15 @@
 #include "game/combat/JHit.h"
 
+#include <algorithm>
+
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/Transform.h"
+#include "engine/scene/World.h"
+#include "game/combat/JUnit.h"
+#include "game/core/ComponentPool.h"
 #include "game/core/JSingletonBehaviour.h"
+#include "game/core/LogFailed.h"
+#include "game/managers/WaitCache.h"
 
 namespace game {
 
@@ -16,5 +25,155 @@ bool JHit::IsBlockDamage() {
 }
 
 void JHit::SetBlockDamage(bool block) { Singleton<HitSwitches>::Instance().blockDamage = block; }
+
+JHit& JHit::SetSpeed(float value) {
+  speed = value;
+  return *this;
+}
+
+JHit& JHit::SetSize(float s) {
+  transform().SetLocalScale({s, s, s});
+  return *this;
+}
+
+JHit& JHit::SetAngle(float value) {
+  angle = value;
+  return *this;
+}
+
+JHit& JHit::SetRotation(eng::Vector3 v) {
+  if (v.SqrMagnitude() < 1e-12f) {
+    transform().SetRotation(eng::Quaternion::Identity());
+  } else {
+    transform().SetRotation(eng::Quaternion::FromToRotation(eng::Vector3::Up(), v));
+  }
+  return *this;
+}
+
+JHit& JHit::SetRotation(const eng::Transform& t) {
+  transform().SetRotation(t.rotation());
+  return *this;
+}
+
+JHit& JHit::SetActionOnActivate(HitAction action) {
+  actionOnActivate = std::move(action);
+  return *this;
+}
+
+JHit& JHit::SetActionOnDeActivate(HitAction action) {
+  actionOnDeActivate = std::move(action);
+  return *this;
+}
+
+JHit& JHit::SetActionBeforeAutoReturn(HitAction action, float seconds) {
+  actionBeforeAutoReturn = std::move(action);
+  timeBeforeAutoReturn = seconds;
+  return *this;
+}
+
+JHit& JHit::SetExceptionJUnitList(std::shared_ptr<JUnitList> list) {
+  exception_junit_list_ = std::move(list);
+  return *this;
+}
+
+JHit& JHit::AddExceptionJUnit(JUnit& unit) {
+  if (!exception_junit_list_) exception_junit_list_ = std::make_shared<JUnitList>();
+  exception_junit_list_->push_back(&unit);
+  return *this;
+}
+
+void JHit::Run(const HitAction& action, const char* what) {
+  if (!action) return;
+  const HitAction current = action;
+  eng::Contained([&] { current(this); }, LogFailed(what));
+}
+
+void JHit::Activate(JUnit* attacker, eng::Callback<HitInfo> onHit, int32_t life_, float lifeTime_,
+                    bool deActivateOnNonUnit_) {
+  if (!trails_cached_) {
+    for (eng::TrailRenderer* trail : gameObject().GetComponentsInChildren<eng::TrailRenderer>(true)) {
+      trails_.push_back(trail);
+    }
+    trails_cached_ = true;
+  }
+  for (auto& trail : trails_) {
+    if (trail) trail->Clear();
+  }
+  Attacker = attacker;
+  actionOnHit = std::move(onHit);
+  lifeTime = lifeTime_;
+  life = life_;
+  deActivateOnNonUnit = deActivateOnNonUnit_;
+  if (!gameObject().activeSelf()) gameObject().SetActive(true);
+  Run(actionOnActivate, "JHit.actionOnActivate");
+  OnActivated();
+  if (lifeTime > 0 && gameObject().activeInHierarchy())
+    world().Tasks().Start(this, AutoReturnAfter(lifeTime));
+}
+
+eng::Task<> JHit::AutoReturnAfter(float t) {
+  if (timeBeforeAutoReturn > 0 && timeBeforeAutoReturn <= t) {
+    co_await WaitCache::Instance().WaitSeconds(t - timeBeforeAutoReturn);
+    Run(actionBeforeAutoReturn, "JHit.actionBeforeAutoReturn");
+    OnBeforeAutoReturn();
+    co_await WaitCache::Instance().WaitSeconds(timeBeforeAutoReturn);
+  } else {
+    co_await WaitCache::Instance().WaitSeconds(t);
+  }
+  DeActivate();
+}
+
+void JHit::ProcessHit(const HitInfo& info) {
+  if (!info.target) {
+    if (deActivateOnNonUnit) DeActivate();
+    return;
+  }
+  JUnit* target = info.target;
+  if (target->HP().isDead()) return;
+  if (Attacker && Attacker.Get() == target) return;
+  if (exception_junit_list_) {
+    const auto& list = *exception_junit_list_;
+    if (std::any_of(list.begin(), list.end(), [&](const eng::Ref<JUnit>& u) { return u.Get() == target; })) {
+      return;
+    }
+  }
+  if (actionOnHit) {
+    const eng::Callback<HitInfo> current = actionOnHit;
+    const HitInfo copy = info;
+    eng::Contained([&] { current(copy); }, LogFailed("JHit.actionOnHit"));
+  }
+  if (life >= 0) {
+    life -= 1;
+    if (life <= 0) DeActivate();
+  }
+}
+
+void JHit::UseLife(int32_t n) {
+  if (life < 0) return;
+  life -= n;
+  if (life < 1) DeActivate();
+}
+
+void JHit::DeActivate() {
+  Run(actionOnDeActivate, "JHit.actionOnDeActivate");
+  OnDeActivated();
+  Reset();
+  if (lifeTime > 0) {
+    ComponentPool<JHit>::Instance().ReturnObject(this);
+  } else {
+    gameObject().SetActive(false);
+  }
+}
+
+void JHit::Reset() {
+  actionOnDeActivate = {};
+  actionBeforeAutoReturn = {};
+  actionOnActivate = {};
+  timeBeforeAutoReturn = 0;
+  SetRotation(eng::Vector3{0, 0, 0});
+  SetSize(1);
+  angle = -1;
+  exception_junit_list_.reset();
+}
 
 }  // namespace game

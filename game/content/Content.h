@@ -11,8 +11,13 @@ inline constexpr const char* kBootScene = "Boot";
 inline constexpr const char* kSetupScene = "Setup";
 inline constexpr const char* kLoginScene = "Login";
 
+// The folder of the hit templates, one of each hit class, named after the class ("JHit_3D" for
+// the plain 3D hit).
+inline constexpr const char* kHitFolder = "Hits/";
+
 void RegisterContent(eng::World& world);
 void RegisterCoreTemplates(eng::World& world);
 void RegisterScenes(eng::World& world);
+void RegisterHitTemplates(eng::World& world);
 
 }  // namespace game::content

@@ -2,6 +2,7 @@
 // later load, and the login scene.
 #include "game/content/Content.h"
 #include "game/content/PresentationContent.h"
+#include "game/combat/JHit.h"
 #include "game/core/JAds.h"
 #include "game/core/JCoroutineManager.h"
 #include "game/core/JIAPManager.h"
@@ -31,7 +32,14 @@ void BuildSetup(eng::World& w, eng::Scene&) {
   w.CreateObject("JServer").AddComponent<JServer>();
   w.CreateObject("JInputManager").AddComponent<JInputManager>();
   // The lookup tables: pooled templates, sprite atlases, item names and ore materials.
-  w.CreateObject("JTemplateLoader").AddComponent<JTemplateLoader>();
+  {
+    eng::SceneObject& holder = w.CreateObject("JTemplateLoader");
+    holder.SetActive(false);
+    auto& loader = holder.AddComponent<JTemplateLoader>();
+    for (eng::SceneObject* proto : w.LoadAllTemplates(kHitFolder))
+      if (JHit* hit = proto->GetComponent<JHit>()) loader.hits.push_back(hit);
+    holder.SetActive(true);
+  }
   auto& atlases = w.CreateObject("AtlasRegister").AddComponent<AtlasRegister>();
   atlases.Atlas_UI_Controller = eng::SpriteAtlas::Register(w, "Atlas/UI_Controller");
   atlases.Atlas_OreCube = eng::SpriteAtlas::Register(w, "Atlas/OreCube");
@@ -78,6 +86,7 @@ void RegisterScenes(eng::World& world) {
 
 void RegisterContent(eng::World& world) {
   RegisterCoreTemplates(world);
+  RegisterHitTemplates(world);
   RegisterSoundContent(world);
   RegisterNoticeTemplates(world);
   RegisterScenes(world);

@@ -1,0 +1,68 @@
+// The templates of the hits, one of each hit class, under "Hits/"; the set-up scene's template loader
+// registers them in the hit pool under their object names.
+#include <string>
+
+#include "engine/physics/Collider.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/physics/Rigidbody2D.h"
+#include "game/combat/JHit2D.h"
+#include "game/combat/JHit2DMotions.h"
+#include "game/combat/JHit2DSideLaunch.h"
+#include "game/combat/JHit2DTrackers.h"
+#include "game/combat/JHit3D.h"
+#include "game/combat/JHit_Target.h"
+#include "game/content/Content.h"
+#include "game/data/core/ResourceNames.h"
+
+namespace game::content {
+
+namespace {
+
+template <class T>
+void Hit2D(eng::World& world, const std::string& name, float radius) {
+  world.RegisterTemplate(std::string(kHitFolder) + name, [name, radius](eng::SceneObject& root) {
+    root.SetName(name);
+    root.AddComponent<eng::Rigidbody2D>().SetGravityScale(0);
+    auto& collider = root.AddComponent<eng::CircleCollider2D>();
+    collider.SetRadius(radius);
+    collider.SetIsTrigger(true);
+    root.AddComponent<T>();
+  });
+}
+
+template <class T>
+void Hit3D(eng::World& world, const std::string& name, float radius) {
+  world.RegisterTemplate(std::string(kHitFolder) + name, [name, radius](eng::SceneObject& root) {
+    root.SetName(name);
+    root.AddComponent<eng::Rigidbody>();
+    auto& collider = root.AddComponent<eng::SphereCollider>();
+    collider.SetRadius(radius);
+    collider.SetIsTrigger(true);
+    root.AddComponent<T>();
+  });
+}
+
+}  // namespace
+
+void RegisterHitTemplates(eng::World& world) {
+  Hit3D<JHit3D>(world, std::string(ResourceNames::JHit_3D), 2);
+  Hit3D<JHit3D_Velocity>(world, "JHit3D_Velocity", 0.2f);
+  Hit3D<JHit_Target>(world, "JHit_Target", 0.3f);
+  Hit2D<JHit2D>(world, "JHit2D", 1);
+  Hit2D<JHit2D_Velocity>(world, "JHit2D_Velocity", 0.2f);
+  Hit2D<JHit2D_Velocity_Steady>(world, "JHit2D_Velocity_Steady", 0.2f);
+  world.RegisterTemplate(std::string(kHitFolder) + "JHit2D_Drag", [](eng::SceneObject& root) {
+    root.SetName("JHit2D_Drag");
+    auto& collider = root.AddComponent<eng::CircleCollider2D>();
+    collider.SetRadius(0.5f);
+    collider.SetIsTrigger(true);
+    root.AddComponent<JHit2D_Drag>().Duration = 1;
+  });
+  Hit2D<JHit2D_Accel_Tracker>(world, "JHit2D_Accel_Tracker", 0.2f);
+  Hit2D<JHit2D_Accel_ChainTracker>(world, "JHit2D_Accel_ChainTracker", 0.2f);
+  Hit2D<JHit2D_Velocity_ChainTracker>(world, "JHit2D_Velocity_ChainTracker", 0.2f);
+  Hit2D<JHit2D_Accel_SideLaunch>(world, "JHit2D_Accel_SideLaunch", 0.2f);
+}
+
+}  // namespace game::content

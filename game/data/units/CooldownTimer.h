@@ -1,0 +1,34 @@
+#pragma once
+// A countdown driven by its owner (skill buttons, weapon controllers): the owner passes the elapsed
+// seconds in. Ready when remaining <= 0; becoming ready through SetReady raises onReady once the boot
+// has finished (GameConfig.bootFinished). Durations below 0 count as 0.
+#include <string>
+
+#include "game/data/events/ActionList.h"
+
+namespace game {
+
+class CooldownTimer : public eng::Lifetime {
+ public:
+  // A new timer is ready.
+  explicit CooldownTimer(float duration_ = 0);
+
+  void Restart() { remaining = duration; }
+  void SetReady();
+  bool IsReady() const { return remaining <= 0; }
+  // 0 just after a restart, 1 when ready; 1 for a duration of 0.
+  float GetReadyRatio() const;
+  void Configure(float duration_, bool ready);
+  // Counts down; reaching 0 makes the timer ready. A ready timer ignores it.
+  void Tick(float elapsed);
+  // Keeps the share still to run; a running timer changed to 0 becomes ready without onReady.
+  void ChangeDuration(float duration_);
+  // "" when ready, else the remaining seconds as "2.5s".
+  std::string ToString() const;
+
+  float duration = 0;
+  float remaining = 0;
+  ActionList onReady;
+};
+
+}  // namespace game

@@ -1,0 +1,123 @@
+// Countdowns driven by their owners, and the skill bar's slot records.
+#include <gtest/gtest.h>
+
+#include "engine/testing/TestWorld.h"
+#include "game/data/items/GameConfig.h"
+#include "game/data/units/CooldownTimer.h"
+#include "game/data/units/SkillSlotData.h"
+
+namespace game {
+namespace {
+
+struct CooldownTimerTest : testing::Test {
+  eng::TestWorld world;
+  int ready = 0;
+  CooldownTimerTest() { GameConfig::Get().bootFinished = true; }
+  void Count(CooldownTimer& t) {
+    t.onReady.Add([this] { ++ready; });
+  }
+};
+
+TEST_F(CooldownTimerTest, TicksDownAndRaisesOnReadyOnceWhenItRunsOut) {
+  CooldownTimer timer(10);
+  EXPECT_TRUE(timer.IsReady());
+  Count(timer);
+  timer.Restart();
+  EXPECT_FLOAT_EQ(timer.GetReadyRatio(), 0);
+  timer.Tick(4);
+  EXPECT_EQ(ready, 0);
+  EXPECT_FLOAT_EQ(timer.remaining, 6);
+  EXPECT_FLOAT_EQ(timer.GetReadyRatio(), 0.4f);
+  timer.Tick(7);
+  EXPECT_EQ(timer.remaining, 0);
+  EXPECT_EQ(ready, 1);
+  timer.Tick(1);
+  EXPECT_EQ(ready, 1) << "a ready timer ignores ticks";
+  EXPECT_FLOAT_EQ(timer.GetReadyRatio(), 1);
+}
+
+TEST_F(CooldownTimerTest, ChangeDurationKeepsTheShareStillToRun) {
+  struct Case {
+    float duration, left, next, expected_left, expected_ratio;
+  } cases[] = {
+      {12, 6, 10, 5, 0.5f},
+      {12, 3, 6, 1.5f, 0.75f},
+      {12, 6, 0, 0, 1},   // ready, without onReady
+      {12, 6, -3, 0, 1},  // a negative duration counts as 0
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.next);
+    CooldownTimer timer(c.duration);
+    Count(timer);
+    timer.remaining = c.left;
+    timer.ChangeDuration(c.next);
+    EXPECT_FLOAT_EQ(timer.remaining, c.expected_left);
+    EXPECT_FLOAT_EQ(timer.GetReadyRatio(), c.expected_ratio);
+    EXPECT_GE(timer.duration, 0);
+  }
+  EXPECT_EQ(ready, 0);
+
+  CooldownTimer idle(12);
+  idle.ChangeDuration(4);
+  EXPECT_FLOAT_EQ(idle.duration, 4) << "also changed when ready";
+  EXPECT_TRUE(idle.IsReady());
+}
+
+TEST_F(CooldownTimerTest, ConfigureStartsOrReadiesAndClampsTheDuration) {
+  CooldownTimer timer;
+  Count(timer);
+  timer.Configure(3.5f, false);
+  EXPECT_FLOAT_EQ(timer.remaining, 3.5f);
+  timer.Configure(2, true);
+  EXPECT_TRUE(timer.IsReady());
+  EXPECT_EQ(ready, 1);
+  timer.Configure(-1, false);
+  EXPECT_EQ(timer.duration, 0);
+  EXPECT_TRUE(timer.IsReady());
+  EXPECT_FLOAT_EQ(timer.GetReadyRatio(), 1) << "no 0/0";
+}
+
+TEST_F(CooldownTimerTest, ToStringShowsTheRemainingSeconds) {
+  struct Case {
+    float remaining;
+    const char* text;
+  } cases[] = {{2.5f, "2.5s"}, {12, "12s"}, {0.04f, "0s"}, {0, ""}, {-1, ""}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.remaining);
+    CooldownTimer timer(20);
+    timer.remaining = c.remaining;
+    EXPECT_EQ(timer.ToString(), c.text);
+  }
+}
+
+TEST_F(CooldownTimerTest, SetReadyBeforeTheBootHasFinishedRaisesNothing) {
+  GameConfig::Get().bootFinished = false;
+  CooldownTimer timer(5);
+  Count(timer);
+  timer.Restart();
+  timer.SetReady();
+  EXPECT_EQ(timer.remaining, 0);
+  EXPECT_EQ(ready, 0);
+  GameConfig::Get().bootFinished = true;
+  timer.SetReady();
+  EXPECT_EQ(ready, 1) << "also on a timer already ready";
+}
+
+TEST(SkillSlotDataTest, TheSkillBarsFourSlots) {
+  const auto slots = SkillSlotData::SkillBar();
+  struct Row {
+    int step;
+    float cooldown, active;
+  } rows[] = {{20, 13, 2}, {21, 15, 3.5f}, {22, 20, 2.5f}, {23, 30, 5}};
+  for (size_t i = 0; i < slots.size(); ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(slots[i].unlockStepId, rows[i].step);
+    EXPECT_EQ(slots[i].cooldown, rows[i].cooldown);
+    EXPECT_EQ(slots[i].activeDuration, rows[i].active);
+    EXPECT_FALSE(slots[i].onActivate);
+    EXPECT_FALSE(slots[i].onDeactivate);
+  }
+}
+
+}  // namespace
+}  // namespace game
