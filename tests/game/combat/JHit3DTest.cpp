@@ -96,7 +96,9 @@ TEST_F(Hit3DFixture, TheConeDropsSolidContactsOutsideHalfTheAngle) {
     const bool ended = !hit.gameObject().activeSelf();
     EXPECT_EQ(ended, c.passes) << "a passed contact uses the life or ends on a non-unit";
     EXPECT_EQ(hits.size(), c.passes && c.unit ? 1u : 0u);
-    if (!hits.empty()) EXPECT_NE(hits[0].point, struck.transform().position()) << "the contact point";
+    if (!hits.empty()) {
+      EXPECT_NE(hits[0].point, struck.transform().position()) << "the contact point";
+    }
     if (!ended) hit.DeActivate();
     world->Destroy(&struck);
     world.Step(kStep);
