@@ -88,8 +88,8 @@ void JHit::Run(const HitAction& action, const char* what) {
   eng::Contained([&] { current(this); }, LogFailed(what));
 }
 
-void JHit::Activate(JUnit* attacker, eng::Callback<HitInfo> onHit, int32_t life_, float lifeTime_,
-                    bool deActivateOnNonUnit_) {
+void JHit::Activate(JUnit* attacker, eng::Callback<HitInfo> onHit, int32_t life_, float life_time_,
+                    bool de_activate_on_non_unit_) {
   if (!trails_cached_) {
     for (eng::TrailRenderer* trail : gameObject().GetComponentsInChildren<eng::TrailRenderer>(true)) {
       trails_.push_back(trail);
@@ -101,9 +101,9 @@ void JHit::Activate(JUnit* attacker, eng::Callback<HitInfo> onHit, int32_t life_
   }
   Attacker = attacker;
   actionOnHit = std::move(onHit);
-  lifeTime = lifeTime_;
+  lifeTime = life_time_;
   life = life_;
-  deActivateOnNonUnit = deActivateOnNonUnit_;
+  deActivateOnNonUnit = de_activate_on_non_unit_;
   if (!gameObject().activeSelf()) gameObject().SetActive(true);
   Run(actionOnActivate, "JHit.actionOnActivate");
   OnActivated();

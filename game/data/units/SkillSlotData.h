@@ -9,8 +9,8 @@
 namespace game {
 
 struct SkillSlotData {
-  SkillSlotData(int32_t unlockStepId_, float cooldown_, float activeDuration_)
-      : unlockStepId(unlockStepId_), cooldown(cooldown_), activeDuration(activeDuration_) {}
+  SkillSlotData(int32_t unlock_step_id_, float cooldown_, float active_duration_)
+      : unlockStepId(unlock_step_id_), cooldown(cooldown_), activeDuration(active_duration_) {}
 
   // The four slots of the bar in button order: machine gun, shotgun, desperado, air strike.
   static std::array<SkillSlotData, 4> SkillBar() {
