@@ -7,6 +7,19 @@ if(DELVARIN_WERROR)
 endif()
 target_include_directories(project_warnings INTERFACE ${PROJECT_SOURCE_DIR})
 
+# Debug sections are compressed: a build tree with its many test executables stays a few hundred
+# megabytes rather than gigabytes, and debuggers still read every line.
+include(CheckCXXSourceCompiles)
+set(CMAKE_REQUIRED_FLAGS "-gz")
+set(CMAKE_REQUIRED_LINK_OPTIONS "-gz")
+check_cxx_source_compiles("int main() { return 0; }" DELVARIN_HAS_GZ)
+unset(CMAKE_REQUIRED_FLAGS)
+unset(CMAKE_REQUIRED_LINK_OPTIONS)
+if(DELVARIN_HAS_GZ)
+  add_compile_options(-gz)
+  add_link_options(-gz)
+endif()
+
 if(DELVARIN_SANITIZE)
   add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
   add_link_options(-fsanitize=address,undefined)
