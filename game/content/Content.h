@@ -19,5 +19,7 @@ void RegisterContent(eng::World& world);
 void RegisterCoreTemplates(eng::World& world);
 void RegisterScenes(eng::World& world);
 void RegisterHitTemplates(eng::World& world);
+// "Corvane/DamageText", the damage number the damage text pool copies.
+void RegisterCombatTemplates(eng::World& world);
 
 }  // namespace game::content
