@@ -27,6 +27,8 @@ void RegisterContent(eng::World& world);
 void RegisterCoreTemplates(eng::World& world);
 void RegisterScenes(eng::World& world);
 void RegisterHitTemplates(eng::World& world);
+// "Corvane/DamageText", the damage number the damage text pool copies.
+void RegisterCombatTemplates(eng::World& world);
 
 // The set-up scene's player: the moving controller and the nine squad members (hidden until their
 // slots have units). It survives scene loads.
