@@ -52,6 +52,7 @@ WeaponController& BuildWeapons(eng::World& w, eng::SceneObject& figure) {
     eng::SceneObject& kind_object = w.CreateObject(EnumName(kind), &holder);
     auto& objects = kind_object.AddComponent<WeaponObjects>();
     objects.unitType = kind;
+    controller.gradeWeaponObjects.push_back(&objects);
     for (int grade = 0; grade < kGrades; ++grade) {
       eng::SceneObject& gun = w.CreateObject("Grade_" + std::to_string(grade), &kind_object);
       gun.SetActive(false);
