@@ -133,6 +133,19 @@ TEST_F(GameManagerTest, CreationMakesThePlainManagers) {
   EXPECT_EQ(GameManager::Instance(), manager);
 }
 
+TEST_F(GameManagerTest, ASecondManagerMakesAndStartsNothing) {
+  Create();
+  world.Step();
+  auto& second = world.Spawn("GameManager").AddComponent<GameManager>();
+  world.Step();
+  EXPECT_EQ(second.adsTimer, nullptr);
+  EXPECT_EQ(second.TutorialManager, nullptr);
+  EXPECT_EQ(GameManager::Instance(), manager);
+  EXPECT_EQ(BackKeyHandler::Instance().backActions().size(), 1u);
+  EXPECT_EQ(SaveManager::Instance().registry.OwnerNames().front(), "AdsTimer");
+  EXPECT_EQ(world.log().Count("이미 등록된 ISaveFile"), 0);
+}
+
 TEST_F(GameManagerTest, StartRunsItsStepsInOrderAndRegistersTheSavedPartsInInitOrder) {
   Create();
   world.Step();
