@@ -3,10 +3,6 @@
 // RegisterContent puts all of it into a world.
 #include "engine/scene/World.h"
 
-namespace game {
-class WeaponController;
-}  // namespace game
-
 namespace game::content {
 
 // Scene names. Code loads "Town" and "Mine" by these names; the scene kinds are never derived
@@ -25,10 +21,5 @@ void RegisterScenes(eng::World& world);
 void RegisterHitTemplates(eng::World& world);
 // "Corvane/DamageText", the damage number the damage text pool copies.
 void RegisterCombatTemplates(eng::World& world);
-// The grade objects of each weapon kind.
-inline constexpr int kWeaponGrades = 5;
-// A mercenary's weapon controller on a child "Weapon" of the owner, with its reload image and, for every
-// weapon kind, kWeaponGrades hidden weapon objects, each with the fire point "trFire" one unit ahead.
-WeaponController& AddWeaponController(eng::SceneObject& owner);
 
 }  // namespace game::content
