@@ -1,7 +1,8 @@
-// The game manager and the player's squad as the set-up scene holds them, and the scene that shows
-// the squad on its own.
+// The game manager and the player's squad as the set-up scene holds them (each member with its weapon
+// set), and the scene that shows the squad on its own.
 #include "engine/render/Animator.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/ui/Image.h"
 #include "game/combat/CharacterController.h"
 #include "game/combat/MovingController.h"
 #include "game/combat/PlayerController.h"
@@ -41,7 +42,40 @@ eng::SceneObject& BuildFigure(eng::World& w, eng::SceneObject& parent) {
   return figure;
 }
 
+constexpr WeaponType kKinds[] = {WeaponType::Main, WeaponType::AssaultRifle, WeaponType::ShotGun,
+                                 WeaponType::SniperRifle, WeaponType::RocketLauncher};
+
 }  // namespace
+
+WeaponController& AddWeaponController(eng::SceneObject& owner) {
+  eng::World& world = owner.world();
+  eng::SceneObject& root = world.CreateObject("Weapon", &owner);
+  auto& controller = root.AddComponent<WeaponController>();
+  controller.trFire = &world.CreateObject("trFire", &root).transform();
+  auto& fill = world.CreateObject("reloadImage", &root).AddComponent<eng::Image>();
+  fill.SetType(eng::ImageType::Filled);
+  fill.SetFillMethod(eng::FillMethod::Radial360);
+  fill.SetRaycastTarget(false);
+  controller.reloadImage = &fill;
+  for (WeaponType kind : kKinds) {
+    eng::SceneObject& holder = world.CreateObject(EnumName(kind), &root);
+    auto& objects = holder.AddComponent<WeaponObjects>();
+    objects.unitType = kind;
+    for (int32_t grade = 0; grade < kWeaponGrades; ++grade) {
+      eng::SceneObject& gun = world.CreateObject(EnumName(kind) + "_" + std::to_string(grade), &holder);
+      auto& weapon = gun.AddComponent<WeaponObject>();
+      weapon.unitType = kind;
+      weapon.grade = grade;
+      eng::SceneObject& muzzle = world.CreateObject("trFire", &gun);
+      muzzle.transform().SetLocalPosition({0, 0, 1});
+      weapon.trFires = {&muzzle.transform()};
+      gun.SetActive(false);
+      objects.gradeObjects.push_back(&weapon);
+    }
+    controller.gradeWeaponObjects.push_back(&objects);
+  }
+  return controller;
+}
 
 GameManager& BuildGameManager(eng::World& w) {
   eng::SceneObject& o = w.CreateObject("GameManager");
