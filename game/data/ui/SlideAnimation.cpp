@@ -7,7 +7,11 @@ namespace game {
 
 SlideAnimation::SlideAnimation(eng::RectTransform* target, float duration, float screenHeightMultiply,
                                SlideDirection direction, eng::Ease ease)
-    : target(target), duration(duration), screenHeightMultiply(screenHeightMultiply), direction(direction), ease(ease) {
+    : target(target),
+      duration(duration),
+      screenHeightMultiply(screenHeightMultiply),
+      direction(direction),
+      ease(ease) {
   CaptureRest();
 }
 
@@ -57,7 +61,8 @@ void SlideAnimation::Play() {
   if (!target) return;
   StopSlide();
   MoveToStart();
-  eng::Action forget(eng::CallbackKey{}, [this] { ForgetTween(); }, eng::CallbackOwner::Of(this));
+  eng::Action forget(
+      eng::CallbackKey{}, [this] { ForgetTween(); }, eng::CallbackOwner::Of(this));
   tween = eng::DOAnchorPosY(*target, restPosition.y, duration).SetEase(ease).SetUnscaled().OnComplete(forget);
 }
 

@@ -22,7 +22,9 @@ class RestingScales {
   // Null when the target has none.
   const eng::Vector3* Find(const eng::RectTransform* target) const;
   void Record(const eng::RectTransform* target, eng::Vector3 scale);
-  const std::vector<std::pair<eng::Ref<eng::RectTransform>, eng::Vector3>>& Entries() const { return entries_; }
+  const std::vector<std::pair<eng::Ref<eng::RectTransform>, eng::Vector3>>& Entries() const {
+    return entries_;
+  }
 
  private:
   std::vector<std::pair<eng::Ref<eng::RectTransform>, eng::Vector3>> entries_;

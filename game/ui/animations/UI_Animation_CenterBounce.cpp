@@ -20,7 +20,8 @@ void UI_Animation_CenterBounce::Awake() {
   }
 }
 
-eng::Sequence UI_Animation_CenterBounce::Bounce(eng::RectTransform& target, eng::Vector2 home, eng::Vector2 meeting) {
+eng::Sequence UI_Animation_CenterBounce::Bounce(eng::RectTransform& target, eng::Vector2 home,
+                                                eng::Vector2 meeting) {
   eng::Transform& t = target.transform();
   eng::Sequence s = eng::TweenSystem::Of(world()).NewSequence();
   s.Append(eng::DOLocalMove(t, Flat(meeting), duration));

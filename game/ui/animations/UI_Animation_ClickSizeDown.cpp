@@ -25,8 +25,10 @@ void UI_Animation_ClickSizeDown::Awake() {
   auto* trigger = button.GetComponent<eng::EventTrigger>();
   if (!trigger) trigger = &button.AddComponent<eng::EventTrigger>();
   using Listener = eng::EventTrigger::Listener;
-  trigger->AddListener(eng::PointerEventType::Down, Listener::Bind<&UI_Animation_ClickSizeDown::OnButtonDown>(this));
-  trigger->AddListener(eng::PointerEventType::Up, Listener::Bind<&UI_Animation_ClickSizeDown::OnButtonUp>(this));
+  trigger->AddListener(eng::PointerEventType::Down,
+                       Listener::Bind<&UI_Animation_ClickSizeDown::OnButtonDown>(this));
+  trigger->AddListener(eng::PointerEventType::Up,
+                       Listener::Bind<&UI_Animation_ClickSizeDown::OnButtonUp>(this));
 }
 
 void UI_Animation_ClickSizeDown::OnButtonDown(const eng::PointerEventData&) {
@@ -36,7 +38,9 @@ void UI_Animation_ClickSizeDown::OnButtonDown(const eng::PointerEventData&) {
 
 void UI_Animation_ClickSizeDown::OnButtonUp(const eng::PointerEventData&) {
   if (!sizeAdjustTarget) return;
-  eng::DOScale(sizeAdjustTarget->transform(), originalScale, kDuration).SetEase(eng::Ease::kOutBack).SetUnscaled();
+  eng::DOScale(sizeAdjustTarget->transform(), originalScale, kDuration)
+      .SetEase(eng::Ease::kOutBack)
+      .SetUnscaled();
 }
 
 }  // namespace game

@@ -39,7 +39,8 @@ void UI_Animation_SequentialOpen::PlayAnimation() {
       sequence_.Append(eng::DOScale(t, *rest, duration).SetEase(eng::Ease::kOutBack));
       t.SetLocalScale(eng::Vector3::Zero());
     }
-    sequence_.SetUnscaled().SetAutoKill(false).OnComplete(eng::Bind<&UI_Animation_SequentialOpen::Finished>(this));
+    sequence_.SetUnscaled().SetAutoKill(false).OnComplete(
+        eng::Bind<&UI_Animation_SequentialOpen::Finished>(this));
   }
   sequence_.Play();
   is_playing_ = true;

@@ -13,7 +13,10 @@ using ChangeListener = eng::Callback<ItemChange>;
 }
 
 JUI_Resource::JUI_Resource(const JUI_Resource& other)
-    : eng::Component(other), itemCode(other.itemCode), iconResource(other.iconResource), textAmount(other.textAmount) {}
+    : eng::Component(other),
+      itemCode(other.itemCode),
+      iconResource(other.iconResource),
+      textAmount(other.textAmount) {}
 
 void JUI_Resource::Awake() {
   if (!textAmount) {
@@ -39,14 +42,17 @@ void JUI_Resource::SetItem(const std::shared_ptr<CurrencyValue>& stack, NumberSt
 }
 
 void JUI_Resource::Unsubscribe() {
-  if (item) GameEvents::Get().onItemChanged.RemoveListener(item->itemCode, ChangeListener::Bind<&JUI_Resource::UpdateUI>(this));
+  if (item)
+    GameEvents::Get().onItemChanged.RemoveListener(item->itemCode,
+                                                   ChangeListener::Bind<&JUI_Resource::UpdateUI>(this));
 }
 
 void JUI_Resource::Show(int code, NumberStyle first_style, bool notify_now) {
   Unsubscribe();
   item = InventoryManager::Instance().GetEntry(code);
   if (iconResource) iconResource->SetSprite(ItemRegistry::GetIcon(code));
-  GameEvents::Get().onItemChanged.AddListener(code, ChangeListener::Bind<&JUI_Resource::UpdateUI>(this), notify_now);
+  GameEvents::Get().onItemChanged.AddListener(code, ChangeListener::Bind<&JUI_Resource::UpdateUI>(this),
+                                              notify_now);
   if (textAmount && item) textAmount->SetText(NumberFormat::FormatByStyle(item->GetAmount(), first_style));
 }
 

@@ -1,9 +1,8 @@
-#include "game/data/ui/SlideAnimation.h"
-
 #include <gtest/gtest.h>
 
 #include "engine/testing/TestWorld.h"
 #include "game/content/UiBuild.h"
+#include "game/data/ui/SlideAnimation.h"
 
 namespace game {
 namespace {

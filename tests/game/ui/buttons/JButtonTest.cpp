@@ -1,5 +1,3 @@
-#include "game/ui/buttons/JButton.h"
-
 #include <gtest/gtest.h>
 
 #include "engine/services/Platform.h"
@@ -8,6 +6,7 @@
 #include "engine/testing/UiDriver.h"
 #include "game/content/UiBuild.h"
 #include "game/data/items/GameConfig.h"
+#include "game/ui/buttons/JButton.h"
 
 namespace game {
 namespace {

@@ -38,7 +38,9 @@ struct WidgetFixture : testing::Test {
     o.SetActive(false);
     return o;
   }
-  static void Give(int code, double amount) { InventoryManager::Instance().Insert(ItemAmount(code, amount, false)); }
+  static void Give(int code, double amount) {
+    InventoryManager::Instance().Insert(ItemAmount(code, amount, false));
+  }
 };
 
 TEST_F(WidgetFixture, ResourceWritesTheFirstAmountInFullAndLaterOnesOncePerFrameInUnits) {
@@ -127,7 +129,8 @@ TEST_F(WidgetFixture, SceneMoveLoadsAtTheTouchOncePerPress) {
   content::RegisterCoreTemplates(world.world());
   std::vector<std::string> loaded;
   for (const char* name : {"Main", "Mine"}) world->RegisterScene(name, [](eng::World&, eng::Scene&) {});
-  eng::Connection conn = world->SceneLoaded().Connect([&](eng::Scene& s, eng::LoadSceneMode) { loaded.push_back(s.name); });
+  eng::Connection conn =
+      world->SceneLoaded().Connect([&](eng::Scene& s, eng::LoadSceneMode) { loaded.push_back(s.name); });
   world->DontDestroyOnLoad(root);
   auto& scenes = world.Spawn("JSceneManager").AddComponent<JSceneManager>();
   scenes.mainScene = "Main";
@@ -193,7 +196,8 @@ TEST_F(WidgetFixture, TextChangerConvertsOnceAndRemovesItself) {
   EXPECT_TRUE(styled->autoSize());
   EXPECT_EQ(styled->minFontSize(), 8);
   EXPECT_EQ(styled->color(), (eng::Color{1, 0, 0, 1}));
-  EXPECT_EQ(styled->alignment(), (eng::TextAlignment{eng::HorizontalAlignment::Center, eng::VerticalAlignment::Middle}));
+  EXPECT_EQ(styled->alignment(),
+            (eng::TextAlignment{eng::HorizontalAlignment::Center, eng::VerticalAlignment::Middle}));
   EXPECT_EQ(eng::RectTransform::Of(o).sizeDelta(), (eng::Vector2{321, 45}));
 
   eng::SceneObject& bare = Hidden("Bare");
@@ -208,9 +212,11 @@ TEST_F(WidgetFixture, LockScrollHoldsItsListWhilePressed) {
   eng::SceneObject& list = content::Box(*root, "List", {600, 800});
   auto& scroll = list.AddComponent<eng::ScrollView>();
   scroll.SetEnabled(false);  // switched off by other code before the press
-  auto& lock_a = content::Picture(list, "A", {200, 100}, {0, 200}).gameObject().AddComponent<JUI_LockScroll>();
+  auto& lock_a =
+      content::Picture(list, "A", {200, 100}, {0, 200}).gameObject().AddComponent<JUI_LockScroll>();
   lock_a.lockScroll = &scroll;
-  content::Picture(list, "B", {200, 100}, {0, -200}).gameObject().AddComponent<JUI_LockScroll>().lockScroll = &scroll;
+  content::Picture(list, "B", {200, 100}, {0, -200}).gameObject().AddComponent<JUI_LockScroll>().lockScroll =
+      &scroll;
   content::Picture(list, "Free", {200, 100}, {0, 0}).gameObject().AddComponent<JUI_LockScroll>();
   ASSERT_TRUE(ui.Press("Screen/List/A"));
   world.Step();
