@@ -277,12 +277,19 @@ void UI_Manager::UpdateRebornRedDot() {
 
 void UI_Manager::UpdateStatRedDot() {
   if (!TutorialLinks::IsCompleted(kStatQuest)) return;
-  if (cachedCharacters.empty())
-    if (CharacterManager* characters = Characters()) cachedCharacters = characters->GetCharacters();
-  auto lowest = [this](auto level_of) {
+  if (cachedCharacters.empty()) {
+    if (CharacterManager* characters = Characters()) {
+      cachedCharacters = characters->GetCharacters();
+      cached_token_ = characters->LifetimeToken();
+    }
+  }
+  // The list is kept for good; once its squad is gone no character of it is read.
+  const bool squad_alive = !cached_token_.expired();
+  auto lowest = [this, squad_alive](auto level_of) {
     int32_t lowest_level = kNoLevel;
-    for (Character* c : cachedCharacters)
-      if (!c->IsLocked() && c->unit) lowest_level = std::min(lowest_level, level_of(*c));
+    if (squad_alive)
+      for (Character* c : cachedCharacters)
+        if (!c->IsLocked() && c->unit) lowest_level = std::min(lowest_level, level_of(*c));
     return lowest_level;
   };
   InventoryManager& wallet = InventoryManager::Instance();

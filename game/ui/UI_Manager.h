@@ -117,6 +117,7 @@ class UI_Manager : public JSingletonBehaviour<UI_Manager> {
 
   CharacterManager* followed_characters_ = nullptr;
   std::weak_ptr<void> characters_token_;
+  std::weak_ptr<void> cached_token_;
   SupplyItemManager* followed_supplies_ = nullptr;
   std::weak_ptr<void> supplies_token_;
 };

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "engine/render/Camera.h"
 #include "engine/testing/TestWorld.h"
 #include "game/combat/PlayerController.h"
 #include "game/content/Content.h"
@@ -192,6 +193,7 @@ struct RedDotFixture : testing::Test {
   GameManager* game = nullptr;
   PlayerController* player = nullptr;
   UI_Manager* manager = nullptr;
+  eng::Camera* camera = nullptr;
   void SetUp() override {
     content::RegisterContent(world.world());
     JCore_UI::Instance();
@@ -203,6 +205,9 @@ struct RedDotFixture : testing::Test {
     game = &content::BuildGameManager(world.world());
     player = &content::BuildPlayer(world.world());
     game->Player = player;
+    eng::SceneObject& follow = world.Spawn("FollowCam");
+    camera = &world.Spawn("Camera", &follow).AddComponent<eng::Camera>();
+    game->FollowCam = &follow.AddComponent<eng::CanvasGroup>();  // the follow camera carries the camera
     world.Step();
     int loaded = 0;
     ServerEvents::Get().onDataLoaded.Add(eng::Action(eng::CallbackKey{this, this}, [&] { ++loaded; }));
@@ -220,6 +225,22 @@ struct RedDotFixture : testing::Test {
     InventoryManager::Instance().Insert(ItemAmount(code, amount, false));
   }
 };
+
+TEST_F(RedDotFixture, TheCanvasIsBoundToTheFollowCamerasCamera) {
+  EXPECT_EQ(manager->canvas->worldCamera().Get(), camera);
+  EXPECT_EQ(manager->canvas->planeDistance(), -150);
+}
+
+TEST_F(RedDotFixture, ADestroyedManagerLeavesTheSquadsEvents) {
+  const size_t unit_listeners = Slot(4).unitChanged.Count();
+  const size_t supply_listeners = game->SupplyItemManager->onChanged.Count();
+  world->Destroy(&manager->gameObject());
+  world.Step();
+  EXPECT_EQ(Slot(4).unitChanged.Count(), unit_listeners - 1);
+  EXPECT_EQ(game->SupplyItemManager->onChanged.Count(), supply_listeners - 1);
+  Slot(4).SetUnit(nullptr);
+  world.Step();
+}
 
 TEST_F(RedDotFixture, StatDotLightsForTheCheapestLevelOfAnOpenCharacterWithAUnit) {
   Done(400);
