@@ -34,6 +34,8 @@ void RegisterUiManagerTemplate(eng::World& world);
 // An object of a run scene that shows the resource bar, the town bar and the in-run screen of the main
 // canvas when the scene starts.
 void AddRunScreens(eng::World& world);
+// "Corvane/DamageText", the damage number the damage text pool copies.
+void RegisterCombatTemplates(eng::World& world);
 
 // The set-up scene's player: the moving controller and the nine squad members (hidden until their
 // slots have units). It survives scene loads.

@@ -95,6 +95,7 @@ void RegisterScenes(eng::World& world) {
 void RegisterContent(eng::World& world) {
   RegisterCoreTemplates(world);
   RegisterHitTemplates(world);
+  RegisterCombatTemplates(world);
   RegisterSoundContent(world);
   RegisterNoticeTemplates(world);
   RegisterUiManagerTemplate(world);
