@@ -46,11 +46,11 @@ UI_Resource& BuildResourceBar(eng::SceneObject& canvas) {
   return resources;
 }
 
-Btn_Menu_Town& BuildMenuButton(eng::SceneObject& bar, const MenuButton& spec, float x) {
-  eng::SceneObject& o = Box(bar, spec.name, kMenuSize, {x, 0});
+Btn_Menu_Town& BuildMenuButton(eng::SceneObject& bar, const MenuButton& entry, float x) {
+  eng::SceneObject& o = Box(bar, entry.name, kMenuSize, {x, 0});
   auto& menu = o.AddComponent<Btn_Menu_Town>();
-  menu.openPanelName = spec.panel;
-  menu.buttonOpen = &MakeButton(o, "ButtonOpen", spec.label, kMenuSize);
+  menu.openPanelName = entry.panel;
+  menu.buttonOpen = &MakeButton(o, "ButtonOpen", entry.label, kMenuSize);
   menu.buttonClose = &MakeButton(o, "ButtonClose", "닫기", kMenuSize);
   menu.buttonClose->gameObject().SetActive(false);
   for (eng::Button* face : {menu.buttonOpen.Get(), menu.buttonClose.Get()}) {
@@ -89,10 +89,10 @@ UI_Town& BuildTown(eng::SceneObject& canvas, UI_Manager& manager) {
       .onClick.AddListener(eng::Bind<&UI_Town::ToggleMenuAll>(&town));
   eng::SceneObject& bar = Box(o, "MenuBar", {1080, 160}, {0, kBarY});
   float x = -(static_cast<float>(std::size(kMenuButtons)) - 1) / 2 * kMenuSize.x;
-  for (const MenuButton& spec : kMenuButtons) {
-    Btn_Menu_Town& menu = BuildMenuButton(bar, spec, x);
+  for (const MenuButton& entry : kMenuButtons) {
+    Btn_Menu_Town& menu = BuildMenuButton(bar, entry, x);
     x += kMenuSize.x;
-    const std::string name = spec.name;
+    const std::string name = entry.name;
     if (name == "Btn_Menu_Contents") manager.Btn_Menu_Contents = &menu;
     if (name == "Btn_Menu_Shop") manager.Btn_Menu_Shop = &menu;
     if (name == "Btn_Menu_Stat") manager.Btn_Menu_Stat = &menu;
