@@ -29,6 +29,7 @@
 #include "game/managers/GameManager.h"
 #include "game/data/save/LocalSaveStorage.h"
 #include "game/managers/SaveManager.h"
+#include "game/ui/UI_Manager.h"
 
 namespace {
 
@@ -111,9 +112,19 @@ class ClockReport : public eng::Lifetime {
       subscribed_ = true;
       time->OnEventDayAfter.Add(eng::Action::Bind<&ClockReport::DayEnded>(this));
     }
-    if (frames % 3600 == 0)
+    if (frames % 3600 == 0) {
       std::cout << "clock " << game::TimeUtil::Now().ToString("yyyy-MM-dd HH:mm:ss") << ", play time "
                 << time->PlayTimeToString() << "\n";
+      PrintHud();
+    }
+  }
+  // The in-run screen's two depth texts ("-" while a text is empty, before a squad digs).
+  static void PrintHud() {
+    game::UI_Manager* ui = game::UI_Manager::Find();
+    if (!ui || !ui->UI_Controller) return;
+    auto text = [](const eng::Ref<eng::TextBase>& t) { return t && !t->text().empty() ? t->text() : std::string("-"); };
+    std::cout << "hud: " << text(ui->UI_Controller->TextMoveAmount) << " | "
+              << text(ui->UI_Controller->TextMaxMoveAmount) << "\n";
   }
   void DayEnded() { std::cout << "day ended at " << game::TimeUtil::Now().ToString("yyyy-MM-dd HH:mm:ss") << "\n"; }
 

@@ -24,10 +24,17 @@ inline constexpr const char* kHitFolder = "Hits/";
 // The scene that shows the squad on its own (no mine): it walks on from wherever it stands.
 inline constexpr const char* kSquadScene = "SquadTest";
 
+// The main UI canvas with the UI manager, placed once in the set-up scene.
+inline constexpr const char* kUiManagerTemplate = "Corvane/UI_Manager";
+
 void RegisterContent(eng::World& world);
 void RegisterCoreTemplates(eng::World& world);
 void RegisterScenes(eng::World& world);
 void RegisterHitTemplates(eng::World& world);
+void RegisterUiManagerTemplate(eng::World& world);
+// An object of a run scene that shows the resource bar, the town bar and the in-run screen of the main
+// canvas when the scene starts.
+void AddRunScreens(eng::World& world);
 // "Corvane/DamageText", the damage number the damage text pool copies.
 void RegisterCombatTemplates(eng::World& world);
 

@@ -126,6 +126,7 @@ PlayerController& BuildPlayer(eng::World& w) {
 void BuildSquadScene(eng::World& w, eng::Scene&) {
   // The squad's ground; the squad itself comes from the set-up scene.
   w.CreateObject("Ground").transform().SetPosition({0, -0.5f, 0});
+  AddRunScreens(w);
 }
 
 }  // namespace game::content

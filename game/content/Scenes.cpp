@@ -68,6 +68,8 @@ void BuildSetup(eng::World& w, eng::Scene&) {
   w.CreateObject("JIAPManager").AddComponent<JIAPManager>();
   // The core UI placed in the scene: found by its name, so no second copy is made.
   if (eng::SceneObject* proto = w.LoadTemplate("Corvane/JCore_UI")) w.Instantiate(*proto).SetName("JCore_UI");
+  // The main canvas beside it, reached through its manager by every later scene.
+  if (eng::SceneObject* proto = w.LoadTemplate(kUiManagerTemplate)) w.Instantiate(*proto).SetName("UI_Manager");
   // The clip registration and the spending sounds; it makes the sound manager and lives as long.
   if (eng::SceneObject* proto = w.LoadTemplate("Corvane/RegistSound")) {
     eng::SceneObject& sounds = w.Instantiate(*proto);
@@ -96,6 +98,7 @@ void RegisterContent(eng::World& world) {
   RegisterCombatTemplates(world);
   RegisterSoundContent(world);
   RegisterNoticeTemplates(world);
+  RegisterUiManagerTemplate(world);
   RegisterScenes(world);
 }
 

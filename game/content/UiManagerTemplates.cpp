@@ -1,0 +1,155 @@
+// The main UI canvas: the UI manager with the resource bar, the town screen with its six menu
+// buttons and sub area, and the in-run screen. It is placed once in the set-up scene and lives for
+// the whole run.
+#include "game/content/Content.h"
+#include "game/content/UiBuild.h"
+#include "game/data/core/ItemCodes.h"
+#include "game/ui/UI_Controller.h"
+#include "game/ui/UI_Manager.h"
+#include "game/ui/animations/UI_Animation_ClickSizeDown.h"
+#include "game/ui/animations/UI_Animation_ScaleGrow.h"
+#include "game/ui/animations/UI_Animation_Slide.h"
+#include "game/ui/town/Btn_Menu_Town.h"
+#include "game/ui/town/UI_Town.h"
+#include "game/ui/widgets/JUI_Resource.h"
+#include "game/ui/widgets/UI_Resource.h"
+
+namespace game::content {
+
+namespace {
+
+constexpr float kBarY = -860;
+constexpr eng::Vector2 kMenuSize{170, 150};
+
+struct MenuButton {
+  const char* name;
+  const char* label;
+  const char* panel;
+};
+// The town bar, left to right.
+constexpr MenuButton kMenuButtons[] = {
+    {"Btn_Menu_Stat", "강화", "upgrade"},    {"Btn_Menu_Unit", "용병", "unit"},
+    {"Btn_Menu_Supply", "보급품", "supply"}, {"Btn_Menu_Shop", "상점", "shop"},
+    {"Btn_Menu_Contents", "컨텐츠", "boss"}, {"Btn_Menu_Reborn", "환생", "reborn"},
+};
+
+UI_Resource& BuildResourceBar(eng::SceneObject& canvas) {
+  eng::SceneObject& bar = Box(canvas, "UI_Resource", {400, 80}, {300, 900});
+  auto& widget = bar.AddComponent<JUI_Resource>();
+  widget.iconResource = &Picture(bar, "Icon", {60, 60}, {-160, 0});
+  widget.iconResource->SetRaycastTarget(false);
+  widget.textAmount = &Label(bar, "Amount", "", {300, 60}, {40, 0});
+  widget.itemCode = ItemCodes::Gem;
+  auto& resources = bar.AddComponent<UI_Resource>();
+  resources.ui_resource = &widget;
+  resources.btnSwitch = &MakeButton(bar, "btnSwitch", "", {60, 60}, {170, 0});
+  return resources;
+}
+
+Btn_Menu_Town& BuildMenuButton(eng::SceneObject& bar, const MenuButton& entry, float x) {
+  eng::SceneObject& o = Box(bar, entry.name, kMenuSize, {x, 0});
+  auto& menu = o.AddComponent<Btn_Menu_Town>();
+  menu.openPanelName = entry.panel;
+  menu.buttonOpen = &MakeButton(o, "ButtonOpen", entry.label, kMenuSize);
+  menu.buttonClose = &MakeButton(o, "ButtonClose", "닫기", kMenuSize);
+  menu.buttonClose->gameObject().SetActive(false);
+  for (eng::Button* face : {menu.buttonOpen.Get(), menu.buttonClose.Get()}) {
+    auto& shrink = face->gameObject().AddComponent<UI_Animation_ClickSizeDown>();
+    shrink.FillFromLayout();
+  }
+  eng::Image& dot = Picture(o, "RedDot", {30, 30}, {65, 55});
+  dot.SetColor(eng::Color::Red());
+  dot.SetRaycastTarget(false);
+  dot.gameObject().SetActive(false);
+  menu.redDot = &dot.gameObject();
+  return menu;
+}
+
+UI_Town& BuildTown(eng::SceneObject& canvas, UI_Manager& manager) {
+  eng::SceneObject& o = Panel(canvas, "UI_Town");
+  auto& town = o.AddComponent<UI_Town>();
+  eng::SceneObject& sub = Panel(o, "PanelSub");
+  eng::SceneObject& bg = Panel(sub, "Image_Bg");
+  town.image_Bg = &bg.AddComponent<eng::Image>();
+  town.image_Bg->SetColor({0, 0, 0, 0.5f});
+  for (const char* name : {"boss", "upgrade", "shop", "unit", "supply", "reborn", "setting", "attendance",
+                           "attendanceNew", "pass"}) {
+    eng::SceneObject& panel = Panel(sub, std::string("Panel_") + name);
+    panel.AddComponent<UI_Animation_Slide>().animationTargets = {&eng::RectTransform::Of(panel)};
+    panel.SetActive(false);
+    town.panelMenus.push_back(&panel);
+  }
+  sub.SetActive(false);
+  town.panelSub = &sub;
+  eng::SceneObject& all = Box(o, "Panel_MenuAll", {900, 600}, {0, -400});
+  all.AddComponent<UI_Animation_ScaleGrow>().targetRects = {&eng::RectTransform::Of(all)};
+  all.SetActive(false);
+  town.panel_MenuAll = &all;
+  MakeButton(o, "Btn_MenuAll", "전체", {120, 80}, {470, kBarY + 130})
+      .onClick.AddListener(eng::Bind<&UI_Town::ToggleMenuAll>(&town));
+  eng::SceneObject& bar = Box(o, "MenuBar", {1080, 160}, {0, kBarY});
+  float x = -(static_cast<float>(std::size(kMenuButtons)) - 1) / 2 * kMenuSize.x;
+  for (const MenuButton& entry : kMenuButtons) {
+    Btn_Menu_Town& menu = BuildMenuButton(bar, entry, x);
+    x += kMenuSize.x;
+    const std::string name = entry.name;
+    if (name == "Btn_Menu_Contents") manager.Btn_Menu_Contents = &menu;
+    if (name == "Btn_Menu_Shop") manager.Btn_Menu_Shop = &menu;
+    if (name == "Btn_Menu_Stat") manager.Btn_Menu_Stat = &menu;
+    if (name == "Btn_Menu_Unit") manager.Btn_Menu_Unit = &menu;
+    if (name == "Btn_Menu_Supply") manager.Btn_Menu_Supply = &menu;
+    if (name == "Btn_Menu_Reborn") manager.Btn_Menu_Reborn = &menu;
+  }
+  return town;
+}
+
+UI_Controller& BuildController(eng::SceneObject& canvas) {
+  eng::SceneObject& o = Panel(canvas, "UI_Controller");
+  auto& hud = o.AddComponent<UI_Controller>();
+  hud.TextMoveAmount = &Label(o, "TextMoveAmount", "", {600, 60}, {0, 800});
+  hud.TextMaxMoveAmount = &Label(o, "TextMaxMoveAmount", "", {600, 50}, {0, 740});
+  hud.TextArmor = &Label(o, "TextArmor", "", {300, 50}, {-350, 680});
+  hud.btn_GoHome = &MakeButton(o, "btn_GoHome", "마을", {160, 100}, {440, 800});
+  hud.btn_GoHome->gameObject().SetActive(false);
+  return hud;
+}
+
+void BuildUiManager(eng::SceneObject& root) {
+  auto& canvas = MakeCanvas(root, 10);
+  canvas.SetRenderMode(eng::RenderMode::ScreenSpaceCamera);
+  auto& group = root.AddComponent<eng::CanvasGroup>();
+  auto& manager = root.AddComponent<UI_Manager>();
+  manager.canvas = &canvas;
+  manager.CanvasGroup = &group;
+  manager.UI_Resource = &BuildResourceBar(root);
+  manager.UI_Town_Controller = &BuildTown(root, manager);
+  manager.UI_Controller = &BuildController(root);
+}
+
+// A run scene's screens at its start: everything closed, then the resource bar, the town bar and the
+// in-run screen, with no way home.
+class RunScreens : public eng::Component {
+  ENG_COMPONENT(RunScreens)
+
+ public:
+  void Start() override {
+    UI_Manager* ui = UI_Manager::Find();
+    if (!ui) return;
+    ui->CloseAll();
+    for (eng::Component* screen : {static_cast<eng::Component*>(ui->UI_Resource.Get()),
+                                   static_cast<eng::Component*>(ui->UI_Town_Controller.Get()),
+                                   static_cast<eng::Component*>(ui->UI_Controller.Get())})
+      if (screen) screen->gameObject().SetActive(true);
+    if (ui->UI_Controller) ui->UI_Controller->SetGoHome(nullptr);
+  }
+};
+
+}  // namespace
+
+void AddRunScreens(eng::World& world) { world.CreateObject("RunScreens").AddComponent<RunScreens>(); }
+
+void RegisterUiManagerTemplate(eng::World& world) {
+  world.RegisterTemplate(kUiManagerTemplate, BuildUiManager);
+}
+
+}  // namespace game::content

@@ -1,0 +1,76 @@
+#include "game/ui/UI_Controller.h"
+
+#include "game/data/items/MoveAmountController.h"
+#include "game/data/play/PlayerLinks.h"
+
+namespace game {
+
+namespace {
+using DepthListener = eng::Callback<int32_t>;
+}
+
+UI_Controller::UI_Controller(const UI_Controller& other)
+    : eng::Component(other),
+      TextMoveAmount(other.TextMoveAmount),
+      TextMaxMoveAmount(other.TextMaxMoveAmount),
+      TextArmor(other.TextArmor),
+      UI_Tutorial(other.UI_Tutorial),
+      UI_SkillController(other.UI_SkillController),
+      btn_Stats(other.btn_Stats),
+      btn_GoHome(other.btn_GoHome) {}
+
+void UI_Controller::SetGoHome(eng::Action action) {
+  if (btn_GoHome) btn_GoHome->gameObject().SetActive(!action.IsEmpty());
+  goHomeAction = std::move(action);
+}
+
+void UI_Controller::OnClickGoHome() {
+  if (goHomeAction) goHomeAction();
+}
+
+void UI_Controller::UpdateMoveAmount(int32_t) {
+  MoveAmountController* depth = PlayerLinks::Depth();
+  if (depth && TextMoveAmount) TextMoveAmount->SetText(depth->ToString());
+}
+
+void UI_Controller::UpdateMaxMoveAmount(int32_t) {
+  MoveAmountController* depth = PlayerLinks::Depth();
+  if (depth && TextMaxMoveAmount) TextMaxMoveAmount->SetText(depth->GetBestText());
+}
+
+void UI_Controller::FollowDepth() {
+  MoveAmountController* depth = PlayerLinks::Depth();
+  if (depth == followed_ && !followed_token_.expired()) return;
+  Unfollow();
+  if (!depth) return;
+  depth->onMetresChanged.AddListener(DepthListener::Bind<&UI_Controller::UpdateMoveAmount>(this));
+  depth->onBestDepthChanged.AddListener(DepthListener::Bind<&UI_Controller::UpdateMaxMoveAmount>(this));
+  followed_ = depth;
+  followed_token_ = depth->LifetimeToken();
+}
+
+void UI_Controller::Unfollow() {
+  if (followed_ && !followed_token_.expired()) {
+    followed_->onMetresChanged.RemoveListener(DepthListener::Bind<&UI_Controller::UpdateMoveAmount>(this));
+    followed_->onBestDepthChanged.RemoveListener(
+        DepthListener::Bind<&UI_Controller::UpdateMaxMoveAmount>(this));
+  }
+  followed_ = nullptr;
+  followed_token_.reset();
+}
+
+void UI_Controller::Start() {
+  FollowDepth();
+  if (btn_GoHome) btn_GoHome->onClick.AddListener(eng::Bind<&UI_Controller::OnClickGoHome>(this));
+}
+
+void UI_Controller::OnEnable() {
+  // The squad of a new run may have come since the screen was last shown.
+  if (IsStarted()) FollowDepth();
+  UpdateMoveAmount();
+  UpdateMaxMoveAmount();
+}
+
+void UI_Controller::OnDestroy() { Unfollow(); }
+
+}  // namespace game

@@ -1,0 +1,63 @@
+#pragma once
+// The in-run screen of every mining mode: the current depth, the best depth record, and a go-home
+// button whose action the running scene supplies. It follows the depth counter of the squad the
+// player links hold; the guide-quest panel and the skill bar are held for their owners.
+#include <memory>
+#include <vector>
+
+#include "engine/event/Callback.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+
+namespace game {
+
+class MoveAmountController;
+
+class UI_Controller : public eng::Component {
+  ENG_COMPONENT(UI_Controller)
+
+ public:
+  UI_Controller() = default;
+  UI_Controller(const UI_Controller& other);
+
+  eng::Ref<eng::TextBase> TextMoveAmount;
+  eng::Ref<eng::TextBase> TextMaxMoveAmount;
+  eng::Ref<eng::TextBase> TextArmor;
+  eng::Ref<eng::Component> UI_Tutorial;
+  eng::Ref<eng::Component> UI_SkillController;
+  std::vector<eng::Ref<eng::Component>> btn_Stats;
+  eng::Ref<eng::Button> btn_GoHome;
+  eng::Action goHomeAction;
+
+  // Shows the go-home button exactly when an action is given, and keeps the action.
+  void SetGoHome(eng::Action action);
+  void OnClickGoHome();
+  // "광산 {0}층 - {1}m" and "최고기록 {0}층 - {1}m" of the squad's depth counter; nothing without one.
+  void UpdateMoveAmount(int32_t value = 0);
+  void UpdateMaxMoveAmount(int32_t value = 0);
+
+  void Start() override;
+  void OnEnable() override;
+  void OnDestroy() override;
+  void VisitRefs(eng::RefVisitor& v) override {
+    v(TextMoveAmount);
+    v(TextMaxMoveAmount);
+    v(TextArmor);
+    v(UI_Tutorial);
+    v(UI_SkillController);
+    for (auto& b : btn_Stats) v(b);
+    v(btn_GoHome);
+  }
+
+ private:
+  // Follows the depth counter linked now, leaving the one followed before while it lives.
+  void FollowDepth();
+  void Unfollow();
+
+  MoveAmountController* followed_ = nullptr;
+  std::weak_ptr<void> followed_token_;
+};
+
+}  // namespace game

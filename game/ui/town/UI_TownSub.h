@@ -1,0 +1,28 @@
+#pragma once
+// A container of town children that stays hidden until the saved data has been loaded; hiding it
+// hides every child it collected.
+#include <vector>
+
+#include "engine/scene/Component.h"
+#include "engine/scene/SceneObject.h"
+
+namespace game {
+
+class UI_TownSub : public eng::Component {
+  ENG_COMPONENT(UI_TownSub)
+
+ public:
+  std::vector<eng::Ref<eng::SceneObject>> childObjects;
+  eng::Ref<eng::SceneObject> SetEnableFirst_UI_Pass;
+  eng::Ref<eng::SceneObject> TrSubParent;
+
+  void Awake() override;
+  void OnDisable() override;
+  void VisitRefs(eng::RefVisitor& v) override {
+    for (auto& c : childObjects) v(c);
+    v(SetEnableFirst_UI_Pass);
+    v(TrSubParent);
+  }
+};
+
+}  // namespace game
