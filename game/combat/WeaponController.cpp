@@ -68,18 +68,18 @@ void WeaponController::SetLook(WeaponType unitType, int32_t grade) {
   used->gameObject().SetActive(true);
 }
 
-void WeaponController::SetWeaponSpec(const WeaponEffect& bulletInfo, double attackDamage_,
-                                     int32_t magazineSize_, float attackSpeed, float reloadTime,
-                                     float explodeRange_, float fireDelay, int32_t characterIndex) {
+void WeaponController::SetWeaponSpec(const WeaponEffect& bulletInfo, double attack_damage_,
+                                     int32_t magazine_size_, float attackSpeed, float reloadTime,
+                                     float explode_range_, float fireDelay, int32_t characterIndex) {
   if (WeaponObject* shown = selectWeaponObject.Get()) {
     shown->damageTag = "Character " + std::to_string(characterIndex);
     shown->SetBulletInfo(bulletInfo);
   } else {
     eng::Log::Error("선택된 총이 없음 : Character " + std::to_string(characterIndex));
   }
-  attackDamage = attackDamage_;
-  magazineSize = magazineSize_;
-  SetExplodeRange(explodeRange_);
+  attackDamage = attack_damage_;
+  magazineSize = magazine_size_;
+  SetExplodeRange(explode_range_);
   SetAttackSpeed(attackSpeed);
   SetReloadTime(reloadTime);
   fireDelayTimer.Configure(fireDelay, true);
@@ -100,9 +100,9 @@ void WeaponController::SetReloadTime(float reloadTime) {
   reloadTimer.ChangeDuration(std::max(reload, 0.0f));
 }
 
-void WeaponController::SetWeaponExtra(float doubleShotChance_, float gigantShotChance_) {
-  doubleShotChance = doubleShotChance_;
-  gigantShotChance = gigantShotChance_;
+void WeaponController::SetWeaponExtra(float double_shot_chance_, float gigant_shot_chance_) {
+  doubleShotChance = double_shot_chance_;
+  gigantShotChance = gigant_shot_chance_;
 }
 
 void WeaponController::UpdateState(float step, bool holdFireDelay) {
