@@ -15,9 +15,19 @@ inline constexpr const char* kLoginScene = "Login";
 // the plain 3D hit).
 inline constexpr const char* kHitFolder = "Hits/";
 
+// The folder of the mine's world objects; the map tile is pooled under its own name.
+inline constexpr const char* kMineFolder = "Mine/";
+inline constexpr const char* kMapTilePoolName = "MapTile";
+// The physics layer of everything the squad shoots.
+inline constexpr const char* kEnemyLayerName = "Enemy";
+inline constexpr int kEnemyLayer = 8;
+
 void RegisterContent(eng::World& world);
 void RegisterCoreTemplates(eng::World& world);
 void RegisterScenes(eng::World& world);
 void RegisterHitTemplates(eng::World& world);
+void RegisterMineTemplates(eng::World& world);
+// The layer named "Enemy", naming layer 8 so when no layer has the name yet.
+int EnemyLayer(eng::World& world);
 
 }  // namespace game::content

@@ -87,6 +87,7 @@ void RegisterScenes(eng::World& world) {
 void RegisterContent(eng::World& world) {
   RegisterCoreTemplates(world);
   RegisterHitTemplates(world);
+  RegisterMineTemplates(world);
   RegisterSoundContent(world);
   RegisterNoticeTemplates(world);
   RegisterScenes(world);
