@@ -29,5 +29,7 @@ void RegisterHitTemplates(eng::World& world);
 void RegisterMineTemplates(eng::World& world);
 // The layer named "Enemy", naming layer 8 so when no layer has the name yet.
 int EnemyLayer(eng::World& world);
+// "Corvane/DamageText", the damage number the damage text pool copies.
+void RegisterCombatTemplates(eng::World& world);
 
 }  // namespace game::content

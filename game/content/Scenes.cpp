@@ -88,6 +88,7 @@ void RegisterContent(eng::World& world) {
   RegisterCoreTemplates(world);
   RegisterHitTemplates(world);
   RegisterMineTemplates(world);
+  RegisterCombatTemplates(world);
   RegisterSoundContent(world);
   RegisterNoticeTemplates(world);
   RegisterScenes(world);
