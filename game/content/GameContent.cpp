@@ -9,6 +9,7 @@
 #include "game/data/equipment/GradeInfo.h"
 #include "game/data/units/CharacterManager.h"
 #include "game/managers/GameManager.h"
+#include "game/mine/FeverEffectController.h"
 
 namespace game::content {
 
@@ -36,6 +37,19 @@ eng::SceneObject& BuildFigure(eng::World& w, eng::SceneObject& parent) {
     }
   }
   return figure;
+}
+
+// The fever aura around a member: hidden, with one object per grade of aura.
+FeverEffectController& BuildFeverAura(eng::World& w, eng::SceneObject& parent) {
+  eng::SceneObject& o = w.CreateObject("Effect_Fever", &parent);
+  auto& aura = o.AddComponent<FeverEffectController>();
+  for (int32_t i = 0; i < FeverEffectController::kDefaultSlots; ++i) {
+    eng::SceneObject& grade = w.CreateObject("Grade_" + std::to_string(i), &o);
+    grade.SetActive(false);
+    aura.effectsGrade.push_back(&grade);
+  }
+  o.SetActive(false);
+  return aura;
 }
 
 }  // namespace
@@ -79,6 +93,7 @@ PlayerController& BuildPlayer(eng::World& w) {
     auto& member = member_object.AddComponent<CharacterController>();
     member.Animator = &model.AddComponent<eng::Animator>();
     member.trCharacter = &model.transform();
+    member.Effect_Fever = &BuildFeverAura(w, member_object);
     player.trCharacters.push_back(&member);
   }
   o.SetActive(true);
