@@ -6,6 +6,7 @@
 namespace game {
 class GameManager;
 class PlayerController;
+class WeaponController;
 }  // namespace game
 
 namespace game::content {
@@ -38,6 +39,11 @@ void RegisterMineTemplates(eng::World& world);
 int EnemyLayer(eng::World& world);
 // "Corvane/DamageText", the damage number the damage text pool copies.
 void RegisterCombatTemplates(eng::World& world);
+// The grade objects of each weapon kind.
+inline constexpr int kWeaponGrades = 5;
+// A mercenary's weapon controller on a child "Weapon" of the owner, with its reload image and, for every
+// weapon kind, kWeaponGrades hidden weapon objects, each with the fire point "trFire" one unit ahead.
+WeaponController& AddWeaponController(eng::SceneObject& owner);
 
 // The set-up scene's player: the moving controller and the nine squad members (hidden until their
 // slots have units). It survives scene loads.

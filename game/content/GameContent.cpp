@@ -5,9 +5,12 @@
 #include "game/combat/CharacterController.h"
 #include "game/combat/MovingController.h"
 #include "game/combat/PlayerController.h"
+#include "game/combat/WeaponController.h"
+#include "game/combat/WeaponObject.h"
 #include "game/content/Content.h"
 #include "game/data/equipment/GradeInfo.h"
 #include "game/data/units/CharacterManager.h"
+#include "game/data/units/WeaponType.h"
 #include "game/managers/GameManager.h"
 #include "game/mine/FeverEffectController.h"
 
@@ -94,6 +97,7 @@ PlayerController& BuildPlayer(eng::World& w) {
     member.Animator = &model.AddComponent<eng::Animator>();
     member.trCharacter = &model.transform();
     member.Effect_Fever = &BuildFeverAura(w, member_object);
+    member.WeaponContoller = &AddWeaponController(model);
     player.trCharacters.push_back(&member);
   }
   o.SetActive(true);

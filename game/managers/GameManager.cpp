@@ -4,6 +4,7 @@
 #include "game/core/JCore_UI.h"
 #include "game/data/core/ItemCodes.h"
 #include "game/data/equipment/GradeInfo.h"
+#include "game/data/format/LocalizedName.h"
 #include "game/data/items/AdsTimer.h"
 #include "game/data/items/GameConfig.h"
 #include "game/data/items/InventoryManager.h"
@@ -16,6 +17,7 @@
 #include "game/data/tutorial/TutorialLinks.h"
 #include "game/data/tutorial/TutorialManager.h"
 #include "game/managers/BackKeyHandler.h"
+#include "game/managers/DamageTextStyleTable.h"
 #include "game/managers/OptionsSaveFile.h"
 #include "game/managers/SaveManager.h"
 #include "game/shop/AttendanceMonth.h"
@@ -29,7 +31,8 @@ GameManager::~GameManager() = default;
 
 void GameManager::Awake() {
   JSingletonBehaviour<GameManager>::Awake();
-  if (created_) return;
+  // A second manager (one an early access made beside the scene's) leaves the game to the first.
+  if (created_ || !IsInstance()) return;
   created_ = true;
   Attendance_Month = std::make_unique<AttendanceMonth>();
   Attendance_New = std::make_unique<AttendanceNew>();
@@ -48,6 +51,11 @@ void GameManager::Start() {
   if (started_ || !IsInstance()) return;
   started_ = true;
   BackKeyHandler::Instance().PushBackAction(eng::Bind<&GameManager::ShowQuitPanel>(this));
+  DamageTextStyleTable& styles = DamageTextStyleTable::Instance();
+  styles.RegistStyle(0, damageTextColor_normal, LocalizedName(""));
+  styles.RegistStyle(1, damageTextColor_critical, LocalizedName("치명타"));
+  styles.RegistStyle(2, damageTextColor_transcendence, LocalizedName("치명차x2"));
+  styles.RegistStyle(3, damageTextColor_critical3, LocalizedName("치명타x3"));
   const std::array<const std::optional<eng::ColorGradient>*, GradeInfo::kGradeCount> grades = {
       &gradeColor_D, &gradeColor_C, &gradeColor_B, &gradeColor_A, &gradeColor_S,
       &gradeColor_R, &gradeColor_L, &gradeColor_U, &gradeColor_X, &gradeColor_Z};
@@ -89,7 +97,7 @@ void GameManager::InsertCoin(double amount) {
 
 void GameManager::CollectPendingCoins() {
   if (!(pendingCoins > 0)) return;
-  double multiplier = 0;
+  double multiplier = 1;  // neutral without a player
   if (PlayerController* player = Player.Get()) multiplier = player->Ability().GetValueOr(kCoinGainCode, 0);
   InventoryManager::Instance().Insert(ItemAmount(ItemCodes::Coin, pendingCoins * multiplier, false));
   pendingCoins = 0;

@@ -12,7 +12,9 @@
 #include "game/core/JCore_UI.h"
 #include "game/core/JObjectManager.h"
 #include "game/data/balance/Balance.h"
+#include "game/data/core/GameEvents.h"
 #include "game/data/core/ItemCodes.h"
+#include "game/data/items/ItemChange.h"
 #include "game/data/core/ServerEvents.h"
 #include "game/data/equipment/GradeInfo.h"
 #include "game/data/items/AdsTimer.h"
@@ -24,6 +26,7 @@
 #include "game/data/tutorial/TutorialLinks.h"
 #include "game/data/tutorial/TutorialManager.h"
 #include "game/managers/BackKeyHandler.h"
+#include "game/managers/DamageTextStyleTable.h"
 #include "game/managers/GameManager.h"
 #include "game/managers/SaveManager.h"
 #include "tests/game/data/tutorial/FixtureSteps.h"
@@ -46,9 +49,11 @@ class RecordingMine : public IMineController {
       : journal_(journal), manager_(manager) {}
   void Setup() override {
     eng::SceneObject* world_root = manager_->Worlds[0].Get();
-    journal_->push_back("mine: grade Z " + std::string(GradeInfo::IsRegistered(9) ? "set" : "unset") +
-                        ", world " + (world_root && world_root->activeSelf() ? "shown" : "hidden") +
-                        ", saved parts " + std::to_string(SaveManager::Instance().registry.OwnerCount()));
+    journal_->push_back("mine: damage styles " +
+                        std::to_string(DamageTextStyleTable::Instance().labels.size()) + ", grade Z " +
+                        std::string(GradeInfo::IsRegistered(9) ? "set" : "unset") + ", world " +
+                        (world_root && world_root->activeSelf() ? "shown" : "hidden") + ", saved parts " +
+                        std::to_string(SaveManager::Instance().registry.OwnerCount()));
   }
   float GetDistanceAhead(float z) const override { return 1000 - z; }
   JUnit* FindTarget(const eng::Vector3&) override { return nullptr; }
@@ -132,11 +137,39 @@ TEST_F(GameManagerTest, CreationMakesThePlainManagers) {
   EXPECT_EQ(GameManager::Instance(), manager);
 }
 
+TEST_F(GameManagerTest, ASecondManagerMakesAndStartsNothing) {
+  Create();
+  world.Step();
+  auto& second = world.Spawn("GameManager").AddComponent<GameManager>();
+  world.Step();
+  EXPECT_EQ(second.adsTimer, nullptr);
+  EXPECT_EQ(second.TutorialManager, nullptr);
+  EXPECT_EQ(GameManager::Instance(), manager);
+  EXPECT_EQ(BackKeyHandler::Instance().backActions().size(), 1u);
+  EXPECT_EQ(SaveManager::Instance().registry.OwnerNames().front(), "AdsTimer");
+  EXPECT_EQ(world.log().Count("이미 등록된 ISaveFile"), 0);
+}
+
 TEST_F(GameManagerTest, StartRunsItsStepsInOrderAndRegistersTheSavedPartsInInitOrder) {
   Create();
   world.Step();
   ASSERT_EQ(journal.size(), 3u);
-  EXPECT_EQ(journal[0], "mine: grade Z set, world shown, saved parts 1");
+  EXPECT_EQ(journal[0], "mine: damage styles 4, grade Z set, world shown, saved parts 1");
+  const DamageTextStyleTable& styles = DamageTextStyleTable::Instance();
+  const struct {
+    int32_t kind;
+    const char* label;
+    const std::optional<eng::ColorGradient>& gradient;
+  } kStyles[] = {{0, "", manager->damageTextColor_normal},
+                 {1, "치명타", manager->damageTextColor_critical},
+                 {2, "치명차x2", manager->damageTextColor_transcendence},
+                 {3, "치명타x3", manager->damageTextColor_critical3}};
+  for (const auto& c : kStyles) {
+    SCOPED_TRACE(c.kind);
+    EXPECT_EQ(styles.labels.at(c.kind).korean, c.label);
+    ASSERT_TRUE(c.gradient.has_value());
+    EXPECT_EQ(styles.GetGradient(c.kind), c.gradient);
+  }
   EXPECT_FALSE(manager->Worlds[0]->activeSelf());
   for (int32_t g = 0; g < GradeInfo::kGradeCount; ++g) {
     SCOPED_TRACE(g);
@@ -165,6 +198,12 @@ TEST_F(GameManagerTest, WithoutPluggedPartsTheStartSkipsThem) {
             "game::JSoundManager,OptionsSaveFile,TutorialManager,game::AttendanceMonth,game::AttendanceNew,"
             "InventoryManager");
   EXPECT_THAT(world.log().Texts(eng::LogLevel::Error), testing::IsEmpty());
+  // Without a player the coins come unscaled.
+  auto coins = InventoryManager::Instance().GetEntry(ItemCodes::Coin);
+  const double start = coins->GetAmount();
+  manager->InsertCoin(3);
+  world.Step();
+  EXPECT_DOUBLE_EQ(coins->GetAmount() - start, 3);
 }
 
 TEST_F(GameManagerTest, TheGradePresetsAreWhatTheBalanceHandsOut) {
@@ -182,15 +221,21 @@ TEST_F(GameManagerTest, TheCoinsOfOneFrameArriveAsOneScaledGrant) {
   ASSERT_DOUBLE_EQ(player->Ability().GetValueOr(GameManager::kCoinGainCode, 0), 2);
   auto coins = InventoryManager::Instance().GetEntry(ItemCodes::Coin);
   const double start = coins->GetAmount();
+  int grants = 0;
+  GameEvents::Get().onItemChanged.AddListener(
+      ItemCodes::Coin, eng::Callback<ItemChange>(eng::CallbackKey{this, &grants}, [&](ItemChange) { ++grants; }),
+      false);
   for (double amount : {3.0, 4.0, 0.0, -2.0}) manager->InsertCoin(amount);
   EXPECT_DOUBLE_EQ(manager->pendingCoins, 7);
   world.Step();
   EXPECT_DOUBLE_EQ(coins->GetAmount() - start, 14);
+  EXPECT_EQ(grants, 1);
   EXPECT_DOUBLE_EQ(manager->pendingCoins, 0);
   // A frame whose scaled sum is below 1 grants nothing, and its coins are gone.
   manager->InsertCoin(0.25);
   world.Step();
   EXPECT_DOUBLE_EQ(coins->GetAmount() - start, 14);
+  EXPECT_EQ(grants, 1);
   EXPECT_DOUBLE_EQ(manager->pendingCoins, 0);
 }
 
