@@ -1,9 +1,15 @@
 // A mercenary's weapons, built onto its object: the weapon controller, and for every weapon kind its
-// objects by grade, each with one fire point.
+// guns by grade (the main gun, assault rifle, shotgun, sniper rifle and rocket launcher), each with one
+// fire point.
 #include <string>
 
 #include "engine/scene/World.h"
 #include "engine/ui/Image.h"
+#include "game/combat/AssaultRifle.h"
+#include "game/combat/MainGun.h"
+#include "game/combat/RocketLauncher.h"
+#include "game/combat/ShotGun.h"
+#include "game/combat/SniperRifle.h"
 #include "game/combat/WeaponController.h"
 #include "game/combat/WeaponObject.h"
 #include "game/content/Content.h"
@@ -14,6 +20,18 @@ namespace {
 
 constexpr WeaponType kKinds[] = {WeaponType::Main, WeaponType::AssaultRifle, WeaponType::ShotGun,
                                  WeaponType::SniperRifle, WeaponType::RocketLauncher};
+
+// The gun class of each weapon kind.
+WeaponObject& AddGun(eng::SceneObject& gun, WeaponType kind) {
+  switch (kind) {
+    case WeaponType::Main: return gun.AddComponent<MainGun>();
+    case WeaponType::AssaultRifle: return gun.AddComponent<AssaultRifle>();
+    case WeaponType::ShotGun: return gun.AddComponent<ShotGun>();
+    case WeaponType::SniperRifle: return gun.AddComponent<SniperRifle>();
+    case WeaponType::RocketLauncher: return gun.AddComponent<RocketLauncher>();
+  }
+  return gun.AddComponent<WeaponObject>();
+}
 
 }  // namespace
 
@@ -33,7 +51,7 @@ WeaponController& AddWeaponController(eng::SceneObject& owner) {
     objects.unitType = kind;
     for (int32_t grade = 0; grade < kWeaponGrades; ++grade) {
       eng::SceneObject& gun = world.CreateObject(EnumName(kind) + "_" + std::to_string(grade), &holder);
-      auto& weapon = gun.AddComponent<WeaponObject>();
+      WeaponObject& weapon = AddGun(gun, kind);
       weapon.unitType = kind;
       weapon.grade = grade;
       eng::SceneObject& muzzle = world.CreateObject("trFire", &gun);
