@@ -8,11 +8,14 @@
 #include "game/combat/WeaponController.h"
 #include "game/combat/WeaponObject.h"
 #include "game/content/Content.h"
+#include "game/content/UiBuild.h"
 #include "game/data/equipment/GradeInfo.h"
 #include "game/data/units/CharacterManager.h"
 #include "game/data/units/WeaponType.h"
 #include "game/managers/GameManager.h"
+#include "game/mine/FeverController.h"
 #include "game/mine/FeverEffectController.h"
+#include "game/mine/SquadMineRun.h"
 
 namespace game::content {
 
@@ -53,6 +56,27 @@ FeverEffectController& BuildFeverAura(eng::World& w, eng::SceneObject& parent) {
   }
   o.SetActive(false);
   return aura;
+}
+
+// The fever bar: the gauge's slider with its fill, the level text above and the percentage beside it.
+FeverController& BuildFeverBar(eng::SceneObject& canvas) {
+  eng::SceneObject& o = Box(canvas, "FeverController", {600, 40}, {0, 700});
+  o.SetActive(false);
+  auto& slider = o.AddComponent<eng::Slider>();
+  slider.SetInteractable(false);
+  auto& fill = Picture(o, "image_Slider", {600, 40});
+  fill.SetRaycastTarget(false);
+  auto& bar = o.AddComponent<FeverController>();
+  bar.slider = &slider;
+  bar.image_Slider = &fill;
+  bar.textFever = &Label(o, "textFever", "", {300, 60}, {0, 50});
+  bar.textFeverGage = &Label(o, "textFeverGage", "0%", {200, 60}, {400, 0});
+  bar.TutoFever = &Box(o, "TutoFever", {600, 200}, {0, -150});
+  bar.TutoFever->SetActive(false);
+  bar.TutoFeverMax = &Box(o, "TutoFeverMax", {600, 200}, {0, -150});
+  bar.TutoFeverMax->SetActive(false);
+  o.SetActive(true);
+  return bar;
 }
 
 }  // namespace
@@ -107,6 +131,11 @@ PlayerController& BuildPlayer(eng::World& w) {
 void BuildSquadScene(eng::World& w, eng::Scene&) {
   // The squad's ground; the squad itself comes from the set-up scene.
   w.CreateObject("Ground").transform().SetPosition({0, -0.5f, 0});
+  // The normal mine ahead of the squad, and the fever bar on the scene's canvas.
+  w.CreateObject("SquadMineRun").AddComponent<SquadMineRun>();
+  eng::SceneObject& canvas = w.CreateObject("Canvas");
+  MakeCanvas(canvas, 10);
+  BuildFeverBar(canvas);
 }
 
 }  // namespace game::content

@@ -35,7 +35,7 @@ void FeverController::AddValueRate(double percent) { levelFever->AddPercent(perc
 
 void FeverController::UpdateUI() {
   const bool fever = levelFever && levelFever->IsFever();
-  if (eng::Text* text = textFever.Get())
+  if (eng::TextBase* text = textFever.Get())
     text->SetText(fever ? "FEVER x" + std::to_string(levelFever->level) : "");
   if (eng::Image* image = image_Slider.Get()) image->SetSprite(fever ? spriteFever : spriteCharge);
 }
@@ -52,7 +52,8 @@ void FeverController::FixedUpdate() {
 void FeverController::OnGaugeChanged() {
   const float ratio = levelFever->GetRatio();
   if (eng::Slider* s = slider.Get()) s->SetValue(ratio);
-  if (eng::Text* text = textFeverGage.Get()) text->SetText(NumberFormat::FormatOneDecimal(ratio * 100) + "%");
+  if (eng::TextBase* text = textFeverGage.Get())
+    text->SetText(NumberFormat::FormatOneDecimal(ratio * 100) + "%");
 }
 
 void FeverController::OnLevelChanged(int32_t level) {
@@ -82,7 +83,7 @@ void FeverController::OnDisable() {
 void FeverController::OnDestroy() { StopWatchingTutorial(); }
 
 void FeverController::RegisterWithGame() {
-  GameManager* manager = GameManager::Instance();
+  GameManager* manager = GameManager::Find();
   if (!manager) return;
   manager->FeverController = this;
   if (PlayerController* player = manager->Player.Get())

@@ -74,8 +74,8 @@ class FeverController : public eng::Component, public IFeverController {
 
   eng::Ref<eng::Slider> slider;
   eng::Ref<eng::Image> image_Slider;
-  eng::Ref<eng::Text> textFever;
-  eng::Ref<eng::Text> textFeverGage;
+  eng::Ref<eng::TextBase> textFever;
+  eng::Ref<eng::TextBase> textFeverGage;
   std::shared_ptr<const eng::Sprite> spriteFever;
   std::shared_ptr<const eng::Sprite> spriteCharge;
   // The tutorial's explanation objects.

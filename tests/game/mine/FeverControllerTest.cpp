@@ -4,39 +4,36 @@
 
 #include <vector>
 
+#include "game/data/tutorial/TutorialManager.h"
 #include "game/mine/FeverController.h"
 #include "tests/game/mine/MineFixture.h"
 
 namespace game {
 namespace {
 
-struct FeverControllerTest : testing_mine::MineFixture {
+// The game's fever bar, with its two texts, and the player's abilities it reads and writes.
+struct FeverControllerTest : testing_mine::GameFixture {
   FeverControllerTest() {
-    abilities.GetAbility(FeverController::kAbilityFeverGain)->SetSource(0, 1);
-    eng::SceneObject& o = world.Spawn("FeverController");
-    o.SetActive(false);
-    o.AddComponent<eng::Slider>();
-    text = &world.Spawn("textFever", &o).AddComponent<eng::Text>();
-    gage = &world.Spawn("textFeverGage", &o).AddComponent<eng::Text>();
-    fever = &o.AddComponent<FeverController>();
+    text = &world.Spawn("textFever", &fever->gameObject()).AddComponent<eng::Text>();
+    gage = &world.Spawn("textFeverGage", &fever->gameObject()).AddComponent<eng::Text>();
     fever->textFever = text;
     fever->textFeverGage = gage;
-    o.SetActive(true);
   }
   FeverLevel& gauge() { return *fever->levelFever; }
   void Show() {
     fever->gameObject().SetActive(true);
     fever->decayTimer = 0;
   }
-  double Bonus() { return abilities.GetAbility(FeverController::kAbilityMoveSpeed)->GetSource(7); }
+  Ability& Gain() { return *player->Ability().GetAbility(FeverController::kAbilityFeverGain); }
+  double Bonus() { return player->Ability().GetAbility(FeverController::kAbilityMoveSpeed)->GetSource(7); }
 
-  FeverController* fever = nullptr;
   eng::Text* text = nullptr;
   eng::Text* gage = nullptr;
 };
 
 TEST_F(FeverControllerTest, AFullGaugeRaisesTheLevelAfterTheFrame) {
   EXPECT_FALSE(fever->gameObject().activeSelf()) << "hidden from its creation";
+  EXPECT_EQ(manager->GetFeverController(), fever) << "written into the game manager";
   Show();
   gauge().gauge = 99;
   fever->AddValue(1);
@@ -49,7 +46,7 @@ TEST_F(FeverControllerTest, AFullGaugeRaisesTheLevelAfterTheFrame) {
   EXPECT_EQ(text->text(), "FEVER x1");
   EXPECT_EQ(gage->text(), "0%");
 
-  abilities.GetAbility(FeverController::kAbilityFeverGain)->SetSource(0, 1.5);
+  Gain().SetSource(0, 150);  // percent
   fever->AddValue(100);
   world.Step(0.01);
   EXPECT_EQ(gauge().gauge, 150);
@@ -120,6 +117,24 @@ TEST_F(FeverControllerTest, HidingKeepsTheBonusOfTheGaugesLevelAndPutsTheAurasOu
   EXPECT_EQ(Bonus(), 0);
   EXPECT_EQ(text->text(), "");
   gauge().onLevelChanged.Clear();
+}
+
+}  // namespace
+}  // namespace game
+
+namespace game {
+namespace {
+
+TEST_F(FeverControllerTest, ShownOnceTheFeverLessonIsDoneThenNoLongerWatching) {
+  ASSERT_FALSE(fever->gameObject().activeSelf());
+  TutorialManager& tutorial = *manager->TutorialManager;
+  ASSERT_TRUE(tutorial.IsStepDone(FeverController::kShowAfterStep)) << "no lesson registered counts as done";
+  tutorial.onChanged.Invoke();
+  EXPECT_TRUE(fever->gameObject().activeSelf());
+  world.Step();
+  fever->gameObject().SetActive(false);
+  tutorial.onChanged.Invoke();
+  EXPECT_FALSE(fever->gameObject().activeSelf()) << "the bar stopped watching after the frame";
 }
 
 }  // namespace
