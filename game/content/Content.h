@@ -39,11 +39,6 @@ void RegisterMineTemplates(eng::World& world);
 int EnemyLayer(eng::World& world);
 // "Corvane/DamageText", the damage number the damage text pool copies.
 void RegisterCombatTemplates(eng::World& world);
-// The grade objects of each weapon kind.
-inline constexpr int kWeaponGrades = 5;
-// A mercenary's weapon controller on a child "Weapon" of the owner, with its reload image and, for every
-// weapon kind, kWeaponGrades hidden weapon objects, each with the fire point "trFire" one unit ahead.
-WeaponController& AddWeaponController(eng::SceneObject& owner);
 
 // The set-up scene's player: the moving controller and the nine squad members (hidden until their
 // slots have units). It survives scene loads.
@@ -52,5 +47,11 @@ PlayerController& BuildPlayer(eng::World& world);
 // before the player, whose creation reads the mine it holds.
 GameManager& BuildGameManager(eng::World& world);
 void BuildSquadScene(eng::World& world, eng::Scene& scene);
+// The grade objects of each weapon kind.
+inline constexpr int kWeaponGrades = 5;
+// A squad member's weapon controller on a child "Weapon" of the owner, with its reload image and, for
+// every weapon kind, kWeaponGrades hidden weapon objects, each with the fire point "trFire" one unit
+// ahead.
+WeaponController& AddWeaponController(eng::SceneObject& owner);
 
 }  // namespace game::content

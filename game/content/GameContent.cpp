@@ -1,8 +1,14 @@
-// The game manager and the player's squad as the set-up scene holds them, and the scene that shows
-// the squad on its own.
+// The game manager and the player's squad as the set-up scene holds them (each member with its weapon
+// set), and the scene that shows the squad on its own.
 #include "engine/render/Animator.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/ui/Image.h"
+#include "game/combat/AssaultRifle.h"
 #include "game/combat/CharacterController.h"
+#include "game/combat/MainGun.h"
+#include "game/combat/RocketLauncher.h"
+#include "game/combat/ShotGun.h"
+#include "game/combat/SniperRifle.h"
 #include "game/combat/MovingController.h"
 #include "game/combat/PlayerController.h"
 #include "game/combat/WeaponController.h"
@@ -45,6 +51,21 @@ eng::SceneObject& BuildFigure(eng::World& w, eng::SceneObject& parent) {
   return figure;
 }
 
+constexpr WeaponType kKinds[] = {WeaponType::Main, WeaponType::AssaultRifle, WeaponType::ShotGun,
+                                 WeaponType::SniperRifle, WeaponType::RocketLauncher};
+
+// The gun class of each weapon kind.
+WeaponObject& AddGun(eng::SceneObject& gun, WeaponType kind) {
+  switch (kind) {
+    case WeaponType::Main: return gun.AddComponent<MainGun>();
+    case WeaponType::AssaultRifle: return gun.AddComponent<AssaultRifle>();
+    case WeaponType::ShotGun: return gun.AddComponent<ShotGun>();
+    case WeaponType::SniperRifle: return gun.AddComponent<SniperRifle>();
+    case WeaponType::RocketLauncher: return gun.AddComponent<RocketLauncher>();
+  }
+  return gun.AddComponent<WeaponObject>();
+}
+
 // The fever aura around a member: hidden, with one object per grade of aura.
 FeverEffectController& BuildFeverAura(eng::World& w, eng::SceneObject& parent) {
   eng::SceneObject& o = w.CreateObject("Effect_Fever", &parent);
@@ -80,6 +101,36 @@ FeverController& BuildFeverBar(eng::SceneObject& canvas) {
 }
 
 }  // namespace
+
+WeaponController& AddWeaponController(eng::SceneObject& owner) {
+  eng::World& world = owner.world();
+  eng::SceneObject& root = world.CreateObject("Weapon", &owner);
+  auto& controller = root.AddComponent<WeaponController>();
+  controller.trFire = &world.CreateObject("trFire", &root).transform();
+  auto& fill = world.CreateObject("reloadImage", &root).AddComponent<eng::Image>();
+  fill.SetType(eng::ImageType::Filled);
+  fill.SetFillMethod(eng::FillMethod::Radial360);
+  fill.SetRaycastTarget(false);
+  controller.reloadImage = &fill;
+  for (WeaponType kind : kKinds) {
+    eng::SceneObject& holder = world.CreateObject(EnumName(kind), &root);
+    auto& objects = holder.AddComponent<WeaponObjects>();
+    objects.unitType = kind;
+    for (int32_t grade = 0; grade < kWeaponGrades; ++grade) {
+      eng::SceneObject& gun = world.CreateObject(EnumName(kind) + "_" + std::to_string(grade), &holder);
+      WeaponObject& weapon = AddGun(gun, kind);
+      weapon.unitType = kind;
+      weapon.grade = grade;
+      eng::SceneObject& muzzle = world.CreateObject("trFire", &gun);
+      muzzle.transform().SetLocalPosition({0, 0, 1});
+      weapon.trFires = {&muzzle.transform()};
+      gun.SetActive(false);
+      objects.gradeObjects.push_back(&weapon);
+    }
+    controller.gradeWeaponObjects.push_back(&objects);
+  }
+  return controller;
+}
 
 GameManager& BuildGameManager(eng::World& w) {
   eng::SceneObject& o = w.CreateObject("GameManager");

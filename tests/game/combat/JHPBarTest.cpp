@@ -101,3 +101,34 @@ TEST_F(JHPBarTest, TheWholeNumberRatioIsInHundredthsAndZeroWithoutAMaximum) {
 
 }  // namespace
 }  // namespace game
+
+namespace game {
+namespace {
+
+TEST_F(JHPBarTest, ABarFollowsOnlyItsLatestGaugeAndOutlivesIt) {
+  Make(3);
+  JUnit* first = unit;
+  JHPBar* first_bar = bar;
+  Make(1);
+  first_bar->SetHP(first->HP());
+  first_bar->SetHP(unit->HP());
+  first->HP().Damage(50, false);
+  EXPECT_FALSE(first_bar->gameObject().activeSelf()) << "the first gauge no longer redraws the bar";
+  unit->HP().Damage(30, false);
+  EXPECT_FLOAT_EQ(first_bar->slider->value(), 0.7f);
+
+  // A bar kept apart from its unit: the unit goes first.
+  eng::SceneObject& apart = world.Spawn("Apart");
+  auto& lone = apart.AddComponent<JHPBar>();
+  lone.textLayer = &world.Spawn("textLayer", &apart).AddComponent<eng::Text>();
+  lone.SetHP(unit->HP());
+  world->Destroy(&unit->gameObject());
+  world.Step(kStep);
+  lone.SetValue(0.5f, 3);
+  lone.UpdateUI();
+  EXPECT_FLOAT_EQ(lone.value, 0.5f);
+  EXPECT_EQ(lone.textLayer->text(), "");
+}
+
+}  // namespace
+}  // namespace game

@@ -15,6 +15,7 @@
 #include "game/data/play/PlayerLinks.h"
 #include "game/data/save/SaveKeys.h"
 #include "game/data/units/CharacterManager.h"
+#include "game/data/units/DamageManager.h"
 #include "game/managers/GameManager.h"
 #include "game/managers/SaveManager.h"
 
@@ -156,6 +157,17 @@ TEST_F(PlayerControllerTest, TheDataModelReadsTheSquadFromItsCreationOn) {
   world.Step();
   EXPECT_EQ(PlayerLinks::Depth(), nullptr);
   EXPECT_EQ(PlayerLinks::Abilities(), nullptr);
+}
+
+TEST_F(PlayerControllerTest, TheDamageIsTheDamageManagersRoll) {
+  world.Step();  // the rolls' factors are refreshed at the end of a frame
+  const DamageData given = player->GetDamage("Character 1", 100, 2);
+  EXPECT_EQ(given.attacker, player);
+  EXPECT_EQ(given.tag, "Character 1");
+  EXPECT_EQ(given.critical, 2);
+  EXPECT_DOUBLE_EQ(given.value, player->damageManager->RollDamage("Character 1", 100, 2).value);
+  const DamageData rolled = player->GetDamage("Character 1", 100, -1);
+  EXPECT_GE(rolled.critical, 0) << "a negative kind is rolled";
 }
 
 TEST_F(PlayerControllerTest, ResetPlayerGoesBackAndAnnouncesTheMoveAndTheDepth) {

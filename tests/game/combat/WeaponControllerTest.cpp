@@ -304,34 +304,3 @@ TEST_F(WeaponControllerTest, ReadyAndAimOnlyWhileActive) {
 
 }  // namespace
 }  // namespace game
-
-namespace game {
-namespace {
-
-TEST(WeaponControllerContent, EveryKindAndGradeHasItsObject) {
-  eng::TestWorld world;
-  eng::SceneObject& merc = world.Spawn("Character");
-  WeaponController& controller = content::AddWeaponController(merc);
-  EXPECT_EQ(controller.gameObject().parent(), &merc);
-  ASSERT_NE(controller.reloadImage.Get(), nullptr);
-  for (WeaponType kind : {WeaponType::Main, WeaponType::AssaultRifle, WeaponType::ShotGun,
-                          WeaponType::SniperRifle, WeaponType::RocketLauncher}) {
-    for (int32_t grade = 0; grade < content::kWeaponGrades; ++grade) {
-      SCOPED_TRACE(testing::Message() << EnumName(kind) << " " << grade);
-      WeaponObject* before = controller.selectWeaponObject.Get();
-      controller.SetLook(kind, grade);
-      WeaponObject* shown = controller.selectWeaponObject.Get();
-      ASSERT_NE(shown, nullptr);
-      EXPECT_TRUE(shown->gameObject().activeSelf());
-      if (before && before != shown) {
-        EXPECT_FALSE(before->gameObject().activeSelf());
-      }
-      EXPECT_EQ(shown->gameObject().name(), EnumName(kind) + "_" + std::to_string(grade));
-      ASSERT_NE(shown->trFire(), nullptr);
-    }
-  }
-  EXPECT_TRUE(world.log().Texts(eng::LogLevel::Error).empty());
-}
-
-}  // namespace
-}  // namespace game

@@ -14,13 +14,13 @@
 #include "game/data/balance/Balance.h"
 #include "game/data/core/GameEvents.h"
 #include "game/data/core/ItemCodes.h"
-#include "game/data/items/ItemChange.h"
 #include "game/data/core/ServerEvents.h"
 #include "game/data/equipment/GradeInfo.h"
 #include "game/data/items/AdsTimer.h"
 #include "game/data/items/AttendanceCalendar.h"
 #include "game/data/items/GameConfig.h"
 #include "game/data/items/InventoryManager.h"
+#include "game/data/items/ItemChange.h"
 #include "game/data/mine/MineController.h"
 #include "game/data/save/SaveKeys.h"
 #include "game/data/tutorial/TutorialLinks.h"
@@ -223,8 +223,8 @@ TEST_F(GameManagerTest, TheCoinsOfOneFrameArriveAsOneScaledGrant) {
   const double start = coins->GetAmount();
   int grants = 0;
   GameEvents::Get().onItemChanged.AddListener(
-      ItemCodes::Coin, eng::Callback<ItemChange>(eng::CallbackKey{this, &grants}, [&](ItemChange) { ++grants; }),
-      false);
+      ItemCodes::Coin,
+      eng::Callback<ItemChange>(eng::CallbackKey{this, &grants}, [&](ItemChange) { ++grants; }), false);
   for (double amount : {3.0, 4.0, 0.0, -2.0}) manager->InsertCoin(amount);
   EXPECT_DOUBLE_EQ(manager->pendingCoins, 7);
   world.Step();
