@@ -19,6 +19,7 @@
 #include "game/combat/RocketLauncher.h"
 #include "game/combat/ShotGun.h"
 #include "game/combat/SniperRifle.h"
+#include "game/combat/WeaponController.h"
 #include "game/content/Content.h"
 #include "game/core/ComponentPool.h"
 #include "game/core/JEffect.h"
@@ -282,6 +283,42 @@ TEST_F(GunsTest, SniperStrikesItsLineWithATrailFromStepThree) {
   EXPECT_DOUBLE_EQ(Taken(wide), 0);
   EXPECT_EQ(EffectsOut("Impact"), 6u) << "the trail at steps 3 to 8";
   EXPECT_EQ(Shown().size(), 2u);
+}
+
+}  // namespace
+}  // namespace game
+
+namespace game {
+namespace {
+
+TEST(GunSetTest, EachWeaponKindHasItsOwnGunAtEveryGrade) {
+  eng::TestWorld world;
+  WeaponController& controller = content::AddWeaponController(world.Spawn("Member"));
+  ASSERT_EQ(controller.gradeWeaponObjects.size(), 5u);
+  for (const auto& kind : controller.gradeWeaponObjects) {
+    SCOPED_TRACE(EnumName(kind->unitType));
+    ASSERT_FALSE(kind->gradeObjects.empty());
+    for (const auto& gun : kind->gradeObjects) {
+      WeaponObject* weapon = gun.Get();
+      switch (kind->unitType) {
+        case WeaponType::Main:
+          EXPECT_NE(dynamic_cast<MainGun*>(weapon), nullptr);
+          break;
+        case WeaponType::AssaultRifle:
+          EXPECT_NE(dynamic_cast<AssaultRifle*>(weapon), nullptr);
+          break;
+        case WeaponType::ShotGun:
+          EXPECT_NE(dynamic_cast<ShotGun*>(weapon), nullptr);
+          break;
+        case WeaponType::SniperRifle:
+          EXPECT_NE(dynamic_cast<SniperRifle*>(weapon), nullptr);
+          break;
+        case WeaponType::RocketLauncher:
+          EXPECT_NE(dynamic_cast<RocketLauncher*>(weapon), nullptr);
+          break;
+      }
+    }
+  }
 }
 
 }  // namespace
