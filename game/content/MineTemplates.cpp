@@ -57,6 +57,8 @@ int EnemyLayer(eng::World& world) {
 }
 
 void RegisterMineTemplates(eng::World& world) {
+  // Named before any weapon reads its mask.
+  EnemyLayer(world);
   world.RegisterTemplate(std::string(kMineFolder) + kMapTilePoolName, BuildMapTile);
   // The dust of a broken cube.
   world.RegisterTemplate(std::string(kMineFolder) + std::string(ResourceNames::JEffect_CrashRock),
