@@ -25,7 +25,11 @@
 #include "game/data/core/ServerEvents.h"
 #include "game/managers/BackKeyHandler.h"
 #include "game/combat/CharacterController.h"
+#include "game/combat/MovingController.h"
 #include "game/combat/PlayerController.h"
+#include "game/data/core/ItemCodes.h"
+#include "game/data/format/NumberFormat.h"
+#include "game/data/items/InventoryManager.h"
 #include "game/managers/GameManager.h"
 #include "game/data/save/LocalSaveStorage.h"
 #include "game/managers/SaveManager.h"
@@ -202,6 +206,21 @@ class SquadReport {
   int frames_ = 0;
 };
 
+// Once a game minute while the squad digs: the depth and the coins.
+class MineReport {
+ public:
+  void Poll(eng::World& world, int64_t frames) {
+    if (frames % 3600 != 0 || world.ActiveSceneName() != game::content::kSquadScene) return;
+    const game::GameManager* manager = game::GameManager::Find();
+    const game::PlayerController* player = manager ? manager->Player.Get() : nullptr;
+    const game::MovingController* moving = player ? player->MovingController.Get() : nullptr;
+    if (!moving) return;
+    const auto coins = game::InventoryManager::Instance().GetEntry(game::ItemCodes::Coin);
+    std::cout << eng::Format("mine: {0}, coins {1}\n", moving->MoveAmountController.ToString(),
+                             game::NumberFormat::FormatComma(coins ? coins->GetAmount() : 0.0));
+  }
+};
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -268,6 +287,7 @@ int main(int argc, char** argv) {
     ClockReport clock;
     SaveCycle save_cycle;
     SquadReport squad;
+    MineReport mine;
     const auto started = std::chrono::steady_clock::now();
     const int64_t frames_wanted = static_cast<int64_t>(opt.minutes * 60.0 / kFrame + 0.5);
     int64_t frames = 0;
@@ -286,6 +306,7 @@ int main(int argc, char** argv) {
       clock.Poll(frames, boot.finished());
       save_cycle.Poll(boot.finished());
       squad.Poll(world, !game::GameConfig::Get().saveBlocked);
+      mine.Poll(world, frames);
     }
     if (const int signal_number = app::StopSignal())
       std::cout << "stopped by signal " << signal_number << " after " << frames << " frames\n";

@@ -21,6 +21,12 @@ inline constexpr const char* kLoginScene = "Login";
 // the plain 3D hit).
 inline constexpr const char* kHitFolder = "Hits/";
 
+// The folder of the mine's world objects; the map tile is pooled under its own name.
+inline constexpr const char* kMineFolder = "Mine/";
+inline constexpr const char* kMapTilePoolName = "MapTile";
+// The physics layer of everything the squad shoots.
+inline constexpr const char* kEnemyLayerName = "Enemy";
+inline constexpr int kEnemyLayer = 8;
 // The scene that shows the squad on its own (no mine): it walks on from wherever it stands.
 inline constexpr const char* kSquadScene = "SquadTest";
 
@@ -35,6 +41,9 @@ void RegisterUiManagerTemplate(eng::World& world);
 // An object of a run scene that shows the resource bar, the town bar and the in-run screen of the main
 // canvas when the scene starts.
 void AddRunScreens(eng::World& world);
+void RegisterMineTemplates(eng::World& world);
+// The layer named "Enemy", naming layer 8 so when no layer has the name yet.
+int EnemyLayer(eng::World& world);
 // "Corvane/DamageText", the damage number the damage text pool copies.
 void RegisterCombatTemplates(eng::World& world);
 

@@ -3,16 +3,25 @@
 #include "engine/render/Animator.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Image.h"
+#include "game/combat/AssaultRifle.h"
 #include "game/combat/CharacterController.h"
+#include "game/combat/MainGun.h"
+#include "game/combat/RocketLauncher.h"
+#include "game/combat/ShotGun.h"
+#include "game/combat/SniperRifle.h"
 #include "game/combat/MovingController.h"
 #include "game/combat/PlayerController.h"
 #include "game/combat/WeaponController.h"
 #include "game/combat/WeaponObject.h"
 #include "game/content/Content.h"
+#include "game/content/UiBuild.h"
 #include "game/data/equipment/GradeInfo.h"
 #include "game/data/units/CharacterManager.h"
 #include "game/data/units/WeaponType.h"
 #include "game/managers/GameManager.h"
+#include "game/mine/FeverController.h"
+#include "game/mine/FeverEffectController.h"
+#include "game/mine/SquadMineRun.h"
 
 namespace game::content {
 
@@ -45,6 +54,52 @@ eng::SceneObject& BuildFigure(eng::World& w, eng::SceneObject& parent) {
 constexpr WeaponType kKinds[] = {WeaponType::Main, WeaponType::AssaultRifle, WeaponType::ShotGun,
                                  WeaponType::SniperRifle, WeaponType::RocketLauncher};
 
+// The gun class of each weapon kind.
+WeaponObject& AddGun(eng::SceneObject& gun, WeaponType kind) {
+  switch (kind) {
+    case WeaponType::Main: return gun.AddComponent<MainGun>();
+    case WeaponType::AssaultRifle: return gun.AddComponent<AssaultRifle>();
+    case WeaponType::ShotGun: return gun.AddComponent<ShotGun>();
+    case WeaponType::SniperRifle: return gun.AddComponent<SniperRifle>();
+    case WeaponType::RocketLauncher: return gun.AddComponent<RocketLauncher>();
+  }
+  return gun.AddComponent<WeaponObject>();
+}
+
+// The fever aura around a member: hidden, with one object per grade of aura.
+FeverEffectController& BuildFeverAura(eng::World& w, eng::SceneObject& parent) {
+  eng::SceneObject& o = w.CreateObject("Effect_Fever", &parent);
+  auto& aura = o.AddComponent<FeverEffectController>();
+  for (int32_t i = 0; i < FeverEffectController::kDefaultSlots; ++i) {
+    eng::SceneObject& grade = w.CreateObject("Grade_" + std::to_string(i), &o);
+    grade.SetActive(false);
+    aura.effectsGrade.push_back(&grade);
+  }
+  o.SetActive(false);
+  return aura;
+}
+
+// The fever bar: the gauge's slider with its fill, the level text above and the percentage beside it.
+FeverController& BuildFeverBar(eng::SceneObject& canvas) {
+  eng::SceneObject& o = Box(canvas, "FeverController", {600, 40}, {0, 700});
+  o.SetActive(false);
+  auto& slider = o.AddComponent<eng::Slider>();
+  slider.SetInteractable(false);
+  auto& fill = Picture(o, "image_Slider", {600, 40});
+  fill.SetRaycastTarget(false);
+  auto& bar = o.AddComponent<FeverController>();
+  bar.slider = &slider;
+  bar.image_Slider = &fill;
+  bar.textFever = &Label(o, "textFever", "", {300, 60}, {0, 50});
+  bar.textFeverGage = &Label(o, "textFeverGage", "0%", {200, 60}, {400, 0});
+  bar.TutoFever = &Box(o, "TutoFever", {600, 200}, {0, -150});
+  bar.TutoFever->SetActive(false);
+  bar.TutoFeverMax = &Box(o, "TutoFeverMax", {600, 200}, {0, -150});
+  bar.TutoFeverMax->SetActive(false);
+  o.SetActive(true);
+  return bar;
+}
+
 }  // namespace
 
 WeaponController& AddWeaponController(eng::SceneObject& owner) {
@@ -63,7 +118,7 @@ WeaponController& AddWeaponController(eng::SceneObject& owner) {
     objects.unitType = kind;
     for (int32_t grade = 0; grade < kWeaponGrades; ++grade) {
       eng::SceneObject& gun = world.CreateObject(EnumName(kind) + "_" + std::to_string(grade), &holder);
-      auto& weapon = gun.AddComponent<WeaponObject>();
+      WeaponObject& weapon = AddGun(gun, kind);
       weapon.unitType = kind;
       weapon.grade = grade;
       eng::SceneObject& muzzle = world.CreateObject("trFire", &gun);
@@ -116,6 +171,7 @@ PlayerController& BuildPlayer(eng::World& w) {
     auto& member = member_object.AddComponent<CharacterController>();
     member.Animator = &model.AddComponent<eng::Animator>();
     member.trCharacter = &model.transform();
+    member.Effect_Fever = &BuildFeverAura(w, member_object);
     member.WeaponContoller = &AddWeaponController(model);
     player.trCharacters.push_back(&member);
   }
@@ -127,6 +183,11 @@ void BuildSquadScene(eng::World& w, eng::Scene&) {
   // The squad's ground; the squad itself comes from the set-up scene.
   w.CreateObject("Ground").transform().SetPosition({0, -0.5f, 0});
   AddRunScreens(w);
+  // The normal mine ahead of the squad, and the fever bar on the scene's canvas.
+  w.CreateObject("SquadMineRun").AddComponent<SquadMineRun>();
+  eng::SceneObject& canvas = w.CreateObject("Canvas");
+  MakeCanvas(canvas, 10);
+  BuildFeverBar(canvas);
 }
 
 }  // namespace game::content
