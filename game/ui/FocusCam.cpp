@@ -1,0 +1,24 @@
+#include "game/ui/FocusCam.h"
+
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/Transform.h"
+
+namespace game {
+
+void FocusCam::Awake() {
+  if (!camera) camera = gameObject().GetComponent<eng::Camera>();
+  if (camera) camera->SetOrthographicSize(kStartSize);
+  gameObject().SetActive(false);
+}
+
+void FocusCam::OnEnable() {
+  if (camera && followed) camera->SetOrthographicSize(followed->orthographicSize());
+}
+
+void FocusCam::LateUpdate() {
+  if (!followed) return;
+  lastPosition = followed->transform().position();
+  transform().SetPosition(lastPosition);
+}
+
+}  // namespace game
