@@ -19,5 +19,10 @@ void RegisterContent(eng::World& world);
 void RegisterCoreTemplates(eng::World& world);
 void RegisterScenes(eng::World& world);
 void RegisterHitTemplates(eng::World& world);
+// Development builds only (each does nothing in a release build): the preview templates, the
+// weapon-effect test data (set-up scene) and the loot box preview (login scene).
+void RegisterPreviewTemplates(eng::World& world);
+void PlaceTestWeaponEffectData(eng::World& world);
+void PlaceLootBoxPreview(eng::World& world);
 
 }  // namespace game::content

@@ -6,6 +6,7 @@
 #include "game/content/UiBuild.h"
 #include "game/core/JCore_UI.h"
 #include "game/ui/CorePopups.h"
+#include "game/ui/JCore_UI_FPS.h"
 #include "game/ui/UI_SceneLoading.h"
 
 namespace game::content {
@@ -90,6 +91,14 @@ void BuildQuit(eng::SceneObject& root, JCore_UI& holder) {
   holder.JCore_UI_Quit = &quit;
 }
 
+// The frame-rate meter beside the core UI's panels; it starts hidden.
+void BuildFps(eng::SceneObject& root) {
+  eng::SceneObject& o = Box(root, "JCore_UI_FPS", {300, 60}, {-390, 930});
+  auto& fps = o.AddComponent<JCore_UI_FPS>();
+  fps.text = &Label(o, "text", "", {300, 60});
+  o.SetActive(false);
+}
+
 // Holder slots whose screens come later: an object to show or hide.
 eng::Ref<eng::Component> Slot(eng::SceneObject& root, const std::string& name) {
   eng::SceneObject& o = Panel(root, name);
@@ -111,6 +120,7 @@ void BuildCoreUi(eng::SceneObject& root) {
   BuildPolicy(root, holder);
   BuildQuit(root, holder);
   holder.JCore_UI_DPS = Slot(root, "JCore_UI_DPS");
+  BuildFps(root);
 }
 
 void BuildNickname(eng::SceneObject& root) {

@@ -72,9 +72,13 @@ void BuildSetup(eng::World& w, eng::Scene&) {
     sounds.SetName("RegistSound");
     w.DontDestroyOnLoad(&sounds);
   }
+  PlaceTestWeaponEffectData(w);
 }
 
-void BuildLogin(eng::World& w, eng::Scene&) { w.CreateObject("Login"); }
+void BuildLogin(eng::World& w, eng::Scene&) {
+  w.CreateObject("Login");
+  PlaceLootBoxPreview(w);
+}
 
 }  // namespace
 
@@ -87,6 +91,7 @@ void RegisterScenes(eng::World& world) {
 void RegisterContent(eng::World& world) {
   RegisterCoreTemplates(world);
   RegisterHitTemplates(world);
+  RegisterPreviewTemplates(world);
   RegisterSoundContent(world);
   RegisterNoticeTemplates(world);
   RegisterScenes(world);
