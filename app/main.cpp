@@ -24,10 +24,11 @@
 #include "game/data/items/GameConfig.h"
 #include "game/data/core/ServerEvents.h"
 #include "game/managers/BackKeyHandler.h"
-#include "game/managers/OptionsSaveFile.h"
+#include "game/combat/CharacterController.h"
+#include "game/combat/PlayerController.h"
+#include "game/managers/GameManager.h"
 #include "game/data/save/LocalSaveStorage.h"
 #include "game/managers/SaveManager.h"
-#include "game/ui/sound/JSoundManager.h"
 
 namespace {
 
@@ -120,33 +121,35 @@ class ClockReport : public eng::Lifetime {
   bool subscribed_ = false;
 };
 
-// The boot script until the login and the game manager exist: the saved owners register, the
-// local record is loaded and applied, and saving is opened once it is in.
+// The boot script until the login exists: the local record is loaded and applied, and saving is
+// opened once it is in. The saved parts are registered by the game manager's start; the save on quit
+// is the game manager's.
 class SaveCycle : public eng::Lifetime {
  public:
   void Poll(bool boot_finished) {
     if (!boot_finished || loaded_) return;
     loaded_ = true;
-    auto& save = game::SaveManager::Instance();
-    save.registry.Register(&game::OptionsSaveFile::Instance());
-    if (game::JSoundManager* sound = game::JSoundManager::Instance()) save.registry.Register(sound);
     game::ServerEvents::Get().onDataLoaded.Add(eng::Action::Bind<&SaveCycle::Loaded>(this));
-    save.Load();
+    game::SaveManager::Instance().Load();
   }
   void Loaded() {
     game::GameConfig::Get().saveBlocked = false;
     const auto* time = game::JTimeManager::Find();
     std::cout << "save loaded: play time " << (time ? time->PlayTimeToString() : std::string("?")) << "\n";
   }
-  // False when the save was not written (what failed is printed).
-  bool Quit() {
+  // After the quit: false when the game manager's save was not written (what failed is printed).
+  bool Report() const {
     if (!loaded_) return true;
-    const eng::StorageResult saved = game::SaveManager::Instance().Save();
-    if (!saved) {
+    const game::GameManager* manager = game::GameManager::Find();
+    if (!manager || !manager->LastSave()) {
+      std::cerr << "delvarin: the save was not written: no game manager saved on quit\n";
+      return false;
+    }
+    if (const eng::StorageResult& saved = *manager->LastSave(); !saved) {
       std::cerr << "delvarin: the save was not written: " << saved.error << "\n";
       return false;
     }
-    const auto* time = game::JTimeManager::Instance();
+    const auto* time = game::JTimeManager::Find();
     std::cout << "saved: play time " << (time ? time->PlayTimeToString() : std::string("?")) << " at "
               << game::TimeUtil::Now().ToString("yyyy-MM-dd HH:mm:ss") << "\n";
     return true;
@@ -154,6 +157,38 @@ class SaveCycle : public eng::Lifetime {
 
  private:
   bool loaded_ = false;
+};
+
+// Once the save is in: the squad's test scene, and one line on the squad a game minute later.
+class SquadReport {
+ public:
+  void Poll(eng::World& world, bool loaded) {
+    if (!loaded || state_ == kDone) return;
+    if (state_ == kIdle) {
+      world.LoadSceneAsync(game::content::kSquadScene);
+      state_ = kLoading;
+      frames_ = 0;
+      return;
+    }
+    if (++frames_ < 3600) return;
+    state_ = kDone;
+    const game::GameManager* manager = game::GameManager::Find();
+    const game::PlayerController* player = manager ? manager->Player.Get() : nullptr;
+    if (!player) {
+      std::cout << "squad: none\n";
+      return;
+    }
+    int shown = 0;
+    for (const auto& member : player->trCharacters) shown += member && member->gameObject().activeSelf();
+    std::cout << eng::Format("squad in scene {0}: {1} of {2} members shown, walked {3:0.#} ahead\n",
+                             world.ActiveSceneName(), shown, static_cast<int32_t>(player->trCharacters.size()),
+                             player->transform().position().z);
+  }
+
+ private:
+  enum State { kIdle, kLoading, kDone };
+  State state_ = kIdle;
+  int frames_ = 0;
 };
 
 }  // namespace
@@ -221,6 +256,7 @@ int main(int argc, char** argv) {
     BackKeyCheck back_key;
     ClockReport clock;
     SaveCycle save_cycle;
+    SquadReport squad;
     const auto started = std::chrono::steady_clock::now();
     const int64_t frames_wanted = static_cast<int64_t>(opt.minutes * 60.0 / kFrame + 0.5);
     int64_t frames = 0;
@@ -238,12 +274,13 @@ int main(int argc, char** argv) {
       back_key.Poll(world, boot.finished());
       clock.Poll(frames, boot.finished());
       save_cycle.Poll(boot.finished());
+      squad.Poll(world, !game::GameConfig::Get().saveBlocked);
     }
     if (const int signal_number = app::StopSignal())
       std::cout << "stopped by signal " << signal_number << " after " << frames << " frames\n";
-    if (!save_cycle.Quit()) exit_code = 1;
+    world.SendApplicationQuit();  // the game manager saves
+    if (!save_cycle.Report()) exit_code = 1;
     world.Step(kFrame);  // the save's answers arrive in the next frame
-    world.SendApplicationQuit();
     const auto elapsed = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - started);
     std::cout << eng::Format("ran {0} frames ({1:0.##} game minutes) in {2} ms; {3} objects alive\n", frames,
                              frames * kFrame / 60.0, static_cast<int64_t>(elapsed.count()),

@@ -3,6 +3,11 @@
 // RegisterContent puts all of it into a world.
 #include "engine/scene/World.h"
 
+namespace game {
+class GameManager;
+class PlayerController;
+}  // namespace game
+
 namespace game::content {
 
 // Scene names. Code loads "Town" and "Mine" by these names; the scene kinds are never derived
@@ -15,6 +20,9 @@ inline constexpr const char* kLoginScene = "Login";
 // the plain 3D hit).
 inline constexpr const char* kHitFolder = "Hits/";
 
+// The scene that shows the squad on its own (no mine): it walks on from wherever it stands.
+inline constexpr const char* kSquadScene = "SquadTest";
+
 void RegisterContent(eng::World& world);
 void RegisterCoreTemplates(eng::World& world);
 void RegisterScenes(eng::World& world);
@@ -24,5 +32,13 @@ void RegisterHitTemplates(eng::World& world);
 void RegisterPreviewTemplates(eng::World& world);
 void PlaceTestWeaponEffectData(eng::World& world);
 void PlaceLootBoxPreview(eng::World& world);
+
+// The set-up scene's player: the moving controller and the nine squad members (hidden until their
+// slots have units). It survives scene loads.
+PlayerController& BuildPlayer(eng::World& world);
+// The set-up scene's game manager with its scene data: the damage-number and grade gradients. Made
+// before the player, whose creation reads the mine it holds.
+GameManager& BuildGameManager(eng::World& world);
+void BuildSquadScene(eng::World& world, eng::Scene& scene);
 
 }  // namespace game::content

@@ -8,6 +8,8 @@
 #include "game/core/JIAPManager.h"
 #include "game/core/JSceneManager.h"
 #include "game/core/JTimeManager.h"
+#include "game/combat/PlayerController.h"
+#include "game/managers/GameManager.h"
 #include "game/managers/OreTable.h"
 #include "game/ui/JTemplateLoader.h"
 #include "game/ui/MaterialManager.h"
@@ -72,6 +74,9 @@ void BuildSetup(eng::World& w, eng::Scene&) {
     sounds.SetName("RegistSound");
     w.DontDestroyOnLoad(&sounds);
   }
+  // The game manager starts the game on the first frame; the player is its scene data.
+  GameManager& game_manager = BuildGameManager(w);
+  game_manager.Player = &BuildPlayer(w);
   PlaceTestWeaponEffectData(w);
 }
 
@@ -86,6 +91,7 @@ void RegisterScenes(eng::World& world) {
   world.RegisterScene(kBootScene, BuildBoot);
   world.RegisterScene(kSetupScene, BuildSetup);
   world.RegisterScene(kLoginScene, BuildLogin);
+  world.RegisterScene(kSquadScene, BuildSquadScene);
 }
 
 void RegisterContent(eng::World& world) {

@@ -40,6 +40,13 @@ bool Guarded(const ISaveFile& owner, const char* step, Fn&& fn) {
 
 }  // namespace
 
+std::vector<std::string> SaveFileRegistry::OwnerNames() const {
+  std::vector<std::string> names;
+  for (const Owner& owner : owners_)
+    if (!owner.alive.expired()) names.push_back(owner.file->ToString());
+  return names;
+}
+
 bool SaveFileRegistry::IsRegistered(const ISaveFile* owner) const {
   for (const Owner& o : owners_)
     if (o.file == owner && !o.alive.expired()) return true;

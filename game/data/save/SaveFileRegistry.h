@@ -57,6 +57,9 @@ class SaveFileRegistry {
   const std::shared_ptr<JSaveFile>& saveFile() const { return save_file_; }
   const std::map<int32_t, std::string>& texts() const { return texts_; }
   size_t OwnerCount() const { return owners_.size(); }
+  // The owners' texts (ToString) in registration order, which is the order of SaveData and LoadData;
+  // an owner that died is left out.
+  std::vector<std::string> OwnerNames() const;
 
  private:
   struct Owner {

@@ -1,0 +1,170 @@
+#include "game/combat/CharacterController.h"
+
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/World.h"
+#include "engine/task/TaskScheduler.h"
+#include "game/combat/JUnit.h"
+#include "game/combat/PlayerController.h"
+#include "game/data/core/GameEvents.h"
+#include "game/data/equipment/EquipItemManager.h"
+#include "game/data/equipment/WeaponEnhanceManager.h"
+#include "game/data/mine/FeverLevel.h"
+#include "game/data/mine/IMineController.h"
+#include "game/data/units/Character.h"
+#include "game/data/units/CharacterManager.h"
+#include "game/data/units/UnitItem.h"
+#include "game/managers/CharacterLookApplier.h"
+#include "game/managers/GameManager.h"
+#include "game/mine/IMineScene.h"
+
+namespace game {
+
+SearchState& SearchState::Instance() {
+  static SearchState state;
+  return state;
+}
+
+void SearchState::Enter(CharacterController& member) { member.target = nullptr; }
+
+void SearchState::Step(CharacterController& member) {
+  member.SearchTarget();
+  if (member.GetTarget()) member.SetState(AttackState::Instance());
+}
+
+AttackState& AttackState::Instance() {
+  static AttackState state;
+  return state;
+}
+
+void AttackState::Step(CharacterController& member) {
+  if (member.WeaponCanAttack()) member.AttackTarget();
+}
+
+namespace {
+PlayerController* OwningPlayer(const eng::SceneObject& member) {
+  if (PlayerController* player = member.GetComponentInParent<PlayerController>(true)) return player;
+  GameManager* manager = GameManager::Find();
+  return manager ? manager->Player.Get() : nullptr;
+}
+}  // namespace
+
+void CharacterController::Init(int32_t index) {
+  PlayerController* player = OwningPlayer(gameObject());
+  Character = player ? player->CharacterManager->GetCharacter(index) : nullptr;
+  if (Character) {
+    Character->unitChanged.Add(eng::Bind<&CharacterController::OnUnitChange>(this));
+    Character->changed.Add(eng::Bind<&CharacterController::RefreshWeapon>(this));
+    Character->advanceWeapon.AddListener(
+        eng::Callback<float>::Bind<&CharacterController::OnAdvanceWeapon>(this));
+    Character->holdFire.AddListener(eng::Callback<bool>::Bind<&CharacterController::OnHoldFire>(this));
+    player->CharacterManager->onChanged.Add(eng::Bind<&CharacterController::RefreshWeapon>(this));
+  }
+  if (eng::Component* effect = Effect_Fever.Get()) effect->gameObject().SetActive(false);
+  gameObject().SetActive(false);
+}
+
+void CharacterController::Start() {
+  GameManager* manager = GameManager::Find();
+  if (IFeverController* fever = manager ? manager->GetFeverController() : nullptr)
+    fever->GetLevelFever().onLevelChanged.AddListener(
+        eng::Callback<int32_t>::Bind<&CharacterController::OnFeverLevel>(this));
+}
+
+void CharacterController::OnEnable() {
+  if (listening_to_deaths_) return;
+  listening_to_deaths_ = true;
+  GameEvents::Get().onUnitDied.AddListener(
+      eng::Callback<JUnit*>::Bind<&CharacterController::OnUnitDied>(this));
+}
+
+void CharacterController::OnDisable() {
+  if (!listening_to_deaths_) return;
+  listening_to_deaths_ = false;
+  GameEvents::Get().onUnitDied.RemoveListener(
+      eng::Callback<JUnit*>::Bind<&CharacterController::OnUnitDied>(this));
+}
+
+void CharacterController::OnUnitDied(JUnit* unit) {
+  JUnit* current = target.Get();
+  if (current && unit && unit->JID == current->JID) SetState(SearchState::Instance());
+}
+
+void CharacterController::OnFeverLevel(int32_t level) {
+  if (auto* effect = dynamic_cast<IFeverEffect*>(Effect_Fever.Get())) effect->ActiveFever(level);
+}
+
+void CharacterController::OnUnitChange() {
+  UnitItem* unit = Character ? Character->unit : nullptr;
+  if (!unit) {
+    gameObject().SetActive(false);
+    return;
+  }
+  gameObject().SetActive(true);
+  if (eng::Transform* model = trCharacter.Get())
+    CharacterLookApplier::Instance().ApplyLook(*model, unit->GetAppearance());
+  SetWeaponLook(static_cast<int32_t>(unit->GetUnitType()), unit->GetGrade());
+  RefreshWeapon();
+}
+
+void CharacterController::SearchTarget() {
+  GameManager* manager = GameManager::Find();
+  IMineController* mine = manager ? manager->MineController.get() : nullptr;
+  if (!mine) return;
+  if (manager->sceneNow != SceneKind::MINE || !target.Get())
+    target = mine->FindTarget(transform().position());
+}
+
+void CharacterController::UpdateState() {
+  if (!gameObject().activeInHierarchy()) return;
+  TickWeapon(world().Clock().fixedDeltaTime(), false);
+  if (state) state->Step(*this);
+}
+
+void CharacterController::SetState(MercenaryState& next) {
+  state = &next;
+  next.Enter(*this);
+}
+
+void CharacterController::ResetCharacter() {
+  SetState(SearchState::Instance());
+  StopWeaponRoutines();
+}
+
+void CharacterController::AttackTarget() {
+  if (JUnit* current = target.Get()) {
+    if (current->HP().isDead()) {
+      SetState(SearchState::Instance());
+      return;
+    }
+    const eng::Vector3 along = current->transform().position() - transform().position();
+    if (eng::Transform* model = trCharacter.Get(); model && along.SqrMagnitude() > 0)
+      model->SetForward(along);
+    AimWeapon(*current);
+  }
+  if (eng::Animator* animator = Animator.Get()) animator->SetTrigger(kAttackTrigger);
+  FireWeapon(target.Get());
+}
+
+void CharacterController::VisitRefs(eng::RefVisitor& v) {
+  v(Animator);
+  v(trCharacter);
+  v(Effect_Fever);
+  v(target);
+  v(WeaponContoller);
+}
+
+}  // namespace game
+
+namespace game {
+
+void CharacterController::RefreshWeapon() {}
+bool CharacterController::WeaponCanAttack() const { return false; }
+void CharacterController::SetWeaponLook(int32_t, int32_t) {}
+void CharacterController::TickWeapon(float, bool) {}
+void CharacterController::StopWeaponRoutines() {}
+void CharacterController::AimWeapon(JUnit&) {}
+void CharacterController::FireWeapon(JUnit*) {}
+void CharacterController::OnAdvanceWeapon(float) {}
+void CharacterController::OnHoldFire(bool) {}
+
+}  // namespace game

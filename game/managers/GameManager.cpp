@@ -1,0 +1,130 @@
+#include "game/managers/GameManager.h"
+
+#include "game/combat/PlayerController.h"
+#include "game/core/JCore_UI.h"
+#include "game/data/core/ItemCodes.h"
+#include "game/data/equipment/GradeInfo.h"
+#include "game/data/items/AdsTimer.h"
+#include "game/data/items/GameConfig.h"
+#include "game/data/items/InventoryManager.h"
+#include "game/data/mine/BlockManager.h"
+#include "game/data/mine/BossManager.h"
+#include "game/data/mine/GoldenTempleManager.h"
+#include "game/data/mine/InfiniteMineManager.h"
+#include "game/data/supply/SupplyItemManager.h"
+#include "game/data/tutorial/TutorialLinks.h"
+#include "game/data/tutorial/TutorialManager.h"
+#include "game/managers/BackKeyHandler.h"
+#include "game/managers/OptionsSaveFile.h"
+#include "game/managers/SaveManager.h"
+#include "game/shop/AttendanceMonth.h"
+#include "game/ui/sound/JSoundManager.h"
+
+namespace game {
+
+GameManager::GameManager() = default;
+
+GameManager::~GameManager() = default;
+
+void GameManager::Awake() {
+  JSingletonBehaviour<GameManager>::Awake();
+  if (created_) return;
+  created_ = true;
+  Attendance_Month = std::make_unique<AttendanceMonth>();
+  Attendance_New = std::make_unique<AttendanceNew>();
+  SupplyItemManager = std::make_unique<game::SupplyItemManager>();
+  TutorialManager = std::make_unique<game::TutorialManager>();
+  TutorialLinks::SetTutorial(TutorialManager.get());
+  BossManager = std::make_unique<game::BossManager>();
+  InfiniteMineManager = std::make_unique<game::InfiniteMineManager>();
+  GoldenTempleManager = std::make_unique<game::GoldenTempleManager>();
+  BlockManager = std::make_unique<game::BlockManager>();
+  adsTimer = std::make_unique<AdsTimer>(kAdsTimerKey, true);
+}
+
+void GameManager::Start() {
+  if (started_ || !IsInstance()) return;
+  started_ = true;
+  BackKeyHandler::Instance().PushBackAction(eng::Bind<&GameManager::ShowQuitPanel>(this));
+  const std::array<const std::optional<eng::ColorGradient>*, GradeInfo::kGradeCount> grades = {
+      &gradeColor_D, &gradeColor_C, &gradeColor_B, &gradeColor_A, &gradeColor_S,
+      &gradeColor_R, &gradeColor_L, &gradeColor_U, &gradeColor_X, &gradeColor_Z};
+  for (int32_t g = 0; g < GradeInfo::kGradeCount; ++g)
+    GradeInfo::Register(g, GradeInfo::kLetters[static_cast<size_t>(g)], *grades[static_cast<size_t>(g)]);
+  if (MineController) MineController->Setup();
+  for (auto& world_root : Worlds)
+    if (eng::SceneObject* o = world_root.Get()) o->SetActive(false);
+  // The inventory registers itself once the frame of its first use has ended.
+  InventoryManager::Instance();
+  InitManagers();
+  if (TutorialManager) TutorialManager->onChanged.Add(eng::Bind<&GameManager::OnTutorialStepChanged>(this));
+}
+
+void GameManager::InitManagers() {
+  SaveFileRegistry& registry = SaveManager::Instance().registry;
+  registry.Register(BossManager.get());
+  registry.Register(InfiniteMineManager.get());
+  registry.Register(GoldenTempleManager.get());
+  registry.Register(BlockManager.get());
+  if (SupplyItemManager) SupplyItemManager->Init();
+  if (JSoundManager* sound = JSoundManager::Instance()) registry.Register(sound);
+  registry.Register(&OptionsSaveFile::Instance());
+  if (PlayerController* player = Player.Get()) player->Init();
+  if (ShopDataManager) ShopDataManager->Init();
+  if (TutorialManager) TutorialManager->Setup();
+  if (Attendance_Month) Attendance_Month->Setup();
+  if (Attendance_New) Attendance_New->Setup();
+  if (IBonusController* bonus = GetBonusController()) bonus->Init();
+}
+
+void GameManager::OnTutorialStepChanged() {
+  if (TutorialManager && TutorialManager->IsStepDone(kOreRuleStep)) GameConfig::Get().tutorialOreRule = false;
+}
+
+void GameManager::InsertCoin(double amount) {
+  if (amount > 0) pendingCoins += amount;
+}
+
+void GameManager::CollectPendingCoins() {
+  if (!(pendingCoins > 0)) return;
+  double multiplier = 0;
+  if (PlayerController* player = Player.Get()) multiplier = player->Ability().GetValueOr(kCoinGainCode, 0);
+  InventoryManager::Instance().Insert(ItemAmount(ItemCodes::Coin, pendingCoins * multiplier, false));
+  pendingCoins = 0;
+}
+
+void GameManager::ShowQuitPanel() {
+  if (JCore_UI* ui = JCore_UI::Find())
+    if (JCore_UI_Quit* quit = ui->JCore_UI_Quit.Get()) quit->ShowPanel();
+}
+
+IFeverController* GameManager::GetFeverController() const {
+  return dynamic_cast<IFeverController*>(FeverController.Get());
+}
+
+IBonusController* GameManager::GetBonusController() const {
+  return dynamic_cast<IBonusController*>(BonusController.Get());
+}
+
+void GameManager::Update() {
+  if (IsInstance()) CollectPendingCoins();
+}
+
+void GameManager::OnApplicationPause(bool paused) {
+  if (paused && IsInstance()) last_save_ = SaveManager::Instance().Save();
+}
+
+void GameManager::OnApplicationQuit() {
+  if (IsInstance()) last_save_ = SaveManager::Instance().Save();
+}
+
+void GameManager::VisitRefs(eng::RefVisitor& v) {
+  v(FollowCam);
+  v(Player);
+  v(BonusController);
+  v(FeverController);
+  for (auto& world_root : Worlds) v(world_root);
+  v(Skills);
+}
+
+}  // namespace game
