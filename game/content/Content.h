@@ -22,6 +22,12 @@ inline constexpr const char* kHitFolder = "Hits/";
 
 // The scene that shows the squad on its own (no mine): it walks on from wherever it stands.
 inline constexpr const char* kSquadScene = "SquadTest";
+// The folder of the mine's world objects; the map tile is pooled under its own name.
+inline constexpr const char* kMineFolder = "Mine/";
+inline constexpr const char* kMapTilePoolName = "MapTile";
+// The physics layer of everything the squad shoots.
+inline constexpr const char* kEnemyLayerName = "Enemy";
+inline constexpr int kEnemyLayer = 8;
 
 void RegisterContent(eng::World& world);
 void RegisterCoreTemplates(eng::World& world);
@@ -40,5 +46,10 @@ PlayerController& BuildPlayer(eng::World& world);
 // before the player, whose creation reads the mine it holds.
 GameManager& BuildGameManager(eng::World& world);
 void BuildSquadScene(eng::World& world, eng::Scene& scene);
+void RegisterMineTemplates(eng::World& world);
+// The layer named "Enemy", naming layer 8 so when no layer has the name yet.
+int EnemyLayer(eng::World& world);
+// "Corvane/DamageText", the damage number the damage text pool copies.
+void RegisterCombatTemplates(eng::World& world);
 
 }  // namespace game::content

@@ -98,6 +98,8 @@ void RegisterContent(eng::World& world) {
   RegisterCoreTemplates(world);
   RegisterHitTemplates(world);
   RegisterPreviewTemplates(world);
+  RegisterMineTemplates(world);
+  RegisterCombatTemplates(world);
   RegisterSoundContent(world);
   RegisterNoticeTemplates(world);
   RegisterScenes(world);

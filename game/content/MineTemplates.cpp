@@ -1,0 +1,60 @@
+// The world objects of the mine: the map tile with its 29 ore cubes, pooled under "MapTile".
+#include <string>
+
+#include "engine/physics/Collider.h"
+#include "engine/physics/PhysicsSystem.h"
+#include "engine/render/Renderer.h"
+#include "game/content/Content.h"
+#include "game/mine/MapTile.h"
+#include "game/mine/OreCube.h"
+
+namespace game::content {
+
+namespace {
+
+// The cubes stand in one row across the mine, centred on x = 0.
+constexpr float kCubeSpacing = 0.6f;
+
+void BuildMapTile(eng::SceneObject& root) {
+  eng::World& w = root.world();
+  root.SetName(kMapTilePoolName);
+  auto& tile = root.AddComponent<MapTile>();
+  eng::SceneObject& list = w.CreateObject("OreList", &root);
+  tile.trOreList = &list;
+  const int enemy = EnemyLayer(w);
+  const int count = static_cast<int>(MapTile::kOrderedCount);
+  for (int i = 0; i < count; ++i) {
+    eng::SceneObject& o = w.CreateObject("OreCube_" + std::to_string(i), &list);
+    o.transform().SetLocalPosition({(static_cast<float>(i) - (count - 1) / 2.0f) * kCubeSpacing, 0, 0});
+    if (enemy >= 0) o.SetLayer(enemy);
+    auto& box = o.AddComponent<eng::BoxCollider>();
+    box.SetSize({kCubeSpacing, 1, 1});
+    eng::SceneObject& model = w.CreateObject("Model", &o);
+    model.transform().SetLocalScale({0, 0, 0});
+    auto& cube = o.AddComponent<OreCube>();
+    cube.Team = 1;
+    cube.col = &box;
+    cube.oreModel = &model;
+    cube.OreRenderer = &model.AddComponent<eng::SpriteRenderer>();
+    box.SetEnabled(false);
+    tile.oreCubeList.push_back(&cube);
+  }
+}
+
+}  // namespace
+
+int EnemyLayer(eng::World& world) {
+  eng::PhysicsLayers& layers = eng::PhysicsSystem::Of(world).layers();
+  int layer = layers.NameToLayer(kEnemyLayerName);
+  if (layer < 0) {
+    layer = kEnemyLayer;
+    layers.SetName(layer, kEnemyLayerName);
+  }
+  return layer;
+}
+
+void RegisterMineTemplates(eng::World& world) {
+  world.RegisterTemplate(std::string(kMineFolder) + kMapTilePoolName, BuildMapTile);
+}
+
+}  // namespace game::content

@@ -1,0 +1,86 @@
+#include "game/managers/DamageTextPool.h"
+
+#include "engine/core/Log.h"
+#include "engine/scene/World.h"
+#include "game/combat/JDamageText.h"
+#include "game/core/JObjectManager.h"
+#include "game/core/JSingletonBehaviour.h"
+#include "game/managers/DamageTextStyleTable.h"
+
+namespace game {
+
+namespace {
+constexpr const char* kMissingSample = "텍스트 샘플을 등록해주세요";
+}  // namespace
+
+DamageTextPool& DamageTextPool::Instance() { return Singleton<DamageTextPool>::Instance(); }
+
+DamageTextPool::DamageTextPool() {
+  JObjectManager* manager = JObjectManager::Instance();
+  eng::SceneObject* holder = manager ? manager->WaitList() : nullptr;
+  if (!holder) {
+    eng::Log::Error(kMissingSample);
+    return;
+  }
+  eng::World& world = holder->world();
+  sample_ = world.LoadTemplate<JDamageText>(kSamplePath);
+  LoadSample();
+  eng::SceneObject& root = world.CreateObject(kRootName);
+  root.SetParent(holder, true);
+  root_ = &root;
+}
+
+void DamageTextPool::LoadSample() {
+  if (!sample_) eng::Log::Error(kMissingSample);
+}
+
+float DamageTextPool::SizeOfKind(int32_t kind, float size) {
+  if (kind == 1) return size * 1.2f;
+  if (kind == 2) return size * 1.4f;
+  return size;
+}
+
+JDamageText* DamageTextPool::ShowDamage(const DamageData& damage, eng::Vector3 position, float size) {
+  if (damage == DamageData::Empty) return nullptr;
+  return ShowTextAt(damage.ToString(), DamageTextStyleTable::Instance().GetGradient(damage.critical),
+                    position, SizeOfKind(damage.critical, size));
+}
+
+JDamageText* DamageTextPool::ShowTextAt(const std::string& text, std::optional<eng::ColorGradient> gradient,
+                                        eng::Vector3 position, float size) {
+  JDamageText* shown = TakeText();
+  if (!shown) return nullptr;
+  shown->gameObject().SetActive(true);
+  shown->transform().SetPosition(position);
+  shown->ShowText(text, std::move(gradient), size, kSizeCap);
+  return shown;
+}
+
+JDamageText* DamageTextPool::TakeText() {
+  while (!free_texts_.empty() && !free_texts_.front()) free_texts_.pop_front();
+  if (free_texts_.empty()) {
+    JDamageText* sample = sample_.Get();
+    eng::SceneObject* root = root_.Get();
+    if (!sample || !root) {
+      if (!reported_missing_sample_) eng::Log::Error(kMissingSample);
+      reported_missing_sample_ = true;
+      return nullptr;
+    }
+    for (int32_t i = 0; i < kBatchSize; ++i) {
+      eng::SceneObject& copy = root->world().Instantiate(sample->gameObject(), root, true);
+      if (JDamageText* text = copy.GetComponent<JDamageText>()) ReturnText(text);
+    }
+    if (free_texts_.empty()) return nullptr;
+  }
+  JDamageText* text = free_texts_.front().Get();
+  free_texts_.pop_front();
+  return text;
+}
+
+void DamageTextPool::ReturnText(JDamageText* text) {
+  if (!text) return;
+  text->gameObject().SetActive(false);
+  free_texts_.push_back(text);
+}
+
+}  // namespace game

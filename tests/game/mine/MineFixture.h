@@ -1,0 +1,48 @@
+#pragma once
+// A world with the mine's templates, the player's abilities and depth plugged in, and helpers to make
+// map tiles and to break their cubes.
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "engine/testing/TestWorld.h"
+#include "game/content/Content.h"
+#include "game/data/equipment/Ability.h"
+#include "game/data/items/MoveAmountController.h"
+#include "game/data/play/PlayerLinks.h"
+#include "game/data/stats/AbilitySet.h"
+#include "game/data/units/DamageData.h"
+#include "game/mine/MapTile.h"
+#include "game/mine/OreCube.h"
+
+namespace game::testing_mine {
+
+struct MineFixture : ::testing::Test {
+  MineFixture() {
+    content::RegisterMineTemplates(world.world());
+    for (int code : {80, 83, 72}) abilities.AddAbility(code, std::make_unique<Ability>(false, 1e18, -1e18));
+    depth.floor = 1;
+    PlayerLinks::Set(&depth, &abilities, eng::CallbackOwner::Of(&owner));
+  }
+
+  // A copy of the pooled tile template, shown.
+  MapTile& Tile() {
+    eng::SceneObject* proto =
+        world->LoadTemplate(std::string(content::kMineFolder) + content::kMapTilePoolName);
+    EXPECT_NE(proto, nullptr);
+    return *world->Instantiate(*proto).GetComponent<MapTile>();
+  }
+  OreCube& Cube(MapTile& tile, size_t i) { return *tile.oreCubeList.at(i).Get(); }
+  static DamageData Blow(double amount) { return DamageData(nullptr, "test", amount, 0); }
+  // Every cube of the tile broken, in list order.
+  static void BreakAll(MapTile& tile) {
+    for (auto& cube : tile.oreCubeList) cube->OnHitDamage(Blow(cube->HP().max() + 1));
+  }
+
+  eng::TestWorld world;
+  eng::Lifetime owner;
+  AbilitySet abilities;
+  MoveAmountController depth;
+};
+
+}  // namespace game::testing_mine
