@@ -6,6 +6,7 @@
 #include "game/content/UiBuild.h"
 #include "game/core/JCore_UI.h"
 #include "game/ui/CorePopups.h"
+#include "game/ui/JCore_UI_DPS.h"
 #include "game/ui/JCore_UI_FPS.h"
 #include "game/ui/UI_SceneLoading.h"
 
@@ -91,7 +92,16 @@ void BuildQuit(eng::SceneObject& root, JCore_UI& holder) {
   holder.JCore_UI_Quit = &quit;
 }
 
-// The frame-rate meter beside the core UI's panels; it starts hidden.
+// The damage-per-second meter; it starts hidden.
+void BuildDps(eng::SceneObject& root, JCore_UI& holder) {
+  eng::SceneObject& o = Box(root, "JCore_UI_DPS", {600, 600}, {-240, 600});
+  auto& dps = o.AddComponent<JCore_UI_DPS>();
+  dps.text = &Label(o, "text", "", {600, 600});
+  o.SetActive(false);
+  holder.JCore_UI_DPS = &dps;
+}
+
+// The frame-rate meter beside it; it starts hidden.
 void BuildFps(eng::SceneObject& root) {
   eng::SceneObject& o = Box(root, "JCore_UI_FPS", {300, 60}, {-390, 930});
   auto& fps = o.AddComponent<JCore_UI_FPS>();
@@ -119,7 +129,7 @@ void BuildCoreUi(eng::SceneObject& root) {
   holder.JTutorialBox = Slot(root, "JTutorialBox");
   BuildPolicy(root, holder);
   BuildQuit(root, holder);
-  holder.JCore_UI_DPS = Slot(root, "JCore_UI_DPS");
+  BuildDps(root, holder);
   BuildFps(root);
 }
 

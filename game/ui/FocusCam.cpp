@@ -2,6 +2,7 @@
 
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
+#include "game/managers/GameManager.h"
 
 namespace game {
 
@@ -12,6 +13,10 @@ void FocusCam::Awake() {
 }
 
 void FocusCam::OnEnable() {
+  if (GameManager* manager = GameManager::Find())
+    if (eng::Component* follow = manager->FollowCam.Get())
+      if (eng::Camera* follow_camera = follow->gameObject().GetComponent<eng::Camera>())
+        followed = follow_camera;
   if (camera && followed) camera->SetOrthographicSize(followed->orthographicSize());
 }
 
