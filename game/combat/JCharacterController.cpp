@@ -1,6 +1,7 @@
 #include "game/combat/JCharacterController.h"
 
 #include "game/data/items/GameConfig.h"
+#include "game/managers/DamageTextPool.h"
 
 namespace game {
 
@@ -10,6 +11,7 @@ JCharacterController::JCharacterController(const JCharacterController& other)
       MovingController(other.MovingController),
       TransformController(other.TransformController),
       StateController(other.StateController),
+      HPBar(other.HPBar),
       trDamageText(other.trDamageText),
       IsCanControll(other.IsCanControll),
       Range(other.Range) {}
@@ -20,11 +22,13 @@ void JCharacterController::VisitRefs(eng::RefVisitor& v) {
   MovingController.VisitRefs(v);
   v(TransformController);
   v(StateController);
+  v(HPBar);
   v(trDamageText);
 }
 
 void JCharacterController::Awake() {
   JUnit::Awake();
+  if (JHPBar* bar = HPBar.Get()) bar->SetHP(HP());
   MovingController.Init(this);
   if (!TransformController) TransformController = gameObject().GetComponent<JCharacterTransformController>();
   if (JCharacterTransformController* transforms = TransformController.Get())
@@ -43,6 +47,8 @@ void JCharacterController::Update() {
 
 DamageData JCharacterController::OnHitDamage(const DamageData& damage) {
   HP().Damage(damage.value, false);
+  const eng::Transform& at = trDamageText ? *trDamageText : transform();
+  DamageTextPool::Instance().ShowDamage(damage, at.position(), 1);
   return damage;
 }
 
@@ -61,6 +67,8 @@ void JCharacterController::ActivateSkill(SkillState& skill, const SkillActivatio
   states->SetState(skill);
 }
 
-void JCharacterController::PlaceHPBar(eng::Vector3) {}
+void JCharacterController::PlaceHPBar(eng::Vector3 position) {
+  if (JHPBar* bar = HPBar.Get()) bar->transform().SetPosition(position);
+}
 
 }  // namespace game

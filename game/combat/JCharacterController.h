@@ -11,6 +11,7 @@
 #include "game/combat/JCharacterMovingController.h"
 #include "game/combat/JCharacterStateController.h"
 #include "game/combat/JCharacterTransformController.h"
+#include "game/combat/JHPBar.h"
 #include "game/combat/JUnit.h"
 #include "game/data/events/ActionList.h"
 #include "game/data/units/CharacterState.h"
@@ -48,6 +49,7 @@ class JCharacterController : public JUnit {
   eng::Ref<JCharacterTransformController> TransformController;
   eng::Ref<JCharacterStateController> StateController;
   std::unique_ptr<game::TargetController> TargetController;
+  eng::Ref<JHPBar> HPBar;
   eng::Ref<eng::Transform> trDamageText;
   ListenerEvent<StateEvent> onEventState;
   bool IsCanControll = false;

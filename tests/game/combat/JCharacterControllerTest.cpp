@@ -15,7 +15,10 @@
 #include "game/combat/JCharacterController.h"
 #include "game/combat/JCharacterStateController.h"
 #include "game/combat/JCharacterTransformController.h"
+#include "game/combat/JDamageText.h"
 #include "game/combat/JHit.h"
+#include "game/content/Content.h"
+#include "game/data/core/GameEvents.h"
 #include "game/data/items/GameConfig.h"
 #include "game/data/units/StateNames.h"
 
@@ -214,13 +217,24 @@ TEST_F(JCharacterControllerTest, MovementRecord) {
   EXPECT_EQ(c.agent->destination(), (eng::Vector3{0, 0, 0})) << "its own x and z";
 }
 
-TEST_F(JCharacterControllerTest, HitsAreNeverBlockedAndMissingPointsFallBack) {
+TEST_F(JCharacterControllerTest, HitsAreNeverBlockedShowANumberAndMissingPointsFallBack) {
+  content::RegisterCombatTemplates(world.world());
   Character c = Make();
+  eng::SceneObject& mark = world.Spawn("DamageMark", &c.controller->gameObject());
+  mark.transform().SetLocalPosition({0, 7, 0});
+  c.controller->trDamageText = &mark.transform();
+  int raised = 0;
+  GameEvents::Get().onDamage.AddListener([&](DamageData) { ++raised; });
   JHit::SetBlockDamage(true);
   const DamageData got = c.controller->OnHitDamage(DamageData(nullptr, "gun", 30, 0));
   JHit::SetBlockDamage(false);
   EXPECT_EQ(got.value, 30);
   EXPECT_EQ(c.controller->HP().value(), 70);
+  EXPECT_EQ(raised, 0) << "no damage event";
+  JDamageText* number = world->FindObjectOfType<JDamageText>();
+  ASSERT_NE(number, nullptr);
+  EXPECT_EQ(number->transform().position(), (eng::Vector3{0, 7, 0}));
+  EXPECT_EQ(number->transform().localScale().x, 1);
 
   JCharacterTransformController& points = *c.controller->TransformController;
   EXPECT_EQ(&points.GetTransform(CharacterTransformType::LEFT_HAND), &points.transform());
