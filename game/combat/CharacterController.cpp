@@ -5,8 +5,12 @@
 #include "engine/task/TaskScheduler.h"
 #include "game/combat/JUnit.h"
 #include "game/combat/PlayerController.h"
+#include "game/combat/WeaponController.h"
+#include "game/combat/WeaponObject.h"
 #include "game/data/core/GameEvents.h"
+#include "game/data/equipment/EquipItem.h"
 #include "game/data/equipment/EquipItemManager.h"
+#include "game/data/equipment/WeaponEnhance.h"
 #include "game/data/equipment/WeaponEnhanceManager.h"
 #include "game/data/mine/FeverLevel.h"
 #include "game/data/mine/IMineController.h"
@@ -102,7 +106,7 @@ void CharacterController::OnUnitChange() {
   gameObject().SetActive(true);
   if (eng::Transform* model = trCharacter.Get())
     CharacterLookApplier::Instance().ApplyLook(*model, unit->GetAppearance());
-  SetWeaponLook(static_cast<int32_t>(unit->GetUnitType()), unit->GetGrade());
+  SetWeaponLook(unit->GetUnitType(), unit->GetGrade());
   RefreshWeapon();
 }
 
@@ -157,14 +161,60 @@ void CharacterController::VisitRefs(eng::RefVisitor& v) {
 
 namespace game {
 
-void CharacterController::RefreshWeapon() {}
-bool CharacterController::WeaponCanAttack() const { return false; }
-void CharacterController::SetWeaponLook(int32_t, int32_t) {}
-void CharacterController::TickWeapon(float, bool) {}
-void CharacterController::StopWeaponRoutines() {}
-void CharacterController::AimWeapon(JUnit&) {}
-void CharacterController::FireWeapon(JUnit*) {}
-void CharacterController::OnAdvanceWeapon(float) {}
-void CharacterController::OnHoldFire(bool) {}
+void CharacterController::RefreshWeapon() {
+  UnitItem* unit = Character ? Character->unit : nullptr;
+  WeaponController* weapon = WeaponContoller.Get();
+  PlayerController* player = OwningPlayer(gameObject());
+  if (!unit || !weapon || !player) return;
+  double damage = Character->GetAttackDamage();
+  if (unit->GetUnitType() == WeaponType::Main) {
+    if (const EquipItem* item = player->EquipItemManager->GetItem(kWeaponSlot)) {
+      weapon->SetLook(item->weaponType, unit->GetGrade());
+      weapon->SetWeaponExtra(static_cast<float>(item->GetOptionValue(kDoubleShotCode)),
+                             static_cast<float>(item->GetOptionValue(kBigExplosionCode)));
+      if (const WeaponEnhance* enhance = player->WeaponEnhanceManager->Get(item->weaponType))
+        damage *= 0.01 * enhance->GetBonusPercent();
+    }
+  } else if (const WeaponEnhance* enhance = player->WeaponEnhanceManager->Get(unit->GetUnitType())) {
+    damage *= 0.01 * enhance->GetBonusPercent();
+  }
+  weapon->SetWeaponSpec(unit->GetProjectileSpec(), damage, unit->GetMagazineSize(), unit->GetAttackSpeed(),
+                        unit->GetReloadTime(), unit->GetExplodeRange(), unit->GetShotDelay(),
+                        Character->index);
+}
+
+bool CharacterController::WeaponCanAttack() const {
+  const WeaponController* weapon = WeaponContoller.Get();
+  return weapon && weapon->IsCanAttack();
+}
+
+void CharacterController::SetWeaponLook(WeaponType kind, int32_t grade) {
+  if (WeaponController* weapon = WeaponContoller.Get()) weapon->SetLook(kind, grade);
+}
+
+void CharacterController::TickWeapon(float seconds, bool holdDelay) {
+  if (WeaponController* weapon = WeaponContoller.Get()) weapon->UpdateState(seconds, holdDelay);
+}
+
+void CharacterController::StopWeaponRoutines() {
+  WeaponController* weapon = WeaponContoller.Get();
+  if (!weapon) return;
+  if (WeaponObject* shown = weapon->selectWeaponObject.Get()) world().Tasks().StopAll(shown);
+  world().Tasks().StopAll(weapon);
+}
+
+void CharacterController::AimWeapon(JUnit& unit) {
+  if (WeaponController* weapon = WeaponContoller.Get()) weapon->TargetEnemy(&unit);
+}
+
+void CharacterController::FireWeapon(JUnit* unit) {
+  if (WeaponController* weapon = WeaponContoller.Get()) weapon->Fire(unit);
+}
+
+void CharacterController::OnAdvanceWeapon(float seconds) { TickWeapon(seconds, true); }
+
+void CharacterController::OnHoldFire(bool hold) {
+  if (WeaponController* weapon = WeaponContoller.Get()) weapon->IsStop = hold;
+}
 
 }  // namespace game

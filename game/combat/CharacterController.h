@@ -11,6 +11,7 @@
 #include "engine/render/Animator.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Transform.h"
+#include "game/data/units/WeaponType.h"
 
 namespace game {
 
@@ -97,7 +98,7 @@ class CharacterController : public eng::Component {
   void OnAdvanceWeapon(float seconds);
   void OnHoldFire(bool hold);
   // The weapon controller's calls, each nothing without one.
-  void SetWeaponLook(int32_t kind, int32_t grade);
+  void SetWeaponLook(WeaponType kind, int32_t grade);
   void TickWeapon(float seconds, bool holdDelay);
   void StopWeaponRoutines();
   void AimWeapon(JUnit& unit);

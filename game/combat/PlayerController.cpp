@@ -4,6 +4,7 @@
 #include "engine/scene/Transform.h"
 #include "game/combat/CharacterController.h"
 #include "game/combat/MovingController.h"
+#include "game/combat/PlayerUnit.h"
 #include "game/data/equipment/EquipItemManager.h"
 #include "game/data/equipment/UnitAbilitySet.h"
 #include "game/data/equipment/WeaponEnhanceManager.h"
@@ -39,6 +40,7 @@ void PlayerController::Awake() {
   PlayerLinks::Set(moving ? &moving->MoveAmountController : nullptr, &Ability(),
                    eng::CallbackOwner::For(this));
   PlayerLinks::SetEquipment(EquipItemManager.get(), eng::CallbackOwner::For(this));
+  PlayerUnit::Set(this, eng::CallbackOwner::For(this));
   if (IMineController* mine = Mine())
     mine->onCurrentTileChanged.Add(eng::Bind<&PlayerController::OnMineAdvanced>(this));
   for (size_t i = 0; i < trCharacters.size(); ++i)

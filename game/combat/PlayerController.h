@@ -6,7 +6,7 @@
 // tile lies further.
 //
 // At creation it hands its depth counter, ability set and equipment to the player links, so that the
-// data model reads them before Init. The moving controller and the squad members come from the scene:
+// data model reads them before Init, and plugs itself in as the weapons' player unit. The moving controller and the squad members come from the scene:
 // set them on an inactive object before it is shown.
 #include <cstdint>
 #include <memory>

@@ -5,9 +5,12 @@
 #include "game/combat/CharacterController.h"
 #include "game/combat/MovingController.h"
 #include "game/combat/PlayerController.h"
+#include "game/combat/WeaponController.h"
+#include "game/combat/WeaponObject.h"
 #include "game/content/Content.h"
 #include "game/data/equipment/GradeInfo.h"
 #include "game/data/units/CharacterManager.h"
+#include "game/data/units/WeaponType.h"
 #include "game/managers/GameManager.h"
 
 namespace game::content {
@@ -36,6 +39,31 @@ eng::SceneObject& BuildFigure(eng::World& w, eng::SceneObject& parent) {
     }
   }
   return figure;
+}
+
+// The member's weapon controller with one plain weapon object per kind and grade, each with a fire point.
+WeaponController& BuildWeapons(eng::World& w, eng::SceneObject& figure) {
+  constexpr int kGrades = 5;
+  eng::SceneObject& holder = w.CreateObject("Weapons", &figure);
+  auto& controller = holder.AddComponent<WeaponController>();
+  controller.trFire = &holder.transform();
+  for (WeaponType kind : {WeaponType::Main, WeaponType::AssaultRifle, WeaponType::ShotGun,
+                          WeaponType::SniperRifle, WeaponType::RocketLauncher}) {
+    eng::SceneObject& kind_object = w.CreateObject(EnumName(kind), &holder);
+    auto& objects = kind_object.AddComponent<WeaponObjects>();
+    objects.unitType = kind;
+    controller.gradeWeaponObjects.push_back(&objects);
+    for (int grade = 0; grade < kGrades; ++grade) {
+      eng::SceneObject& gun = w.CreateObject("Grade_" + std::to_string(grade), &kind_object);
+      gun.SetActive(false);
+      auto& weapon = gun.AddComponent<WeaponObject>();
+      eng::SceneObject& fire_point = w.CreateObject("trFire", &gun);
+      fire_point.transform().SetLocalPosition({0, 0, 0.8f});
+      weapon.trFires.push_back(&fire_point.transform());
+      objects.gradeObjects.push_back(&weapon);
+    }
+  }
+  return controller;
 }
 
 }  // namespace
@@ -79,6 +107,7 @@ PlayerController& BuildPlayer(eng::World& w) {
     auto& member = member_object.AddComponent<CharacterController>();
     member.Animator = &model.AddComponent<eng::Animator>();
     member.trCharacter = &model.transform();
+    member.WeaponContoller = &BuildWeapons(w, model);
     player.trCharacters.push_back(&member);
   }
   o.SetActive(true);

@@ -4,6 +4,7 @@
 #include "game/core/JCore_UI.h"
 #include "game/data/core/ItemCodes.h"
 #include "game/data/equipment/GradeInfo.h"
+#include "game/data/format/LocalizedName.h"
 #include "game/data/items/AdsTimer.h"
 #include "game/data/items/GameConfig.h"
 #include "game/data/items/InventoryManager.h"
@@ -15,6 +16,7 @@
 #include "game/data/tutorial/TutorialLinks.h"
 #include "game/data/tutorial/TutorialManager.h"
 #include "game/managers/BackKeyHandler.h"
+#include "game/managers/DamageTextStyleTable.h"
 #include "game/managers/OptionsSaveFile.h"
 #include "game/managers/SaveManager.h"
 #include "game/shop/AttendanceMonth.h"
@@ -46,6 +48,11 @@ void GameManager::Start() {
   if (started_ || !IsInstance()) return;
   started_ = true;
   BackKeyHandler::Instance().PushBackAction(eng::Bind<&GameManager::ShowQuitPanel>(this));
+  DamageTextStyleTable& styles = DamageTextStyleTable::Instance();
+  styles.RegistStyle(0, damageTextColor_normal, LocalizedName(""));
+  styles.RegistStyle(1, damageTextColor_critical, LocalizedName("치명타"));
+  styles.RegistStyle(2, damageTextColor_transcendence, LocalizedName("치명차x2"));
+  styles.RegistStyle(3, damageTextColor_critical3, LocalizedName("치명타x3"));
   const std::array<const std::optional<eng::ColorGradient>*, GradeInfo::kGradeCount> grades = {
       &gradeColor_D, &gradeColor_C, &gradeColor_B, &gradeColor_A, &gradeColor_S,
       &gradeColor_R, &gradeColor_L, &gradeColor_U, &gradeColor_X, &gradeColor_Z};

@@ -22,6 +22,7 @@
 #include "game/data/tutorial/TutorialLinks.h"
 #include "game/data/tutorial/TutorialManager.h"
 #include "game/managers/BackKeyHandler.h"
+#include "game/managers/DamageTextStyleTable.h"
 #include "game/managers/GameManager.h"
 #include "game/managers/SaveManager.h"
 #include "tests/game/data/tutorial/FixtureSteps.h"
@@ -44,9 +45,11 @@ class RecordingMine : public IMineController {
       : journal_(journal), manager_(manager) {}
   void Setup() override {
     eng::SceneObject* world_root = manager_->Worlds[0].Get();
-    journal_->push_back("mine: grade Z " + std::string(GradeInfo::IsRegistered(9) ? "set" : "unset") +
-                        ", world " + (world_root && world_root->activeSelf() ? "shown" : "hidden") +
-                        ", saved parts " + std::to_string(SaveManager::Instance().registry.OwnerCount()));
+    journal_->push_back("mine: damage styles " +
+                        std::to_string(DamageTextStyleTable::Instance().labels.size()) + ", grade Z " +
+                        std::string(GradeInfo::IsRegistered(9) ? "set" : "unset") + ", world " +
+                        (world_root && world_root->activeSelf() ? "shown" : "hidden") + ", saved parts " +
+                        std::to_string(SaveManager::Instance().registry.OwnerCount()));
   }
   float GetDistanceAhead(float z) const override { return 1000 - z; }
   JUnit* FindTarget(const eng::Vector3&) override { return nullptr; }
@@ -134,7 +137,22 @@ TEST_F(GameManagerTest, StartRunsItsStepsInOrderAndRegistersTheSavedPartsInInitO
   Create();
   world.Step();
   ASSERT_EQ(journal.size(), 3u);
-  EXPECT_EQ(journal[0], "mine: grade Z set, world shown, saved parts 1");
+  EXPECT_EQ(journal[0], "mine: damage styles 4, grade Z set, world shown, saved parts 1");
+  const DamageTextStyleTable& styles = DamageTextStyleTable::Instance();
+  const struct {
+    int32_t kind;
+    const char* label;
+    const std::optional<eng::ColorGradient>& gradient;
+  } kStyles[] = {{0, "", manager->damageTextColor_normal},
+                 {1, "치명타", manager->damageTextColor_critical},
+                 {2, "치명차x2", manager->damageTextColor_transcendence},
+                 {3, "치명타x3", manager->damageTextColor_critical3}};
+  for (const auto& c : kStyles) {
+    SCOPED_TRACE(c.kind);
+    EXPECT_EQ(styles.labels.at(c.kind).korean, c.label);
+    ASSERT_TRUE(c.gradient.has_value());
+    EXPECT_EQ(styles.GetGradient(c.kind), c.gradient);
+  }
   EXPECT_FALSE(manager->Worlds[0]->activeSelf());
   for (int32_t g = 0; g < GradeInfo::kGradeCount; ++g) {
     SCOPED_TRACE(g);
