@@ -20,14 +20,14 @@ inline constexpr const char* kLoginScene = "Login";
 // the plain 3D hit).
 inline constexpr const char* kHitFolder = "Hits/";
 
-// The scene that shows the squad on its own (no mine): it walks on from wherever it stands.
-inline constexpr const char* kSquadScene = "SquadTest";
 // The folder of the mine's world objects; the map tile is pooled under its own name.
 inline constexpr const char* kMineFolder = "Mine/";
 inline constexpr const char* kMapTilePoolName = "MapTile";
 // The physics layer of everything the squad shoots.
 inline constexpr const char* kEnemyLayerName = "Enemy";
 inline constexpr int kEnemyLayer = 8;
+// The scene that shows the squad on its own (no mine): it walks on from wherever it stands.
+inline constexpr const char* kSquadScene = "SquadTest";
 
 void RegisterContent(eng::World& world);
 void RegisterCoreTemplates(eng::World& world);

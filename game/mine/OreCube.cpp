@@ -19,7 +19,12 @@ void OreCube::Awake() {
   EnemyUnit::Awake();
   UnitHealth& hp = HP();
   hp.onDied.Add(eng::Bind<&OreCube::OnBroken>(this));
-  hp.onValueChanged.AddListener(eng::Callback<double>::Bind<&OreCube::ShrinkWithHealth>(this));
+  if (::game::HPBar* bar = HPBar.Get()) {
+    bar->SetHP(hp);
+    bar->SetMaxSheild(0);
+  } else {
+    hp.onValueChanged.AddListener(eng::Callback<double>::Bind<&OreCube::ShrinkWithHealth>(this));
+  }
 }
 
 void OreCube::SetOre(const OreKind& kind, double health, int32_t armor, double rewardCoins) {
@@ -30,6 +35,8 @@ void OreCube::SetOre(const OreKind& kind, double health, int32_t armor, double r
     r->SetMaterial(kind.GetMaterial());
     modelScale = world().Random().Range(kMinModelScale, kMaxModelScale);
   }
+  if (HPBar)
+    if (eng::SceneObject* model = oreModel.Get()) model->transform().SetLocalScale({1, 1, 1});
   SetStats(health, armor);
   lastHealthRatio = 1;
 }
@@ -37,6 +44,7 @@ void OreCube::SetOre(const OreKind& kind, double health, int32_t armor, double r
 void OreCube::SetOreNull() {
   if (eng::Collider* c = col.Get()) c->SetEnabled(false);
   if (eng::SceneObject* model = oreModel.Get()) model->transform().SetLocalScale({0, 0, 0});
+  if (::game::HPBar* bar = HPBar.Get()) bar->gameObject().SetActive(false);
 }
 
 void OreCube::ShrinkWithHealth(double) {

@@ -1,7 +1,8 @@
 #pragma once
 // The block the squad shoots: an enemy unit filled with an ore kind, a health and a coin reward. Its
-// damage shows as a shrinking ore model; its breaking empties it and shows a break effect, never two
-// close together within a second. Cubes are never destroyed: their tile refills them.
+// damage shows as a shrinking ore model, or on an HP bar on big cubes; its breaking empties it, pays
+// its coins, feeds the fever and shows a break effect, never two close together within a second. Cubes are
+// never destroyed: their tile refills them.
 #include <cstdint>
 
 #include "engine/core/Ref.h"
@@ -10,6 +11,7 @@
 #include "engine/scene/SceneObject.h"
 #include "game/combat/JUnit.h"
 #include "game/data/units/PositionCooldownList.h"
+#include "game/ui/HPBar.h"
 
 namespace game {
 
@@ -32,19 +34,25 @@ class OreCube : public EnemyUnit {
 
   OreCube() = default;
   OreCube(const OreCube& other)
-      : EnemyUnit(other), oreModel(other.oreModel), OreRenderer(other.OreRenderer), col(other.col) {}
+      : EnemyUnit(other),
+        oreModel(other.oreModel),
+        OreRenderer(other.OreRenderer),
+        HPBar(other.HPBar),
+        col(other.col) {}
 
   void VisitRefs(eng::RefVisitor& v) override {
     EnemyUnit::VisitRefs(v);
     v(oreModel);
     v(OreRenderer);
+    v(HPBar);
     v(col);
   }
 
   // Fills the cube: reward and ore code, collider on, material and a new model height (with a
-  // renderer), health refilled at the new maximum, lastHealthRatio 1.
+  // renderer), the model at full size (with an HP bar), health refilled at the new maximum,
+  // lastHealthRatio 1.
   void SetOre(const OreKind& kind, double health, int32_t armor, double rewardCoins);
-  // Empty: collider off, model at scale 0.
+  // Empty: collider off, model at scale 0, HP bar hidden.
   void SetOreNull();
 
   void Awake() override;
@@ -54,6 +62,8 @@ class OreCube : public EnemyUnit {
 
   eng::Ref<eng::SceneObject> oreModel;
   eng::Ref<eng::Renderer> OreRenderer;
+  // Big cubes only: shows the health in place of the shrinking model.
+  eng::Ref<::game::HPBar> HPBar;
   eng::Ref<eng::Collider> col;
   float modelScale = 1;
   double reward = 0;

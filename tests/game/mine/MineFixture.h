@@ -4,7 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
 
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/testing/TestWorld.h"
 #include "game/content/Content.h"
 #include "game/data/equipment/Ability.h"
@@ -14,6 +17,7 @@
 #include "game/data/units/DamageData.h"
 #include "game/mine/MapTile.h"
 #include "game/mine/OreCube.h"
+#include "game/ui/sound/JSoundManager.h"
 
 namespace game::testing_mine {
 
@@ -23,6 +27,15 @@ struct MineFixture : ::testing::Test {
     for (int code : {80, 83, 72}) abilities.AddAbility(code, std::make_unique<Ability>(false, 1e18, -1e18));
     depth.floor = 1;
     PlayerLinks::Set(&depth, &abilities, eng::CallbackOwner::Of(&owner));
+    for (int code : {31, 60, 61, 63, 65})
+      JSoundManager::Instance()->RegistAudio(code,
+                                             eng::AudioClip::Register(world.world(), SoundName(code), 1));
+  }
+
+  static std::string SoundName(int code) { return "sound" + std::to_string(code); }
+  // How often the sound of the code was played.
+  int Sounds(int code) {
+    return world->System<eng::AudioSystem>().Count(eng::AudioEventKind::kOneShot, SoundName(code));
   }
 
   // A copy of the pooled tile template, shown.
