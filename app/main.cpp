@@ -159,7 +159,7 @@ class SaveCycle : public eng::Lifetime {
   bool loaded_ = false;
 };
 
-// Once the save is in: the squad's test scene, and one line on the squad a game minute later.
+// Once the save is in: the squad's test scene, and one line on the squad ten game seconds later.
 class SquadReport {
  public:
   void Poll(eng::World& world, bool loaded) {
@@ -170,7 +170,7 @@ class SquadReport {
       frames_ = 0;
       return;
     }
-    if (++frames_ < 3600) return;
+    if (++frames_ < 600) return;
     state_ = kDone;
     const game::GameManager* manager = game::GameManager::Find();
     const game::PlayerController* player = manager ? manager->Player.Get() : nullptr;

@@ -30,7 +30,8 @@ GameManager::~GameManager() = default;
 
 void GameManager::Awake() {
   JSingletonBehaviour<GameManager>::Awake();
-  if (created_) return;
+  // A second manager (one an early access made beside the scene's) leaves the game to the first.
+  if (created_ || !IsInstance()) return;
   created_ = true;
   Attendance_Month = std::make_unique<AttendanceMonth>();
   Attendance_New = std::make_unique<AttendanceNew>();

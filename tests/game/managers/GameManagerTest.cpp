@@ -11,7 +11,9 @@
 #include "game/content/Content.h"
 #include "game/core/JCore_UI.h"
 #include "game/data/balance/Balance.h"
+#include "game/data/core/GameEvents.h"
 #include "game/data/core/ItemCodes.h"
+#include "game/data/items/ItemChange.h"
 #include "game/data/core/ServerEvents.h"
 #include "game/data/equipment/GradeInfo.h"
 #include "game/data/items/AdsTimer.h"
@@ -133,6 +135,19 @@ TEST_F(GameManagerTest, CreationMakesThePlainManagers) {
   EXPECT_EQ(GameManager::Instance(), manager);
 }
 
+TEST_F(GameManagerTest, ASecondManagerMakesAndStartsNothing) {
+  Create();
+  world.Step();
+  auto& second = world.Spawn("GameManager").AddComponent<GameManager>();
+  world.Step();
+  EXPECT_EQ(second.adsTimer, nullptr);
+  EXPECT_EQ(second.TutorialManager, nullptr);
+  EXPECT_EQ(GameManager::Instance(), manager);
+  EXPECT_EQ(BackKeyHandler::Instance().backActions().size(), 1u);
+  EXPECT_EQ(SaveManager::Instance().registry.OwnerNames().front(), "AdsTimer");
+  EXPECT_EQ(world.log().Count("이미 등록된 ISaveFile"), 0);
+}
+
 TEST_F(GameManagerTest, StartRunsItsStepsInOrderAndRegistersTheSavedPartsInInitOrder) {
   Create();
   world.Step();
@@ -194,15 +209,21 @@ TEST_F(GameManagerTest, TheCoinsOfOneFrameArriveAsOneScaledGrant) {
   ASSERT_DOUBLE_EQ(player->Ability().GetValueOr(GameManager::kCoinGainCode, 0), 2);
   auto coins = InventoryManager::Instance().GetEntry(ItemCodes::Coin);
   const double start = coins->GetAmount();
+  int grants = 0;
+  GameEvents::Get().onItemChanged.AddListener(
+      ItemCodes::Coin, eng::Callback<ItemChange>(eng::CallbackKey{this, &grants}, [&](ItemChange) { ++grants; }),
+      false);
   for (double amount : {3.0, 4.0, 0.0, -2.0}) manager->InsertCoin(amount);
   EXPECT_DOUBLE_EQ(manager->pendingCoins, 7);
   world.Step();
   EXPECT_DOUBLE_EQ(coins->GetAmount() - start, 14);
+  EXPECT_EQ(grants, 1);
   EXPECT_DOUBLE_EQ(manager->pendingCoins, 0);
   // A frame whose scaled sum is below 1 grants nothing, and its coins are gone.
   manager->InsertCoin(0.25);
   world.Step();
   EXPECT_DOUBLE_EQ(coins->GetAmount() - start, 14);
+  EXPECT_EQ(grants, 1);
   EXPECT_DOUBLE_EQ(manager->pendingCoins, 0);
 }
 
