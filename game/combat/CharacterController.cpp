@@ -67,7 +67,9 @@ void CharacterController::Init(int32_t index) {
   gameObject().SetActive(false);
 }
 
-void CharacterController::Start() {
+void CharacterController::Start() { FollowFever(); }
+
+void CharacterController::FollowFever() {
   GameManager* manager = GameManager::Find();
   if (IFeverController* fever = manager ? manager->GetFeverController() : nullptr)
     fever->GetLevelFever().onLevelChanged.AddListener(

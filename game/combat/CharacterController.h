@@ -78,6 +78,9 @@ class CharacterController : public eng::Component {
   JUnit* GetTarget() const { return target.Get(); }
   MercenaryState* GetState() const { return state; }
 
+  // The aura follows the fever bar's level (once per bar; the bar may come after the member starts).
+  void FollowFever();
+
   void Start() override;
   void OnEnable() override;
   void OnDisable() override;

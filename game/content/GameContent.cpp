@@ -12,6 +12,7 @@
 #include "game/data/units/CharacterManager.h"
 #include "game/data/units/WeaponType.h"
 #include "game/managers/GameManager.h"
+#include "game/mine/FeverEffectController.h"
 
 namespace game::content {
 
@@ -66,6 +67,19 @@ WeaponController& BuildWeapons(eng::World& w, eng::SceneObject& figure) {
   return controller;
 }
 
+// The fever aura around a member: hidden, with one object per grade of aura.
+FeverEffectController& BuildFeverAura(eng::World& w, eng::SceneObject& parent) {
+  eng::SceneObject& o = w.CreateObject("Effect_Fever", &parent);
+  auto& aura = o.AddComponent<FeverEffectController>();
+  for (int32_t i = 0; i < FeverEffectController::kDefaultSlots; ++i) {
+    eng::SceneObject& grade = w.CreateObject("Grade_" + std::to_string(i), &o);
+    grade.SetActive(false);
+    aura.effectsGrade.push_back(&grade);
+  }
+  o.SetActive(false);
+  return aura;
+}
+
 }  // namespace
 
 GameManager& BuildGameManager(eng::World& w) {
@@ -108,6 +122,7 @@ PlayerController& BuildPlayer(eng::World& w) {
     member.Animator = &model.AddComponent<eng::Animator>();
     member.trCharacter = &model.transform();
     member.WeaponContoller = &BuildWeapons(w, model);
+    member.Effect_Fever = &BuildFeverAura(w, member_object);
     player.trCharacters.push_back(&member);
   }
   o.SetActive(true);

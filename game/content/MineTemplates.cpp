@@ -1,10 +1,13 @@
-// The world objects of the mine: the map tile with its 29 ore cubes, pooled under "MapTile".
+// The world objects of the mine: the map tile with its 29 ore cubes, pooled under "MapTile", and the
+// break effect of the cubes.
 #include <string>
 
 #include "engine/physics/Collider.h"
 #include "engine/physics/PhysicsSystem.h"
 #include "engine/render/Renderer.h"
 #include "game/content/Content.h"
+#include "game/core/JEffect.h"
+#include "game/data/core/ResourceNames.h"
 #include "game/mine/MapTile.h"
 #include "game/mine/OreCube.h"
 
@@ -55,6 +58,12 @@ int EnemyLayer(eng::World& world) {
 
 void RegisterMineTemplates(eng::World& world) {
   world.RegisterTemplate(std::string(kMineFolder) + kMapTilePoolName, BuildMapTile);
+  // The dust of a broken cube.
+  world.RegisterTemplate(std::string(kMineFolder) + std::string(ResourceNames::JEffect_CrashRock),
+                         [](eng::SceneObject& root) {
+                           root.SetName(std::string(ResourceNames::JEffect_CrashRock));
+                           root.AddComponent<JEffect>();
+                         });
 }
 
 }  // namespace game::content

@@ -5,10 +5,12 @@
 #include "game/combat/JHit.h"
 #include "game/core/JAds.h"
 #include "game/core/JCoroutineManager.h"
+#include "game/core/JEffect.h"
 #include "game/core/JIAPManager.h"
 #include "game/core/JSceneManager.h"
 #include "game/core/JTimeManager.h"
 #include "game/combat/PlayerController.h"
+#include "game/data/core/ResourceNames.h"
 #include "game/managers/GameManager.h"
 #include "game/managers/OreTable.h"
 #include "game/ui/JTemplateLoader.h"
@@ -40,6 +42,12 @@ void BuildSetup(eng::World& w, eng::Scene&) {
     auto& loader = holder.AddComponent<JTemplateLoader>();
     for (eng::SceneObject* proto : w.LoadAllTemplates(kHitFolder))
       if (JHit* hit = proto->GetComponent<JHit>()) loader.hits.push_back(hit);
+    // The mine's tiles, taken by the mine controller at the game's start.
+    if (eng::SceneObject* tile = w.LoadTemplate(std::string(kMineFolder) + kMapTilePoolName))
+      loader.objects.push_back(tile);
+    if (JEffect* dust =
+            w.LoadTemplate<JEffect>(std::string(kMineFolder) + std::string(ResourceNames::JEffect_CrashRock)))
+      loader.effects.push_back(dust);
     holder.SetActive(true);
   }
   auto& atlases = w.CreateObject("AtlasRegister").AddComponent<AtlasRegister>();
@@ -58,7 +66,8 @@ void BuildSetup(eng::World& w, eng::Scene&) {
     auto& materials = holder.AddComponent<MaterialManager>();
     for (int32_t code : OreTable::Instance().Codes()) {
       const std::string& key = OreTable::Instance().GetOre(code).resourceName;
-      if (!eng::Material::Find(w, "Materials/" + key)) materials.materials.push_back(eng::Material::Register(w, "Materials/" + key));
+      if (!eng::Material::Find(w, "Materials/" + key))
+        materials.materials.push_back(eng::Material::Register(w, "Materials/" + key));
     }
     holder.SetActive(true);
   }

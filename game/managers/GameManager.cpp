@@ -12,6 +12,7 @@
 #include "game/data/mine/BossManager.h"
 #include "game/data/mine/GoldenTempleManager.h"
 #include "game/data/mine/InfiniteMineManager.h"
+#include "game/data/mine/MineController.h"
 #include "game/data/supply/SupplyItemManager.h"
 #include "game/data/tutorial/TutorialLinks.h"
 #include "game/data/tutorial/TutorialManager.h"
@@ -38,6 +39,7 @@ void GameManager::Awake() {
   SupplyItemManager = std::make_unique<game::SupplyItemManager>();
   TutorialManager = std::make_unique<game::TutorialManager>();
   TutorialLinks::SetTutorial(TutorialManager.get());
+  MineController = std::make_unique<game::MineController>();
   BossManager = std::make_unique<game::BossManager>();
   InfiniteMineManager = std::make_unique<game::InfiniteMineManager>();
   GoldenTempleManager = std::make_unique<game::GoldenTempleManager>();

@@ -7,10 +7,11 @@
 #include "engine/core/Ref.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/SceneObject.h"
+#include "game/mine/IMineScene.h"
 
 namespace game {
 
-class FeverEffectController : public eng::Component {
+class FeverEffectController : public eng::Component, public IFeverEffect {
   ENG_COMPONENT(FeverEffectController)
 
  public:
@@ -24,7 +25,7 @@ class FeverEffectController : public eng::Component {
     for (auto& effect : effectsGrade) v(effect);
   }
 
-  void ActiveFever(int32_t level);
+  void ActiveFever(int32_t level) override;
 
   std::vector<eng::Ref<eng::SceneObject>> effectsGrade;
 };

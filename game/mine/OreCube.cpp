@@ -4,12 +4,16 @@
 
 #include "engine/scene/Transform.h"
 #include "engine/scene/World.h"
+#include "game/combat/MovingController.h"
+#include "game/combat/PlayerController.h"
 #include "game/core/ComponentPool.h"
 #include "game/core/JEffect.h"
 #include "game/core/JSingletonBehaviour.h"
 #include "game/data/core/ResourceNames.h"
 #include "game/data/items/GameConfig.h"
 #include "game/data/items/OreKind.h"
+#include "game/managers/GameManager.h"
+#include "game/mine/FeverController.h"
 
 namespace game {
 
@@ -19,6 +23,7 @@ void OreCube::Awake() {
   EnemyUnit::Awake();
   UnitHealth& hp = HP();
   hp.onDied.Add(eng::Bind<&OreCube::OnBroken>(this));
+  hp.onOneShotKill.AddListener(eng::Callback<double>::Bind<&OreCube::OnOneHitKill>(this));
   if (::game::HPBar* bar = HPBar.Get()) {
     bar->SetHP(hp);
     bar->SetMaxSheild(0);
@@ -58,7 +63,23 @@ void OreCube::ShrinkWithHealth(double) {
 
 void OreCube::OnBroken() {
   SetOreNull();
+  if (GameManager* manager = GameManager::Find()) {
+    float extra_speed = 1;
+    if (PlayerController* player = manager->Player.Get())
+      if (MovingController* moving = player->MovingController.Get())
+        extra_speed = std::max(moving->extraSpeed, 1.0f);
+    manager->InsertCoin(reward * extra_speed);
+  }
+  AddFever(1);
   if (GameConfig::Get().tutorialOreRule) ShowBreakEffect();
+}
+
+void OreCube::OnOneHitKill(double share) { AddFever(std::min(share, kMaxOneHitShare) + 1); }
+
+void OreCube::AddFever(double points) {
+  GameManager* manager = GameManager::Find();
+  if (auto* fever = manager ? dynamic_cast<FeverController*>(manager->FeverController.Get()) : nullptr)
+    fever->AddValue(points);
 }
 
 void OreCube::ShowBreakEffect() {

@@ -31,6 +31,7 @@ class OreCube : public EnemyUnit {
   static constexpr float kEffectSpacingTime = 1.0f;
   static constexpr float kEffectHeight = 1.5f;
   static constexpr float kEffectSeconds = 1.0f;
+  static constexpr double kMaxOneHitShare = 1500;
 
   OreCube() = default;
   OreCube(const OreCube& other)
@@ -71,7 +72,13 @@ class OreCube : public EnemyUnit {
 
  private:
   void ShrinkWithHealth(double ignored);
+  // Collider off and model gone; reward × the squad's extra speed (at least 1) to the game manager's
+  // coins, 1 fever point, the break effect while the flag is set.
   void OnBroken();
+  // A blow from full health that broke the cube: its share of the maximum (at most 1500) + 1 more
+  // fever points (after the 1 of the breaking).
+  void OnOneHitKill(double share);
+  void AddFever(double points);
   void ShowBreakEffect();
 };
 

@@ -10,6 +10,7 @@
 #include "game/combat/PlayerController.h"
 #include "game/content/Content.h"
 #include "game/core/JCore_UI.h"
+#include "game/core/JObjectManager.h"
 #include "game/data/balance/Balance.h"
 #include "game/data/core/GameEvents.h"
 #include "game/data/core/ItemCodes.h"
@@ -20,6 +21,7 @@
 #include "game/data/items/AttendanceCalendar.h"
 #include "game/data/items/GameConfig.h"
 #include "game/data/items/InventoryManager.h"
+#include "game/data/mine/MineController.h"
 #include "game/data/save/SaveKeys.h"
 #include "game/data/tutorial/TutorialLinks.h"
 #include "game/data/tutorial/TutorialManager.h"
@@ -185,6 +187,10 @@ TEST_F(GameManagerTest, StartRunsItsStepsInOrderAndRegistersTheSavedPartsInInitO
 }
 
 TEST_F(GameManagerTest, WithoutPluggedPartsTheStartSkipsThem) {
+  // The mine is the manager's own; its tiles come from the pool as the set-up scene fills it.
+  JObjectManager::Instance()->RegistObject(
+      MineController::kPoolKey,
+      *world->LoadTemplate(std::string(content::kMineFolder) + content::kMapTilePoolName), 0);
   manager = &content::BuildGameManager(world.world());
   world.Step();
   EXPECT_EQ(Joined(SaveManager::Instance().registry.OwnerNames()),

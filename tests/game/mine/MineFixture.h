@@ -9,12 +9,18 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/testing/TestWorld.h"
+#include "game/combat/PlayerController.h"
 #include "game/content/Content.h"
+#include "game/core/JObjectManager.h"
 #include "game/data/equipment/Ability.h"
+#include "game/data/items/GameConfig.h"
 #include "game/data/items/MoveAmountController.h"
+#include "game/data/mine/MineController.h"
 #include "game/data/play/PlayerLinks.h"
 #include "game/data/stats/AbilitySet.h"
 #include "game/data/units/DamageData.h"
+#include "game/managers/GameManager.h"
+#include "game/mine/FeverController.h"
 #include "game/mine/MapTile.h"
 #include "game/mine/OreCube.h"
 #include "game/ui/sound/JSoundManager.h"
@@ -56,6 +62,35 @@ struct MineFixture : ::testing::Test {
   eng::Lifetime owner;
   AbilitySet abilities;
   MoveAmountController depth;
+};
+
+// The mine fixture with the set-up scene's game manager and squad, started, the tiles pooled and a
+// fever bar made (hidden, as it is made).
+struct GameFixture : MineFixture {
+  GameFixture() {
+    BuildSettings::Get().cloudSave = false;
+    BuildSettings::Get().serverSave = false;
+    eng::SceneObject* proto =
+        world->LoadTemplate(std::string(content::kMineFolder) + content::kMapTilePoolName);
+    JObjectManager::Instance()->RegistObject(MineController::kPoolKey, *proto, 0);
+    manager = &content::BuildGameManager(world.world());
+    player = &content::BuildPlayer(world.world());
+    manager->Player = player;
+    eng::SceneObject& bar = world.Spawn("FeverController");
+    bar.SetActive(false);
+    fever = &bar.AddComponent<FeverController>();
+    bar.SetActive(true);
+    world.Step();
+    player->Ability().GetAbility(FeverController::kAbilityFeverGain)->SetSource(0, 100);
+  }
+  MineController& mine() { return static_cast<MineController&>(*manager->MineController); }
+  MapTile& PooledTile() {
+    return *JObjectManager::Instance()->GetObject(MineController::kPoolKey)->GetComponent<MapTile>();
+  }
+
+  GameManager* manager = nullptr;
+  PlayerController* player = nullptr;
+  FeverController* fever = nullptr;
 };
 
 }  // namespace game::testing_mine
