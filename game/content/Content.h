@@ -6,6 +6,7 @@
 namespace game {
 class GameManager;
 class PlayerController;
+class Skills;
 }  // namespace game
 
 namespace game::content {
@@ -46,6 +47,8 @@ PlayerController& BuildPlayer(eng::World& world);
 // before the player, whose creation reads the mine it holds.
 GameManager& BuildGameManager(eng::World& world);
 void BuildSquadScene(eng::World& world, eng::Scene& scene);
+// The four skills with their guns and aircraft, beside the squad (under the player's object).
+Skills& BuildSkills(eng::World& world, PlayerController& player);
 void RegisterMineTemplates(eng::World& world);
 // The layer named "Enemy", naming layer 8 so when no layer has the name yet.
 int EnemyLayer(eng::World& world);
