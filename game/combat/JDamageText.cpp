@@ -13,6 +13,8 @@ void JDamageText::ShowText(const std::string& text, std::optional<eng::ColorGrad
     label->SetText(text);
     label->SetColorGradient(std::move(gradient));
   }
+  if (animating_) eng::DOKill(transform(), false);
+  animating_ = true;
   const float scale = std::min(size, maxSize);
   transform().SetLocalScale({scale, scale, scale});
   eng::DOMoveY(transform(), transform().position().y + kRise, kRiseTime)
@@ -27,9 +29,15 @@ void JDamageText::FadeText() {
 }
 
 void JDamageText::ReturnToPool() {
+  // The shrink has completed: nothing is left to kill.
+  animating_ = false;
   if (gameObject().activeSelf()) DamageTextPool::Instance().ReturnText(this);
 }
 
-void JDamageText::OnDisable() { eng::DOKill(transform(), false); }
+void JDamageText::OnDisable() {
+  if (!animating_) return;
+  animating_ = false;
+  eng::DOKill(transform(), false);
+}
 
 }  // namespace game

@@ -38,6 +38,9 @@ class JDamageText : public eng::Component {
 
  private:
   void ReturnToPool();
+
+  // Between ShowText and the end of the shrink: only then is there a tween to kill.
+  bool animating_ = false;
 };
 
 }  // namespace game

@@ -64,11 +64,11 @@ class JHPBar : public eng::Component {
 
  protected:
   void RefreshLayerText();
+  // The gauge while it lives (it belongs to its unit, which may go first); null before SetHP.
+  UnitHealth* LiveGauge() const;
 
  private:
   void OnGaugeChanged(double ignored);
-  // Whether the gauge still lives (it belongs to its unit, which may go first).
-  UnitHealth* LiveGauge() const;
 
   eng::CallbackOwner gauge_owner_;
 };

@@ -7,6 +7,7 @@ namespace game {
 class GameManager;
 class PlayerController;
 class Skills;
+class WeaponController;
 }  // namespace game
 
 namespace game::content {
@@ -39,6 +40,16 @@ void RegisterHitTemplates(eng::World& world);
 void RegisterPreviewTemplates(eng::World& world);
 void PlaceTestWeaponEffectData(eng::World& world);
 void PlaceLootBoxPreview(eng::World& world);
+void RegisterMineTemplates(eng::World& world);
+// The layer named "Enemy", naming layer 8 so when no layer has the name yet.
+int EnemyLayer(eng::World& world);
+// "Corvane/DamageText", the damage number the damage text pool copies.
+void RegisterCombatTemplates(eng::World& world);
+// The grade objects of each weapon kind.
+inline constexpr int kWeaponGrades = 5;
+// A mercenary's weapon controller on a child "Weapon" of the owner, with its reload image and, for every
+// weapon kind, kWeaponGrades hidden weapon objects, each with the fire point "trFire" one unit ahead.
+WeaponController& AddWeaponController(eng::SceneObject& owner);
 
 // The set-up scene's player: the moving controller and the nine squad members (hidden until their
 // slots have units). It survives scene loads.
@@ -49,10 +60,5 @@ GameManager& BuildGameManager(eng::World& world);
 void BuildSquadScene(eng::World& world, eng::Scene& scene);
 // The four skills with their guns and aircraft, beside the squad (under the player's object).
 Skills& BuildSkills(eng::World& world, PlayerController& player);
-void RegisterMineTemplates(eng::World& world);
-// The layer named "Enemy", naming layer 8 so when no layer has the name yet.
-int EnemyLayer(eng::World& world);
-// "Corvane/DamageText", the damage number the damage text pool copies.
-void RegisterCombatTemplates(eng::World& world);
 
 }  // namespace game::content

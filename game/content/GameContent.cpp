@@ -42,31 +42,6 @@ eng::SceneObject& BuildFigure(eng::World& w, eng::SceneObject& parent) {
   return figure;
 }
 
-// The member's weapon controller with one plain weapon object per kind and grade, each with a fire point.
-WeaponController& BuildWeapons(eng::World& w, eng::SceneObject& figure) {
-  constexpr int kGrades = 5;
-  eng::SceneObject& holder = w.CreateObject("Weapons", &figure);
-  auto& controller = holder.AddComponent<WeaponController>();
-  controller.trFire = &holder.transform();
-  for (WeaponType kind : {WeaponType::Main, WeaponType::AssaultRifle, WeaponType::ShotGun,
-                          WeaponType::SniperRifle, WeaponType::RocketLauncher}) {
-    eng::SceneObject& kind_object = w.CreateObject(EnumName(kind), &holder);
-    auto& objects = kind_object.AddComponent<WeaponObjects>();
-    objects.unitType = kind;
-    controller.gradeWeaponObjects.push_back(&objects);
-    for (int grade = 0; grade < kGrades; ++grade) {
-      eng::SceneObject& gun = w.CreateObject("Grade_" + std::to_string(grade), &kind_object);
-      gun.SetActive(false);
-      auto& weapon = gun.AddComponent<WeaponObject>();
-      eng::SceneObject& fire_point = w.CreateObject("trFire", &gun);
-      fire_point.transform().SetLocalPosition({0, 0, 0.8f});
-      weapon.trFires.push_back(&fire_point.transform());
-      objects.gradeObjects.push_back(&weapon);
-    }
-  }
-  return controller;
-}
-
 // The fever aura around a member: hidden, with one object per grade of aura.
 FeverEffectController& BuildFeverAura(eng::World& w, eng::SceneObject& parent) {
   eng::SceneObject& o = w.CreateObject("Effect_Fever", &parent);
@@ -121,8 +96,8 @@ PlayerController& BuildPlayer(eng::World& w) {
     auto& member = member_object.AddComponent<CharacterController>();
     member.Animator = &model.AddComponent<eng::Animator>();
     member.trCharacter = &model.transform();
-    member.WeaponContoller = &BuildWeapons(w, model);
     member.Effect_Fever = &BuildFeverAura(w, member_object);
+    member.WeaponContoller = &AddWeaponController(model);
     player.trCharacters.push_back(&member);
   }
   o.SetActive(true);

@@ -97,7 +97,7 @@ void GameManager::InsertCoin(double amount) {
 
 void GameManager::CollectPendingCoins() {
   if (!(pendingCoins > 0)) return;
-  double multiplier = 0;
+  double multiplier = 1;  // neutral without a player
   if (PlayerController* player = Player.Get()) multiplier = player->Ability().GetValueOr(kCoinGainCode, 0);
   InventoryManager::Instance().Insert(ItemAmount(ItemCodes::Coin, pendingCoins * multiplier, false));
   pendingCoins = 0;

@@ -57,7 +57,7 @@ class GameManager : public JSingletonBehaviour<GameManager> {
   // Adds a positive amount to the coins of this frame; other amounts are ignored.
   void InsertCoin(double amount);
   // The frame's coins as one grant of pendingCoins × ability 11 (an amount below 1 grants nothing);
-  // pendingCoins is 0 afterwards.
+  // pendingCoins is 0 afterwards. Without a player the factor is 1.
   void CollectPendingCoins();
   // The quit confirmation of the core UI, when there is one.
   void ShowQuitPanel();

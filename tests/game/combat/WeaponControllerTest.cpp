@@ -188,6 +188,8 @@ TEST_F(WeaponControllerTest, TheReloadImageShowsTheShotIntervalOrAFullMagazine) 
 }
 
 TEST_F(WeaponControllerTest, DoubleAndGigantShots) {
+  SetAbility(25, 1.5);
+  SetAbility(66, 1.2);
   controller->SetLook(WeaponType::AssaultRifle, 0);
   Spec();
   controller->SetReady();
@@ -200,10 +202,10 @@ TEST_F(WeaponControllerTest, DoubleAndGigantShots) {
   EXPECT_EQ(shown[0]->transform().position(), (eng::Vector3{2, 0, 17}));
   EXPECT_FLOAT_EQ(shown[0]->transform().localScale().x, 1.3f);
   EXPECT_EQ(shown[0]->textDamage->colorGradient(), DamageTextStyleTable::Instance().GetGradient(1));
-  // Half the interval of 0.5 s: the second shot comes in the frame that passes 0.25 s, at the target
+  // Half the interval of 1/3 s: the second shot comes in the frame that passes 1/6 s, at the target
   // stored then.
   controller->target = other;
-  world.RunFrames(7, kStep);
+  world.RunFrames(5, kStep);
   EXPECT_EQ(rifle[0]->shots.size(), 1u);
   world.Step(kStep);
   ASSERT_EQ(rifle[0]->shots.size(), 2u);
@@ -221,7 +223,8 @@ TEST_F(WeaponControllerTest, DoubleAndGigantShots) {
   controller->SetWeaponExtra(0, 100);
   controller->Fire(foe);
   ASSERT_EQ(rifle[0]->shots.size(), 4u);
-  EXPECT_FLOAT_EQ(rifle[0]->shots[3].range, 1 + 5);
+  EXPECT_FLOAT_EQ(rifle[0]->shots[3].range, 6.2f);
+  EXPECT_EQ(rifle[0]->shots[3].damage, 500);
   bool gigant = false;
   for (JDamageText* text : Shown()) gigant = gigant || text->textDamage->text() == "Gigant Shot!!!";
   EXPECT_TRUE(gigant);
@@ -297,6 +300,37 @@ TEST_F(WeaponControllerTest, ReadyAndAimOnlyWhileActive) {
   foe->transform().SetPosition({12, 0, 0});
   controller->TargetEnemy(foe);
   EXPECT_NEAR(rifle[0]->transform().forward().x, 1, 1e-5f);
+}
+
+}  // namespace
+}  // namespace game
+
+namespace game {
+namespace {
+
+TEST(WeaponControllerContent, EveryKindAndGradeHasItsObject) {
+  eng::TestWorld world;
+  eng::SceneObject& merc = world.Spawn("Character");
+  WeaponController& controller = content::AddWeaponController(merc);
+  EXPECT_EQ(controller.gameObject().parent(), &merc);
+  ASSERT_NE(controller.reloadImage.Get(), nullptr);
+  for (WeaponType kind : {WeaponType::Main, WeaponType::AssaultRifle, WeaponType::ShotGun,
+                          WeaponType::SniperRifle, WeaponType::RocketLauncher}) {
+    for (int32_t grade = 0; grade < content::kWeaponGrades; ++grade) {
+      SCOPED_TRACE(testing::Message() << EnumName(kind) << " " << grade);
+      WeaponObject* before = controller.selectWeaponObject.Get();
+      controller.SetLook(kind, grade);
+      WeaponObject* shown = controller.selectWeaponObject.Get();
+      ASSERT_NE(shown, nullptr);
+      EXPECT_TRUE(shown->gameObject().activeSelf());
+      if (before && before != shown) {
+        EXPECT_FALSE(before->gameObject().activeSelf());
+      }
+      EXPECT_EQ(shown->gameObject().name(), EnumName(kind) + "_" + std::to_string(grade));
+      ASSERT_NE(shown->trFire(), nullptr);
+    }
+  }
+  EXPECT_TRUE(world.log().Texts(eng::LogLevel::Error).empty());
 }
 
 }  // namespace

@@ -209,6 +209,20 @@ TEST_F(WeaponObjectTest, TheSectorKeepsItsConeAndTheSphereShowsOnlyItsFirstStep)
   EXPECT_EQ(Shown().size(), 1u) << "only the lowest step shows its number";
 }
 
+TEST_F(WeaponObjectTest, AUnitGoneBeforeItsRangeStepIsPassedOver) {
+  EnemyUnit& near_unit = Ore({-1, 0, 3});
+  // Both in range step 4, three frames after the first.
+  EnemyUnit& far_unit = Ore({-1, 0, 20});
+  EnemyUnit& dead_unit = Ore({-1, 0, 21});
+  weapon->ActionHit_Box_DelayHit("Slash", 1000, 10, 10, 3, 30, 150);
+  EXPECT_DOUBLE_EQ(Taken(near_unit), 1000);
+  world->Destroy(&far_unit.gameObject());
+  dead_unit.HP().Damage(kHealth, false);
+  ASSERT_TRUE(dead_unit.HP().isDead());
+  world.RunFrames(4, kStep);
+  EXPECT_EQ(Shown().size(), 1u) << "a step whose units are all passed over shows nothing";
+}
+
 TEST_F(WeaponObjectTest, TheInstantSphereSharesOneRoll) {
   EnemyUnit& a = Ore({0, 0, 5});
   EnemyUnit& b = Ore({0, 0, 6});

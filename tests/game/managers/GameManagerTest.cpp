@@ -198,6 +198,12 @@ TEST_F(GameManagerTest, WithoutPluggedPartsTheStartSkipsThem) {
             "game::JSoundManager,OptionsSaveFile,TutorialManager,game::AttendanceMonth,game::AttendanceNew,"
             "InventoryManager");
   EXPECT_THAT(world.log().Texts(eng::LogLevel::Error), testing::IsEmpty());
+  // Without a player the coins come unscaled.
+  auto coins = InventoryManager::Instance().GetEntry(ItemCodes::Coin);
+  const double start = coins->GetAmount();
+  manager->InsertCoin(3);
+  world.Step();
+  EXPECT_DOUBLE_EQ(coins->GetAmount() - start, 3);
 }
 
 TEST_F(GameManagerTest, TheGradePresetsAreWhatTheBalanceHandsOut) {

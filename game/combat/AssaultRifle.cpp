@@ -1,0 +1,64 @@
+#include "game/combat/AssaultRifle.h"
+
+#include "engine/scene/World.h"
+#include "game/combat/JHit.h"
+#include "game/combat/JUnit.h"
+#include "game/core/ComponentPool.h"
+#include "game/core/JEffect.h"
+#include "game/data/items/GameConfig.h"
+#include "game/managers/WaitCache.h"
+#include "game/ui/sound/JSoundManager.h"
+
+namespace game {
+
+void AssaultRifle::FireAction(double damage, float explodeRange, JUnit*) {
+  if (!IsThreeShot) {
+    FireOne(damage, explodeRange);
+    return;
+  }
+  world().Tasks().Start(this, FireBurst(damage, explodeRange));
+  if (JSoundManager* sound = JSoundManager::Instance()) sound->PlayOneShotCoolTime(kShotSound, 0.1f, 0.6f);
+}
+
+eng::Task<> AssaultRifle::FireBurst(double damage, float explodeRange) {
+  for (int shot = 0; shot < 3; ++shot) {
+    FireOne(damage, explodeRange);
+    co_await WaitCache::Instance().WaitSeconds(kBurstInterval);
+  }
+}
+
+void AssaultRifle::FireOne(double damage, float explodeRange) {
+  NextFirePoint();
+  eng::Transform* fire = trFire();
+  eng::Transform& from = fire ? *fire : transform();
+  if (GameConfig::Get().showFireEffects && !bulletInfo.fireEffect.empty())
+    if (JEffect* effect =
+            ComponentPool<JEffect>::Instance().GetObjectToTransform(bulletInfo.fireEffect, from))
+      effect->ActivateEffect(kEffectTime);
+  if (bulletInfo.bullet.empty()) return;
+  JHit* bullet = ComponentPool<JHit>::Instance().GetObjectToTransform(bulletInfo.bullet, from);
+  if (!bullet) return;
+  const float radius = ExplosionRadius(explodeRange);
+  eng::Ref<JHit> remembered = bullet;
+  bullet->SetSize(bulletInfo.factor1).SetSpeed(kShotSpeed);
+  bullet->Activate(
+      Player(),
+      eng::Callback<HitInfo>(
+          eng::CallbackKey{},
+          [this, remembered, damage, radius](HitInfo hit) { OnBulletHit(hit, remembered, damage, radius); },
+          eng::CallbackOwner::Of(this)),
+      1, kShotLifeTime, true);
+}
+
+void AssaultRifle::OnBulletHit(const HitInfo& hit, const eng::Ref<JHit>& bullet, double damage,
+                               float radius) {
+  if (JHit::IsBlockDamage() || !hit.target || hit.target->HP().isDead()) return;
+  if (GameConfig::Get().showEffects && !bulletInfo.hitEffect.empty())
+    if (JHit* shot = bullet.Get())
+      if (JEffect* effect = ComponentPool<JEffect>::Instance().GetObjectToPosition(
+              bulletInfo.hitEffect, shot->transform().position()))
+        effect->SetSize(radius).ActivateEffect(kEffectTime);
+  ActionHit_Sphere(hit.point, damage, radius);
+}
+
+}  // namespace game
