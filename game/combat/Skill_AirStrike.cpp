@@ -5,6 +5,7 @@
 
 #include "engine/scene/World.h"
 #include "game/combat/JHit.h"
+#include "game/combat/RocketLauncher.h"
 #include "game/combat/SkillAttack.h"
 #include "game/core/ComponentPool.h"
 #include "game/managers/WaitCache.h"
@@ -19,7 +20,7 @@ void Skill_AirStrike::VisitRefs(eng::RefVisitor& v) {
 }
 
 void Skill_AirStrike::Awake() {
-  WeaponObject* launcher = rocket.Get();
+  RocketLauncher* launcher = rocket.Get();
   if (!launcher) return;
   launcher->SetBulletInfo(WeaponEffectTable::AirStrike());
   launcher->damageTag = "AirStrike";
@@ -48,7 +49,7 @@ eng::Task<> Skill_AirStrike::StrikeRoutine() {
 eng::Task<> Skill_AirStrike::VolleyRoutine() {
   for (size_t i = 0; i < trFires.size(); ++i) {
     if (eng::Transform* fire = trFires[i].Get()) {
-      WeaponObject* launcher = rocket.Get();
+      RocketLauncher* launcher = rocket.Get();
       const std::string bullet_name =
           launcher ? launcher->BulletInfo().bullet : WeaponEffectTable::AirStrike().bullet;
       // Seen only: it deals no damage.
@@ -68,7 +69,7 @@ eng::Task<> Skill_AirStrike::ExplosionRoutine(eng::Vector3 point) {
   co_await WaitCache::Instance().WaitSeconds(kExplosionWait);
   if (JSoundManager* sound = JSoundManager::Find()) sound->PlayOneShotCoolTime(kSound, 0.3f, 0.8f);
   if (JHit::IsBlockDamage()) co_return;
-  if (WeaponObject* launcher = rocket.Get())
+  if (RocketLauncher* launcher = rocket.Get())
     launcher->ActionHit_Sphere_DelayHit(point, SkillAttack::Damage(5), 20, 20, 6.5f, 100);
 }
 

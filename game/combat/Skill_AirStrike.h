@@ -11,9 +11,10 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/task/Task.h"
-#include "game/combat/WeaponObject.h"
 
 namespace game {
+
+class RocketLauncher;
 
 class Skill_AirStrike : public eng::Component {
   ENG_COMPONENT(Skill_AirStrike)
@@ -33,7 +34,7 @@ class Skill_AirStrike : public eng::Component {
   void DeActiveSkill();
 
   eng::Ref<eng::Rigidbody> airBody;
-  eng::Ref<WeaponObject> rocket;
+  eng::Ref<RocketLauncher> rocket;
   std::vector<eng::Ref<eng::Transform>> trFires;
 
  private:

@@ -9,6 +9,7 @@
 #include "game/combat/JUnit.h"
 #include "game/combat/JUnitManager.h"
 #include "game/combat/SkillAttack.h"
+#include "game/combat/SniperRifle.h"
 #include "game/core/ComponentPool.h"
 #include "game/managers/WaitCache.h"
 #include "game/ui/sound/JSoundManager.h"
@@ -21,7 +22,7 @@ void Skill_Desperado::VisitRefs(eng::RefVisitor& v) {
 }
 
 void Skill_Desperado::Awake() {
-  WeaponObject* rifle = sniper.Get();
+  SniperRifle* rifle = sniper.Get();
   if (!rifle) return;
   rifle->SetBulletInfo(WeaponEffectTable::Desperado());
   rifle->damageTag = "Desperado";
@@ -30,13 +31,13 @@ void Skill_Desperado::Awake() {
 
 void Skill_Desperado::ActiveSkill() {
   SkillAttack::HoldFire(true);
-  if (WeaponObject* rifle = sniper.Get()) rifle->gameObject().SetActive(true);
+  if (SniperRifle* rifle = sniper.Get()) rifle->gameObject().SetActive(true);
   world().Tasks().Start(this, FireRoutine());
 }
 
 void Skill_Desperado::DeActiveSkill() {
   SkillAttack::HoldFire(false);
-  if (WeaponObject* rifle = sniper.Get()) rifle->gameObject().SetActive(false);
+  if (SniperRifle* rifle = sniper.Get()) rifle->gameObject().SetActive(false);
   world().Tasks().StopAll(this);
 }
 
@@ -48,7 +49,7 @@ void Skill_Desperado::TargetEnemy() {
     unit = units->GetNearlistJUnit(at + eng::Vector3::Forward() * 15, std::numeric_limits<float>::max(),
                                    nullptr);
   eng::Transform* model = CharacterController_Main ? CharacterController_Main->trCharacter.Get() : nullptr;
-  WeaponObject* rifle = sniper.Get();
+  SniperRifle* rifle = sniper.Get();
   const eng::Vector3 up =
       rifle && rifle->transform().parent() ? rifle->transform().parent()->up() : eng::Vector3::Up();
   eng::Vector3 model_forward = eng::Vector3::Forward();
@@ -76,7 +77,7 @@ eng::Task<> Skill_Desperado::FireRoutine() {
 void Skill_Desperado::Fire(float scale) {
   TargetEnemy();
   if (JSoundManager* sound = JSoundManager::Find()) sound->PlayOneShot(kSound, 1);
-  WeaponObject* rifle = sniper.Get();
+  SniperRifle* rifle = sniper.Get();
   if (!rifle) return;
   SkillAttack::ShowFireEffect(*rifle, scale * 4.5f);
   const WeaponEffect info = rifle->BulletInfo();

@@ -6,11 +6,11 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/task/Task.h"
-#include "game/combat/WeaponObject.h"
 
 namespace game {
 
 class CharacterController;
+class SniperRifle;
 
 class Skill_Desperado : public eng::Component {
   ENG_COMPONENT(Skill_Desperado)
@@ -26,7 +26,7 @@ class Skill_Desperado : public eng::Component {
   void TargetEnemy();
 
   eng::Ref<CharacterController> CharacterController_Main;
-  eng::Ref<WeaponObject> sniper;
+  eng::Ref<SniperRifle> sniper;
 
  private:
   eng::Task<> FireRoutine();

@@ -2,6 +2,7 @@
 
 #include "engine/scene/Transform.h"
 #include "engine/scene/World.h"
+#include "game/combat/AssaultRifle.h"
 #include "game/combat/CharacterController.h"
 #include "game/combat/JUnit.h"
 #include "game/combat/SkillAttack.h"
@@ -18,21 +19,23 @@ void Skill_Machinegun::VisitRefs(eng::RefVisitor& v) {
 }
 
 void Skill_Machinegun::Awake() {
-  WeaponObject* gun = machinegun.Get();
+  AssaultRifle* gun = machinegun.Get();
   if (!gun) return;
   gun->SetBulletInfo(WeaponEffectTable::MachineGunSkill());
   gun->damageTag = "Machinegun";
+  // Fifty FireActions are fifty single shots with the skill's own sound.
+  gun->IsThreeShot = false;
   SkillAttack::TopUpPools(gun->BulletInfo(), 10, 48, 25);
 }
 
 void Skill_Machinegun::ActiveSkill() {
-  if (WeaponObject* gun = machinegun.Get()) gun->gameObject().SetActive(true);
+  if (AssaultRifle* gun = machinegun.Get()) gun->gameObject().SetActive(true);
   SkillAttack::HoldFire(true);
   world().Tasks().Start(this, FireRoutine());
 }
 
 void Skill_Machinegun::DeActiveSkill() {
-  if (WeaponObject* gun = machinegun.Get()) gun->gameObject().SetActive(false);
+  if (AssaultRifle* gun = machinegun.Get()) gun->gameObject().SetActive(false);
   SkillAttack::HoldFire(false);
   world().Tasks().StopAll(this);
 }
@@ -44,7 +47,7 @@ void Skill_Machinegun::TargetEnemy() {
   if (GameManager* manager = GameManager::Find())
     if (IMineController* mine = manager->MineController.get()) cube = mine->FindTarget(at);
   eng::Transform* model = CharacterController_Main ? CharacterController_Main->trCharacter.Get() : nullptr;
-  WeaponObject* gun = machinegun.Get();
+  AssaultRifle* gun = machinegun.Get();
   const eng::Vector3 up =
       gun && gun->transform().parent() ? gun->transform().parent()->up() : eng::Vector3::Up();
   eng::Vector3 model_forward = eng::Vector3::Forward();
@@ -68,7 +71,7 @@ eng::Task<> Skill_Machinegun::FireRoutine() {
       shotCounter = 0;
       if (JSoundManager* sound = JSoundManager::Find()) sound->PlayOneShotCoolTime(kSound, 0.1f, 0.8f);
     }
-    if (WeaponObject* gun = machinegun.Get()) {
+    if (AssaultRifle* gun = machinegun.Get()) {
       SkillAttack::ShowFireEffect(*gun);
       gun->FireAction(SkillAttack::Damage(1), kExplodeRange, nullptr);
     }

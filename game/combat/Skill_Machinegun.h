@@ -8,10 +8,10 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/task/Task.h"
-#include "game/combat/WeaponObject.h"
 
 namespace game {
 
+class AssaultRifle;
 class CharacterController;
 
 class Skill_Machinegun : public eng::Component {
@@ -32,7 +32,7 @@ class Skill_Machinegun : public eng::Component {
   void TargetEnemy();
 
   eng::Ref<CharacterController> CharacterController_Main;
-  eng::Ref<WeaponObject> machinegun;
+  eng::Ref<AssaultRifle> machinegun;
   int32_t shotCounter = 30;
 
  private:

@@ -5,9 +5,10 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/task/Task.h"
-#include "game/combat/WeaponObject.h"
 
 namespace game {
+
+class ShotGun;
 
 class Skill_ShotGun : public eng::Component {
   ENG_COMPONENT(Skill_ShotGun)
@@ -23,13 +24,13 @@ class Skill_ShotGun : public eng::Component {
   void ActiveSkill();
   void DeActiveSkill();
 
-  eng::Ref<WeaponObject> shotGun_Left;
-  eng::Ref<WeaponObject> shotGun_Right;
+  eng::Ref<ShotGun> shotGun_Left;
+  eng::Ref<ShotGun> shotGun_Right;
   bool leftNext = true;
 
  private:
   eng::Task<> FireRoutine();
-  void Fire(WeaponObject& gun);
+  void Fire(ShotGun& gun);
 };
 
 }  // namespace game

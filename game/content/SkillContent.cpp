@@ -3,10 +3,14 @@
 #include <string>
 
 #include "engine/physics/Rigidbody.h"
+#include "game/combat/AssaultRifle.h"
 #include "game/combat/CharacterController.h"
 #include "game/combat/JHit3D.h"
 #include "game/combat/PlayerController.h"
+#include "game/combat/RocketLauncher.h"
+#include "game/combat/ShotGun.h"
 #include "game/combat/Skills.h"
+#include "game/combat/SniperRifle.h"
 #include "game/content/Content.h"
 #include "game/core/ComponentPool.h"
 #include "game/core/JEffect.h"
@@ -65,17 +69,17 @@ Skills& BuildSkills(eng::World& w, PlayerController& player) {
   eng::SceneObject& machinegun = w.CreateObject("Skill_Machinegun", &root);
   skills.Skill_Machinegun = &machinegun.AddComponent<Skill_Machinegun>();
   skills.Skill_Machinegun->CharacterController_Main = main;
-  skills.Skill_Machinegun->machinegun = &Weapon<WeaponObject>(w, machinegun, "Machinegun", {0, 1, 0.5f});
+  skills.Skill_Machinegun->machinegun = &Weapon<AssaultRifle>(w, machinegun, "Machinegun", {0, 1, 0.5f});
 
   eng::SceneObject& shotgun = w.CreateObject("Skill_ShotGun", &root);
   skills.Skill_ShotGun = &shotgun.AddComponent<Skill_ShotGun>();
-  skills.Skill_ShotGun->shotGun_Left = &Weapon<WeaponObject>(w, shotgun, "ShotGun_Left", {-0.6f, 1, 0.5f});
-  skills.Skill_ShotGun->shotGun_Right = &Weapon<WeaponObject>(w, shotgun, "ShotGun_Right", {0.6f, 1, 0.5f});
+  skills.Skill_ShotGun->shotGun_Left = &Weapon<ShotGun>(w, shotgun, "ShotGun_Left", {-0.6f, 1, 0.5f});
+  skills.Skill_ShotGun->shotGun_Right = &Weapon<ShotGun>(w, shotgun, "ShotGun_Right", {0.6f, 1, 0.5f});
 
   eng::SceneObject& desperado = w.CreateObject("Skill_Desperado", &root);
   skills.Skill_Desperado = &desperado.AddComponent<Skill_Desperado>();
   skills.Skill_Desperado->CharacterController_Main = main;
-  skills.Skill_Desperado->sniper = &Weapon<WeaponObject>(w, desperado, "Sniper", {0, 1, 0.5f});
+  skills.Skill_Desperado->sniper = &Weapon<SniperRifle>(w, desperado, "Sniper", {0, 1, 0.5f});
 
   eng::SceneObject& airstrike = w.CreateObject("Skill_AirStrike", &root);
   auto& strike = airstrike.AddComponent<Skill_AirStrike>();
@@ -89,7 +93,7 @@ Skills& BuildSkills(eng::World& w, PlayerController& player) {
     fire.transform().SetLocalPosition({x, -1, 0});
     strike.trFires.push_back(&fire.transform());
   }
-  strike.rocket = &Weapon<WeaponObject>(w, airstrike, "Rocket", {0, 0, 0});
+  strike.rocket = &Weapon<RocketLauncher>(w, airstrike, "Rocket", {0, 0, 0});
 
   root.SetActive(true);
   return skills;

@@ -11,12 +11,16 @@
 #include "engine/audio/AudioSystem.h"
 #include "engine/physics/Collider.h"
 #include "engine/testing/TestWorld.h"
+#include "game/combat/AssaultRifle.h"
 #include "game/combat/CharacterController.h"
 #include "game/combat/JHit.h"
 #include "game/combat/MovingController.h"
 #include "game/combat/PlayerController.h"
+#include "game/combat/RocketLauncher.h"
+#include "game/combat/ShotGun.h"
 #include "game/combat/SkillAttack.h"
 #include "game/combat/Skills.h"
+#include "game/combat/SniperRifle.h"
 #include "game/combat/WeaponController.h"
 #include "game/content/Content.h"
 #include "game/core/ComponentPool.h"
@@ -118,7 +122,7 @@ TEST_F(SkillsTest, EverySkillStartsHidden) {
 }
 
 // A rifle that records every FireAction before firing it.
-class RecordingRifle : public WeaponObject {
+class RecordingRifle : public AssaultRifle {
   ENG_COMPONENT(RecordingRifle)
 
  public:
@@ -130,7 +134,7 @@ class RecordingRifle : public WeaponObject {
   };
   void FireAction(double damage, float range, JUnit* target) override {
     shots.push_back({world().Clock().frameCount(), damage, range, target});
-    WeaponObject::FireAction(damage, range, target);
+    AssaultRifle::FireAction(damage, range, target);
   }
   std::vector<Shot> shots;
 };
@@ -167,6 +171,7 @@ struct MachinegunTest : SkillsTest {
 };
 
 TEST_F(MachinegunTest, FiftySingleShotsWithTheSoundOnEveryTenthFacingForwardWithoutACube) {
+  EXPECT_FALSE(rifle->IsThreeShot) << "fifty single shots";
   EXPECT_EQ(rifle->damageTag, "Machinegun");
   EXPECT_EQ(rifle->BulletInfo(), WeaponEffectTable::MachineGunSkill());
   Model().SetRotation(eng::Quaternion::Euler(0, 90, 0));
@@ -221,6 +226,11 @@ TEST_F(MachinegunTest, StoppingEndsTheShotsReleasesTheWeaponAndHidesTheGun) {
 TEST_F(SkillsTest, ShotgunAlternatesTenShotsStartingLeft) {
   Skill_ShotGun& shotgun = *skills->Skill_ShotGun;
   EXPECT_EQ(shotgun.shotGun_Left->damageTag, "ShotGun");
+  for (const ShotGun* gun : {shotgun.shotGun_Left.Get(), shotgun.shotGun_Right.Get()}) {
+    EXPECT_TRUE(gun->isSkill);
+    EXPECT_EQ(gun->PelletCount(), 9);
+    EXPECT_EQ(gun->BulletInfo(), WeaponEffectTable::ShotGunSkill());
+  }
   Ore({0, 1, 12});
   const std::string fire = WeaponEffectTable::ShotGunSkill().fireEffect;
   const int64_t start = Frame();
