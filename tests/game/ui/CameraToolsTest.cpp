@@ -5,6 +5,7 @@
 
 #include "engine/render/Camera.h"
 #include "engine/testing/TestWorld.h"
+#include "game/managers/GameManager.h"
 #include "game/ui/CameraShake.h"
 #include "game/ui/FocusCam.h"
 
@@ -63,6 +64,24 @@ TEST(CameraToolsTest, FocusCameraCopiesTheSizeOnceAndFollowsThePosition) {
   world.Step();
   EXPECT_EQ(focus_object.transform().position(), (eng::Vector3{3, 4, -10}));
   EXPECT_EQ(own.orthographicSize(), 12) << "the zoom is copied only when shown";
+}
+
+TEST(CameraToolsTest, FocusCameraTakesTheGameManagersFollowCamera) {
+  eng::TestWorld world;
+  GameManager& manager = world.Spawn("GameManager").AddComponent<GameManager>();
+  eng::SceneObject& follow_object = world.Spawn("FollowCam");
+  auto& follow = follow_object.AddComponent<eng::Camera>();
+  follow.SetOrthographicSize(18);
+  follow_object.transform().SetPosition({0, 9, -30});
+  manager.FollowCam = &follow;
+  eng::SceneObject& focus_object = world.Spawn("FocusCam");
+  auto& own = focus_object.AddComponent<eng::Camera>();
+  auto& focus = focus_object.AddComponent<FocusCam>();
+  focus_object.SetActive(true);
+  EXPECT_EQ(focus.followed.Get(), &follow);
+  EXPECT_EQ(own.orthographicSize(), 18);
+  world.Step();
+  EXPECT_EQ(focus_object.transform().position(), (eng::Vector3{0, 9, -30}));
 }
 
 }  // namespace
