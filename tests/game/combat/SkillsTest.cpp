@@ -119,6 +119,37 @@ TEST_F(SkillsTest, EverySkillStartsHidden) {
   EXPECT_FALSE(skills->Skill_Desperado->sniper->gameObject().activeSelf());
   EXPECT_FALSE(skills->Skill_AirStrike->airBody->gameObject().activeSelf());
   EXPECT_EQ(manager->Skills.Get(), skills);
+  // Each skill's pool top-up at creation.
+  struct TopUp {
+    const WeaponEffect& info;
+    size_t bullets, fires, hits;
+  };
+  for (const TopUp& t :
+       {TopUp{WeaponEffectTable::MachineGunSkill(), 10, 48, 25},
+        TopUp{WeaponEffectTable::ShotGunSkill(), 3, 4, 85}, TopUp{WeaponEffectTable::Desperado(), 4, 4, 60},
+        TopUp{WeaponEffectTable::AirStrike(), 5, 0, 30}}) {
+    SCOPED_TRACE(t.info.bullet);
+    EXPECT_GE(ComponentPool<JHit>::Instance().IdleCount(t.info.bullet), t.bullets);
+    EXPECT_GE(ComponentPool<JEffect>::Instance().IdleCount(t.info.fireEffect), t.fires);
+    EXPECT_GE(ComponentPool<JEffect>::Instance().IdleCount(t.info.hitEffect), t.hits);
+  }
+}
+
+TEST(SkillsSceneTest, TheSetupSceneHandsTheSkillsToTheGameManager) {
+  eng::TestWorld world;
+  content::RegisterContent(world.world());
+  ASSERT_TRUE(world.LoadScene(content::kSetupScene, eng::LoadSceneMode::Additive));
+  GameManager* manager = GameManager::Find();
+  ASSERT_NE(manager, nullptr);
+  ASSERT_NE(manager->Skills.Get(), nullptr);
+  ASSERT_NE(manager->Player.Get(), nullptr);
+  EXPECT_EQ(manager->Skills->Skill_Machinegun->CharacterController_Main.Get(),
+            manager->Player->trCharacters[0].Get());
+  EXPECT_EQ(manager->Skills->Skill_Desperado->CharacterController_Main.Get(),
+            manager->Player->trCharacters[0].Get());
+  EXPECT_EQ(manager->Skills->Skill_AirStrike->trFires.size(), 2u);
+  EXPECT_FALSE(world.log().Contains("등록되지 않은 오브젝트입니다"))
+      << "every pool the skills top up is registered";
 }
 
 // A rifle that records every FireAction before firing it.
