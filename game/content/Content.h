@@ -6,6 +6,7 @@
 namespace game {
 class GameManager;
 class PlayerController;
+class Skills;
 class WeaponController;
 }  // namespace game
 
@@ -41,6 +42,11 @@ void RegisterUiManagerTemplate(eng::World& world);
 // An object of a run scene that shows the resource bar, the town bar and the in-run screen of the main
 // canvas when the scene starts.
 void AddRunScreens(eng::World& world);
+// Development builds only (each does nothing in a release build): the preview templates, the
+// weapon-effect test data (set-up scene) and the loot box preview (login scene).
+void RegisterPreviewTemplates(eng::World& world);
+void PlaceTestWeaponEffectData(eng::World& world);
+void PlaceLootBoxPreview(eng::World& world);
 void RegisterMineTemplates(eng::World& world);
 // The layer named "Enemy", naming layer 8 so when no layer has the name yet.
 int EnemyLayer(eng::World& world);
@@ -60,5 +66,7 @@ inline constexpr int kWeaponGrades = 5;
 // every weapon kind, kWeaponGrades hidden weapon objects, each with the fire point "trFire" one unit
 // ahead.
 WeaponController& AddWeaponController(eng::SceneObject& owner);
+// The four skills with their guns and aircraft, beside the squad (under the player's object).
+Skills& BuildSkills(eng::World& world, PlayerController& player);
 
 }  // namespace game::content

@@ -6,6 +6,8 @@
 #include "game/content/UiBuild.h"
 #include "game/core/JCore_UI.h"
 #include "game/ui/CorePopups.h"
+#include "game/ui/JCore_UI_DPS.h"
+#include "game/ui/JCore_UI_FPS.h"
 #include "game/ui/UI_SceneLoading.h"
 
 namespace game::content {
@@ -90,6 +92,23 @@ void BuildQuit(eng::SceneObject& root, JCore_UI& holder) {
   holder.JCore_UI_Quit = &quit;
 }
 
+// The damage-per-second meter; it starts hidden.
+void BuildDps(eng::SceneObject& root, JCore_UI& holder) {
+  eng::SceneObject& o = Box(root, "JCore_UI_DPS", {600, 600}, {-240, 600});
+  auto& dps = o.AddComponent<JCore_UI_DPS>();
+  dps.text = &Label(o, "text", "", {600, 600});
+  o.SetActive(false);
+  holder.JCore_UI_DPS = &dps;
+}
+
+// The frame-rate meter beside it; it starts hidden.
+void BuildFps(eng::SceneObject& root) {
+  eng::SceneObject& o = Box(root, "JCore_UI_FPS", {300, 60}, {-390, 930});
+  auto& fps = o.AddComponent<JCore_UI_FPS>();
+  fps.text = &Label(o, "text", "", {300, 60});
+  o.SetActive(false);
+}
+
 // Holder slots whose screens come later: an object to show or hide.
 eng::Ref<eng::Component> Slot(eng::SceneObject& root, const std::string& name) {
   eng::SceneObject& o = Panel(root, name);
@@ -110,7 +129,8 @@ void BuildCoreUi(eng::SceneObject& root) {
   holder.JTutorialBox = Slot(root, "JTutorialBox");
   BuildPolicy(root, holder);
   BuildQuit(root, holder);
-  holder.JCore_UI_DPS = Slot(root, "JCore_UI_DPS");
+  BuildDps(root, holder);
+  BuildFps(root);
 }
 
 void BuildNickname(eng::SceneObject& root) {

@@ -1,6 +1,7 @@
 // The scenes: the first scene with the scene manager, the set-up scene whose managers survive every
 // later load, and the login scene.
 #include "game/content/Content.h"
+#include "game/combat/Skills.h"
 #include "game/content/PresentationContent.h"
 #include "game/combat/JHit.h"
 #include "game/core/JAds.h"
@@ -88,9 +89,14 @@ void BuildSetup(eng::World& w, eng::Scene&) {
   // The game manager starts the game on the first frame; the player is its scene data.
   GameManager& game_manager = BuildGameManager(w);
   game_manager.Player = &BuildPlayer(w);
+  game_manager.Skills = &BuildSkills(w, *game_manager.Player);
+  PlaceTestWeaponEffectData(w);
 }
 
-void BuildLogin(eng::World& w, eng::Scene&) { w.CreateObject("Login"); }
+void BuildLogin(eng::World& w, eng::Scene&) {
+  w.CreateObject("Login");
+  PlaceLootBoxPreview(w);
+}
 
 }  // namespace
 
@@ -104,6 +110,7 @@ void RegisterScenes(eng::World& world) {
 void RegisterContent(eng::World& world) {
   RegisterCoreTemplates(world);
   RegisterHitTemplates(world);
+  RegisterPreviewTemplates(world);
   RegisterMineTemplates(world);
   RegisterCombatTemplates(world);
   RegisterSoundContent(world);

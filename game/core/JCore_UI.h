@@ -8,6 +8,7 @@
 #include "engine/ui/Canvas.h"
 #include "game/core/JSingletonBehaviour.h"
 #include "game/ui/CorePopups.h"
+#include "game/ui/JCore_UI_DPS.h"
 #include "game/ui/UI_Notice_Check.h"
 
 namespace game {
@@ -30,12 +31,11 @@ class JCore_UI : public JSingletonTemplate<JCore_UI> {
   eng::Ref<game::JCore_UI_Block> JCore_UI_Block;
   eng::Ref<game::UI_Notice_Check> UI_Notice_Check;
   eng::Ref<game::JCore_UI_Confirm> JCore_UI_Confirm;
-  // The tutorial box and the damage-per-second panel are held as plain components: the core UI only
-  // shows or hides their objects.
+  // The tutorial box is held as a plain component: the core UI only shows or hides its object.
   eng::Ref<eng::Component> JTutorialBox;
   eng::Ref<game::JCore_UI_Policy> JCore_UI_Policy;
   eng::Ref<game::JCore_UI_Quit> JCore_UI_Quit;
-  eng::Ref<eng::Component> JCore_UI_DPS;
+  eng::Ref<game::JCore_UI_DPS> JCore_UI_DPS;
   eng::Ref<eng::CanvasGroup> CanvasGroup;
 
   // Shows the text on the notice panel of the core UI when there is one (never makes the core UI);

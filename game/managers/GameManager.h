@@ -36,6 +36,7 @@ class BossManager;
 class GoldenTempleManager;
 class InfiniteMineManager;
 class PlayerController;
+class Skills;
 class SupplyItemManager;
 class TutorialManager;
 
@@ -108,7 +109,7 @@ class GameManager : public JSingletonBehaviour<GameManager> {
   std::optional<eng::ColorGradient> gradeColor_C;
   std::optional<eng::ColorGradient> gradeColor_D;
   std::array<eng::Ref<eng::SceneObject>, kWorldCount> Worlds;
-  eng::Ref<eng::Component> Skills;
+  eng::Ref<game::Skills> Skills;
   double pendingCoins = 0;
 
  private:
