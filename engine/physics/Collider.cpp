@@ -15,7 +15,17 @@ Vector3 Abs(Vector3 v) { return {std::fabs(v.x), std::fabs(v.y), std::fabs(v.z)}
 float MaxOf(Vector3 v) { return std::max({v.x, v.y, v.z}); }
 }  // namespace
 
-Rigidbody* Collider::attachedRigidbody() const { return gameObject().GetComponentInParent<Rigidbody>(true); }
+Rigidbody* Collider::attachedRigidbody() const {
+  // Asked for every collider at every physics step: the walk up the hierarchy is made again only
+  // once the world's objects or components have changed.
+  const uint64_t version = world().StructureVersion();
+  if (!body_cache_.valid || body_cache_.version != version) {
+    body_cache_.body = gameObject().GetComponentInParent<Rigidbody>(true);
+    body_cache_.version = version;
+    body_cache_.valid = true;
+  }
+  return body_cache_.body;
+}
 
 int Collider::layer() const { return gameObject().layer(); }
 

@@ -41,8 +41,22 @@ class Collider : public Component {
   Collider(const Collider&) = default;
 
  private:
+  // The last body lookup and the world's structure version it was made at; a copy looks again.
+  struct BodyCache {
+    BodyCache() = default;
+    BodyCache(const BodyCache&) {}
+    BodyCache& operator=(const BodyCache&) {
+      valid = false;
+      return *this;
+    }
+    bool valid = false;
+    uint64_t version = 0;
+    Rigidbody* body = nullptr;
+  };
+
   Vector3 center_;
   bool is_trigger_ = false;
+  mutable BodyCache body_cache_;
 };
 
 class SphereCollider : public Collider {

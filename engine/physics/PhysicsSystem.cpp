@@ -202,14 +202,19 @@ bool MayTouch(const Entry<T>& a, const Entry<T>& b, const CollisionMatrix& matri
   return matrix.LayersTouch(a.layer, b.layer);
 }
 
+// Every pair has a moving side, so only pairs with an entry of a body are tried: a mine of static
+// colliders costs a walk per moving collider, not one per pair of colliders.
 template <class T>
 PairMap<T> FindPairs(const std::vector<Entry<T>>& entries, const CollisionMatrix& matrix,
                      const std::map<Key, std::vector<typename T::ContactT>>& swept) {
   PairMap<T> now;
-  for (size_t i = 0; i < entries.size(); ++i) {
-    for (size_t j = i + 1; j < entries.size(); ++j) {
-      const auto& a = entries[i];
-      const auto& b = entries[j];
+  for (size_t m = 0; m < entries.size(); ++m) {
+    if (!entries[m].body) continue;
+    for (size_t j = 0; j < entries.size(); ++j) {
+      // A pair of two moving entries is tried once, from its lower index.
+      if (j == m || (entries[j].body && j < m)) continue;
+      const auto& a = entries[std::min(m, j)];
+      const auto& b = entries[std::max(m, j)];
       if (!MayTouch(a, b, matrix)) continue;
       const Key key{a.collider->id(), b.collider->id()};
       std::vector<typename T::ContactT> contacts;

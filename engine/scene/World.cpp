@@ -138,6 +138,7 @@ void World::Shutdown() {
   objects_.clear();
   freed_objects_ = 0;
   components_.clear();
+  ++structure_version_;
   after_frame_.Clear();
   systems_index_.clear();
   while (!systems_.empty()) systems_.pop_back();
@@ -279,6 +280,7 @@ SceneObject& World::CreateObject(std::string name, SceneObject* parent) {
     o.prototype_ = parent->prototype_;
     o.parent_ = parent;
     parent->children_.push_back(&o);
+    ++structure_version_;
     o.scene_handle_ = parent->scene_handle_;
     o.persistent_ = parent->persistent_;
   } else {
@@ -369,6 +371,7 @@ void World::DestroyImmediate(Component* component) {
       registry_.Unregister(component);
       graveyard_.push_back(std::move(*it));
       list.erase(it);
+      ++structure_version_;
       break;
     }
   }
@@ -412,6 +415,7 @@ void World::DetachAll(const std::vector<SceneObject*>& roots) {
     if (o->parent_) {
       list = &o->parent_->children_;
       o->parent_ = nullptr;
+      ++structure_version_;
     } else if (Scene* s = SceneOf(*o)) {
       list = &s->roots;
     }
@@ -431,6 +435,7 @@ void World::TearDown(SceneObject* root) {
     if (root->parent_) {
       std::erase(root->parent_->children_, root);
       root->parent_ = nullptr;
+      ++structure_version_;
     } else {
       RemoveRoot(*root);
     }
@@ -495,6 +500,7 @@ void World::FreeObject(SceneObject* o) {
     graveyard_.push_back(std::move(c));
   }
   o->components_.clear();
+  ++structure_version_;
   registry_.Unregister(o->transform_.get());
   registry_.Unregister(o);
   o->children_.clear();
@@ -556,6 +562,7 @@ std::vector<SceneObject*> World::FindGameObjectsWithTag(std::string_view tag) co
 // ---------------------------------------------------------------- lifecycle
 
 void World::OnComponentAttached(SceneObject& object, Component& component) {
+  ++structure_version_;
   registry_.Register(&component);
   components_.push_back(&component);
   if (object.prototype_ || building_depth_ > 0) {
@@ -657,6 +664,7 @@ void World::Reparent(SceneObject& object, SceneObject* parent, bool world_positi
     RemoveRoot(object);
   }
   object.parent_ = parent;
+  ++structure_version_;
   if (parent) {
     object.detached_ = false;
     parent->children_.push_back(&object);

@@ -267,6 +267,9 @@ class World {
   void OnComponentEnabledChanged(Component& component);
   void Reparent(SceneObject& object, SceneObject* parent, bool world_position_stays);
   bool IsBuilding() const { return building_depth_ > 0; }
+  // Changes whenever an object changes parent or a component joins or leaves an object: a lookup
+  // up or down the hierarchy stays valid while it reads the same.
+  uint64_t StructureVersion() const { return structure_version_; }
 
  private:
   struct StaticsHolder {
@@ -339,6 +342,7 @@ class World {
   std::vector<DelayedDestroy> delayed_destroy_;
 
   int building_depth_ = 0;
+  uint64_t structure_version_ = 0;
   std::vector<ObjectId> built_objects_;
 
   std::vector<std::unique_ptr<Scene>> scenes_;

@@ -148,6 +148,29 @@ TEST_F(BodiesTest, BodyReadsTheTransformMovedByOthers) {
   ExpectNear(b.position(), {7.02f, 0, 0});
 }
 
+// The collider's body follows every change of the hierarchy and of the components above it.
+TEST_F(BodiesTest, AColliderFindsItsBodyAfterEveryChangeAbove) {
+  auto& part = world_.Spawn("Part");
+  auto& collider = part.AddComponent<SphereCollider>();
+  EXPECT_EQ(collider.attachedRigidbody(), nullptr);
+
+  Rigidbody& carrier = Body("Carrier");
+  part.SetParent(&carrier.gameObject());
+  EXPECT_EQ(collider.attachedRigidbody(), &carrier);
+
+  Rigidbody& own = part.AddComponent<Rigidbody>();
+  EXPECT_EQ(collider.attachedRigidbody(), &own);
+  world_.world().DestroyImmediate(&own);
+  EXPECT_EQ(collider.attachedRigidbody(), &carrier);
+
+  part.SetParent(nullptr);
+  EXPECT_EQ(collider.attachedRigidbody(), nullptr);
+  part.SetParent(&carrier.gameObject());
+  world_.world().Destroy(&carrier);
+  Step();
+  EXPECT_EQ(collider.attachedRigidbody(), nullptr);
+}
+
 TEST_F(BodiesTest, InactiveBodyDoesNotMove) {
   auto& b = Body();
   b.SetVelocity({1, 0, 0});
