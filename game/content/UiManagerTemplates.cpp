@@ -5,6 +5,7 @@
 #include "game/combat/Btn_Skill.h"
 #include "game/combat/UI_SkillController.h"
 #include "game/content/Content.h"
+#include "game/tutorial/UI_Tutorial.h"
 #include "game/content/UiBuild.h"
 #include "game/data/core/ItemCodes.h"
 #include "game/ui/UI_Controller.h"
@@ -135,6 +136,31 @@ UI_SkillController& BuildSkillBar(eng::SceneObject& hud) {
   return controller;
 }
 
+// The guide-quest panel: one press area over the quest's name, task, progress and reward.
+UI_Tutorial& BuildQuestPanel(eng::SceneObject& hud) {
+  eng::SceneObject& o = Box(hud, "UI_Tutorial", {520, 200}, {-260, 500});
+  auto& panel = o.AddComponent<UI_Tutorial>();
+  o.AddComponent<eng::Image>().SetColor({0, 0, 0, 0.5f});
+  panel.btn_Tutorial = &o.AddComponent<JButton>();
+  panel.text_Name = &Label(o, "text_Name", "", {480, 40}, {0, 70});
+  panel.text_Info = &Label(o, "text_Info", "", {480, 60}, {0, 15});
+  panel.text_Condition = &Label(o, "text_Condition", "", {240, 40}, {-110, -60});
+  eng::Image& icon = Picture(o, "img_Rewards", {50, 50}, {110, -60});
+  panel.img_Rewards = &icon;
+  panel.text_RewardsAmount = &Label(o, "text_RewardsAmount", "", {120, 40}, {200, -60});
+  eng::SceneObject& effect = Panel(o, "effectComplete");
+  effect.SetActive(false);
+  panel.effectComplete = &effect;
+  eng::SceneObject& pointer = Box(o, "guidePointer", {80, 80}, {230, 80});
+  pointer.SetActive(false);
+  panel.guidePointer = &pointer;
+  for (eng::Graphic* g : {static_cast<eng::Graphic*>(panel.text_Name.Get()), static_cast<eng::Graphic*>(panel.text_Info.Get()),
+                          static_cast<eng::Graphic*>(panel.text_Condition.Get()), static_cast<eng::Graphic*>(&icon),
+                          static_cast<eng::Graphic*>(panel.text_RewardsAmount.Get())})
+    g->SetRaycastTarget(false);
+  return panel;
+}
+
 UI_Controller& BuildController(eng::SceneObject& canvas) {
   eng::SceneObject& o = Panel(canvas, "UI_Controller");
   auto& hud = o.AddComponent<UI_Controller>();
@@ -144,6 +170,7 @@ UI_Controller& BuildController(eng::SceneObject& canvas) {
   hud.btn_GoHome = &MakeButton(o, "btn_GoHome", "마을", {160, 100}, {440, 800});
   hud.btn_GoHome->gameObject().SetActive(false);
   hud.UI_SkillController = &BuildSkillBar(o);
+  hud.UI_Tutorial = &BuildQuestPanel(o);
   return hud;
 }
 

@@ -3,6 +3,7 @@
 // main canvas to point at.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -11,8 +12,13 @@
 #include "game/content/Content.h"
 #include "game/content/UiBuild.h"
 #include "game/core/JCore_UI.h"
+#include "game/data/core/ItemCodes.h"
+#include "game/data/tutorial/TutorialLinks.h"
+#include "game/data/tutorial/TutorialManager.h"
+#include "game/data/tutorial/TutorialViews.h"
 #include "game/tutorial/JTutorialBox.h"
 #include "game/ui/UI_Manager.h"
+#include "tests/game/data/tutorial/FixtureSteps.h"
 
 namespace game::testing_tutorial {
 
@@ -24,8 +30,20 @@ struct TutorialBoxFixture : ::testing::Test {
   UI_Manager* manager = nullptr;
   JTutorialBox* box = nullptr;
   eng::SceneObject* screen = nullptr;
+  // The guide quests, when asked for: linked before the screens are made, as the game manager does.
+  std::vector<std::string> quests;
+  TutorialManager tutorial;
 
-  TutorialBoxFixture() {
+  explicit TutorialBoxFixture(bool with_quests = false) {
+    if (with_quests) {
+      tutorial.AddStep(3, std::make_unique<fakes::FixtureStep>("가이드 퀘스트 1", 10,
+                                                               ItemAmount(ItemCodes::Dia, 25000, false),
+                                                               "광물을 파괴 하세요", &quests));
+      tutorial.AddStep(4, std::make_unique<fakes::FixtureStep>("가이드 퀘스트 2", 1,
+                                                               ItemAmount(ItemCodes::Coin, 1500, false),
+                                                               "정산을 진행하세요", &quests));
+      TutorialLinks::SetTutorial(&tutorial);
+    }
     content::RegisterCoreTemplates(world.world());
     content::RegisterUiManagerTemplate(world.world());
     core = JCore_UI::Instance();
@@ -40,6 +58,10 @@ struct TutorialBoxFixture : ::testing::Test {
       b.onClick.AddListener([this, n] { journal.push_back("clicked " + n); });
     }
     world.Step();
+  }
+  ~TutorialBoxFixture() override {
+    TutorialLinks::SetTutorial(nullptr);
+    TutorialViews::SetPanel(nullptr, {});
   }
   eng::SceneObject& Element(const std::string& name) { return screen->transform().Find(name)->gameObject(); }
   std::string Path(const std::string& name) const { return "UI_Manager/TestScreen/" + name; }
