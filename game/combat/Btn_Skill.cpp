@@ -31,6 +31,12 @@ void Btn_Skill::Awake() {
 }
 
 void Btn_Skill::OnEnable() {
+  // A bar bound before the squad or the guide quests existed picks them up when it is shown.
+  if (bound_ && !lock_checked_) ApplyLock();
+  if (bound_ && !following_ability_) {
+    FollowCooldownAbility();
+    if (following_ability_) ApplyCooldownStat();
+  }
   // Every showing starts a full cooldown; a running skill is stopped through the active timer.
   activeTimer.SetReady();
   cooldownTimer.Restart();
@@ -51,21 +57,32 @@ void Btn_Skill::Unlock() {
 
 void Btn_Skill::InitData(const SkillSlotData& data) {
   skillData = data;
-  if (IsUnlockReached()) {
-    Unlock();
-  } else {
-    if (btn_Lock) btn_Lock->gameObject().SetActive(true);
-    if (textLevel) textLevel->gameObject().SetActive(false);
-    if (TutorialManager* tutorial = TutorialLinks::Tutorial())
-      tutorial->onChanged.Add(eng::Bind<&Btn_Skill::OnTutorialProgress>(this));
-  }
-  if (AbilitySet* abilities = PlayerLinks::Abilities())
-    if (Ability* ability = abilities->GetAbility(kCooldownAbility))
-      ability->onChanged.Add(eng::Bind<&Btn_Skill::ApplyCooldownStat>(this));
+  bound_ = true;
+  ApplyLock();
+  FollowCooldownAbility();
   ApplyCooldownStat();
   activeTimer.Configure(skillData.activeDuration, true);
   activeTimer.onReady.Add(eng::Bind<&Btn_Skill::OnActiveTimerFinished>(this));
   ServerEvents::Get().onDataLoaded.Add(eng::Bind<&Btn_Skill::OnSaveLoaded>(this));
+}
+
+void Btn_Skill::ApplyLock() {
+  TutorialManager* tutorial = TutorialLinks::Tutorial();
+  lock_checked_ = tutorial != nullptr;
+  if (IsUnlockReached()) {
+    Unlock();
+    return;
+  }
+  if (btn_Lock) btn_Lock->gameObject().SetActive(true);
+  if (textLevel) textLevel->gameObject().SetActive(false);
+  tutorial->onChanged.Add(eng::Bind<&Btn_Skill::OnTutorialProgress>(this));
+}
+
+void Btn_Skill::FollowCooldownAbility() {
+  AbilitySet* abilities = PlayerLinks::Abilities();
+  Ability* ability = abilities ? abilities->GetAbility(kCooldownAbility) : nullptr;
+  following_ability_ = ability != nullptr;
+  if (ability) ability->onChanged.Add(eng::Bind<&Btn_Skill::ApplyCooldownStat>(this));
 }
 
 void Btn_Skill::ApplyCooldownStat() {

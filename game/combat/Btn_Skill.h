@@ -64,6 +64,8 @@ class Btn_Skill : public eng::Component {
   bool IsLocked() const;
   bool IsUnlockReached() const;
   void Unlock();
+  void ApplyLock();
+  void FollowCooldownAbility();
   void ApplyCooldownStat();
   void HookAutoUse();
   void OnActiveTimerFinished();
@@ -71,6 +73,11 @@ class Btn_Skill : public eng::Component {
   void StopFollowingTutorial();
   void OnSaveLoaded();
   eng::Task<> LevelUpRoutine();
+
+  bool bound_ = false;
+  // Whether the binding found the guide quests and the cooldown ability to follow.
+  bool lock_checked_ = false;
+  bool following_ability_ = false;
 };
 
 }  // namespace game

@@ -247,6 +247,25 @@ TEST_F(BtnSkillTest, ShowingThePanelStopsARunningSkillAndStartsAFullCooldown) {
   EXPECT_FLOAT_EQ(b.cooldownTimer.remaining, 13);
 }
 
+TEST_F(BtnSkillTest, AButtonBoundBeforeTheSquadAndTheQuestsPicksThemUpWhenShown) {
+  PlayerLinks::Clear();
+  TutorialLinks::SetTutorial(nullptr);
+  Btn_Skill& b = MakeButton("Early");
+  b.gameObject().SetActive(false);
+  b.InitData(SkillSlotData::SkillBar()[1]);
+  EXPECT_FLOAT_EQ(b.cooldownTimer.duration, 15);
+  LockBehind(21, "가이드 퀘스트 4");
+  TutorialLinks::SetTutorial(&tutorial);
+  PlayerLinks::Set(nullptr, &abilities,
+                   eng::CallbackOwner::For(static_cast<const eng::Lifetime*>(&tutorial)));
+  SetReduction(0.2);
+  b.gameObject().SetActive(true);
+  EXPECT_FLOAT_EQ(b.cooldownTimer.duration, 12);
+  EXPECT_TRUE(b.btn_Lock->gameObject().activeSelf());
+  SetReduction(0.4);
+  EXPECT_FLOAT_EQ(b.cooldownTimer.duration, 9);
+}
+
 TEST_F(BtnSkillTest, TheBarBindsItsFourButtonsAndTicksThemEachPhysicsStep) {
   eng::SceneObject& bar = content::Panel(*root, "UI_SkillController");
   bar.SetActive(false);
