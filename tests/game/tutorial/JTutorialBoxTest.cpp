@@ -225,5 +225,25 @@ TEST_F(TutorialBoxFixture, AStoppedGameGetsItsTimeBackWhenThePointingIsSkipped) 
   world->SetTimeScale(1);
 }
 
+TEST_F(TutorialBoxFixture, TheRaisedVariantKeepsSeveralElementsPressableUntilItsKey) {
+  std::vector<eng::SceneObject*> raised{&Element("Target"), &Element("Other")};
+  std::vector<eng::SceneObject*> with_hidden{&Element("Target"), nullptr};
+  box->OpenTutorial(&with_hidden, &Element("Target"), ArrowDirection::UP, Record("closed"), "unit_switch");
+  EXPECT_FALSE(Shown());  // a missing entry: nothing, and nothing logged
+  EXPECT_TRUE(world.log().Texts(eng::LogLevel::Error).empty());
+  box->SetForced(true);
+  box->OpenTutorial(&raised, &Element("Other"), ArrowDirection::UP, Record("closed"), "unit_switch");
+  ASSERT_TRUE(Shown());
+  EXPECT_TRUE(ui.Click(Path("Target")));
+  EXPECT_TRUE(ui.Click(Path("Other")));
+  world.Step();
+  EXPECT_TRUE(Shown());
+  GameEvents::Get().onGuideSignal.Invoke("unit_switch");
+  EXPECT_FALSE(Shown());
+  EXPECT_EQ(journal, (std::vector<std::string>{"clicked Target", "clicked Other", "closed"}));
+  EXPECT_EQ(Element("Target").GetComponent<eng::CanvasGroup>(), nullptr);
+  box->SetForced(false);
+}
+
 }  // namespace
 }  // namespace game
