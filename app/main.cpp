@@ -180,7 +180,7 @@ class SquadReport {
   void Poll(eng::World& world, bool loaded) {
     if (!loaded || state_ == kDone) return;
     if (state_ == kIdle) {
-      world.LoadSceneAsync(game::content::kSquadScene);
+      world.LoadSceneAsync(game::content::kMineScene);
       state_ = kLoading;
       frames_ = 0;
       return;
@@ -210,7 +210,7 @@ class SquadReport {
 class MineReport {
  public:
   void Poll(eng::World& world, int64_t frames) {
-    if (frames % 3600 != 0 || world.ActiveSceneName() != game::content::kSquadScene) return;
+    if (frames % 3600 != 0 || world.ActiveSceneName() != game::content::kMineScene) return;
     const game::GameManager* manager = game::GameManager::Find();
     const game::PlayerController* player = manager ? manager->Player.Get() : nullptr;
     const game::MovingController* moving = player ? player->MovingController.Get() : nullptr;

@@ -41,7 +41,7 @@ if(SCENARIO STREQUAL "short_run")
   expect_rc(run 0)
   expect_output(run "device clock starts at 2024-01-01 03:59:00\n" "boot finished: scene Login\n"
                 "save loaded: play time \\[0:0\\]\n" "back key closed the popup\n"
-                "squad in scene SquadTest: 1 of 9 members shown, walked [0-9.]+ ahead\n"
+                "squad in scene Mine: 1 of 9 members shown, walked [0-9.]+ ahead\n"
                 "saved: play time \\[0:59\\] at 2024-01-01 03:59:59\n" "ran 3600 frames")
   if(NOT EXISTS ${data}/LocalPlayerData.dat)
     message(FATAL_ERROR "no save written")
