@@ -19,6 +19,7 @@
 #include "engine/render/Material.h"
 #include "engine/render/SpriteSet.h"
 #include "game/network/JServer.h"
+#include "game/network/SceneLoginController.h"
 #include "game/ui/JInputManager.h"
 
 namespace game::content {
@@ -96,7 +97,7 @@ void BuildSetup(eng::World& w, eng::Scene&) {
 }
 
 void BuildLogin(eng::World& w, eng::Scene&) {
-  w.CreateObject("Login");
+  w.CreateObject("SceneLoginController").AddComponent<SceneLoginController>();
   PlaceLootBoxPreview(w);
 }
 

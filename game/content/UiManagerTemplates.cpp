@@ -1,10 +1,11 @@
 // The main UI canvas: the UI manager with the resource bar, the town screen with its six menu
-// buttons and sub area, the in-run screen and the start countdown. It is placed once in the set-up scene and
-// lives for the whole run.
+// buttons and sub area, the in-run screen, the start countdown and the login screen. It is placed once in the
+// set-up scene and lives for the whole run.
 #include "game/content/Content.h"
 #include "game/content/UiBuild.h"
 #include "game/data/core/ItemCodes.h"
 #include "game/ui/UI_Controller.h"
+#include "game/ui/UI_LoginController.h"
 #include "game/ui/UI_Manager.h"
 #include "game/ui/UI_StartCount.h"
 #include "game/ui/animations/UI_Animation_ClickSizeDown.h"
@@ -115,6 +116,16 @@ UI_Controller& BuildController(eng::SceneObject& canvas) {
   return hud;
 }
 
+// Hidden until the login scene shows it, so its first show signs the player in once.
+UI_LoginController& BuildLogin(eng::SceneObject& canvas) {
+  eng::SceneObject& o = Panel(canvas, "UI_Login");
+  o.SetActive(false);
+  auto& login = o.AddComponent<UI_LoginController>();
+  login.textInfo = &Label(o, "textInfo", "로그인에 실패했습니다", {800, 80}, {0, -500});
+  login.btnLogin = &MakeButton(o, "btnLogin", "로그인", {400, 120}, {0, -650});
+  return login;
+}
+
 UI_StartCount& BuildStartCount(eng::SceneObject& canvas) {
   eng::SceneObject& o = Panel(canvas, "UI_StartCount");
   auto& count = o.AddComponent<UI_StartCount>();
@@ -145,6 +156,7 @@ void BuildUiManager(eng::SceneObject& root) {
   manager.UI_Town_Controller = &BuildTown(root, manager);
   manager.UI_Controller = &BuildController(root);
   manager.UI_StartCount = &BuildStartCount(root);
+  manager.UI_Login = &BuildLogin(root);
 }
 
 }  // namespace
