@@ -8,6 +8,7 @@
 #include "game/ui/CorePopups.h"
 #include "game/ui/JCore_UI_DPS.h"
 #include "game/ui/JCore_UI_FPS.h"
+#include "game/tutorial/JTutorialBox.h"
 #include "game/ui/UI_SceneLoading.h"
 
 namespace game::content {
@@ -109,12 +110,31 @@ void BuildFps(eng::SceneObject& root) {
   o.SetActive(false);
 }
 
-// Holder slots whose screens come later: an object to show or hide.
-eng::Ref<eng::Component> Slot(eng::SceneObject& root, const std::string& name) {
-  eng::SceneObject& o = Panel(root, name);
-  auto& marker = o.AddComponent<eng::CanvasGroup>();
+// The pointing box: a frame laid over the pointed element, an arrow beside it and a notice box. None
+// of its own pictures takes presses, so the pointed element is the top-most hit under the pointer. The
+// forced-close button stands beside the box with its own group, so it stays pressable in forced mode.
+void BuildTutorialBox(eng::SceneObject& root, JCore_UI& holder) {
+  eng::SceneObject& o = Panel(root, "JTutorialBox");
+  auto& box = o.AddComponent<JTutorialBox>();
+  eng::Image& hole = Picture(o, "hole", {100, 100});
+  hole.SetColor({1, 1, 0, 0.4f});
+  hole.SetRaycastTarget(false);
+  box.holeRect = &eng::RectTransform::Of(hole.gameObject());
+  box.holeImage = &hole;
+  eng::Image& arrow = Picture(o, "icon_Arrow", {120, 80});
+  arrow.SetRaycastTarget(false);
+  box.icon_Arrow = &eng::RectTransform::Of(arrow.gameObject());
+  eng::SceneObject& notice = Box(o, "tutoNotice", {900, 260}, {0, -200});
+  notice.AddComponent<eng::Image>().SetColor({0, 0, 0, 0.8f});
+  Label(notice, "textNotice", "", {860, 220}).SetRaycastTarget(false);
+  notice.SetActive(false);
+  box.tutoNotice = &notice;
+  eng::Button& close = MakeButton(root, "btnCloseForce", "닫기", {140, 90}, {460, 880});
+  close.gameObject().AddComponent<eng::CanvasGroup>().SetIgnoreParentGroups(true);
+  close.gameObject().SetActive(false);
+  box.btnCloseForce = &close;
   o.SetActive(false);
-  return &marker;
+  holder.JTutorialBox = &box;
 }
 
 void BuildCoreUi(eng::SceneObject& root) {
@@ -126,7 +146,7 @@ void BuildCoreUi(eng::SceneObject& root) {
   BuildBlock(root, holder);
   holder.UI_Notice_Check = &BuildNoticeCheck(root);
   BuildConfirm(root, holder);
-  holder.JTutorialBox = Slot(root, "JTutorialBox");
+  BuildTutorialBox(root, holder);
   BuildPolicy(root, holder);
   BuildQuit(root, holder);
   BuildDps(root, holder);

@@ -1,6 +1,9 @@
 // The main UI canvas: the UI manager with the resource bar, the town screen with its six menu
-// buttons and sub area, the in-run screen, the start countdown and the login screen. It is placed once in the
-// set-up scene and lives for the whole run.
+// buttons and sub area, the in-run screen, the start countdown and the login screen. It is placed
+// once in the set-up scene and lives for the whole run.
+#include "engine/ui/Slider.h"
+#include "game/combat/Btn_Skill.h"
+#include "game/combat/UI_SkillController.h"
 #include "game/content/Content.h"
 #include "game/content/UiBuild.h"
 #include "game/data/core/ItemCodes.h"
@@ -105,6 +108,35 @@ UI_Town& BuildTown(eng::SceneObject& canvas, UI_Manager& manager) {
   return town;
 }
 
+// The skill bar: four buttons in the order of its records, each with its lock over it.
+constexpr const char* kSkillNames[] = {"머신건", "샷건", "데스페라도", "공습"};
+
+Btn_Skill& BuildSkillButton(eng::SceneObject& bar, int index) {
+  constexpr eng::Vector2 kSize{150, 150};
+  eng::SceneObject& o = Box(bar, "Btn_Skill" + std::to_string(index), kSize, {(index - 1.5f) * 170, 0});
+  auto& button = o.AddComponent<Btn_Skill>();
+  button.btn_Skill = &MakeButton(o, "btn_Skill", "", kSize);
+  eng::SceneObject& slider = Box(o, "sliderSkill", {150, 16}, {0, -86});
+  button.sliderSkill = &slider.AddComponent<eng::Slider>();
+  button.sliderSkill->SetInteractable(false);
+  button.textLevel = &Label(o, "textLevel", "", {150, 40}, {0, 0});
+  button.textLevel->SetRaycastTarget(false);
+  button.textName = &Label(o, "textName", kSkillNames[index], {150, 36}, {0, 56});
+  button.textName->SetRaycastTarget(false);
+  eng::SceneObject& effect = Panel(o, "effectLevelUP");
+  effect.SetActive(false);
+  button.effectLevelUP = &effect;
+  button.btn_Lock = &MakeButton(o, "btn_Lock", "잠김", kSize);
+  return button;
+}
+
+UI_SkillController& BuildSkillBar(eng::SceneObject& hud) {
+  eng::SceneObject& bar = Box(hud, "UI_SkillController", {700, 180}, {0, -620});
+  auto& controller = bar.AddComponent<UI_SkillController>();
+  for (int i = 0; i < 4; ++i) controller.btn_Skills.push_back(&BuildSkillButton(bar, i));
+  return controller;
+}
+
 UI_Controller& BuildController(eng::SceneObject& canvas) {
   eng::SceneObject& o = Panel(canvas, "UI_Controller");
   auto& hud = o.AddComponent<UI_Controller>();
@@ -113,6 +145,7 @@ UI_Controller& BuildController(eng::SceneObject& canvas) {
   hud.TextArmor = &Label(o, "TextArmor", "", {300, 50}, {-350, 680});
   hud.btn_GoHome = &MakeButton(o, "btn_GoHome", "마을", {160, 100}, {440, 800});
   hud.btn_GoHome->gameObject().SetActive(false);
+  hud.UI_SkillController = &BuildSkillBar(o);
   return hud;
 }
 

@@ -1,0 +1,143 @@
+#include "game/combat/Btn_Skill.h"
+
+#include <string>
+
+#include "game/core/JCore_UI.h"
+#include "game/core/JCoroutineManager.h"
+#include "game/data/core/ServerEvents.h"
+#include "game/data/equipment/Ability.h"
+#include "game/data/format/NumberFormat.h"
+#include "game/data/play/PlayerLinks.h"
+#include "game/data/stats/AbilitySet.h"
+#include "game/data/tutorial/TutorialLinks.h"
+#include "game/data/tutorial/TutorialManager.h"
+#include "game/managers/WaitCache.h"
+#include "game/ui/sound/JSoundManager.h"
+
+namespace game {
+
+Btn_Skill::Btn_Skill(const Btn_Skill& other)
+    : eng::Component(other),
+      btn_Skill(other.btn_Skill),
+      sliderSkill(other.sliderSkill),
+      btn_Lock(other.btn_Lock),
+      textLevel(other.textLevel),
+      textName(other.textName),
+      effectLevelUP(other.effectLevelUP) {}
+
+void Btn_Skill::Awake() {
+  if (btn_Lock) btn_Lock->onClick.AddListener(eng::Bind<&Btn_Skill::ShowLockNotice>(this));
+  if (btn_Skill) btn_Skill->onClick.AddListener(eng::Bind<&Btn_Skill::UseSkill>(this));
+}
+
+void Btn_Skill::OnEnable() {
+  // Every showing starts a full cooldown; a running skill is stopped through the active timer.
+  activeTimer.SetReady();
+  cooldownTimer.Restart();
+  NumberFormat::SetActiveIfChanged(effectLevelUP.Get(), false);
+}
+
+bool Btn_Skill::IsUnlockReached() const {
+  TutorialManager* tutorial = TutorialLinks::Tutorial();
+  return !tutorial || tutorial->IsCompletedOrCurrent(skillData.unlockStepId);
+}
+
+bool Btn_Skill::IsLocked() const { return btn_Lock && btn_Lock->gameObject().activeSelf(); }
+
+void Btn_Skill::Unlock() {
+  if (btn_Lock) btn_Lock->gameObject().SetActive(false);
+  if (textLevel) textLevel->gameObject().SetActive(true);
+}
+
+void Btn_Skill::InitData(const SkillSlotData& data) {
+  skillData = data;
+  if (IsUnlockReached()) {
+    Unlock();
+  } else {
+    if (btn_Lock) btn_Lock->gameObject().SetActive(true);
+    if (textLevel) textLevel->gameObject().SetActive(false);
+    if (TutorialManager* tutorial = TutorialLinks::Tutorial())
+      tutorial->onChanged.Add(eng::Bind<&Btn_Skill::OnTutorialProgress>(this));
+  }
+  if (AbilitySet* abilities = PlayerLinks::Abilities())
+    if (Ability* ability = abilities->GetAbility(kCooldownAbility))
+      ability->onChanged.Add(eng::Bind<&Btn_Skill::ApplyCooldownStat>(this));
+  ApplyCooldownStat();
+  activeTimer.Configure(skillData.activeDuration, true);
+  activeTimer.onReady.Add(eng::Bind<&Btn_Skill::OnActiveTimerFinished>(this));
+  ServerEvents::Get().onDataLoaded.Add(eng::Bind<&Btn_Skill::OnSaveLoaded>(this));
+}
+
+void Btn_Skill::ApplyCooldownStat() {
+  const double reduction = PlayerLinks::GetAbilityValue(kCooldownAbility, 0);
+  // A reduction of 1 or more gives a length of 0 or below, which the timer takes as 0: ready.
+  cooldownTimer.ChangeDuration(static_cast<float>((1 - reduction) * static_cast<double>(skillData.cooldown)));
+}
+
+void Btn_Skill::UpdateSecond(float step) {
+  activeTimer.Tick(step);
+  cooldownTimer.Tick(step);
+  UpdateUI();
+}
+
+void Btn_Skill::UpdateUI() {
+  if (sliderSkill) sliderSkill->SetValue(cooldownTimer.GetReadyRatio());
+  if (btn_Skill)
+    NumberFormat::SetActiveIfChanged(&btn_Skill->gameObject(),
+                                     cooldownTimer.IsReady() && activeTimer.IsReady());
+  if (textLevel) textLevel->SetText(cooldownTimer.ToString());
+}
+
+void Btn_Skill::UseSkill() {
+  if (IsLocked() || !cooldownTimer.IsReady() || !activeTimer.IsReady()) return;
+  activeTimer.Restart();
+  if (skillData.onActivate) skillData.onActivate();
+  onActiveSkill.Invoke();
+  if (!autoUseHooked) HookAutoUse();
+}
+
+void Btn_Skill::HookAutoUse() {
+  cooldownTimer.onReady.Add(eng::Bind<&Btn_Skill::UseSkill>(this));
+  autoUseHooked = true;
+}
+
+void Btn_Skill::OnActiveTimerFinished() {
+  cooldownTimer.Restart();
+  if (skillData.onDeactivate) skillData.onDeactivate();
+}
+
+void Btn_Skill::OnTutorialProgress() {
+  if (!IsUnlockReached()) return;
+  Unlock();
+  // Not at once: the manager is walking its listeners.
+  if (JCoroutineManager* routines = JCoroutineManager::Instance())
+    routines->AddOnEventAfterFrame(eng::Bind<&Btn_Skill::StopFollowingTutorial>(this));
+}
+
+void Btn_Skill::StopFollowingTutorial() {
+  if (TutorialManager* tutorial = TutorialLinks::Tutorial())
+    tutorial->onChanged.Remove(eng::Bind<&Btn_Skill::OnTutorialProgress>(this));
+}
+
+void Btn_Skill::OnSaveLoaded() {
+  TutorialManager* tutorial = TutorialLinks::Tutorial();
+  if ((!tutorial || tutorial->IsStepDone(skillData.unlockStepId)) && !autoUseHooked) HookAutoUse();
+}
+
+void Btn_Skill::ShowLockNotice() {
+  std::string title;
+  if (TutorialManager* tutorial = TutorialLinks::Tutorial())
+    if (GuideQuestStep* step = tutorial->GetStep(skillData.unlockStepId)) title = step->title;
+  JCore_UI::ShowNotice(title + kLockNoticeSuffix, eng::LogLevel::Info);
+}
+
+void Btn_Skill::ActiveLevelUpEffect() { world().Tasks().Start(this, LevelUpRoutine(), {}, "LevelUpRoutine"); }
+
+eng::Task<> Btn_Skill::LevelUpRoutine() {
+  if (effectLevelUP) effectLevelUP->SetActive(true);
+  if (JSoundManager* sound = JSoundManager::Instance()) sound->PlayOneShot(kLevelUpSound, 1);
+  co_await WaitCache::Instance().WaitSeconds(kLevelUpSeconds);
+  if (effectLevelUP) effectLevelUP->SetActive(false);
+}
+
+}  // namespace game

@@ -1,0 +1,116 @@
+#pragma once
+// The one pointing box of the guide quests, drawn above every screen. It frames the element to press,
+// places an arrow beside it, lets only that element be pressed in forced mode, hands the press on to
+// the element and then runs the quest's next step; it can also show a text notice. Opening a pointing
+// first closes the one still shown, without its action.
+#include <array>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/core/Math.h"
+#include "engine/event/Callback.h"
+#include "engine/input/PointerEvents.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "game/data/tutorial/TutorialViews.h"
+
+namespace game {
+
+// The way the arrow points; it sits on the opposite side of the element.
+enum class ArrowDirection { LEFT = 0, RIGHT = 1, UP = 2, DOWN = 3 };
+
+class JTutorialBox : public eng::Component, public ITutorialBox {
+  ENG_COMPONENT(JTutorialBox)
+
+ public:
+  // Added to the pointed element: hears its click next to the element's own handlers.
+  class DisposableBtn : public eng::Component, public eng::IPointerClickHandler {
+    ENG_COMPONENT(DisposableBtn)
+
+   public:
+    void SetOnClick(eng::Action action) { onClick = std::move(action); }
+    void OnPointerClick(const eng::PointerEventData&) override {
+      if (onClick) onClick();
+    }
+    eng::Action onClick;
+  };
+
+  JTutorialBox() = default;
+  JTutorialBox(const JTutorialBox& other);
+
+  eng::Ref<eng::RectTransform> icon_Arrow;
+  eng::Ref<eng::RectTransform> holeRect;
+  eng::Ref<eng::Image> holeImage;
+  eng::Ref<eng::Button> btnCloseForce;
+  eng::Ref<eng::SceneObject> tutoNotice;
+
+  eng::Action onClose;
+  std::optional<std::string> closeKey;
+  eng::Ref<eng::CanvasGroup> targetGroup;
+  std::vector<eng::Ref<eng::CanvasGroup>> raisedGroups;
+  eng::Ref<DisposableBtn> clickCatcher;
+  bool noticeShown = false;
+
+  // Points at the target; pressing it closes the box and runs the action.
+  void OpenTutorial_ActionClick(eng::SceneObject* target, eng::Action action, ArrowDirection direction);
+  // Points at the target without catching its press; the tutorial event with the key closes the box
+  // and runs onClose.
+  void OpenTutorial(eng::SceneObject* target, ArrowDirection direction, eng::Action on_close = {},
+                    std::optional<std::string> key = std::nullopt);
+  // Keeps all the raised elements pressable and points at the target.
+  void OpenTutorial(const std::vector<eng::SceneObject*>* raised, eng::SceneObject* target,
+                    ArrowDirection direction, eng::Action on_close = {},
+                    std::optional<std::string> key = std::nullopt);
+  // Shows the notice with the text, pointing down at it; pressing it closes the box and runs the action.
+  void OpenTutorial_Notice_ActionClick(const std::string& text, eng::Action action);
+  void CloseTutorial(bool invokeOnClose);
+
+  // For a step that stopped game time for the pointing shown now: when that pointing closes without
+  // its action (a press elsewhere, the forced-close button, another opening, an unkeyed event), the
+  // time scale goes back to 1.
+  void RestoreTimeScaleOnSkip();
+
+  bool Forced() const override { return forced_; }
+  void SetForced(bool forced) override;
+
+  void Awake() override;
+  void Update() override;
+  void VisitRefs(eng::RefVisitor& v) override {
+    v(icon_Arrow);
+    v(holeRect);
+    v(holeImage);
+    v(btnCloseForce);
+    v(tutoNotice);
+    v(targetGroup);
+    for (auto& g : raisedGroups) v(g);
+    v(clickCatcher);
+  }
+
+ private:
+  bool CheckTarget(eng::SceneObject* target);
+  void PlaceArrow(const std::array<eng::Vector3, 4>* corners, ArrowDirection direction);
+  void FrameHole(eng::SceneObject& target);
+  void CopyRectLayout(eng::RectTransform* dest, eng::RectTransform* src);
+  static void CopyImageLook(eng::Image* dest, eng::Image* src);
+  void AttachClickCatcher(eng::SceneObject& target);
+  void PlaceArrowAt(eng::SceneObject& target, ArrowDirection direction);
+  void OnTargetClicked() { CloseTutorial(true); }
+  void OnNoticeClicked(const eng::Action& action);
+  void OnClickCloseForce();
+  void OnTutorialEvent(std::string key);
+
+  // Listens to the tutorial events and the forced-close button, once.
+  void Hook();
+
+  bool hooked_ = false;
+  bool forced_ = false;
+  bool restore_time_on_skip_ = false;
+};
+
+}  // namespace game
