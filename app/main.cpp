@@ -3,6 +3,7 @@
 #include <spdlog/spdlog.h>
 
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <cstdio>
 #include <iostream>
@@ -11,27 +12,30 @@
 #include "app/AppOptions.h"
 #include "app/StopSignals.h"
 #include "engine/core/Log.h"
+#include "engine/input/InputSystem.h"
+#include "engine/scene/World.h"
+#include "engine/services/Platform.h"
 #include "engine/storage/DataFolder.h"
 #include "engine/storage/DataFolderLock.h"
-#include "engine/scene/World.h"
-#include "engine/input/InputSystem.h"
+#include "engine/testing/UiDriver.h"
 #include "engine/text/Format.h"
+#include "game/combat/CharacterController.h"
+#include "game/combat/MovingController.h"
+#include "game/combat/PlayerController.h"
 #include "game/content/Content.h"
 #include "game/core/JCore_UI.h"
 #include "game/core/JSceneManager.h"
 #include "game/core/JTimeManager.h"
-#include "game/data/core/TimeUtil.h"
-#include "game/data/items/GameConfig.h"
-#include "game/data/core/ServerEvents.h"
-#include "game/managers/BackKeyHandler.h"
-#include "game/combat/CharacterController.h"
-#include "game/combat/MovingController.h"
-#include "game/combat/PlayerController.h"
 #include "game/data/core/ItemCodes.h"
+#include "game/data/core/ServerEvents.h"
+#include "game/data/core/TimeUtil.h"
 #include "game/data/format/NumberFormat.h"
+#include "game/data/items/GameConfig.h"
 #include "game/data/items/InventoryManager.h"
-#include "game/managers/GameManager.h"
+#include "game/data/mine/FeverLevel.h"
 #include "game/data/save/LocalSaveStorage.h"
+#include "game/managers/BackKeyHandler.h"
+#include "game/managers/GameManager.h"
 #include "game/managers/SaveManager.h"
 #include "game/ui/UI_Manager.h"
 
@@ -40,12 +44,20 @@ namespace {
 // Engine log records go to spdlog.
 class SpdlogSink : public eng::LogSink {
  public:
-  SpdlogSink() : logger_(spdlog::stderr_color_mt("delvarin")) { logger_->set_pattern("[%H:%M:%S.%e] [%l] %v"); }
+  SpdlogSink() : logger_(spdlog::stderr_color_mt("delvarin")) {
+    logger_->set_pattern("[%H:%M:%S.%e] [%l] %v");
+  }
   void Write(const eng::LogRecord& r) override {
     switch (r.level) {
-      case eng::LogLevel::Info: logger_->info(r.text); break;
-      case eng::LogLevel::Warning: logger_->warn(r.text); break;
-      case eng::LogLevel::Error: logger_->error(r.text); break;
+      case eng::LogLevel::Info:
+        logger_->info(r.text);
+        break;
+      case eng::LogLevel::Warning:
+        logger_->warn(r.text);
+        break;
+      case eng::LogLevel::Error:
+        logger_->error(r.text);
+        break;
     }
   }
 
@@ -60,8 +72,10 @@ class BootWatch {
  public:
   void Poll() {
     game::JSceneManager* m = game::JSceneManager::Instance();
-    if (m && m->PanelLoading && m->PanelLoading->textLoading && m->PanelLoading->gameObject().activeInHierarchy()) {
-      const std::string line = m->PanelLoading->textLoading->text() + " " + m->PanelLoading->textSlider->text();
+    if (m && m->PanelLoading && m->PanelLoading->textLoading &&
+        m->PanelLoading->gameObject().activeInHierarchy()) {
+      const std::string line =
+          m->PanelLoading->textLoading->text() + " " + m->PanelLoading->textSlider->text();
       if (line != last_ && !m->PanelLoading->textLoading->text().empty()) {
         std::cout << "loading: " << line << "\n";
         last_ = line;
@@ -126,31 +140,53 @@ class ClockReport : public eng::Lifetime {
   static void PrintHud() {
     game::UI_Manager* ui = game::UI_Manager::Find();
     if (!ui || !ui->UI_Controller) return;
-    auto text = [](const eng::Ref<eng::TextBase>& t) { return t && !t->text().empty() ? t->text() : std::string("-"); };
+    auto text = [](const eng::Ref<eng::TextBase>& t) {
+      return t && !t->text().empty() ? t->text() : std::string("-");
+    };
     std::cout << "hud: " << text(ui->UI_Controller->TextMoveAmount) << " | "
               << text(ui->UI_Controller->TextMaxMoveAmount) << "\n";
   }
-  void DayEnded() { std::cout << "day ended at " << game::TimeUtil::Now().ToString("yyyy-MM-dd HH:mm:ss") << "\n"; }
+  void DayEnded() {
+    std::cout << "day ended at " << game::TimeUtil::Now().ToString("yyyy-MM-dd HH:mm:ss") << "\n";
+  }
 
  private:
   bool subscribed_ = false;
 };
 
-// The boot script until the login exists: the local record is loaded and applied, and saving is
-// opened once it is in. The saved parts are registered by the game manager's start; the save on quit
-// is the game manager's.
-class SaveCycle : public eng::Lifetime {
+// The squad's depth, best depth and coins, as the run lines print them.
+std::string DepthAndCoins() {
+  const game::GameManager* manager = game::GameManager::Find();
+  const game::PlayerController* player = manager ? manager->Player.Get() : nullptr;
+  const game::MovingController* moving = player ? player->MovingController.Get() : nullptr;
+  if (!moving) return "no squad";
+  const auto coins = game::InventoryManager::Instance().GetEntry(game::ItemCodes::Coin);
+  return eng::Format("{0} | {1} | coins {2}", moving->MoveAmountController.ToString(),
+                     moving->MoveAmountController.GetBestText(),
+                     game::NumberFormat::FormatComma(coins ? coins->GetAmount() : 0.0));
+}
+
+// The login's course: the sign-in, the loaded record and each scene it leads to; and the save on
+// quit, which is the game manager's.
+class LoginReport : public eng::Lifetime {
  public:
-  void Poll(bool boot_finished) {
-    if (!boot_finished || loaded_) return;
-    loaded_ = true;
-    game::ServerEvents::Get().onDataLoaded.Add(eng::Action::Bind<&SaveCycle::Loaded>(this));
-    game::SaveManager::Instance().Load();
+  void Listen() { game::ServerEvents::Get().onDataLoaded.Add(eng::Action::Bind<&LoginReport::Loaded>(this)); }
+  void Poll(eng::World& world) {
+    PrintSignIn(world);
+    const std::string scene = world.ActiveSceneName();
+    if (loaded_ && scene != scene_ && game::GameConfig::Get().sceneLoaded) {
+      scene_ = scene;
+      std::cout << "scene " << scene << "\n";
+    }
   }
   void Loaded() {
-    game::GameConfig::Get().saveBlocked = false;
+    loaded_ = true;
+    eng::World& world = eng::World::Current();
+    PrintSignIn(world);  // the sign-in's answer starts the load in the same frame
+    scene_ = world.ActiveSceneName();
     const auto* time = game::JTimeManager::Find();
-    std::cout << "save loaded: play time " << (time ? time->PlayTimeToString() : std::string("?")) << "\n";
+    std::cout << "save loaded: " << DepthAndCoins() << " | play time "
+              << (time ? time->PlayTimeToString() : std::string("?")) << "\n";
   }
   // After the quit: false when the game manager's save was not written (what failed is printed).
   bool Report() const {
@@ -169,56 +205,55 @@ class SaveCycle : public eng::Lifetime {
               << game::TimeUtil::Now().ToString("yyyy-MM-dd HH:mm:ss") << "\n";
     return true;
   }
+  bool InMine(eng::World& world) const {
+    return loaded_ && world.ActiveSceneName() == game::content::kMineScene;
+  }
 
  private:
+  void PrintSignIn(eng::World& world) {
+    if (signed_in_ || !eng::Platform::Of(world).games().IsSignedIn()) return;
+    signed_in_ = true;
+    std::cout << "login: signed in\n";
+  }
+
+  bool signed_in_ = false;
   bool loaded_ = false;
+  std::string scene_;
 };
 
-// Once the save is in: the squad's test scene, and one line on the squad ten game seconds later.
-class SquadReport {
+// Once a game minute in the mine: the depth, the best depth, the coins and the fever level.
+class ProgressReport {
  public:
-  void Poll(eng::World& world, bool loaded) {
-    if (!loaded || state_ == kDone) return;
-    if (state_ == kIdle) {
-      world.LoadSceneAsync(game::content::kSquadScene);
-      state_ = kLoading;
-      frames_ = 0;
-      return;
+  void Poll(eng::World& world, const LoginReport& login, int64_t frames) {
+    if (frames % 3600 != 0 || !login.InMine(world)) return;
+    game::GameManager* manager = game::GameManager::Find();
+    game::IFeverController* fever = manager ? manager->GetFeverController() : nullptr;
+    std::cout << eng::Format("progress {0}: {1} | fever {2}\n", frames / 3600, DepthAndCoins(),
+                             fever ? fever->GetLevelFever().level : 0);
+  }
+};
+
+// A player's first taps on the skill bar: each button once, when it is first ready (shown, not
+// locked); the buttons use their skills by themselves from then on.
+class SkillTaps {
+ public:
+  static constexpr int kButtons = 4;
+  void Poll(eng::World& world, const LoginReport& login) {
+    if (!login.InMine(world)) return;
+    eng::UiDriver ui(world);
+    for (int i = 0; i < kButtons; ++i) {
+      bool& tapped = tapped_[static_cast<size_t>(i)];
+      if (tapped) continue;
+      const std::string button = "UI_Manager/UI_Controller/UI_SkillController/Btn_Skill" + std::to_string(i);
+      const eng::SceneObject* face = ui.Find(button + "/btn_Skill");
+      const eng::SceneObject* lock = ui.Find(button + "/btn_Lock");
+      if (!face || !face->activeInHierarchy() || (lock && lock->activeInHierarchy())) continue;
+      tapped = ui.Click(button + "/btn_Skill");
     }
-    if (++frames_ < 600) return;
-    state_ = kDone;
-    const game::GameManager* manager = game::GameManager::Find();
-    const game::PlayerController* player = manager ? manager->Player.Get() : nullptr;
-    if (!player) {
-      std::cout << "squad: none\n";
-      return;
-    }
-    int shown = 0;
-    for (const auto& member : player->trCharacters) shown += member && member->gameObject().activeSelf();
-    std::cout << eng::Format("squad in scene {0}: {1} of {2} members shown, walked {3:0.#} ahead\n",
-                             world.ActiveSceneName(), shown, static_cast<int32_t>(player->trCharacters.size()),
-                             player->transform().position().z);
   }
 
  private:
-  enum State { kIdle, kLoading, kDone };
-  State state_ = kIdle;
-  int frames_ = 0;
-};
-
-// Once a game minute while the squad digs: the depth and the coins.
-class MineReport {
- public:
-  void Poll(eng::World& world, int64_t frames) {
-    if (frames % 3600 != 0 || world.ActiveSceneName() != game::content::kSquadScene) return;
-    const game::GameManager* manager = game::GameManager::Find();
-    const game::PlayerController* player = manager ? manager->Player.Get() : nullptr;
-    const game::MovingController* moving = player ? player->MovingController.Get() : nullptr;
-    if (!moving) return;
-    const auto coins = game::InventoryManager::Instance().GetEntry(game::ItemCodes::Coin);
-    std::cout << eng::Format("mine: {0}, coins {1}\n", moving->MoveAmountController.ToString(),
-                             game::NumberFormat::FormatComma(coins ? coins->GetAmount() : 0.0));
-  }
+  std::array<bool, kButtons> tapped_{};
 };
 
 }  // namespace
@@ -280,14 +315,16 @@ int main(int argc, char** argv) {
     game::BuildSettings::Get().offlineMode = true;
     game::BuildSettings::Get().cloudSave = false;
     game::BuildSettings::Get().serverSave = false;
-    game::BuildSettings::Get().gameServer = game::JServerInfo(opt.serverHost, eng::ToText(opt.serverPort), "");
+    game::BuildSettings::Get().gameServer =
+        game::JServerInfo(opt.serverHost, eng::ToText(opt.serverPort), "");
     world.LoadSceneAsync(game::content::kBootScene);
     BootWatch boot;
     BackKeyCheck back_key;
     ClockReport clock;
-    SaveCycle save_cycle;
-    SquadReport squad;
-    MineReport mine;
+    LoginReport login;
+    login.Listen();
+    ProgressReport progress;
+    SkillTaps skill_taps;
     const auto started = std::chrono::steady_clock::now();
     const int64_t frames_wanted = static_cast<int64_t>(opt.minutes * 60.0 / kFrame + 0.5);
     int64_t frames = 0;
@@ -304,16 +341,17 @@ int main(int argc, char** argv) {
       boot.Poll();
       back_key.Poll(world, boot.finished());
       clock.Poll(frames, boot.finished());
-      save_cycle.Poll(boot.finished());
-      squad.Poll(world, !game::GameConfig::Get().saveBlocked);
-      mine.Poll(world, frames);
+      login.Poll(world);
+      progress.Poll(world, login, frames);
+      skill_taps.Poll(world, login);
     }
     if (const int signal_number = app::StopSignal())
       std::cout << "stopped by signal " << signal_number << " after " << frames << " frames\n";
     world.SendApplicationQuit();  // the game manager saves
-    if (!save_cycle.Report()) exit_code = 1;
+    if (!login.Report()) exit_code = 1;
     world.Step(kFrame);  // the save's answers arrive in the next frame
-    const auto elapsed = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - started);
+    const auto elapsed =
+        std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - started);
     std::cout << eng::Format("ran {0} frames ({1:0.##} game minutes) in {2} ms; {3} objects alive\n", frames,
                              frames * kFrame / 60.0, static_cast<int64_t>(elapsed.count()),
                              static_cast<int64_t>(world.LiveObjectCount()));

@@ -4,6 +4,7 @@
 #include "engine/scene/World.h"
 
 namespace game {
+class FollowCam;
 class GameManager;
 class PlayerController;
 class Skills;
@@ -28,8 +29,10 @@ inline constexpr const char* kMapTilePoolName = "MapTile";
 // The physics layer of everything the squad shoots.
 inline constexpr const char* kEnemyLayerName = "Enemy";
 inline constexpr int kEnemyLayer = 8;
-// The scene that shows the squad on its own (no mine): it walks on from wherever it stands.
-inline constexpr const char* kSquadScene = "SquadTest";
+// The normal mine's scene; "Town" is a second name of the same recipe (the town screen is shown over
+// the normal mine).
+inline constexpr const char* kMineScene = "Mine";
+inline constexpr const char* kTownScene = "Town";
 
 // The main UI canvas with the UI manager, placed once in the set-up scene.
 inline constexpr const char* kUiManagerTemplate = "Corvane/UI_Manager";
@@ -39,9 +42,6 @@ void RegisterCoreTemplates(eng::World& world);
 void RegisterScenes(eng::World& world);
 void RegisterHitTemplates(eng::World& world);
 void RegisterUiManagerTemplate(eng::World& world);
-// An object of a run scene that shows the resource bar, the town bar and the in-run screen of the main
-// canvas when the scene starts.
-void AddRunScreens(eng::World& world);
 // Development builds only (each does nothing in a release build): the preview templates, the
 // weapon-effect test data (set-up scene) and the loot box preview (login scene).
 void RegisterPreviewTemplates(eng::World& world);
@@ -59,7 +59,14 @@ PlayerController& BuildPlayer(eng::World& world);
 // The set-up scene's game manager with its scene data: the damage-number and grade gradients. Made
 // before the player, whose creation reads the mine it holds.
 GameManager& BuildGameManager(eng::World& world);
-void BuildSquadScene(eng::World& world, eng::Scene& scene);
+// The normal mine's scene: its controller and the fever bar.
+void BuildMineScene(eng::World& world, eng::Scene& scene);
+// The set-up scene's follow camera (hidden until a scene controller shows it), following the player;
+// it survives scene loads and the game manager holds it.
+FollowCam& BuildFollowCam(eng::World& world, GameManager& manager);
+// The set-up scene's world roots: the town and the mine (its two maps and two floor segments end to
+// end). Each moves under the game manager on its first frame.
+void BuildWorlds(eng::World& world);
 // The grade objects of each weapon kind.
 inline constexpr int kWeaponGrades = 5;
 // A squad member's weapon controller on a child "Weapon" of the owner, with its reload image and, for

@@ -1,5 +1,5 @@
 // The game manager and the player's squad as the set-up scene holds them (each member with its weapon
-// set), and the scene that shows the squad on its own.
+// set), and the normal mine's scene.
 #include "engine/render/Animator.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Image.h"
@@ -21,7 +21,7 @@
 #include "game/managers/GameManager.h"
 #include "game/mine/FeverController.h"
 #include "game/mine/FeverEffectController.h"
-#include "game/mine/SquadMineRun.h"
+#include "game/mine/SceneMineController.h"
 
 namespace game::content {
 
@@ -179,15 +179,13 @@ PlayerController& BuildPlayer(eng::World& w) {
   return player;
 }
 
-void BuildSquadScene(eng::World& w, eng::Scene&) {
-  // The squad's ground; the squad itself comes from the set-up scene.
-  w.CreateObject("Ground").transform().SetPosition({0, -0.5f, 0});
-  AddRunScreens(w);
-  // The normal mine ahead of the squad, and the fever bar on the scene's canvas.
-  w.CreateObject("SquadMineRun").AddComponent<SquadMineRun>();
+void BuildMineScene(eng::World& w, eng::Scene&) {
+  // The fever bar on the scene's canvas, made before the controller that shows it.
   eng::SceneObject& canvas = w.CreateObject("Canvas");
   MakeCanvas(canvas, 10);
   BuildFeverBar(canvas);
+  // The squad, the camera and the mine world come from the set-up scene; the controller sets them up.
+  w.CreateObject("SceneMineController").AddComponent<SceneMineController>();
 }
 
 }  // namespace game::content

@@ -1,5 +1,5 @@
 // The scenes: the first scene with the scene manager, the set-up scene whose managers survive every
-// later load, and the login scene.
+// later load, the login scene and the normal mine's scene (also under the name 'Town').
 #include "game/content/Content.h"
 #include "game/combat/Skills.h"
 #include "game/content/PresentationContent.h"
@@ -19,6 +19,7 @@
 #include "engine/render/Material.h"
 #include "engine/render/SpriteSet.h"
 #include "game/network/JServer.h"
+#include "game/network/SceneLoginController.h"
 #include "game/ui/JInputManager.h"
 
 namespace game::content {
@@ -90,11 +91,13 @@ void BuildSetup(eng::World& w, eng::Scene&) {
   GameManager& game_manager = BuildGameManager(w);
   game_manager.Player = &BuildPlayer(w);
   game_manager.Skills = &BuildSkills(w, *game_manager.Player);
+  BuildFollowCam(w, game_manager);
+  BuildWorlds(w);
   PlaceTestWeaponEffectData(w);
 }
 
 void BuildLogin(eng::World& w, eng::Scene&) {
-  w.CreateObject("Login");
+  w.CreateObject("SceneLoginController").AddComponent<SceneLoginController>();
   PlaceLootBoxPreview(w);
 }
 
@@ -104,7 +107,8 @@ void RegisterScenes(eng::World& world) {
   world.RegisterScene(kBootScene, BuildBoot);
   world.RegisterScene(kSetupScene, BuildSetup);
   world.RegisterScene(kLoginScene, BuildLogin);
-  world.RegisterScene(kSquadScene, BuildSquadScene);
+  world.RegisterScene(kMineScene, BuildMineScene);
+  world.RegisterScene(kTownScene, BuildMineScene);
 }
 
 void RegisterContent(eng::World& world) {

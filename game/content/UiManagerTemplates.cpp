@@ -1,6 +1,6 @@
 // The main UI canvas: the UI manager with the resource bar, the town screen with its six menu
-// buttons and sub area, and the in-run screen. It is placed once in the set-up scene and lives for
-// the whole run.
+// buttons and sub area, the in-run screen, the start countdown and the login screen. It is placed
+// once in the set-up scene and lives for the whole run.
 #include "engine/ui/Slider.h"
 #include "game/combat/Btn_Skill.h"
 #include "game/combat/UI_SkillController.h"
@@ -9,7 +9,9 @@
 #include "game/content/UiBuild.h"
 #include "game/data/core/ItemCodes.h"
 #include "game/ui/UI_Controller.h"
+#include "game/ui/UI_LoginController.h"
 #include "game/ui/UI_Manager.h"
+#include "game/ui/UI_StartCount.h"
 #include "game/ui/animations/UI_Animation_ClickSizeDown.h"
 #include "game/ui/animations/UI_Animation_ScaleGrow.h"
 #include "game/ui/animations/UI_Animation_Slide.h"
@@ -174,6 +176,35 @@ UI_Controller& BuildController(eng::SceneObject& canvas) {
   return hud;
 }
 
+// Hidden until the login scene shows it, so its first show signs the player in once.
+UI_LoginController& BuildLogin(eng::SceneObject& canvas) {
+  eng::SceneObject& o = Panel(canvas, "UI_Login");
+  o.SetActive(false);
+  auto& login = o.AddComponent<UI_LoginController>();
+  login.textInfo = &Label(o, "textInfo", "로그인에 실패했습니다", {800, 80}, {0, -500});
+  login.btnLogin = &MakeButton(o, "btnLogin", "로그인", {400, 120}, {0, -650});
+  return login;
+}
+
+UI_StartCount& BuildStartCount(eng::SceneObject& canvas) {
+  eng::SceneObject& o = Panel(canvas, "UI_StartCount");
+  auto& count = o.AddComponent<UI_StartCount>();
+  const std::pair<const char*, const char*> images[] = {
+      {"imgCount3", "3"}, {"imgCount2", "2"}, {"imgCount1", "1"}, {"imgStart", "START"}};
+  std::vector<eng::SceneObject*> made;
+  for (const auto& [name, text] : images) {
+    eng::SceneObject& image = Box(o, name, {400, 400});
+    Label(image, "Text", text, {400, 400});
+    image.SetActive(false);
+    made.push_back(&image);
+  }
+  count.imgCount3 = made[0];
+  count.imgCount2 = made[1];
+  count.imgCount1 = made[2];
+  count.imgStart = made[3];
+  return count;  // it hides itself at creation while the game's first load runs
+}
+
 void BuildUiManager(eng::SceneObject& root) {
   auto& canvas = MakeCanvas(root, 10);
   canvas.SetRenderMode(eng::RenderMode::ScreenSpaceCamera);
@@ -184,29 +215,11 @@ void BuildUiManager(eng::SceneObject& root) {
   manager.UI_Resource = &BuildResourceBar(root);
   manager.UI_Town_Controller = &BuildTown(root, manager);
   manager.UI_Controller = &BuildController(root);
+  manager.UI_StartCount = &BuildStartCount(root);
+  manager.UI_Login = &BuildLogin(root);
 }
 
-// A run scene's screens at its start: everything closed, then the resource bar, the town bar and the
-// in-run screen, with no way home.
-class RunScreens : public eng::Component {
-  ENG_COMPONENT(RunScreens)
-
- public:
-  void Start() override {
-    UI_Manager* ui = UI_Manager::Find();
-    if (!ui) return;
-    ui->CloseAll();
-    for (eng::Component* screen : {static_cast<eng::Component*>(ui->UI_Resource.Get()),
-                                   static_cast<eng::Component*>(ui->UI_Town_Controller.Get()),
-                                   static_cast<eng::Component*>(ui->UI_Controller.Get())})
-      if (screen) screen->gameObject().SetActive(true);
-    if (ui->UI_Controller) ui->UI_Controller->SetGoHome(nullptr);
-  }
-};
-
 }  // namespace
-
-void AddRunScreens(eng::World& world) { world.CreateObject("RunScreens").AddComponent<RunScreens>(); }
 
 void RegisterUiManagerTemplate(eng::World& world) {
   world.RegisterTemplate(kUiManagerTemplate, BuildUiManager);

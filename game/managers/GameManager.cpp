@@ -16,6 +16,7 @@
 #include "game/data/supply/SupplyItemManager.h"
 #include "game/data/tutorial/TutorialLinks.h"
 #include "game/data/tutorial/TutorialManager.h"
+#include "game/mine/FollowCam.h"
 #include "game/managers/BackKeyHandler.h"
 #include "game/managers/DamageTextStyleTable.h"
 #include "game/managers/OptionsSaveFile.h"
@@ -110,6 +111,10 @@ void GameManager::ShowQuitPanel() {
 
 IFeverController* GameManager::GetFeverController() const {
   return dynamic_cast<IFeverController*>(FeverController.Get());
+}
+
+game::FollowCam* GameManager::GetFollowCam() const {
+  return dynamic_cast<game::FollowCam*>(FollowCam.Get());
 }
 
 IBonusController* GameManager::GetBonusController() const {

@@ -31,6 +31,7 @@ namespace game {
 
 class AdsTimer;
 class AttendanceCalendar;
+class FollowCam;
 class BlockManager;
 class BossManager;
 class GoldenTempleManager;
@@ -67,6 +68,8 @@ class GameManager : public JSingletonBehaviour<GameManager> {
   // The fever bar and the bonus boxes through their interfaces; null when none is plugged in.
   IFeverController* GetFeverController() const;
   IBonusController* GetBonusController() const;
+  // The follow camera held in FollowCam; null when none is there.
+  game::FollowCam* GetFollowCam() const;
   // What the last save on pause or quit gave; none before the first.
   const std::optional<eng::StorageResult>& LastSave() const { return last_save_; }
 

@@ -40,8 +40,8 @@ if(SCENARIO STREQUAL "short_run")
   run_delvarin(run --minutes 1 --seed 7 --data ${data})
   expect_rc(run 0)
   expect_output(run "device clock starts at 2024-01-01 03:59:00\n" "boot finished: scene Login\n"
-                "save loaded: play time \\[0:0\\]\n" "back key closed the popup\n"
-                "squad in scene SquadTest: 1 of 9 members shown, walked [0-9.]+ ahead\n"
+                "login: signed in\nsave loaded: 광산 1층 - 0m \\| 최고기록 1층 - 0m \\| coins 0 \\| play time \\[0:0\\]\n"
+                "back key closed the popup\n" "scene Mine\n" "progress 1: 광산 [0-9]+층 - [0-9]+m \\| [^\n]+ \\| coins [0-9,]+ \\| fever [0-9]+\n"
                 "saved: play time \\[0:59\\] at 2024-01-01 03:59:59\n" "ran 3600 frames")
   if(NOT EXISTS ${data}/LocalPlayerData.dat)
     message(FATAL_ERROR "no save written")
@@ -55,12 +55,30 @@ elseif(SCENARIO STREQUAL "second_run")
   set(saved_at "${CMAKE_MATCH_1}")
   run_delvarin(second --minutes 1 --seed 7 --data ${data})
   expect_rc(second 0)
-  expect_output(second "save loaded: play time \\[0:59\\]\n" "saved: play time \\[1:58\\]")
+  expect_output(second "save loaded: [^\n]* play time \\[0:59\\]\n" "saved: play time \\[1:58\\]")
   string(REGEX MATCH "device clock starts at ([0-9: -]+)\n" _ "${second_OUT}")
   set(started_at "${CMAKE_MATCH_1}")
   if(saved_at STREQUAL "" OR NOT started_at STRGREATER saved_at)
     message(FATAL_ERROR "the second run's clock starts at '${started_at}', not after the save at '${saved_at}'")
   endif()
+
+elseif(SCENARIO STREQUAL "resumed_mine")
+  # Two runs of two game minutes on one folder: the second loads what the first saved (its last
+  # progress line) and goes on from there.
+  run_delvarin(first --minutes 2 --seed 7 --data ${data})
+  expect_rc(first 0)
+  string(REGEX MATCH "progress 2: ([^\n]+) \\| fever [0-9]+\n" _ "${first_OUT}")
+  set(first_end "${CMAKE_MATCH_1}")
+  if(first_end STREQUAL "")
+    message(FATAL_ERROR "first: no progress line for minute 2\n${first_OUT}")
+  endif()
+  run_delvarin(second --minutes 2 --seed 7 --data ${data})
+  expect_rc(second 0)
+  string(FIND "${second_OUT}" "save loaded: ${first_end} | play time [1:59]\n" at)
+  if(at EQUAL -1)
+    message(FATAL_ERROR "second: does not load '${first_end}'\n${second_OUT}")
+  endif()
+  expect_output(second "scene Mine\n" "progress 2: " "saved: play time \\[3:58\\]")
 
 elseif(SCENARIO STREQUAL "one_seed_one_save")
   # Two fresh folders, one seed: the same bytes saved, the same installation id.

@@ -324,7 +324,7 @@ TEST(UiManagerWiring, TheSetupSceneHoldsTheCanvasAndTheSquadSceneShowsItsScreens
   world.Step();
   EXPECT_EQ(TutorialViews::MainCanvasGroup(), ui->CanvasGroup.Get());
   ui->CloseAll();
-  ASSERT_TRUE(world.LoadScene(content::kSquadScene));
+  ASSERT_TRUE(world.LoadScene(content::kMineScene));
   world.Step();
   EXPECT_EQ(UI_Manager::Find(), ui);
   EXPECT_TRUE(ui->UI_Resource->gameObject().activeSelf());

@@ -1,0 +1,116 @@
+// The login from the boot to the normal mine, with a scripted games service and a recording game
+// server: the sign-in (at once, failed and retried), the offline switch, the data load moving the game
+// on only from the login scene, and a refused record keeping it there.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "engine/services/Platform.h"
+#include "engine/services/ScriptedGamesService.h"
+#include "engine/testing/TestWorld.h"
+#include "game/content/Content.h"
+#include "game/data/core/ServerEvents.h"
+#include "game/data/items/GameConfig.h"
+#include "game/data/save/LocalSaveStorage.h"
+#include "game/managers/SaveManager.h"
+#include "game/ui/UI_LoginController.h"
+#include "game/ui/UI_Manager.h"
+#include "tests/game/RecordingGameServer.h"
+
+namespace game {
+namespace {
+
+struct LoginTest : ::testing::Test {
+  LoginTest() {
+    content::RegisterContent(world.world());
+    BuildSettings::Get().cloudSave = false;
+    BuildSettings::Get().serverSave = false;
+    games = &eng::Platform::Of(world.world()).Install<eng::ScriptedGamesService>();
+  }
+  // Boots to the login scene, with the recording server in the slot before the login runs.
+  void Boot() {
+    world->LoadSceneAsync(content::kBootScene);
+    for (int i = 0; i < 600 && !UI_Manager::Find(); ++i) world.Step();
+    server = std::make_unique<fakes::RecordingGameServer>();
+    Frames(120);
+  }
+  void Frames(int n) {
+    for (int i = 0; i < n; ++i) world.Step();
+  }
+  std::string Scene() { return world->ActiveSceneName(); }
+  UI_LoginController& Login() { return static_cast<UI_LoginController&>(*UI_Manager::Find()->UI_Login); }
+  int SignIns() {
+    const auto& log = games->callLog();
+    return static_cast<int>(std::count(log.begin(), log.end(), "SignIn"));
+  }
+  int Connects() {
+    return static_cast<int>(std::count(server->calls.begin(), server->calls.end(), "TryConnect"));
+  }
+
+  eng::TestWorld world;
+  eng::ScriptedGamesService* games = nullptr;
+  std::unique_ptr<fakes::RecordingGameServer> server;
+};
+
+TEST_F(LoginTest, ASignedInPlayerGoesStraightToConnectingLoadingAndTheMine) {
+  games->SetSignedIn(true);
+  Boot();
+  EXPECT_EQ(SignIns(), 0);
+  EXPECT_FALSE(Login().btnLogin->gameObject().activeSelf()) << "never sees the button";
+  EXPECT_EQ(Connects(), 1);
+  EXPECT_EQ(Scene(), content::kMineScene);
+  EXPECT_FALSE(GameConfig::Get().saveBlocked);
+  EXPECT_FALSE(Login().gameObject().activeSelf()) << "hidden when the login scene went";
+}
+
+TEST_F(LoginTest, AFailedSignInShowsTheButtonAndATapRetries) {
+  games->ScriptSignIn(eng::GamesStatus::Cancelled);
+  Boot();
+  EXPECT_EQ(SignIns(), 1);
+  EXPECT_EQ(Scene(), content::kLoginScene);
+  ASSERT_TRUE(Login().btnLogin->gameObject().activeSelf());
+  EXPECT_TRUE(Login().btnLogin->interactable());
+  EXPECT_TRUE(Login().textInfo->gameObject().activeSelf());
+  EXPECT_EQ(Connects(), 0);
+  EXPECT_TRUE(GameConfig::Get().saveBlocked);
+
+  Login().btnLogin->Click();  // the sign-in succeeds this time
+  Frames(120);
+  EXPECT_EQ(SignIns(), 2);
+  EXPECT_EQ(Connects(), 1);
+  EXPECT_EQ(Scene(), content::kMineScene);
+}
+
+TEST_F(LoginTest, WithTheOfflineSwitchNoConnectionIsTriedButTheDataLoads) {
+  BuildSettings::Get().offlineMode = true;
+  Boot();
+  EXPECT_EQ(SignIns(), 1);
+  EXPECT_EQ(Connects(), 0);
+  EXPECT_EQ(Scene(), content::kMineScene);
+}
+
+TEST_F(LoginTest, DataLoadedOutsideTheLoginSceneDoesNothing) {
+  games->SetSignedIn(true);
+  Boot();
+  ASSERT_EQ(Scene(), content::kMineScene);
+  GameConfig::Get().saveBlocked = true;
+  ServerEvents::Get().onDataLoaded.Invoke();
+  Frames(60);
+  EXPECT_EQ(Scene(), content::kMineScene);
+  EXPECT_TRUE(GameConfig::Get().saveBlocked);
+}
+
+TEST_F(LoginTest, ARefusedRecordKeepsTheGameOnTheLoginScreenWithSavingRefused) {
+  JSaveFile newer;
+  newer.version = GameConfig::Get().dataVersion + 1;
+  ASSERT_TRUE(LocalSaveStorage<JSaveFile>(SaveManager::kLocalFileName).Save(&newer));
+  games->SetSignedIn(true);
+  Boot();
+  EXPECT_EQ(Scene(), content::kLoginScene);
+  EXPECT_TRUE(GameConfig::Get().saveBlocked);
+  EXPECT_TRUE(SaveManager::Instance().registry.IsRecordRefused());
+  EXPECT_FALSE(SaveManager::Instance().Save());
+}
+
+}  // namespace
+}  // namespace game
