@@ -10,6 +10,7 @@
 #include <thread>
 
 #include "app/AppOptions.h"
+#include "app/ScriptedPlayer.h"
 #include "app/StopSignals.h"
 #include "engine/core/Log.h"
 #include "engine/input/InputSystem.h"
@@ -17,7 +18,6 @@
 #include "engine/services/Platform.h"
 #include "engine/storage/DataFolder.h"
 #include "engine/storage/DataFolderLock.h"
-#include "engine/testing/UiDriver.h"
 #include "engine/text/Format.h"
 #include "game/combat/CharacterController.h"
 #include "game/combat/MovingController.h"
@@ -32,7 +32,6 @@
 #include "game/data/format/NumberFormat.h"
 #include "game/data/items/GameConfig.h"
 #include "game/data/items/InventoryManager.h"
-#include "game/data/equipment/EquipItemManager.h"
 #include "game/data/mine/FeverLevel.h"
 #include "game/data/save/LocalSaveStorage.h"
 #include "game/managers/BackKeyHandler.h"
@@ -234,68 +233,6 @@ class ProgressReport {
   }
 };
 
-// A new player's first visit to the equipment boxes: every starter box opened, each item drawn worn
-// when its slot is empty and sold otherwise, the way the box screen's wear and sell presses do it. The
-// main gun and the skills deal the worn weapon's attack, so nothing digs before this.
-class StarterGear {
- public:
-  void Poll(eng::World& world, const LoginReport& login) {
-    if (done_ || !login.InMine(world)) return;
-    game::GameManager* manager = game::GameManager::Find();
-    game::PlayerController* player = manager ? manager->Player.Get() : nullptr;
-    if (!player || !player->EquipItemManager) return;
-    game::EquipItemManager& equipment = *player->EquipItemManager;
-    if (equipment.GetItem(1)) {
-      done_ = true;  // a returning player wears their own gear
-      return;
-    }
-    const auto boxes = game::InventoryManager::Instance().GetEntry(game::ItemCodes::WeaponBox);
-    const int32_t count = boxes ? static_cast<int32_t>(boxes->GetAmount()) : 0;
-    if (count <= 0) return;  // the starter boxes arrive a frame after the load
-    done_ = true;
-    game::EquipBoxManager& box = equipment.boxManager;
-    int32_t worn = 0;
-    // One box at a time: a box drawn while the weapon slot is empty always holds the first weapon.
-    for (int32_t i = 0; i < count && box.OpenBoxes(1); ++i) {
-      while (box.GetFirstPending()) {
-        if (box.GetEquippedForFirstPending()) {
-          box.SellFirstPending();
-        } else {
-          box.EquipFirstPending();
-          ++worn;
-        }
-      }
-    }
-    std::cout << eng::Format("equipment: opened {0} boxes, wearing {1} items\n", count, worn);
-  }
-
- private:
-  bool done_ = false;
-};
-
-// A player's first taps on the skill bar: each button once, when it is first ready (shown, not
-// locked); the buttons use their skills by themselves from then on.
-class SkillTaps {
- public:
-  static constexpr int kButtons = 4;
-  void Poll(eng::World& world, const LoginReport& login) {
-    if (!login.InMine(world)) return;
-    eng::UiDriver ui(world);
-    for (int i = 0; i < kButtons; ++i) {
-      bool& tapped = tapped_[static_cast<size_t>(i)];
-      if (tapped) continue;
-      const std::string button = "UI_Manager/UI_Controller/UI_SkillController/Btn_Skill" + std::to_string(i);
-      const eng::SceneObject* face = ui.Find(button + "/btn_Skill");
-      const eng::SceneObject* lock = ui.Find(button + "/btn_Lock");
-      if (!face || !face->activeInHierarchy() || (lock && lock->activeInHierarchy())) continue;
-      tapped = ui.Click(button + "/btn_Skill");
-    }
-  }
-
- private:
-  std::array<bool, kButtons> tapped_{};
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -364,8 +301,8 @@ int main(int argc, char** argv) {
     LoginReport login;
     login.Listen();
     ProgressReport progress;
-    StarterGear starter_gear;
-    SkillTaps skill_taps;
+    app::ScriptedPlayer player;
+    const auto print = [](const std::string& line) { std::cout << line << "\n"; };
     const auto started = std::chrono::steady_clock::now();
     const int64_t frames_wanted = static_cast<int64_t>(opt.minutes * 60.0 / kFrame + 0.5);
     int64_t frames = 0;
@@ -384,8 +321,7 @@ int main(int argc, char** argv) {
       clock.Poll(frames, boot.finished());
       login.Poll(world);
       progress.Poll(world, login, frames);
-      starter_gear.Poll(world, login);
-      skill_taps.Poll(world, login);
+      player.Poll(world, print);
     }
     if (const int signal_number = app::StopSignal())
       std::cout << "stopped by signal " << signal_number << " after " << frames << " frames\n";
