@@ -5,6 +5,7 @@
 #include "game/combat/Btn_Skill.h"
 #include "game/combat/UI_SkillController.h"
 #include "game/content/Content.h"
+#include "game/content/ModeScreensContent.h"
 #include "game/tutorial/UI_Tutorial.h"
 #include "game/content/UiBuild.h"
 #include "game/content/WidgetContent.h"
@@ -219,6 +220,7 @@ void BuildUiManager(eng::SceneObject& root) {
   manager.UI_Controller = &BuildController(root);
   manager.UI_StartCount = &BuildStartCount(root);
   manager.UI_Login = &BuildLogin(root);
+  BuildModeScreens(root, manager, *manager.UI_Town_Controller);
 }
 
 }  // namespace
