@@ -118,9 +118,16 @@ TEST_F(EquipedSlotsTest, DraggingOntoAnotherPositionSwapsUnitsAndLocks) {
   EXPECT_EQ(eng::RectTransform::Of(Cell(3).gameObject()).anchoredPosition(), home);
   EXPECT_TRUE(signals.empty());
 
+  // Dropped on a part of a position (its take-off button): the position it belongs to is the target.
+  ASSERT_TRUE(ui.Drag(Path(3), ui.CenterOf(Path(5) + "/btnUnEquip")));
+  world.Step();
+  EXPECT_EQ(Slot(3).unit, &x);
+  EXPECT_EQ(Slot(5).unit, &y);
+  EXPECT_EQ(EquipSounds(), 2);
+
   // Onto a locked position: the unit moves there, which opens, and its old position locks.
   DragOnto(5, 7);
-  EXPECT_EQ(Slot(7).unit, &x);
+  EXPECT_EQ(Slot(7).unit, &y);
   EXPECT_FALSE(Slot(7).IsLocked());
   EXPECT_TRUE(Slot(5).IsLocked());
   EXPECT_EQ(Slot(5).unit, nullptr);

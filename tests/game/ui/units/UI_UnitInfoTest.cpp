@@ -77,6 +77,9 @@ TEST_F(UnitInfoTest, ThePlayersOwnUnitCannotBeTakenOff) {
   EXPECT_FALSE(Info().btnNextUnit->gameObject().activeSelf());
   EXPECT_FALSE(Info().btnBeforeUnit->gameObject().activeSelf());
   EXPECT_FALSE(Info().UI_UnitCombine->gameObject().activeSelf());
+  // Its next and previous levels are itself or none: the panel sees none.
+  EXPECT_EQ(UI_UnitInfo::NextTier(&Units().mainUnit()), nullptr);
+  EXPECT_EQ(UI_UnitInfo::PreviousTier(&Units().mainUnit()), nullptr);
 }
 
 TEST_F(UnitInfoTest, AnEmptyPositionOpensNothing) {
