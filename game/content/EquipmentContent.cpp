@@ -102,7 +102,8 @@ Info_Weapon_New& BuildInfoWeaponNew(eng::SceneObject& parent, eng::Vector2 posit
 }
 
 UI_Weapon_Upgrade& BuildWeaponUpgrade(eng::SceneObject& parent) {
-  eng::SceneObject& o = Box(parent, "UI_Weapon_Upgrade", {900, 1300});
+  // Hidden before its parts are set, so that it is created with them on first showing.
+  eng::SceneObject& o = HiddenBox(parent, "UI_Weapon_Upgrade", {900, 1300});
   o.AddComponent<eng::Image>().SetColor({0, 0, 0, 0.85f});
   auto& panel = o.AddComponent<UI_Weapon_Upgrade>();
   panel.slot_EquipItem = &BuildSlotEquipItem(o, "slot_EquipItem", {0, 520});
@@ -130,24 +131,24 @@ UI_Weapon_Upgrade& BuildWeaponUpgrade(eng::SceneObject& parent) {
   panel.btnCancle = &MakeButton(o, "btnCancle", "취소", {320, 120}, {180, -500});
   panel.effect_Success = &HiddenBox(o, "effect_Success", {600, 600}, {0, 300});
   panel.effect_Fail = &HiddenBox(o, "effect_Fail", {600, 600}, {0, 300});
-  o.SetActive(false);
   return panel;
 }
 
 UI_UnitAbility& BuildUnitAbility(eng::SceneObject& parent) {
-  eng::SceneObject& o = Box(parent, "UI_UnitAbility", {800, 1000});
+  // Hidden before its parts are set, so that it is created with them on first showing.
+  eng::SceneObject& o = HiddenBox(parent, "UI_UnitAbility", {800, 1000});
   o.AddComponent<eng::Image>().SetColor({0, 0, 0, 0.85f});
   auto& panel = o.AddComponent<UI_UnitAbility>();
   for (size_t i = 0; i < UI_UnitAbility::kAbilityIds.size(); ++i)
     panel.slots.emplace_back(&BuildSlotOption(o, "Slot_Option_" + std::to_string(i),
                                               {0, 400.0f - 65 * static_cast<float>(i)}, false));
   AddCloseButton(o, {0, -440});
-  o.SetActive(false);
   return panel;
 }
 
 Panel_WeaponEnhance& BuildWeaponEnhance(eng::SceneObject& parent) {
-  eng::SceneObject& o = Box(parent, "Panel_WeaponEnhance", {1000, 1500});
+  // Hidden before its parts are set, so that it is created with them on first showing.
+  eng::SceneObject& o = HiddenBox(parent, "Panel_WeaponEnhance", {1000, 1500});
   o.AddComponent<eng::Image>().SetColor({0, 0, 0, 0.9f});
   auto& panel = o.AddComponent<Panel_WeaponEnhance>();
   panel.tap_Controller = &BuildTabStrip(o, "tap_Controller", kEnhanceTabs, {220, 90}, {0, 650});
@@ -179,7 +180,6 @@ Panel_WeaponEnhance& BuildWeaponEnhance(eng::SceneObject& parent) {
   panel.btnUpgrade = &MakeButton(o, "btnUpgrade", "강화", {220, 110}, {360, -300});
   panel.effcetLevelUp = &HiddenBox(o, "effcetLevelUp", {600, 600}, {0, 430});
   AddCloseButton(o, {0, -650});
-  o.SetActive(false);
   return panel;
 }
 
