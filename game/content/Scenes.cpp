@@ -19,6 +19,7 @@
 #include "engine/render/Material.h"
 #include "engine/render/SpriteSet.h"
 #include "game/network/JServer.h"
+#include "game/network/InitGameServices.h"
 #include "game/network/SceneLoginController.h"
 #include "game/ui/JInputManager.h"
 
@@ -98,6 +99,7 @@ void BuildSetup(eng::World& w, eng::Scene&) {
 
 void BuildLogin(eng::World& w, eng::Scene&) {
   w.CreateObject("SceneLoginController").AddComponent<SceneLoginController>();
+  w.CreateObject("InitGameServices").AddComponent<InitGameServices>();
   PlaceLootBoxPreview(w);
 }
 
