@@ -54,7 +54,8 @@ void BuildSetup(eng::World& w, eng::Scene&) {
     holder.SetActive(true);
   }
   auto& atlases = w.CreateObject("AtlasRegister").AddComponent<AtlasRegister>();
-  atlases.Atlas_UI_Controller = eng::SpriteAtlas::Register(w, "Atlas/UI_Controller");
+  auto ui_atlas = eng::SpriteAtlas::Register(w, "Atlas/UI_Controller");
+  atlases.Atlas_UI_Controller = ui_atlas;
   atlases.Atlas_OreCube = eng::SpriteAtlas::Register(w, "Atlas/OreCube");
   atlases.Atlas_Skill = eng::SpriteAtlas::Register(w, "Atlas/Skill");
   atlases.Atlas_EquipItem = eng::SpriteAtlas::Register(w, "Atlas/EquipItem");
@@ -62,6 +63,10 @@ void BuildSetup(eng::World& w, eng::Scene&) {
   atlases.Atlas_Pet = eng::SpriteAtlas::Register(w, "Atlas/Pet");
   atlases.Atlas_Buff = eng::SpriteAtlas::Register(w, "Atlas/Buff");
   atlases.Atlas_Character = eng::SpriteAtlas::Register(w, "Atlas/Character");
+  // The resource icons the item table and the payment buttons name.
+  for (const char* icon : {"Coin", "Gem", "Dia", "Soul", "ReinforceStone", "Timer", "Bolt", "WeaponBox", "icon_energy",
+                           "icon_ads", "icon_iap"})
+    ui_atlas->Add(icon, {96, 96});
   w.CreateObject("RegistItem").AddComponent<RegistItem>();
   {
     eng::SceneObject& holder = w.CreateObject("MaterialManager");
