@@ -1,4 +1,5 @@
 // The gain texts that slide away, their binding to one item, the pulsing alert mark and the item pop.
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <string>
@@ -261,6 +262,12 @@ struct ItemPopTest : testing::Test {
   }
   eng::SceneObject& Take() { return *pool->GetObject(content::kItemPopName); }
   int PopSounds() { return world->System<eng::AudioSystem>().Count(eng::AudioEventKind::kOneShot); }
+  std::string LastSound() {
+    const auto& events = world->System<eng::AudioSystem>().Events();
+    for (auto it = events.rbegin(); it != events.rend(); ++it)
+      if (it->kind == eng::AudioEventKind::kOneShot) return it->clip;
+    return "";
+  }
 };
 
 TEST_F(ItemPopTest, InTheMineItIsThrownWithAKickAndSpinAndReturnsWithASound) {
@@ -290,6 +297,7 @@ TEST_F(ItemPopTest, InTheMineItIsThrownWithAKickAndSpinAndReturnsWithASound) {
     EXPECT_FALSE(pop.activeSelf()) << "back in its pool after 0.7 s";
     EXPECT_EQ(pool->IdleCount(content::kItemPopName), idle + 1);
     EXPECT_EQ(PopSounds(), ++sounds) << "one of the pick-up sounds";
+    EXPECT_THAT(LastSound(), testing::AnyOf("pop1", "pop2", "pop3"));
   }
 }
 

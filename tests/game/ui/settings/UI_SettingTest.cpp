@@ -15,6 +15,7 @@
 #include "game/content/ShellContent.h"
 #include "game/core/JObjectManager.h"
 #include "game/core/JSaveFile.h"
+#include "game/data/save/SaveKeys.h"
 #include "game/data/core/ServerEvents.h"
 #include "game/data/equipment/EquipBoxViews.h"
 #include "game/data/equipment/EquipItemManager.h"
@@ -215,6 +216,14 @@ TEST_F(SettingTest, TheVolumesAndSwitchesSurviveARestart) {
   const float music = game->Music().volume(), effects = game->Effects().volume();
   ASSERT_TRUE(SaveManager::Instance().Save().ok);
   const JSaveFile saved = *SaveManager::Instance().registry.saveFile();
+  // The switches go under key 500 and the volumes under 501.
+  const auto has_key = [&saved](const std::string& key) {
+    for (size_t i = 0; i + 1 < saved.userData.size(); i += 2)
+      if (saved.userData[i] == key) return true;
+    return false;
+  };
+  EXPECT_TRUE(has_key(std::to_string(SaveKeys::Options)));
+  EXPECT_TRUE(has_key(std::to_string(SaveKeys::Sound)));
   game.reset();
 
   game.emplace();
