@@ -19,6 +19,8 @@
 #include "game/ui/settings/JCore_UI_Sleep.h"
 #include "game/ui/settings/UI_Setting.h"
 #include "game/ui/settings/UI_Sleep.h"
+#include "game/ui/town/UI_Town.h"
+#include "game/ui/UI_Manager.h"
 
 namespace game::content {
 
@@ -79,6 +81,12 @@ UI_Animations& BuildUiAnimations(eng::SceneObject& canvas) {
   holder.sellAnimation_Town = &BuildSellAnimation(o, "sellAnimation_Town", {0, -600}, {0, -860});
   holder.sellAnimation_Box = &BuildSellAnimation(o, "sellAnimation_Box", {0, -200}, {0, -450});
   return holder;
+}
+
+void BuildShellScreens(eng::SceneObject& canvas, UI_Manager& manager) {
+  if (UI_Town* town = manager.UI_Town_Controller.Get())
+    manager.UI_Setting = &BuildSetting(*town->panelMenus[UI_Town::PanelIndex("setting")]);
+  manager.UI_Animations = &BuildUiAnimations(canvas);
 }
 
 UI_Setting& BuildSetting(eng::SceneObject& panel) {

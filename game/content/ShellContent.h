@@ -6,6 +6,7 @@
 
 namespace game {
 class UI_Animations;
+class UI_Manager;
 class UI_Setting;
 class UI_Sleep;
 }  // namespace game
@@ -17,6 +18,9 @@ inline constexpr const char* kItemPopName = "ItemPop";
 
 // "Mine/ItemPop".
 void RegisterShellTemplates(eng::World& world);
+// On the main canvas, once the town is built: the settings panel in the town's "setting" panel and the
+// sale's UI_Animations, both set on the manager.
+void BuildShellScreens(eng::SceneObject& canvas, UI_Manager& manager);
 // On the main canvas: the town's dia and bolt gain texts under the resource bar, the weapon box
 // screen's dia text, and an icon burst for each place, landing on the town's menu bar.
 UI_Animations& BuildUiAnimations(eng::SceneObject& canvas);

@@ -5,7 +5,6 @@
 #include "game/combat/Btn_Skill.h"
 #include "game/combat/UI_SkillController.h"
 #include "game/content/Content.h"
-#include "game/content/ShellContent.h"
 #include "game/tutorial/UI_Tutorial.h"
 #include "game/content/UiBuild.h"
 #include "game/data/core/ItemCodes.h"
@@ -13,8 +12,7 @@
 #include "game/ui/UI_LoginController.h"
 #include "game/ui/UI_Manager.h"
 #include "game/ui/UI_StartCount.h"
-#include "game/ui/animations/UI_Animations.h"
-#include "game/ui/settings/UI_Setting.h"
+#include "game/content/ShellContent.h"
 #include "game/ui/animations/UI_Animation_ClickSizeDown.h"
 #include "game/ui/animations/UI_Animation_ScaleGrow.h"
 #include "game/ui/animations/UI_Animation_Slide.h"
@@ -217,11 +215,10 @@ void BuildUiManager(eng::SceneObject& root) {
   manager.CanvasGroup = &group;
   manager.UI_Resource = &BuildResourceBar(root);
   manager.UI_Town_Controller = &BuildTown(root, manager);
-  manager.UI_Setting = &BuildSetting(*manager.UI_Town_Controller->panelMenus[UI_Town::PanelIndex("setting")]);
   manager.UI_Controller = &BuildController(root);
+  BuildShellScreens(root, manager);
   manager.UI_StartCount = &BuildStartCount(root);
   manager.UI_Login = &BuildLogin(root);
-  manager.UI_Animations = &BuildUiAnimations(root);
 }
 
 }  // namespace
