@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/Log.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/World.h"
 #include "engine/tween/TransformTweens.h"
@@ -18,7 +19,11 @@ void ItemSellAnimation::Awake() {
 }
 
 void ItemSellAnimation::PlayAnimation() {
-  if (!imageObject || sprites.empty()) return;
+  if (!imageObject) return;
+  if (sprites.empty()) {
+    eng::Log::Error(kNoSprites + gameObject().name());
+    return;
+  }
   eng::Random& random = world().CosmeticRandom();
   const int count = random.Range(kMinIcons, kMaxIcons + 1);
   // Icons that died with their objects no longer count.

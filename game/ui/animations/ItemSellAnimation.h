@@ -21,6 +21,8 @@ class ItemSellAnimation : public eng::Component {
  public:
   static constexpr int kMinIcons = 5;
   static constexpr int kMaxIcons = 7;
+  // Logged by a burst that has no sprite to show (it plays nothing).
+  static constexpr const char* kNoSprites = "ItemSellAnimation : 스프라이트가 없습니다 ";
 
   eng::Ref<eng::Image> imageObject;
   // The icon pictures: each icon shows the first or the second (the only one when there is one).
@@ -39,7 +41,7 @@ class ItemSellAnimation : public eng::Component {
   eng::Ref<Animation_MoveAndFade> moveAndFadeAnimation;
   eng::Action onCompleteMoveAnimation;
 
-  // One burst of 5 to 7 icons; none without an icon template or a sprite.
+  // One burst of 5 to 7 icons; none without an icon template or a sprite (logged).
   void PlayAnimation();
 
   // Icons ready for the next burst, and all icons made so far (the template included).

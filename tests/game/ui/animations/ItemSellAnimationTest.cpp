@@ -203,6 +203,7 @@ TEST_F(SellFixture, TheSpriteIsTheFirstOrSecondAsFarAsThereAreAny) {
       EXPECT_EQ(world->CosmeticRandom().DrawCount(), draws);
       EXPECT_TRUE(Flying().empty());
       EXPECT_EQ(burst->IconCount(), 1u);
+      EXPECT_TRUE(world.log().Contains(std::string(ItemSellAnimation::kNoSprites) + "Sell"));
     } else {
       Play(Burst(5, c.draw));
       ASSERT_EQ(Flying().size(), 5u);
