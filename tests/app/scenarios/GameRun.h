@@ -51,11 +51,11 @@ class GameRun : public eng::Lifetime {
     uint16_t port = 0;
   };
 
-  // A run on the folder with the seed; nothing runs before Boot.
+  // A run on the folder with the seed; nothing runs before Start or Boot.
   GameRun(const std::filesystem::path& data_folder, uint64_t seed = eng::TestWorld::kSeed);
   ~GameRun() override;
 
-  // Online with this game server instead of offline, before Boot.
+  // Online with this game server instead of offline, before Start.
   void UseServer(Server server) { server_ = std::move(server); }
   // Registers the content, sets the build's switches and asks for the boot scene; no frame yet.
   void Start();
@@ -77,7 +77,8 @@ class GameRun : public eng::Lifetime {
   bool InMine() const;
   int64_t frames() const { return frames_; }
 
-  // "floor 0 12m | best 12m | coins 1,234 | fever 0 | play time 00:01:00"
+  // The squad's depth, its best, coins, fever level and play time:
+  // "광산 1층 - 126m | 최고기록 1층 - 126m | coins 12,161 | fever 1 | play time [0:59]".
   static std::string ProgressLine();
   const std::vector<std::string>& progress() const { return progress_; }
   const std::vector<std::string>& playerLines() const { return player_lines_; }

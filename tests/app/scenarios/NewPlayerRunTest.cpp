@@ -35,37 +35,28 @@ using testing::StartsWith;
 // The boxes given for each 50 metres of new record depth on the first floor.
 constexpr double kDepthGiftBoxes = 20;
 
-// The keys a new player's record holds after a few minutes in the mine, by owner: the inventory, the
-// depth, the records, the characters and their option levels, the permanent stats, the units, both
-// attendance calendars, the four side modes, the equipment box, the ads timer, the supply items of
-// each kind and their slots, the worn equipment, the options, the sound and the weapon enhancement.
-const std::vector<int32_t> kNewPlayerKeys = {SaveKeys::Inventory,
-                                             SaveKeys::MoveAmount,
-                                             SaveKeys::MoveFloor,
-                                             SaveKeys::Record,
-                                             SaveKeys::Characters,
-                                             SaveKeys::CharacterOptionLevel,
-                                             SaveKeys::SoulStats,
-                                             SaveKeys::Units,
-                                             SaveKeys::GemStats,
-                                             SaveKeys::AttendanceMonth,
-                                             SaveKeys::AttendanceNew,
-                                             SaveKeys::InfiniteMine,
-                                             SaveKeys::GoldenTemple,
-                                             SaveKeys::BlockMode,
-                                             SaveKeys::BossMode,
-                                             SaveKeys::EquipBox,
-                                             SaveKeys::EquipBoxData,
-                                             SaveKeys::EquipLevel,
-                                             SaveKeys::AdsTimer,
-                                             SaveKeys::SupplyItemsBase + 1,
-                                             SaveKeys::SupplyItemsBase + 2,
-                                             SaveKeys::SupplyItemsBase + 3,
-                                             SaveKeys::SupplySlotCount,
-                                             SaveKeys::EquipItemBase + 1,
-                                             SaveKeys::Options,
-                                             SaveKeys::Sound,
-                                             SaveKeys::WeaponEnhance};
+// The keys a new player's record holds after a few minutes in the mine, by owner: the inventory and
+// its paid parts, the guide quests' counters and claims, the depth and floor, the records and floor
+// records, the characters and their option levels, the permanent stats, the units, both attendance
+// calendars, the four side modes, the equipment box, its data and level, the ads timer, the supply
+// items of each kind, their worn sets and slot count, the seven worn equipment slots, the options, the
+// sound and the weapon enhancement.
+// clang-format off
+const std::vector<int32_t> kNewPlayerKeys = {
+    SaveKeys::Inventory, SaveKeys::InventoryPaid, SaveKeys::TutorialCounters, SaveKeys::TutorialCompleted,
+    SaveKeys::MoveAmount, SaveKeys::MoveFloor, SaveKeys::Record, SaveKeys::FloorRecords,
+    SaveKeys::Characters, SaveKeys::CharacterOptionLevel, SaveKeys::SoulStats, SaveKeys::GemStats,
+    SaveKeys::Units, SaveKeys::AttendanceMonth, SaveKeys::AttendanceNew,
+    SaveKeys::InfiniteMine, SaveKeys::GoldenTemple, SaveKeys::BlockMode, SaveKeys::BossMode,
+    SaveKeys::EquipBox, SaveKeys::EquipBoxData, SaveKeys::EquipLevel, SaveKeys::AdsTimer,
+    SaveKeys::SupplyItemsBase + 1, SaveKeys::SupplyItemsBase + 2, SaveKeys::SupplyItemsBase + 3,
+    SaveKeys::SupplyEquippedBase + 1, SaveKeys::SupplyEquippedBase + 2, SaveKeys::SupplyEquippedBase + 3,
+    SaveKeys::SupplySlotCount,
+    SaveKeys::EquipItemBase + 1, SaveKeys::EquipItemBase + 2, SaveKeys::EquipItemBase + 3,
+    SaveKeys::EquipItemBase + 4, SaveKeys::EquipItemBase + 5, SaveKeys::EquipItemBase + 6,
+    SaveKeys::EquipItemBase + 7,
+    SaveKeys::Options, SaveKeys::Sound, SaveKeys::WeaponEnhance};
+// clang-format on
 
 constexpr int kEnergyCodes[] = {ItemCodes::EnergyInfiniteMine, ItemCodes::EnergyGoldenTemple,
                                 ItemCodes::EnergyBlock, ItemCodes::Energy};
@@ -78,13 +69,15 @@ std::set<int32_t> KeysOf(const std::map<int32_t, std::string>& texts) {
 
 // The metres in a progress line's first "1층 - 126m" (floor and metres).
 double MetresIn(const std::string& line) {
-  const size_t floor_end = line.find("층 - ");
+  const std::string separator = "층 - ";
+  const size_t floor_end = line.find(separator);
   const size_t m = line.find('m', floor_end);
   if (floor_end == std::string::npos || m == std::string::npos) return -1;
   size_t floor_start = floor_end;
   while (floor_start > 0 && std::isdigit(static_cast<unsigned char>(line[floor_start - 1]))) --floor_start;
   const std::string floor = line.substr(floor_start, floor_end - floor_start);
-  const std::string metres = line.substr(floor_end + std::string("층 - ").size(), m - floor_end - 6);
+  const size_t metres_start = floor_end + separator.size();
+  const std::string metres = line.substr(metres_start, m - metres_start);
   return std::stod(floor) * 10000 + std::stod(metres);
 }
 
