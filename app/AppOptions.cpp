@@ -37,7 +37,8 @@ std::string UsageText() {
          "  --minutes N         game minutes to play (default 10)\n"
          "  --data DIR          data folder for saves and settings (default ./delvarin-data)\n"
          "  --seed N            seed of the game's random generator (default 1)\n"
-         "  --server IP:PORT    game server, a dotted IPv4 address (default 127.0.0.1:27000)\n"
+         "  --server IP:PORT    play online with this game server, a dotted IPv4 address\n"
+         "                      (without it the game plays offline and saves on this device only)\n"
          "  --realtime          run at wall-clock speed instead of fast-forward\n"
          "  --help              show this text\n";
 }
@@ -81,6 +82,7 @@ ParseResult ParseArguments(const std::vector<std::string>& args) {
       if (*endpoint.port < 1) return fail("--server port must be 1 to 65535: " + v);
       o.serverHost = host;
       o.serverPort = *endpoint.port;
+      o.online = true;
     } else {
       return fail("unknown option: " + a);
     }

@@ -288,10 +288,12 @@ int main(int argc, char** argv) {
       std::cout << "device clock starts at " << start.ToString("yyyy-MM-dd HH:mm:ss") << "\n";
     }
     game::content::RegisterContent(world);
-    // Offline: the game clock follows the device clock, and saves stay on this device.
-    game::BuildSettings::Get().offlineMode = true;
+    // Offline unless a server is given: the game clock follows the device clock and saves stay on this
+    // device. Online the login connects to the server, whose welcome sets the clock, and every save
+    // is uploaded there as well.
+    game::BuildSettings::Get().offlineMode = !opt.online;
     game::BuildSettings::Get().cloudSave = false;
-    game::BuildSettings::Get().serverSave = false;
+    game::BuildSettings::Get().serverSave = opt.online;
     game::BuildSettings::Get().gameServer =
         game::JServerInfo(opt.serverHost, eng::ToText(opt.serverPort), "");
     world.LoadSceneAsync(game::content::kBootScene);
