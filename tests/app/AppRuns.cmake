@@ -86,11 +86,18 @@ elseif(SCENARIO STREQUAL "resumed_mine")
   expect_output(second "scene Mine\n" "progress 2: " "saved: play time \\[3:58\\]")
 
 elseif(SCENARIO STREQUAL "one_seed_one_save")
-  # Two fresh folders, one seed: the same bytes saved, the same installation id.
+  # Two fresh folders, one seed: the same output (the summary's wall time aside), the same bytes
+  # saved, the same installation id.
   foreach(n 1 2)
     run_delvarin(run${n} --minutes 1 --seed 7 --data ${WORK}/data${n})
     expect_rc(run${n} 0)
+    string(REPLACE "${WORK}/data${n}" "DATA" out${n} "${run${n}_OUT}")
+    string(REGEX REPLACE " in [0-9]+ ms;" " in - ms;" out${n} "${out${n}}")
   endforeach()
+  expect_output(run1 "\nprogress 1: ")
+  if(NOT out1 STREQUAL out2)
+    message(FATAL_ERROR "two runs of one seed print different lines:\n${out1}\n----\n${out2}")
+  endif()
   foreach(file LocalPlayerData.dat device-id)
     execute_process(COMMAND ${CMAKE_COMMAND} -E compare_files ${WORK}/data1/${file} ${WORK}/data2/${file}
                     RESULT_VARIABLE differ)
