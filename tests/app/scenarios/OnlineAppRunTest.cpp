@@ -1,9 +1,9 @@
 // The built delvarin with --server against a loopback game server: the login connects, the welcome
 // sets the game clock and the user id, and the save on quit goes to the server as "310" with the same
 // record the data folder got.
+#include <fcntl.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
-#include <fcntl.h>
 #include <spawn.h>
 #include <sys/wait.h>
 
