@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/scene/Component.h"
+#include "game/ui/animations/UI_SlideTextAwayDisplay.h"
 #include "game/ui/equipment/Slot_Option.h"
 
 namespace game {
@@ -40,7 +41,7 @@ class UI_AbilityChangeShowDisplay : public eng::Component {
 
  public:
   // The sliding value-change text.
-  eng::Ref<eng::Component> valueChangeDisplay;
+  eng::Ref<UI_SlideTextAwayDisplay> valueChangeDisplay;
   double shownValue = 0;
 
   void VisitRefs(eng::RefVisitor& v) override { v(valueChangeDisplay); }
