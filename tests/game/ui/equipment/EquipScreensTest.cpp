@@ -313,6 +313,12 @@ TEST_F(UpgradeTest, ReachingPlus9DisablesTheAttemptAndNothingMoreIsPaid) {
   EXPECT_EQ(Random().DrawCount(), draws);
   EXPECT_EQ(item->upgradeLevel, 9);
   EXPECT_TRUE(world.log().Contains(UI_Weapon_Upgrade::kMaxUpgradeTry));
+
+  // The next item opened can be upgraded again.
+  auto next = testitems::Make(4, 2, 12, "015025115", 3);
+  popup->OpenPanel(next.get());
+  EXPECT_TRUE(ui.IsInteractable(std::string(kPopup) + "/btnUpgrade"));
+  EXPECT_EQ(Text("text_Level_Now"), "+3");
 }
 
 TEST_F(UpgradeTest, AnItemAtPlus9IsRefusedAtOpening) {
