@@ -3,6 +3,7 @@
 #include "game/content/Content.h"
 #include "game/combat/Skills.h"
 #include "game/content/PresentationContent.h"
+#include "game/content/SupplyViewsContent.h"
 #include "game/combat/JHit.h"
 #include "game/core/JAds.h"
 #include "game/core/JCoroutineManager.h"
@@ -120,6 +121,7 @@ void RegisterContent(eng::World& world) {
   RegisterSoundContent(world);
   RegisterNoticeTemplates(world);
   RegisterUiManagerTemplate(world);
+  RegisterAutoBoxTemplate(world);
   RegisterScenes(world);
 }
 
