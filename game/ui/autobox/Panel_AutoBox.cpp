@@ -263,7 +263,7 @@ void Panel_AutoBox::LoadData() {
   const std::string_view rest = cut == std::string::npos ? std::string_view() : std::string_view(text).substr(cut + 1);
   const std::optional<int32_t> grade = eng::ParseInt32(head);
   if (!grade) {
-    eng::Log::Error(kBadSave + text);
+    eng::Log::Error(kBadSave);
     set_grade(kDefaultGrade);
     SelectAllOptions();
     return;

@@ -40,7 +40,7 @@ class Panel_AutoBox : public eng::Component, public IUiInit, public ISaveFile {
   static constexpr eng::Color kWeaponOptionColor{189 / 255.0f, 119 / 255.0f, 1, 1};
   static constexpr const char* kLockedAmount = "상자 레벨 {0} 부터 사용 가능합니다";
   static constexpr const char* kFoundItem = "쓸만한 아이템을 발견했습니다\n자동뽑기를 중지합니다";
-  static constexpr const char* kBadSave = "자동뽑기 설정을 읽을 수 없어 기본값을 씁니다 : ";
+  static constexpr const char* kBadSave = "자동뽑기 설정을 읽을 수 없어 기본값을 씁니다";
   // The routine's kind on the task manager: a new start stops one still running.
   static constexpr const char* kRoutineKind = "AutoOpenRoutine";
   // The option filters, in slot order.

@@ -41,12 +41,15 @@ class FakeBoxAnimation : public eng::Component, public IBoxAnimation {
   float GetPlayTime() const override { return 1.5f; }
 };
 
-class FakeDetailScreen : public eng::Component, public IAutoBoxDetailScreen {
+// The detail screen as the UI manager and the opener see it: it hands its panel to the manager's start.
+class FakeDetailScreen : public eng::Component, public IAutoBoxDetailScreen, public IWeaponBoxDetailScreen {
   ENG_COMPONENT(FakeDetailScreen)
 
  public:
   std::vector<std::string>* journal = nullptr;
   bool upgradeMode = false;
+  Panel_AutoBox* panel = nullptr;
+  IUiInit* AutoBoxPanel() override { return panel; }
   void HideWeaponScreen() override { journal->push_back("hide weapon"); }
   bool IsUpgradeMode() const override { return upgradeMode; }
   void OpenWeaponScreen() override { journal->push_back("open weapon"); }
@@ -91,9 +94,9 @@ struct AutoBoxTest : testing::Test {
     auto& animation = holder.AddComponent<FakeBoxAnimation>();
     animation.journal = &journal;
     panel->boxAnimation = &animation;
-    panel->Init();
+    detail->panel = panel;
     panel->gameObject().SetActive(false);
-    world.Step();
+    world.Step();  // the UI manager's start initialises the panel
     int loaded = 0;
     ServerEvents::Get().onDataLoaded.Add(eng::Action(eng::CallbackKey{this, this}, [&] { ++loaded; }));
     SaveManager::Instance().Load();
@@ -148,6 +151,20 @@ TEST_F(AutoBoxTest, SetUpLabelsTheOptionsAndWeaponOptionsInPurple) {
   EXPECT_EQ(panel->slot_WeaponOptions[1]->textOption->text(), "대폭발 확률(무기)");
   EXPECT_EQ(panel->slot_WeaponOptions[1]->textOption->color(), eng::Color(189 / 255.0f, 119 / 255.0f, 1, 1));
   EXPECT_EQ(panel->slot_Grade->panel_SelectGrade.Get(), panel->Panel_SelectGrade.Get());
+}
+
+TEST_F(AutoBoxTest, TheUiManagersStartInitialisesAndRegistersThePanelOnce) {
+  const std::vector<std::string> owners = SaveManager::Instance().registry.OwnerNames();
+  EXPECT_EQ(std::count(owners.begin(), owners.end(), "Panel_AutoBox"), 1);
+  panel->Init();
+  EXPECT_FALSE(world.log().Contains("이미 등록된 ISaveFile입니다"));
+  // The load found no saved filters: grade C with all options.
+  EXPECT_EQ(panel->slot_Grade->SelectedGrade(), 1);
+  EXPECT_EQ(panel->slot_Grade->textGrade->text(), "C 등급 이상");
+  EXPECT_TRUE(On(panel->slot_OptionAll));
+  // One binding per button, also after a second Init.
+  panel->slot_Options[2]->btn->Click();
+  EXPECT_TRUE(On(panel->slot_Options[2]));
 }
 
 TEST_F(AutoBoxTest, OptionClicksFallBackToAllOptionsWhenAllAgree) {
