@@ -217,6 +217,7 @@ TEST_F(AutoBoxTest, LoadsTheSavedFiltersAndFallsBackOnAnUnreadableGrade) {
       {"12_{50}", 9, "Z 등급 이상", {50}, false},
       {"-3_{67}", 0, "D 등급 이상", {67}, false},
       {"5", 5, "R 등급 이상", {}, false},
+      {"{}", 1, "C 등급 이상", {}, true},
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.text);
@@ -362,6 +363,23 @@ TEST_F(AutoBoxTest, AKeptItemPausesWithTheFoundNotice) {
   EXPECT_EQ(Notice(), Panel_AutoBox::kFoundItem);
   EXPECT_EQ(Bag().pendingItems().size(), 1u);
   EXPECT_FALSE(WindowShowsOutOfBoxes());
+}
+
+TEST_F(AutoBoxTest, ARoundKeepsTheItemsOfTheMinimumGradeAndSellsTheRest) {
+  SetBoxLevel(5);  // two boxes a round; about half the draws are below C
+  SetBoxes(40);
+  KeepFrom(1);
+  ShowPanel();
+  ASSERT_EQ(panel->openAmount, 2);
+  Start();
+  ASSERT_TRUE(world.RunUntil([] { return Panel_AutoBox::Mode().Value() != AutoBoxMode::PLAYING; }, 4000, kStep));
+  EXPECT_EQ(Panel_AutoBox::Mode().Value(), AutoBoxMode::PAUSE);
+  EXPECT_EQ(Notice(), Panel_AutoBox::kFoundItem);
+  EXPECT_EQ(Boxes(), 40 - 2 * Plays());
+  const auto& kept = Bag().pendingItems();
+  ASSERT_FALSE(kept.empty());
+  EXPECT_LE(kept.size(), 2u);
+  for (const auto& item : kept) EXPECT_GE(item->GetGrade(), 1);
 }
 
 TEST_F(AutoBoxTest, AKeptPendingItemPausesTheFirstRoundWithoutSpendingABox) {
