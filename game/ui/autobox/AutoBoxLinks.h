@@ -14,7 +14,7 @@ class IBoxAnimation {
   // Shake and scale; with the slide flag the slide plays at the end as well.
   virtual void PlayAnimation(bool slide) = 0;
   // Seconds after the start at which the box is at its largest (the boxes are spent then).
-  virtual float scaleUpInsertTime() const = 0;
+  virtual float GetScaleUpInsertTime() const = 0;
   // Seconds the whole animation plays.
   virtual float GetPlayTime() const = 0;
 };

@@ -55,7 +55,7 @@ eng::Task<> AutoOpenRoutine(eng::Ref<Panel_AutoBox> panel) {
     if (IAutoBoxDetailScreen* detail = AutoBoxLinks::DetailScreen()) detail->HideWeaponScreen();
     if (!bag || !bag->HasBoxes(self->openAmount)) break;
     IBoxAnimation* animation = AnimationOf(self->boxAnimation);
-    const float insert_time = animation ? animation->scaleUpInsertTime() : 0.0f;
+    const float insert_time = animation ? animation->GetScaleUpInsertTime() : 0.0f;
     const float play_time = animation ? animation->GetPlayTime() : 0.0f;
     if (animation) animation->PlayAnimation(false);
     co_await WaitCache::Instance().WaitSeconds(insert_time);

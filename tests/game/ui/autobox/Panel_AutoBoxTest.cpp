@@ -37,7 +37,7 @@ class FakeBoxAnimation : public eng::Component, public IBoxAnimation {
  public:
   std::vector<std::string>* journal = nullptr;
   void PlayAnimation(bool slide) override { journal->push_back(slide ? "play slide" : "play"); }
-  float scaleUpInsertTime() const override { return 0.75f; }
+  float GetScaleUpInsertTime() const override { return 0.75f; }
   float GetPlayTime() const override { return 1.5f; }
 };
 
