@@ -218,6 +218,7 @@ TEST_F(AutoBoxTest, LoadsTheSavedFiltersAndFallsBackOnAnUnreadableGrade) {
       {"-3_{67}", 0, "D 등급 이상", {67}, false},
       {"5", 5, "R 등급 이상", {}, false},
       {"{}", 1, "C 등급 이상", {}, true},
+      {"99999999999_{50}", 1, "C 등급 이상", {}, true},  // past the integer's range
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.text);
