@@ -1,7 +1,7 @@
 // The supply item views: the item cell, the list, the info panel with its level-up popup and the
-// equipped strip. The option lines inside them are left as empty places named after their fields
-// until the option line has a layout of its own.
+// equipped strip, with their option lines.
 #include "engine/ui/Slider.h"
+#include "game/content/EquipmentContent.h"
 #include "game/content/SupplyViewsContent.h"
 #include "game/content/UiBuild.h"
 
@@ -11,9 +11,9 @@ namespace {
 
 constexpr eng::Vector2 kCellSize{160, 200};
 
-// Where an option line goes.
-eng::SceneObject& OptionPlace(eng::SceneObject& parent, const std::string& name, eng::Vector2 position) {
-  return Box(parent, name, {700, 60}, position);
+// An effect line: name and value, no grade letter.
+Slot_Option& OptionLine(eng::SceneObject& parent, const std::string& name, eng::Vector2 position) {
+  return BuildSlotOption(parent, name, position, false);
 }
 
 eng::SceneObject& HiddenPicture(eng::SceneObject& parent, const std::string& name, eng::Vector2 size,
@@ -64,10 +64,10 @@ UI_SupplyLevelUp& BuildSupplyLevelUp(eng::SceneObject& parent) {
   panel.slot_Item->ModeCombine = false;
   panel.slot_ItemNext = &BuildSlotSupplyItem(o, "slot_ItemNext", {200, 250});
   panel.slot_ItemNext->ModeCombine = false;
-  OptionPlace(o, "option_Equip", {0, 60});
-  OptionPlace(o, "option_Obtain", {0, -10});
-  OptionPlace(o, "option_EquipNext", {0, -80});
-  OptionPlace(o, "option_ObtainNext", {0, -150});
+  panel.option_Equip = &OptionLine(o, "option_Equip", {0, 60});
+  panel.option_Obtain = &OptionLine(o, "option_Obtain", {0, -10});
+  panel.option_EquipNext = &OptionLine(o, "option_EquipNext", {0, -80});
+  panel.option_ObtainNext = &OptionLine(o, "option_ObtainNext", {0, -150});
   panel.btnLevelUp = &MakeButton(o, "btnLevelUp", "레벨업", {300, 110}, {-170, -330});
   panel.btnLevelUpMax = &MakeButton(o, "btnLevelUpMax", "최대 레벨업", {300, 110}, {170, -330});
   o.SetActive(false);
@@ -80,8 +80,8 @@ UI_SupplyItem_Info& BuildSupplyInfo(eng::SceneObject& parent) {
   auto& info = o.AddComponent<UI_SupplyItem_Info>();
   info.textName = &Label(o, "textName", "", {600, 70}, {0, 500});
   info.slot = &BuildSlotSupplyItem(o, "slot", {0, 320});
-  OptionPlace(o, "option_Equip", {0, 150});
-  OptionPlace(o, "option_Obtain", {0, 80});
+  info.option_Equip = &OptionLine(o, "option_Equip", {0, 150});
+  info.option_Obtain = &OptionLine(o, "option_Obtain", {0, 80});
   info.btn_Before = &MakeButton(o, "btn_Before", "<", {100, 100}, {-400, 320});
   info.btn_Next = &MakeButton(o, "btn_Next", ">", {100, 100}, {400, 320});
   info.btn_Equip = &MakeButton(o, "btn_Equip", "", {280, 110}, {-300, -150});
@@ -106,8 +106,8 @@ UI_SupplyItem_Equiped& BuildSupplyEquiped(eng::SceneObject& parent) {
     strip.btnUnEquips.emplace_back(&MakeButton(o, "btnUnEquip_" + std::to_string(i), "해제", {160, 50}, {at.x, -70}));
     strip.btnLocks.emplace_back(&MakeButton(o, "btnLock_" + std::to_string(i), "잠김", kCellSize, at));
   }
-  OptionPlace(o, "option_Equip", {0, -130});
-  OptionPlace(o, "option_Obtain", {0, -180});
+  strip.option_Equip = &OptionLine(o, "option_Equip", {0, -130});
+  strip.option_Obtain = &OptionLine(o, "option_Obtain", {0, -180});
   return strip;
 }
 

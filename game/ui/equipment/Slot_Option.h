@@ -16,12 +16,13 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/data/items/StatValue.h"
+#include "game/ui/equipment/IOptionLine.h"
 
 namespace game {
 
 class EquipItem;
 
-class Slot_Option : public eng::Component {
+class Slot_Option : public eng::Component, public IOptionLine {
   ENG_COMPONENT(Slot_Option)
 
  public:
@@ -39,7 +40,7 @@ class Slot_Option : public eng::Component {
                int32_t grade);
   // The none value hides the whole line and changes nothing else; any other shows the line with the
   // stat's icon, name and value text.
-  void SetSlot(const StatValue& option, int32_t grade);
+  void SetSlot(const StatValue& option, int32_t grade) override;
   // Up shows the up mark and hides the down mark; down the other way round.
   void ShowDif(bool up);
   void CloseDif();

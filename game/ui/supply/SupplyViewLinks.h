@@ -7,18 +7,12 @@
 
 #include "engine/scene/Component.h"
 #include "game/data/items/StatValue.h"
+#include "game/ui/equipment/IOptionLine.h"
 
 namespace game {
 
 class SupplyItem;
 class SupplyItemManager;
-
-// One stat line: the option's name and value text in the grade's colours; the none value hides it.
-class IOptionLine {
- public:
-  virtual ~IOptionLine() = default;
-  virtual void SetSlot(const StatValue& option, int32_t grade) = 0;
-};
 
 class ISupplyCombinePanel {
  public:

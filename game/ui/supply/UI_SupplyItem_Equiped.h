@@ -26,7 +26,7 @@ class UI_SupplyItem_Equiped : public eng::Component {
   std::vector<eng::Ref<Slot_SupplyItem>> slots;
   std::vector<eng::Ref<eng::Button>> btnUnEquips;
   std::vector<eng::Ref<eng::Button>> btnLocks;
-  // IOptionLine views.
+  // Option lines (IOptionLine).
   eng::Ref<eng::Component> option_Equip;
   eng::Ref<eng::Component> option_Obtain;
   // The kind on screen.

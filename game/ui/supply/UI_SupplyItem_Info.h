@@ -21,7 +21,7 @@ class UI_SupplyItem_Info : public eng::Component {
 
   eng::Ref<eng::TextBase> textName;
   eng::Ref<Slot_SupplyItem> slot;
-  // IOptionLine views.
+  // Option lines (IOptionLine).
   eng::Ref<eng::Component> option_Equip;
   eng::Ref<eng::Component> option_Obtain;
   eng::Ref<eng::Button> btn_Before;

@@ -19,7 +19,7 @@ class UI_SupplyLevelUp : public eng::Component {
 
   eng::Ref<Slot_SupplyItem> slot_Item;
   eng::Ref<Slot_SupplyItem> slot_ItemNext;
-  // IOptionLine views.
+  // Option lines (IOptionLine).
   eng::Ref<eng::Component> option_Equip;
   eng::Ref<eng::Component> option_Obtain;
   eng::Ref<eng::Component> option_EquipNext;

@@ -9,9 +9,11 @@
 #include "engine/testing/TestWorld.h"
 #include "engine/testing/UiDriver.h"
 #include "game/content/EquipmentContent.h"
+#include "game/content/SupplyViewsContent.h"
 #include "game/content/UiBuild.h"
 #include "game/data/format/NumberFormat.h"
 #include "game/managers/AtlasRegistry.h"
+#include "game/ui/supply/SupplyViewLinks.h"
 #include "tests/game/ui/equipment/EquipTestItems.h"
 
 namespace game {
@@ -395,6 +397,23 @@ TEST_F(EquipViewsTest, AStatWithoutADefinitionKeepsItsRowHidden) {
   for (size_t i = 3; i < panel.slots.size(); ++i) EXPECT_FALSE(panel.slots[i]->gameObject().activeSelf()) << i;
   // Without a player the values read 0.
   EXPECT_EQ(Info(*panel.slots[0]), "0%");
+}
+
+// The supply views' effect places are option lines: an effect set through the views' link shows
+// its value, and the none value hides the line.
+TEST_F(EquipViewsTest, TheSupplyViewsEffectLinesAreOptionLines) {
+  const content::SupplyViews views = content::BuildSupplyViews(canvas);
+  const eng::Ref<eng::Component> places[] = {views.info->option_Equip, views.info->option_Obtain,
+                                             views.equiped->option_Equip, views.equiped->option_Obtain};
+  for (const eng::Ref<eng::Component>& place : places) {
+    auto* line = dynamic_cast<Slot_Option*>(place.Get());
+    ASSERT_NE(line, nullptr);
+    SupplyViewLinks::SetOption(place, StatValue(1, 1234), 0);
+    EXPECT_EQ(Info(*line), "1,234");
+    EXPECT_TRUE(line->gameObject().activeSelf());
+    SupplyViewLinks::SetOption(place, StatValue::None(), 0);
+    EXPECT_FALSE(line->gameObject().activeSelf());
+  }
 }
 
 }  // namespace
