@@ -7,6 +7,7 @@
 #include "game/content/Content.h"
 #include "game/tutorial/UI_Tutorial.h"
 #include "game/content/UiBuild.h"
+#include "game/content/UnitContent.h"
 #include "game/data/core/ItemCodes.h"
 #include "game/ui/UI_Controller.h"
 #include "game/ui/UI_LoginController.h"
@@ -82,6 +83,7 @@ UI_Town& BuildTown(eng::SceneObject& canvas, UI_Manager& manager) {
                            "attendanceNew", "pass"}) {
     eng::SceneObject& panel = Panel(sub, std::string("Panel_") + name);
     panel.AddComponent<UI_Animation_Slide>().animationTargets = {&eng::RectTransform::Of(panel)};
+    if (std::string(name) == "unit") manager.UI_Unit = &BuildUnitScreen(panel);
     panel.SetActive(false);
     town.panelMenus.push_back(&panel);
   }
