@@ -8,6 +8,7 @@
 #include "game/tutorial/UI_Tutorial.h"
 #include "game/content/UiBuild.h"
 #include "game/content/UnitContent.h"
+#include "game/content/UpgradeContent.h"
 #include "game/data/core/ItemCodes.h"
 #include "game/ui/UI_Controller.h"
 #include "game/ui/UI_LoginController.h"
@@ -84,9 +85,12 @@ UI_Town& BuildTown(eng::SceneObject& canvas, UI_Manager& manager) {
     eng::SceneObject& panel = Panel(sub, std::string("Panel_") + name);
     panel.AddComponent<UI_Animation_Slide>().animationTargets = {&eng::RectTransform::Of(panel)};
     if (std::string(name) == "unit") manager.UI_Unit = &BuildUnitScreen(panel);
+    if (std::string(name) == "upgrade") manager.UI_Upgrade = &BuildUpgradeScreen(panel);
+    if (std::string(name) == "reborn") manager.UI_Reborn_Upgrade = &BuildRebornUpgradeScreen(panel);
     panel.SetActive(false);
     town.panelMenus.push_back(&panel);
   }
+  BuildSettlementScreens(o, sub, manager);
   sub.SetActive(false);
   town.panelSub = &sub;
   eng::SceneObject& all = Box(o, "Panel_MenuAll", {900, 600}, {0, -400});
@@ -175,6 +179,7 @@ UI_Controller& BuildController(eng::SceneObject& canvas) {
   hud.btn_GoHome->gameObject().SetActive(false);
   hud.UI_SkillController = &BuildSkillBar(o);
   hud.UI_Tutorial = &BuildQuestPanel(o);
+  BuildRunGauges(o, hud);
   return hud;
 }
 
