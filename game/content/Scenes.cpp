@@ -1,6 +1,7 @@
 // The scenes: the first scene with the scene manager, the set-up scene whose managers survive every
 // later load, the login scene and the normal mine's scene (also under the name 'Town').
 #include "game/content/Content.h"
+#include "game/content/UpgradeContent.h"
 #include "game/combat/Skills.h"
 #include "game/content/PresentationContent.h"
 #include "game/combat/JHit.h"
@@ -53,7 +54,9 @@ void BuildSetup(eng::World& w, eng::Scene&) {
     holder.SetActive(true);
   }
   auto& atlases = w.CreateObject("AtlasRegister").AddComponent<AtlasRegister>();
-  atlases.Atlas_UI_Controller = eng::SpriteAtlas::Register(w, "Atlas/UI_Controller");
+  auto ui_atlas = eng::SpriteAtlas::Register(w, "Atlas/UI_Controller");
+  AddUpgradeSprites(*ui_atlas);
+  atlases.Atlas_UI_Controller = ui_atlas;
   atlases.Atlas_OreCube = eng::SpriteAtlas::Register(w, "Atlas/OreCube");
   atlases.Atlas_Skill = eng::SpriteAtlas::Register(w, "Atlas/Skill");
   atlases.Atlas_EquipItem = eng::SpriteAtlas::Register(w, "Atlas/EquipItem");

@@ -161,6 +161,12 @@ UI_RebornController& BuildRebornPanel(eng::SceneObject& parent) {
 
 }  // namespace
 
+void AddUpgradeSprites(eng::SpriteAtlas& atlas) {
+  for (const char* name :
+       {"common_btn_color_purple_large", "common_btn_color_yellow_large", "common_btn_color_pink_large"})
+    atlas.Add(name, {260, 120});
+}
+
 Panel_CharacterUpgrade& BuildCharacterUpgradePanel(eng::SceneObject& parent) {
   eng::SceneObject& o = Box(parent, "Panel_CharacterUpgrade", {800, 700});
   o.AddComponent<eng::Image>().SetColor({0, 0, 0, 0.85f});

@@ -3,6 +3,7 @@
 // screen (with the reborn panel and its confirmation) on the town's "upgrade" and "reborn" panels,
 // the end-of-run settlement store and the floor list in the town's sub area with their menu buttons,
 // the character level panel, and on the in-run screen the depth record gauge and the stat buttons.
+#include "engine/render/SpriteSet.h"
 #include "engine/scene/SceneObject.h"
 #include "game/progression/Btn_StatUp.h"
 #include "game/progression/Panel_CharacterUpgrade.h"
@@ -20,6 +21,9 @@ class UI_Manager;
 namespace game::content {
 
 inline constexpr int kStatButtonCount = 3;
+
+// The level-up button pictures of the upgrade rows, into the UI atlas (atlas 0).
+void AddUpgradeSprites(eng::SpriteAtlas& atlas);
 
 // Hidden until opened.
 Panel_CharacterUpgrade& BuildCharacterUpgradePanel(eng::SceneObject& parent);

@@ -3,6 +3,7 @@
 #include "game/combat/PlayerController.h"
 #include "game/core/JAds.h"
 #include "game/data/core/ServerEventCodes.h"
+#include "game/data/items/MoveAmountController.h"
 #include "game/data/mine/RecordManager.h"
 #include "game/data/play/PlayerLinks.h"
 #include "game/managers/GameManager.h"
@@ -24,6 +25,16 @@ MoveAmountController* RebornLinks::Depth() { return PlayerLinks::Depth(); }
 RecordManager* RebornLinks::Record() {
   PlayerController* player = Player();
   return player ? player->Record.get() : nullptr;
+}
+
+const FloorRecord* RebornLinks::CurrentFloorRecord() {
+  const RecordManager* record = Record();
+  const MoveAmountController* depth = Depth();
+  if (!record) return nullptr;
+  const int32_t floor = depth ? depth->GetFloor() : 1;
+  for (const auto& entry : record->records)
+    if (entry && entry->floor == floor) return entry.get();
+  return nullptr;
 }
 
 UI_RebornController* RebornLinks::RebornPanel() {

@@ -7,6 +7,7 @@
 
 namespace game {
 
+class FloorRecord;
 class MoveAmountController;
 class PlayerController;
 class RecordManager;
@@ -18,6 +19,8 @@ struct RebornLinks {
   static PlayerController* Player();
   static MoveAmountController* Depth();
   static RecordManager* Record();
+  // The current floor's record when it has one; never makes one.
+  static const FloorRecord* CurrentFloorRecord();
   static UI_RebornController* RebornPanel();
   static UI_RebornCheck* RebornCheck();
   static UI_Rewards_End* RewardsEnd();

@@ -50,12 +50,10 @@ void UI_RebornController::UpdateUI_BeforeLog() {
   std::string text =
       "광산을 처음으로 돌아갑니다\n\n광산 깊이에 따라 특별 재화를 획득합니다\n"
       "\n10,000m 도달 시 자동 정산되며\n추가 보상이 지급됩니다";
-  if (RecordManager* record = RebornLinks::Record()) {
-    const auto floor_record = record->GetRecord(0);
-    if (floor_record && !floor_record->IsEmpty())
-      text += "\n\n직전 정산기록\n거리 : " + NumberFormat::FormatComma(floor_record->depth) +
-              "m 시간 : " + TextUtil::ClockText(floor_record->time);
-  }
+  const FloorRecord* floor_record = RebornLinks::CurrentFloorRecord();
+  if (floor_record && !floor_record->IsEmpty())
+    text += "\n\n직전 정산기록\n거리 : " + NumberFormat::FormatComma(floor_record->depth) +
+            "m 시간 : " + TextUtil::ClockText(floor_record->time);
   textInfo->SetText(text);
 }
 

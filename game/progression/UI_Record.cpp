@@ -88,8 +88,7 @@ void UI_Record::ShowPreviousRecord() {
     return;
   }
   gameObject().SetActive(true);
-  RecordManager* record = RebornLinks::Record();
-  const auto floor_record = record ? record->GetRecord(0) : nullptr;
+  const FloorRecord* floor_record = RebornLinks::CurrentFloorRecord();
   const bool shown = floor_record && !floor_record->IsEmpty();
   if (slider_record_before) slider_record_before->gameObject().SetActive(shown);
   if (record_handle_before) record_handle_before->SetActive(shown);

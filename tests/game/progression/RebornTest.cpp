@@ -38,7 +38,9 @@ struct RebornTest : UpgradeFixture {
     world.Step();
     ASSERT_TRUE(ui.Click(std::string(kScreen) + "btn_OpenReborn"));
     world.Step();
-    if (stays_open) ASSERT_TRUE(Panel().gameObject().activeInHierarchy());
+    if (stays_open) {
+      ASSERT_TRUE(Panel().gameObject().activeInHierarchy());
+    }
   }
   int RebornSounds() const {
     const auto& clips = JSoundManager::Instance()->clips;

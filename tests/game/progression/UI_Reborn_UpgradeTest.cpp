@@ -70,8 +70,12 @@ TEST_F(RebornUpgradeTest, ValuesAndPrices) {
     SCOPED_TRACE(c.level);
     Soul(c.row).SetLevel(c.level);
     Screen().SetLevelUpMode(c.mode);
-    if (c.value) EXPECT_EQ(Row(c.row).Text_Value->text(), c.value);
-    if (c.price > 0) EXPECT_EQ(Row(c.row).textCostUP->text(), NumberFormat::FormatShort(c.price));
+    if (c.value) {
+      EXPECT_EQ(Row(c.row).Text_Value->text(), c.value);
+    }
+    if (c.price > 0) {
+      EXPECT_EQ(Row(c.row).textCostUP->text(), NumberFormat::FormatShort(c.price));
+    }
   }
   Give(ItemCodes::Soul, 7068);
   Screen().RefreshAllSlots();
@@ -101,11 +105,12 @@ TEST_F(RebornUpgradeTest, TheGemSideKeepsItsOwnMode) {
   ASSERT_TRUE(Screen().ui_resource->item);
   EXPECT_EQ(Screen().ui_resource->item->itemCode, ItemCodes::Gem);
   EXPECT_EQ(Screen().text_LevelUpMode->text(), "레벨업 +1");
-  if (const auto& sprite = Row(0).imageBtn->sprite()) EXPECT_EQ(sprite->name, "common_btn_color_pink_large");
+  ASSERT_TRUE(Row(0).imageBtn->sprite());
+  EXPECT_EQ(Row(0).imageBtn->sprite()->name, "common_btn_color_pink_large");
   Screen().toggle_Soul->SetIsOn(true);
   EXPECT_EQ(Screen().text_LevelUpMode->text(), "레벨업 +10");
-  if (const auto& sprite = Row(0).imageBtn->sprite())
-    EXPECT_EQ(sprite->name, "common_btn_color_purple_large");
+  ASSERT_TRUE(Row(0).imageBtn->sprite());
+  EXPECT_EQ(Row(0).imageBtn->sprite()->name, "common_btn_color_purple_large");
 }
 
 TEST_F(RebornUpgradeTest, ThePreviewFollowsTheDepth) {

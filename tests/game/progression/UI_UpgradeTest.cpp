@@ -43,6 +43,8 @@ TEST_F(UnitUpgradeTest, AFreshGameShowsTheCoinSideAtPlusOne) {
   EXPECT_EQ(Screen().text_LevelUpMode->text(), "레벨업 +1");
   ASSERT_TRUE(Row().gameObject().activeSelf());
   EXPECT_EQ(Row().Text_Level->text(), "Lv.0");
+  ASSERT_TRUE(Row().imageBtn->sprite());
+  EXPECT_EQ(Row().imageBtn->sprite()->name, "common_btn_color_yellow_large");
   EXPECT_EQ(Row().textCostUP->text(), NumberFormat::FormatShort(1000.0));
   EXPECT_EQ(Row().textUpLevel->text(), "레벨업 +1");
   EXPECT_FLOAT_EQ(Row().slider->value(), 0);

@@ -29,6 +29,7 @@
 #include "game/data/mine/RecordManager.h"
 #include "game/data/units/Character.h"
 #include "game/data/units/CharacterManager.h"
+#include "game/managers/AtlasRegistry.h"
 #include "game/managers/GameManager.h"
 #include "game/managers/SaveManager.h"
 #include "game/ui/UI_Manager.h"
@@ -48,6 +49,9 @@ struct UpgradeFixture : testing::Test {
 
   void SetUp() override {
     content::RegisterContent(world.world());
+    auto atlas = eng::SpriteAtlas::Register(world.world(), "Atlas/UI_Controller");
+    content::AddUpgradeSprites(*atlas);
+    AtlasRegistry::Instance().RegisterAtlas(AtlasRegistry::AtlasCode_UI_Controller, atlas);
     JCore_UI::Instance();
     ads = JAds::Instance();
     BuildSettings::Get().cloudSave = false;
