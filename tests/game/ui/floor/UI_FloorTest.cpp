@@ -67,6 +67,22 @@ TEST_F(FloorListTest, ALockedFloorCannotBePicked) {
   EXPECT_EQ(Notice(), "현재 진행 중인 층입니다");
 }
 
+TEST_F(FloorListTest, MovingToALockedFloorIsIgnored) {
+  SetRun(1, 500);
+  Open();
+  Floors().selectedFloor = 3;  // as a damaged save or a stale pick could leave it
+  Floors().OnClickMove();
+  EXPECT_FALSE(Confirm().gameObject().activeInHierarchy());
+  EXPECT_EQ(Notice(), "");
+  const double soul = Held(ItemCodes::Soul);
+  Floors().MoveFloor();
+  EXPECT_TRUE(Floors().gameObject().activeSelf());
+  EXPECT_EQ(Depth().GetFloor(), 1);
+  EXPECT_EQ(Depth().GetMetres(), 500);
+  EXPECT_DOUBLE_EQ(Held(ItemCodes::Soul), soul);
+  EXPECT_TRUE(Reports().empty());
+}
+
 TEST_F(FloorListTest, TheCurrentFloorGivesTheNoticeAndNoConfirm) {
   Open();
   ASSERT_TRUE(ui.Click("UI_Manager/UI_Town/PanelSub/UI_Floor/btnMove"));
