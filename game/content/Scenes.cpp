@@ -55,7 +55,6 @@ void BuildSetup(eng::World& w, eng::Scene&) {
   }
   auto& atlases = w.CreateObject("AtlasRegister").AddComponent<AtlasRegister>();
   auto ui_atlas = eng::SpriteAtlas::Register(w, "Atlas/UI_Controller");
-  AddUpgradeSprites(*ui_atlas);
   atlases.Atlas_UI_Controller = ui_atlas;
   atlases.Atlas_OreCube = eng::SpriteAtlas::Register(w, "Atlas/OreCube");
   atlases.Atlas_Skill = eng::SpriteAtlas::Register(w, "Atlas/Skill");
@@ -76,6 +75,7 @@ void BuildSetup(eng::World& w, eng::Scene&) {
     }
     holder.SetActive(true);
   }
+  AddUpgradeSprites(*ui_atlas);
   // Rewarded advertisements: the first one loads on the first frame.
   w.CreateObject("JAds").AddComponent<JAds>();
   // Store purchases: the products are registered with the store on the first frame.

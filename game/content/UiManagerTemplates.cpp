@@ -8,7 +8,6 @@
 #include "game/tutorial/UI_Tutorial.h"
 #include "game/content/UiBuild.h"
 #include "game/content/UnitContent.h"
-#include "game/content/UpgradeContent.h"
 #include "game/data/core/ItemCodes.h"
 #include "game/ui/UI_Controller.h"
 #include "game/ui/UI_LoginController.h"
@@ -21,6 +20,7 @@
 #include "game/ui/town/UI_Town.h"
 #include "game/ui/widgets/JUI_Resource.h"
 #include "game/ui/widgets/UI_Resource.h"
+#include "game/content/UpgradeContent.h"
 
 namespace game::content {
 
