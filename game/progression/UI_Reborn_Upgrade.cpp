@@ -77,6 +77,16 @@ void UI_Reborn_Upgrade::Awake() {
     if (slot) slot->levelUpMode = [this] { return CurrentLevelUpMode(); };
   if (btnChangeLevelUpMode)
     btnChangeLevelUpMode->onClick.AddListener(eng::Bind<&UI_Reborn_Upgrade::OnClickChangeLevelUpMode>(this));
+  // Already read when the manager initialised it: read again, now with the rows and listeners.
+  if (initialised_)
+    LoadData();
+  else
+    Init();
+}
+
+void UI_Reborn_Upgrade::Init() {
+  if (initialised_) return;
+  initialised_ = true;
   SaveManager::Instance().registry.Register(this);
   LoadData();
 }
@@ -221,6 +231,8 @@ void UI_Reborn_Upgrade::LoadData() {
 }
 
 void UI_Reborn_Upgrade::ApplyToggle() {
+  // The rows and the listeners wait for the screen to be created.
+  if (!IsAwake()) return;
   const bool soul_side = IsSoulMode();
   ShowGemObject(soul_side);
   ApplyCurrency(soul_side);

@@ -13,13 +13,14 @@
 #include "engine/ui/Toggle.h"
 #include "game/data/items/ItemChange.h"
 #include "game/data/save/ISaveFile.h"
+#include "game/ui/UiScreenLinks.h"
 #include "game/progression/Slot_Reborn_Upgrade.h"
 #include "game/progression/UI_RebornController.h"
 #include "game/ui/widgets/JUI_Resource.h"
 
 namespace game {
 
-class UI_Reborn_Upgrade : public eng::Component, public ISaveFile {
+class UI_Reborn_Upgrade : public eng::Component, public ISaveFile, public IUiInit {
   ENG_COMPONENT(UI_Reborn_Upgrade)
 
  public:
@@ -59,6 +60,10 @@ class UI_Reborn_Upgrade : public eng::Component, public ISaveFile {
   void LoadData() override;
   std::string ToString() const override { return "UI_Reborn_Upgrade"; }
 
+  // Registers the saved side and modes and reads them, once: the UI manager runs it at its start,
+  // since the screen waits hidden (not yet created) until it is first shown, after the load.
+  void Init() override;
+
   void Awake() override;
   void Start() override;
   void OnEnable() override;
@@ -67,6 +72,7 @@ class UI_Reborn_Upgrade : public eng::Component, public ISaveFile {
   void VisitRefs(eng::RefVisitor& v) override;
 
  private:
+  bool initialised_ = false;
   void ApplyToggle();
   void FollowDepth();
   void Unfollow();

@@ -86,6 +86,16 @@ void UI_Upgrade::Awake() {
   }
   if (btnChangeLevelUpMode)
     btnChangeLevelUpMode->onClick.AddListener(eng::Bind<&UI_Upgrade::OnClickChangeLevelUpMode>(this));
+  // Already read when the manager initialised it: read again, now with the rows and listeners.
+  if (initialised_)
+    LoadData();
+  else
+    Init();
+}
+
+void UI_Upgrade::Init() {
+  if (initialised_) return;
+  initialised_ = true;
   SaveManager::Instance().registry.Register(this);
   LoadData();
 }
@@ -248,6 +258,8 @@ void UI_Upgrade::LoadData() {
 }
 
 void UI_Upgrade::ApplyToggle() {
+  // The rows and the listeners wait for the screen to be created.
+  if (!IsAwake()) return;
   ShowCoinObject(IsSoulMode());
   ApplyCurrency(IsSoulMode());
 }

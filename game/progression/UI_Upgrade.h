@@ -15,6 +15,7 @@
 #include "engine/ui/Toggle.h"
 #include "game/data/items/ItemChange.h"
 #include "game/data/save/ISaveFile.h"
+#include "game/ui/UiScreenLinks.h"
 #include "game/progression/Slot_Unit_Upgrade.h"
 
 namespace game {
@@ -22,7 +23,7 @@ namespace game {
 class CharacterManager;
 class Panel_CharacterOption;
 
-class UI_Upgrade : public eng::Component, public ISaveFile {
+class UI_Upgrade : public eng::Component, public ISaveFile, public IUiInit {
   ENG_COMPONENT(UI_Upgrade)
 
  public:
@@ -67,6 +68,10 @@ class UI_Upgrade : public eng::Component, public ISaveFile {
   void LoadData() override;
   std::string ToString() const override { return "UI_Upgrade"; }
 
+  // Registers the saved side and modes and reads them, once: the UI manager runs it at its start,
+  // since the screen waits hidden (not yet created) until it is first shown, after the load.
+  void Init() override;
+
   void Awake() override;
   void Start() override;
   void OnEnable() override;
@@ -75,6 +80,7 @@ class UI_Upgrade : public eng::Component, public ISaveFile {
   void VisitRefs(eng::RefVisitor& v) override;
 
  private:
+  bool initialised_ = false;
   // Rows bound to the squad's characters once there is a squad (the canvas comes before it).
   void BindCharacters();
   void UnbindCharacters();

@@ -32,6 +32,7 @@ struct RebornUpgradeTest : UpgradeFixture {
 };
 
 TEST_F(RebornUpgradeTest, AFreshGameOpensOnTheLockedSoulSide) {
+  EXPECT_EQ(world.log().Count("세이브 데이터 적용 후 등록된"), 0) << "registered before the load";
   EXPECT_TRUE(Screen().IsSoulMode());
   EXPECT_FALSE(Screen().object_Gem->activeSelf());
   EXPECT_EQ(Screen().text_LevelUpMode->text(), "레벨업 +1");

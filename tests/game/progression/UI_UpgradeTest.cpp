@@ -38,6 +38,7 @@ struct UnitUpgradeTest : UpgradeFixture {
 };
 
 TEST_F(UnitUpgradeTest, AFreshGameShowsTheCoinSideAtPlusOne) {
+  EXPECT_EQ(world.log().Count("세이브 데이터 적용 후 등록된"), 0) << "registered before the load";
   EXPECT_FALSE(Screen().IsSoulMode());
   EXPECT_TRUE(Screen().object_Coin->activeSelf());
   EXPECT_EQ(Screen().text_LevelUpMode->text(), "레벨업 +1");
