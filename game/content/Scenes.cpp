@@ -4,6 +4,7 @@
 #include "game/content/UpgradeContent.h"
 #include "game/combat/Skills.h"
 #include "game/content/PresentationContent.h"
+#include "game/content/ShellContent.h"
 #include "game/combat/JHit.h"
 #include "game/core/JAds.h"
 #include "game/core/JCoroutineManager.h"
@@ -20,8 +21,11 @@
 #include "engine/render/Material.h"
 #include "engine/render/SpriteSet.h"
 #include "game/network/JServer.h"
+#include "game/network/InitGameServices.h"
 #include "game/network/SceneLoginController.h"
 #include "game/ui/JInputManager.h"
+#include "game/ui/UI_Manager.h"
+#include "game/ui/settings/UI_Sleep.h"
 
 namespace game::content {
 
@@ -48,6 +52,8 @@ void BuildSetup(eng::World& w, eng::Scene&) {
     // The mine's tiles, taken by the mine controller at the game's start.
     if (eng::SceneObject* tile = w.LoadTemplate(std::string(kMineFolder) + kMapTilePoolName))
       loader.objects.push_back(tile);
+    if (eng::SceneObject* pop = w.LoadTemplate(std::string(kMineFolder) + kItemPopName))
+      loader.objects.push_back(pop);
     if (JEffect* dust =
             w.LoadTemplate<JEffect>(std::string(kMineFolder) + std::string(ResourceNames::JEffect_CrashRock)))
       loader.effects.push_back(dust);
@@ -63,6 +69,10 @@ void BuildSetup(eng::World& w, eng::Scene&) {
   atlases.Atlas_Pet = eng::SpriteAtlas::Register(w, "Atlas/Pet");
   atlases.Atlas_Buff = eng::SpriteAtlas::Register(w, "Atlas/Buff");
   atlases.Atlas_Character = eng::SpriteAtlas::Register(w, "Atlas/Character");
+  // The resource icons the item table and the payment buttons name.
+  for (const char* icon : {"Coin", "Gem", "Dia", "Soul", "ReinforceStone", "Timer", "Bolt", "WeaponBox", "icon_energy",
+                           "icon_ads", "icon_iap"})
+    ui_atlas->Add(icon, {96, 96});
   w.CreateObject("RegistItem").AddComponent<RegistItem>();
   {
     eng::SceneObject& holder = w.CreateObject("MaterialManager");
@@ -83,7 +93,12 @@ void BuildSetup(eng::World& w, eng::Scene&) {
   // The core UI placed in the scene: found by its name, so no second copy is made.
   if (eng::SceneObject* proto = w.LoadTemplate("Corvane/JCore_UI")) w.Instantiate(*proto).SetName("JCore_UI");
   // The main canvas beside it, reached through its manager by every later scene.
-  if (eng::SceneObject* proto = w.LoadTemplate(kUiManagerTemplate)) w.Instantiate(*proto).SetName("UI_Manager");
+  if (eng::SceneObject* proto = w.LoadTemplate(kUiManagerTemplate)) {
+    eng::SceneObject& canvas = w.Instantiate(*proto);
+    canvas.SetName("UI_Manager");
+    // The fast-forward run has no touches, so its screen never falls asleep by itself.
+    if (auto* manager = canvas.GetComponent<UI_Manager>()) manager->UI_Sleep = &BuildSleepScreens(w, false);
+  }
   // The clip registration and the spending sounds; it makes the sound manager and lives as long.
   if (eng::SceneObject* proto = w.LoadTemplate("Corvane/RegistSound")) {
     eng::SceneObject& sounds = w.Instantiate(*proto);
@@ -101,6 +116,7 @@ void BuildSetup(eng::World& w, eng::Scene&) {
 
 void BuildLogin(eng::World& w, eng::Scene&) {
   w.CreateObject("SceneLoginController").AddComponent<SceneLoginController>();
+  w.CreateObject("InitGameServices").AddComponent<InitGameServices>();
   PlaceLootBoxPreview(w);
 }
 
@@ -123,6 +139,7 @@ void RegisterContent(eng::World& world) {
   RegisterSoundContent(world);
   RegisterNoticeTemplates(world);
   RegisterUiManagerTemplate(world);
+  RegisterShellTemplates(world);
   RegisterScenes(world);
 }
 

@@ -6,7 +6,10 @@
 #include "engine/ui/Layout.h"
 #include "engine/ui/Slider.h"
 #include "game/content/UiBuild.h"
+#include "game/content/WidgetContent.h"
 #include "game/data/units/UnitManager.h"
+#include "game/ui/units/Panel_SelectSlot.h"
+#include "game/ui/units/Panel_Unit_Equiped.h"
 
 namespace game::content {
 
@@ -156,7 +159,7 @@ UI_UnitInfo& BuildUnitInfo(eng::SceneObject& parent) {
 }
 
 Panel_Unit_List& BuildUnitList(eng::SceneObject& parent, UI_UnitInfo& info) {
-  eng::SceneObject& o = Box(parent, "Panel_Unit_List", {1000, 1000}, {0, -300});
+  eng::SceneObject& o = Box(parent, "Panel_Unit_List", {1000, 1000}, {0, -420});
   auto& list = o.AddComponent<Panel_Unit_List>();
   eng::SceneObject& content = Box(o, "Content", {1000, 3400});
   list.contentSizeFitter = &content.AddComponent<eng::ContentSizeFitter>();
@@ -196,14 +199,19 @@ UI_Unit& BuildUnitScreen(eng::SceneObject& parent) {
   auto& screen = o.AddComponent<UI_Unit>();
   UI_UnitInfo& info = BuildUnitInfo(o);
   screen.Panel_Unit_List = &BuildUnitList(o, info);
-  info.gameObject().transform().SetAsLastSibling();  // drawn over the list
-  screen.btnAutoEquip = &MakeButton(o, "btnAutoEquip", "자동 장착", {260, 100}, {-350, 220});
-  screen.btnCombineAll = &MakeButton(o, "btnCombineAll", "일괄 승급", {260, 100}, {-70, 220});
-  screen.btnWeaponEnhance = &MakeButton(o, "btnWeaponEnhance", "무기 강화", {260, 100}, {350, 220});
-  eng::SceneObject& tuto = Box(o, "Panel_TutoSwitch", {600, 300}, {0, 500});
+  Panel_Unit_Equiped& cells = BuildEquipedUnits(o, {0, 560});
+  screen.Panel_Unit_Equiped = &cells;
+  cells.UI_CharacterInfo = &info;
+  screen.btnAutoEquip = &MakeButton(o, "btnAutoEquip", "자동 장착", {260, 100}, {-350, 120});
+  screen.btnCombineAll = &MakeButton(o, "btnCombineAll", "일괄 승급", {260, 100}, {-70, 120});
+  screen.btnWeaponEnhance = &MakeButton(o, "btnWeaponEnhance", "무기 강화", {260, 100}, {350, 120});
+  eng::SceneObject& tuto = Box(o, "Panel_TutoSwitch", {600, 300}, {0, 560});
   tuto.SetActive(false);
   screen.Panel_TutoSwitch = &tuto;
-  BuildCharacterOptionPanel(o);
+  cells.Panel_CharacterOption = &BuildCharacterOptionPanel(o);
+  // Drawn over the rest: the info panel, then the slot chooser it hands over to.
+  info.gameObject().transform().SetAsLastSibling();
+  info.Panel_SelectSlot = &BuildSelectSlot(o, cells);
   return screen;
 }
 

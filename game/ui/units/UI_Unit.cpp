@@ -7,6 +7,7 @@
 #include "game/data/units/Character.h"
 #include "game/data/units/CharacterManager.h"
 #include "game/data/units/UnitManager.h"
+#include "game/ui/units/Panel_Unit_Equiped.h"
 #include "game/ui/units/UI_UnitCombine.h"
 #include "game/ui/units/UnitScreenLinks.h"
 

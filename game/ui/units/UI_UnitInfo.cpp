@@ -5,6 +5,7 @@
 #include "game/data/save/SoundCodes.h"
 #include "game/data/units/Character.h"
 #include "game/data/units/UnitItem.h"
+#include "game/ui/units/Panel_SelectSlot.h"
 #include "game/ui/units/UnitScreenLinks.h"
 
 namespace game {
@@ -110,7 +111,10 @@ void UI_UnitInfo::ShowPreviousUnit() {
 }
 
 void UI_UnitInfo::OnEquipButton() {
-  if (character) Unequip();
+  if (character)
+    Unequip();
+  else if (Panel_SelectSlot && unit)
+    Panel_SelectSlot->OpenPanel(unit);
   gameObject().SetActive(false);
 }
 

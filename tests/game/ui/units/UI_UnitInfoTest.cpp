@@ -6,6 +6,8 @@
 #include "engine/text/Format.h"
 #include "game/content/UnitContent.h"
 #include "game/data/format/NumberFormat.h"
+#include "game/ui/units/Panel_SelectSlot.h"
+#include "game/ui/units/Panel_Unit_Equiped.h"
 #include "game/ui/units/UnitScreenLinks.h"
 #include "tests/game/ui/units/UnitScreenFixture.h"
 
@@ -75,6 +77,9 @@ TEST_F(UnitInfoTest, ThePlayersOwnUnitCannotBeTakenOff) {
   EXPECT_FALSE(Info().btnNextUnit->gameObject().activeSelf());
   EXPECT_FALSE(Info().btnBeforeUnit->gameObject().activeSelf());
   EXPECT_FALSE(Info().UI_UnitCombine->gameObject().activeSelf());
+  // Its next and previous levels are itself or none: the panel sees none.
+  EXPECT_EQ(UI_UnitInfo::NextTier(&Units().mainUnit()), nullptr);
+  EXPECT_EQ(UI_UnitInfo::PreviousTier(&Units().mainUnit()), nullptr);
 }
 
 TEST_F(UnitInfoTest, AnEmptyPositionOpensNothing) {
@@ -123,6 +128,35 @@ TEST_F(UnitInfoTest, EachOpeningStartsInItsCallersMode) {
   EXPECT_EQ(Info().character, nullptr);
   EXPECT_EQ(Info().textBtnEquip->text(), "용병 장착");
   EXPECT_TRUE(Info().btnNextUnit->gameObject().activeSelf());
+}
+
+}  // namespace
+}  // namespace game
+
+namespace game {
+namespace {
+
+TEST_F(UnitInfoTest, EquipHandsTheUnitToTheSlotChooser) {
+  constexpr const char* kScreen = "UI_Manager/UI_Town/PanelSub/Panel_unit/UI_Unit";
+  UnitItem& unit = Unit(2, 2, WeaponType::ShotGun);
+  unit.SetCount(2);
+  Slot(4).SetLocked(false);
+  Info().OpenPanel(&unit);
+  ASSERT_TRUE(ui.Click(std::string(kScreen) + "/UI_UnitInfo/btnEquip"));
+  world.Step();
+  Panel_SelectSlot& chooser = *Info().Panel_SelectSlot;
+  EXPECT_FALSE(Info().gameObject().activeSelf());
+  EXPECT_TRUE(chooser.gameObject().activeSelf());
+  EXPECT_EQ(chooser.unitToPlace, &unit);
+  EXPECT_TRUE(screen->Panel_Unit_Equiped->slots[4]->RaycastLock) << "the positions wait for the pick";
+  ui.Tap(ui.CenterOf(std::string(kScreen) + "/Panel_Unit_Equiped/Slot_EquipedUnit4"));
+  world.Step();
+  EXPECT_EQ(Slot(4).unit, &unit);
+  EXPECT_EQ(unit.GetCount(), 1);
+  EXPECT_EQ(EquipSounds(), 1);
+  EXPECT_FALSE(chooser.gameObject().activeSelf());
+  EXPECT_FALSE(screen->Panel_Unit_Equiped->slots[4]->RaycastLock);
+  EXPECT_EQ(screen->Panel_Unit_Equiped->slots[4]->slot->unit, &unit);
 }
 
 }  // namespace

@@ -38,6 +38,16 @@ struct UnitScreenTest : UnitScreenFixture {
 
 std::string Letter(int32_t grade) { return GradeInfo::kLetters[grade]; }
 
+TEST_F(UnitScreenTest, TheTownsUnitButtonOpensTheScreenOnTheMainCanvas) {
+  EXPECT_EQ(manager->UI_Unit.Get(), screen);
+  EXPECT_TRUE(screen->gameObject().activeInHierarchy());
+  EXPECT_TRUE(ui.IsShown(std::string(kScreen) + "/btnAutoEquip"));
+  EXPECT_TRUE(List().IsSetUp());
+  ASSERT_TRUE(ui.Click("UI_Manager/UI_Town/MenuBar/Btn_Menu_Unit/ButtonClose"));
+  world.RunFor(1);
+  EXPECT_FALSE(screen->gameObject().activeInHierarchy());
+}
+
 TEST_F(UnitScreenTest, RanksUnitsByBaseDamageThenGrade) {
   std::string order;
   for (const auto& entry : screen->BuildUnitRanking())

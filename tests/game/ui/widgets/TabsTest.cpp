@@ -77,6 +77,7 @@ TEST_F(TabsFixture, TapSelectsTheTabThenPlaysTheClick) {
   EXPECT_THAT(Interactable(), ElementsAre(true, true, false));
   EXPECT_EQ(clicks_at_event, 0) << "the listeners run before the sound";
   EXPECT_EQ(Clicks(), 1);
+  EXPECT_THAT(ui.AudioLog(), testing::Contains(testing::HasSubstr("click vol=1 scale=1")));
   EXPECT_FALSE(ui.IsInteractable(Tab(2)));
 }
 
