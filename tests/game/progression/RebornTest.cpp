@@ -52,6 +52,7 @@ struct RebornTest : UpgradeFixture {
 
 TEST_F(RebornTest, ASettlementPaysReportsRecordsAndReloadsTheMine) {
   JSceneManager& scenes = world.Spawn("JSceneManager").AddComponent<JSceneManager>();
+  ASSERT_FALSE(scenes.IsSceneNow("Mine"));
   SetRun(1, 5000);
   Record().runSeconds = 300;
   JTimeManager::Instance()->playTimeSeconds = 4567;
@@ -78,6 +79,7 @@ TEST_F(RebornTest, ASettlementPaysReportsRecordsAndReloadsTheMine) {
   EXPECT_FALSE(Check().gameObject().activeSelf());
   EXPECT_EQ(RebornSounds(), 1);
   EXPECT_TRUE(scenes.isLoading()) << "the mine scene is loaded again";
+  EXPECT_TRUE(world.RunUntil([&] { return scenes.IsSceneNow("Mine"); }, 30));
 }
 
 TEST_F(RebornTest, RewardsFollowDepthFloorAndTheGemLock) {
