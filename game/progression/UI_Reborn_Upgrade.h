@@ -13,9 +13,9 @@
 #include "engine/ui/Toggle.h"
 #include "game/data/items/ItemChange.h"
 #include "game/data/save/ISaveFile.h"
-#include "game/ui/UiScreenLinks.h"
 #include "game/progression/Slot_Reborn_Upgrade.h"
 #include "game/progression/UI_RebornController.h"
+#include "game/ui/UiScreenLinks.h"
 #include "game/ui/widgets/JUI_Resource.h"
 
 namespace game {

@@ -15,8 +15,8 @@
 #include "engine/ui/Toggle.h"
 #include "game/data/items/ItemChange.h"
 #include "game/data/save/ISaveFile.h"
-#include "game/ui/UiScreenLinks.h"
 #include "game/progression/Slot_Unit_Upgrade.h"
+#include "game/ui/UiScreenLinks.h"
 
 namespace game {
 

@@ -55,8 +55,8 @@ TEST_F(UpgradeContentTest, TheManagerHoldsTheScreensAndTheRegistryTheirSaves) {
   EXPECT_EQ(floors->slots.size(), 70u);
   // Each is registered already: the registry refuses it a second time.
   SaveFileRegistry& registry = SaveManager::Instance().registry;
-  for (ISaveFile* saved : {static_cast<ISaveFile*>(upgrade), static_cast<ISaveFile*>(reborn),
-                           static_cast<ISaveFile*>(store)}) {
+  for (ISaveFile* saved :
+       {static_cast<ISaveFile*>(upgrade), static_cast<ISaveFile*>(reborn), static_cast<ISaveFile*>(store)}) {
     SCOPED_TRACE(saved->ToString());
     const size_t owners = registry.OwnerCount();
     registry.Register(saved);
