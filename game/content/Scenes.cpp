@@ -1,6 +1,7 @@
 // The scenes: the first scene with the scene manager, the set-up scene whose managers survive every
 // later load, the login scene and the normal mine's scene (also under the name 'Town').
 #include "game/content/Content.h"
+#include "game/content/UpgradeContent.h"
 #include "game/combat/Skills.h"
 #include "game/content/PresentationContent.h"
 #include "game/content/ShellContent.h"
@@ -85,6 +86,7 @@ void BuildSetup(eng::World& w, eng::Scene&) {
     }
     holder.SetActive(true);
   }
+  AddUpgradeSprites(*ui_atlas);
   // Rewarded advertisements: the first one loads on the first frame.
   w.CreateObject("JAds").AddComponent<JAds>();
   // Store purchases: the products are registered with the store on the first frame.
