@@ -8,6 +8,8 @@
 #include "game/mine/MapTile.h"
 #include "game/mine/OreCube.h"
 #include "game/mine/modes/SceneBlockController.h"
+#include "game/ui/UI_Manager.h"
+#include "game/ui/modes/UI_Result.h"
 #include "game/ui/sound/JSoundManager.h"
 #include "tests/game/mine/modes/ModeSceneFixture.h"
 
@@ -77,6 +79,7 @@ TEST_F(SceneBlockControllerTest, ClearingEveryTileInTimePaysTimersAndRaisesTheLe
   EXPECT_TRUE(player->IsStop);
   EXPECT_EQ(Held(ItemCodes::Timer), timers + 12);
   EXPECT_EQ(blocks().level, 8);
+  EXPECT_FALSE(ui->UI_Result->IsOpen()) << "the block mode shows no result";
   ASSERT_TRUE(BackInMine());
   EXPECT_EQ(Held(ItemCodes::Timer), timers + 12) << "paid once";
 }
