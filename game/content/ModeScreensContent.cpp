@@ -113,6 +113,7 @@ UI_Result& BuildResult(eng::SceneObject& canvas) {
   eng::SceneObject& toggle = Box(frame, "togglePlayNext", {420, 80}, {0, -120});
   toggle.AddComponent<eng::Image>();
   result.togglePlayNext = &toggle.AddComponent<eng::Toggle>();
+  result.togglePlayNext->SetIsOnWithoutNotify(false);  // the player asks for the next attempt
   Label(toggle, "Text", "바로 다시 도전", {320, 70}, {40, 0}).SetRaycastTarget(false);
   result.btnGoHome = &MakeButton(frame, "btnGoHome", "마을로", {300, 120}, {-200, -420});
   result.btnAds = &MakeButton(frame, "btnAds", "광고 보고 3배", {300, 120}, {200, -420});

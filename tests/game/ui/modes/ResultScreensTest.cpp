@@ -91,6 +91,9 @@ TEST_F(ResultScreensTest, TheDoubledResultPaysAgainAndCountsUpExactly) {
   EXPECT_EQ(Amount(ItemCodes::Coin), coins_before + coins);
   EXPECT_EQ(Amount(ItemCodes::Gem), gems);
   EXPECT_FALSE(game->adsTimer->IsReady());
+  const eng::TimeSpan wait = game->adsTimer->dueTime - TimeUtil::Now();
+  EXPECT_GT(wait, eng::TimeSpan(0, 4, 58));  // five minutes from the payment, a second ago at most
+  EXPECT_LE(wait, eng::TimeSpan(0, 5, 0));
   EXPECT_LT(mine->shownCoins, coins);
   world.RunFor(3);
   EXPECT_EQ(mine->shownCoins, coins);

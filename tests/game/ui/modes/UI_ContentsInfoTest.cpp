@@ -69,7 +69,13 @@ TEST_F(UI_ContentsInfoTest, EachPanelShowsItsModesFigures) {
 
 TEST_F(UI_ContentsInfoTest, PanelsCarryTheirScenesLocksAndEnergies) {
   OpenContents();
+  // The UI manager holds the boss panel and the screens around the modes, hidden until asked for.
   ASSERT_TRUE(manager->UI_Boss);
+  ASSERT_TRUE(manager->UI_Result);
+  ASSERT_TRUE(manager->UI_Rewards_AutoHunt);
+  EXPECT_FALSE(manager->UI_Result->gameObject().activeSelf());
+  EXPECT_FALSE(manager->UI_Rewards_AutoHunt->gameObject().activeSelf());
+  EXPECT_FALSE(manager->UI_Result->togglePlayNext->isOn());
   EXPECT_EQ(manager->UI_Boss->sceneName, content::kBossScene);
   const struct {
     const char* panel;
