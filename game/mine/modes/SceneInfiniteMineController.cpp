@@ -22,7 +22,7 @@ namespace game {
 
 namespace {
 // One infinite-mine layout shared by every run.
-struct InfiniteMineLayout {
+struct SharedInfiniteMine {
   InfiniteMine mine;
 };
 
@@ -36,7 +36,7 @@ void SceneInfiniteMineController::SetupScene() {
   ShowControlBar(eng::Bind<&SceneInfiniteMineController::EndRun>(this), true, true);
   ShowWorld(World_Mine::kIndex);
   if (MineController* mine = Mine()) {
-    mine->mineDefinition = &Singleton<InfiniteMineLayout>::Instance().mine;
+    mine->mineDefinition = &Singleton<SharedInfiniteMine>::Instance().mine;
     eng::Ref<SceneInfiniteMineController> self = this;
     mine->StartMine(eng::Action([self] {
                       if (SceneInfiniteMineController* c = self.Get()) ++c->metres;

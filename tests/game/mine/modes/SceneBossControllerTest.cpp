@@ -148,6 +148,10 @@ TEST_F(SceneBossControllerTest, AWinShowsTheStageAndItsClaimAndAGoHomeDuringTheL
   InventoryManager::Instance().Insert(ItemAmount(ItemCodes::Energy, 2, false));
   const double energy = Held(ItemCodes::Energy);
   const double diamonds = Held(ItemCodes::Dia);
+  int mine_loads = 0;
+  eng::Connection loads = world->SceneLoaded().Connect([&mine_loads](eng::Scene& scene, eng::LoadSceneMode) {
+    if (scene.name == content::kMineScene) ++mine_loads;
+  });
   run.timeLeft = 12.6f;
   BreakGuards(*run.mapTile);
   Break(*run.mapTile->boss);
@@ -163,8 +167,9 @@ TEST_F(SceneBossControllerTest, AWinShowsTheStageAndItsClaimAndAGoHomeDuringTheL
   EXPECT_TRUE(result.Slot_Energy->gameObject().activeSelf());
   run.FailRun();
   ASSERT_TRUE(BackInMine());
-  world.Step(1.0 / 32);
+  world.RunFrames(20, 1.0 / 32);
   EXPECT_EQ(Held(ItemCodes::Energy), energy) << "a win refunds nothing";
+  EXPECT_EQ(mine_loads, 1) << "the mine is loaded once";
 
   // A watched advertisement claims three times the stage's diamonds; the next attempt starts.
   result.togglePlayNext->SetIsOn(true);
