@@ -10,6 +10,8 @@
 #include "game/data/format/NumberFormat.h"
 #include "game/data/mine/GoldenTempleManager.h"
 #include "game/data/mine/OrePool.h"
+#include "game/data/play/PlayerLinks.h"
+#include "game/data/stats/AbilitySet.h"
 #include "game/mine/OreCube.h"
 #include "game/mine/modes/MapTile_GoldenTemple.h"
 #include "game/mine/modes/SceneGoldenTempleController.h"
@@ -60,6 +62,20 @@ TEST_F(SceneGoldenTempleControllerTest, FillsTheTempleTileAtFloorOneAndShowsOnly
   const OrePool* pool = SceneGoldenTempleController::TemplePool();
   ASSERT_NE(pool, nullptr);
   EXPECT_EQ(pool->bag, (std::vector<int32_t>{1, 2, 3, 4}));
+}
+
+TEST_F(SceneGoldenTempleControllerTest, TheFirstFillTakesOffThePlayersEnemyHealthReduction) {
+  AbilitySet* abilities = PlayerLinks::Abilities();
+  ASSERT_NE(abilities, nullptr);
+  abilities->SetStat(StatValue(MapTile::kAbilityEnemyHealthDown, 20), 0);
+  const double reduction = PlayerLinks::GetAbilityValue(MapTile::kAbilityEnemyHealthDown, 0);
+  ASSERT_GT(reduction, 0);
+  ASSERT_LT(reduction, 1);
+  SceneGoldenTempleController& run = Enter();
+  for (auto& cube : run.mapTile->oreCubeList) {
+    EXPECT_DOUBLE_EQ(cube->HP().max(), 10 * (1 - reduction));
+    EXPECT_DOUBLE_EQ(cube->reward, 3) << "the reward is not reduced";
+  }
 }
 
 TEST_F(SceneGoldenTempleControllerTest, RegeneratesWhenTheClockPassesEachMarkAndAtZeroThenEnds) {
