@@ -5,7 +5,10 @@
 #include <algorithm>
 
 #include "engine/audio/AudioClip.h"
+#include "game/data/balance/Balance.h"
 #include "game/data/core/GameEvents.h"
+#include "game/data/items/MoveAmountController.h"
+#include "game/data/play/PlayerLinks.h"
 #include "game/data/core/ItemCodes.h"
 #include "game/data/items/MineKind.h"
 #include "game/data/mine/InfiniteMineManager.h"
@@ -70,6 +73,25 @@ TEST_F(SceneInfiniteMineControllerTest, SetsUpTheCorridorTheScreensAndTheCountdo
     if (!cube->HP().isDead()) cube->HP().Damage(cube->HP().max() + 1, false);
   EXPECT_EQ(run.metres, metres + 1);
   EXPECT_FALSE(first->gameObject().activeSelf());
+}
+
+TEST_F(SceneInfiniteMineControllerTest, CubesTakeThePlayersFloorWithTheRunsOwnMetres) {
+  MoveAmountController* depth = PlayerLinks::Depth();
+  ASSERT_NE(depth, nullptr);
+  depth->SetFloor(3);
+  depth->SetMetres(5000);
+  Enter();
+  // The front tile stands for the run's metre 0 of floor 3, not for the squad's 5,000 m.
+  MapTile* front = mine().currentTile.Get();
+  ASSERT_NE(front, nullptr);
+  ASSERT_NE(Balance::GetOreHealth(3, 0), Balance::GetOreHealth(3, 5000));
+  int filled = 0;
+  for (auto& cube : front->oreCubeList)
+    if (cube->col->enabled()) {
+      ++filled;
+      EXPECT_DOUBLE_EQ(cube->HP().max(), Balance::GetOreHealth(3, 0));
+    }
+  EXPECT_GT(filled, 0);
 }
 
 TEST_F(SceneInfiniteMineControllerTest, KillsScoreAndRaiseTheClockUpToFifteen) {
