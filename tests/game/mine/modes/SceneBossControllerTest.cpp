@@ -5,6 +5,7 @@
 
 #include <cmath>
 
+#include "engine/core/Log.h"
 #include "game/core/JCore_UI.h"
 #include "game/data/core/ItemCodes.h"
 #include "game/data/mine/BossManager.h"
@@ -123,6 +124,24 @@ TEST_F(SceneBossControllerTest, ARegenerationLeavesStandingGuardsAsTheyAre) {
   for (auto& cube : tile.oreCubeList) cube->HP().Damage(1, false);
   tile.ReGenOre(bosses().GetHp(), 0, 2);
   for (auto& cube : tile.oreCubeList) EXPECT_DOUBLE_EQ(cube->HP().value(), bosses().GetHp() - 1);
+}
+
+TEST_F(SceneBossControllerTest, MoreGuardsAskedForThanPositionsFillEveryPositionAndTheFightGoesOn) {
+  SceneBossController& run = Enter();
+  MapTile_Boss& tile = *run.mapTile;
+  const int positions = static_cast<int>(tile.oreCubeList.size());
+  const double h = bosses().GetHp();
+  eng::LogCapture log;
+  tile.GenOre(h, 0, positions + 2);
+  EXPECT_EQ(Standing(tile), positions);
+  EXPECT_DOUBLE_EQ(tile.boss->HP().max(), 30 * h);
+  EXPECT_EQ(log.Count("뽑으려는 수가 컬렉션의 크기보다 큽니다."), 1);
+  BreakGuards(tile);
+  tile.ReGenOre(h, 0, positions + 1);
+  EXPECT_EQ(Standing(tile), positions);
+  EXPECT_EQ(log.Count("뽑으려는 수가 컬렉션의 크기보다 큽니다."), 2);
+  Play(kCountdown);
+  EXPECT_FALSE(run.IsEnded());
 }
 
 TEST_F(SceneBossControllerTest, GivingUpRefundsOneEnergyOnceTheMineIsCurrent) {
