@@ -4,8 +4,8 @@
 // deals the worn weapon's attack), then taps each skill button once when it is first ready; the
 // buttons use their skills by themselves from then on. Asked to, after a game minute in the mine it
 // also plays each side mode once from the town's contents screen: it presses the mode's enter button,
-// leaves a run still going after a game minute and a half by the go-home button, and closes the result screen.
-// Taps go through the UI driver's input calls.
+// leaves a run still going after a game minute and a half by the go-home button, and closes the result
+// screen. Taps go through the UI driver's input calls.
 #include <array>
 #include <functional>
 #include <string>

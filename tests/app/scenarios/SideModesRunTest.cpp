@@ -37,10 +37,11 @@ TEST(SideModesRunTest, ANewPlayerPlaysEachSideModeOnceAndDigsOnInTheMine) {
   EXPECT_EQ(run.player().sideModesPlayed(), 4);
   EXPECT_EQ(run.SceneName(), "Mine");
   SCOPED_TRACE(testing::PrintToString(run.playerLines()));
-  EXPECT_THAT(run.playerLines(),
-              ElementsAre(StartsWith("equipment: "), StartsWith("side mode GoldenTemple: ended after 61 s | result "),
-                          StartsWith("side mode Block: ended after "), StartsWith("side mode Boss: ended after 31 s"),
-                          StartsWith("side mode InfiniteMine: went home after 90 s | result Score : ")));
+  EXPECT_THAT(
+      run.playerLines(),
+      ElementsAre(StartsWith("equipment: "), StartsWith("side mode GoldenTemple: ended after 61 s | result "),
+                  StartsWith("side mode Block: ended after "), StartsWith("side mode Boss: ended after 31 s"),
+                  StartsWith("side mode InfiniteMine: went home after 90 s | result Score : ")));
 
   const game::GameManager& manager = *game::GameManager::Find();
   // The temple's coins are its record; the block's first level, cleared by a new squad, paid its six
