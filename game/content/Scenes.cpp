@@ -4,6 +4,7 @@
 #include "game/combat/Skills.h"
 #include "game/content/PresentationContent.h"
 #include "game/content/ShellContent.h"
+#include "game/content/SupplyViewsContent.h"
 #include "game/combat/JHit.h"
 #include "game/core/JAds.h"
 #include "game/core/JCoroutineManager.h"
@@ -139,6 +140,7 @@ void RegisterContent(eng::World& world) {
   RegisterNoticeTemplates(world);
   RegisterUiManagerTemplate(world);
   RegisterShellTemplates(world);
+  RegisterAutoBoxTemplate(world);
   RegisterScenes(world);
 }
 

@@ -6,6 +6,7 @@
 #include "game/combat/UI_SkillController.h"
 #include "game/content/Content.h"
 #include "game/content/ModeScreensContent.h"
+#include "game/content/SupplyViewsContent.h"
 #include "game/tutorial/UI_Tutorial.h"
 #include "game/content/UiBuild.h"
 #include "game/content/UnitContent.h"
@@ -87,6 +88,7 @@ UI_Town& BuildTown(eng::SceneObject& canvas, UI_Manager& manager) {
     eng::SceneObject& panel = Panel(sub, std::string("Panel_") + name);
     panel.AddComponent<UI_Animation_Slide>().animationTargets = {&eng::RectTransform::Of(panel)};
     if (std::string(name) == "unit") manager.UI_Unit = &BuildUnitScreen(panel);
+    if (std::string(name) == "supply") BuildSupplyViews(panel);
     panel.SetActive(false);
     town.panelMenus.push_back(&panel);
   }
