@@ -184,6 +184,7 @@ TEST_F(SceneBossControllerTest, AWinShowsTheStageAndItsClaimAndAGoHomeDuringTheL
   EXPECT_EQ(result.textDia->text(), "1,000");
   EXPECT_EQ(result.textDia_Ads->text(), "3,000");
   EXPECT_TRUE(result.Slot_Energy->gameObject().activeSelf());
+  EXPECT_EQ(result.Slot_Energy->ticket(), &bosses().EnergyData) << "the boss's own energy";
   run.FailRun();
   ASSERT_TRUE(BackInMine());
   world.RunFrames(20, 1.0 / 32);
