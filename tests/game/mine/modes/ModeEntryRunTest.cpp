@@ -74,11 +74,12 @@ TEST_F(ModeEntryRunTest, EachPanelLoadsItsModeAndTheRunEndsBackInTheMine) {
     bool result;
     double refund;
   } cases[] = {
-      {"UI_GoldenTemple", content::kGoldenTempleScene, SceneKind::GOLDENTEMPLE,
-       "SceneGoldenTempleController", ItemCodes::EnergyGoldenTemple, 61, true, 0},
+      {"UI_GoldenTemple", content::kGoldenTempleScene, SceneKind::GOLDENTEMPLE, "SceneGoldenTempleController",
+       ItemCodes::EnergyGoldenTemple, 61, true, 0},
       {"UI_BlockMine", content::kBlockScene, SceneKind::BLOCK, "SceneBlockController", ItemCodes::EnergyBlock,
        61, false, 0},
-      {"UI_Boss", content::kBossScene, SceneKind::BOSS, "SceneBossController", ItemCodes::Energy, 31, false, 1},
+      {"UI_Boss", content::kBossScene, SceneKind::BOSS, "SceneBossController", ItemCodes::Energy, 31, false,
+       1},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.panel);

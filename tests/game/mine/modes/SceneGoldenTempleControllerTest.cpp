@@ -158,7 +158,8 @@ TEST_F(SceneGoldenTempleControllerTest, KeepsTheRecordOnlyWhenBeatenAndEndsOnce)
     EXPECT_FALSE(result.btnAds->gameObject().activeSelf()) << "no diamonds, no offer";
     EXPECT_TRUE(result.btnGoHome->interactable());
     EXPECT_TRUE(result.Slot_Energy->gameObject().activeSelf());
-    EXPECT_EQ(result.Slot_Energy->ticket(), &manager->GoldenTempleManager->EnergyData) << "the temple's own energy";
+    EXPECT_EQ(result.Slot_Energy->ticket(), &manager->GoldenTempleManager->EnergyData)
+        << "the temple's own energy";
     ASSERT_TRUE(BackInMine());
     result.OnClickGoHome();
     world.RunFrames(40, 1.0 / 32);
