@@ -129,6 +129,7 @@ void RegisterScenes(eng::World& world) {
   world.RegisterScene(kLoginScene, BuildLogin);
   world.RegisterScene(kMineScene, BuildMineScene);
   world.RegisterScene(kTownScene, BuildMineScene);
+  RegisterModeScenes(world);
 }
 
 void RegisterContent(eng::World& world) {
