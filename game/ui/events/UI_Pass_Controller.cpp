@@ -6,6 +6,7 @@
 #include "engine/text/Parse.h"
 #include "game/core/JCore_UI.h"
 #include "game/core/JCoroutineManager.h"
+#include "game/core/JSingletonBehaviour.h"
 #include "game/data/balance/Balance.h"
 #include "game/data/core/ItemCodes.h"
 #include "game/data/format/NumberFormat.h"
@@ -134,10 +135,14 @@ void UI_Pass_Controller::VisitRefs(eng::RefVisitor& v) {
   v(Btn_Menu);
 }
 
-ActionList& UI_Pass_Controller::onEvent() {
-  static ActionList event;
-  return event;
-}
+namespace {
+// One event for every pass object of a world.
+struct PassEvent {
+  ActionList event;
+};
+}  // namespace
+
+ActionList& UI_Pass_Controller::onEvent() { return Singleton<PassEvent>::Instance().event; }
 
 int32_t UI_Pass_Controller::RecordDistance() {
   const MoveAmountController* depth = PlayerLinks::Depth();

@@ -121,7 +121,7 @@ class UI_Pass_Controller : public eng::Component, public IUiInit, public ISaveFi
   std::vector<eng::Ref<UI_Layer_Pass>> listPasses;
   eng::Ref<game::Btn_Menu> Btn_Menu;
 
-  // Raised on every change of claims or purchases; the screens' UpdateUI listen.
+  // Raised on every change of claims or purchases; the screens' UpdateUI listen. One per world.
   static ActionList& onEvent();
   // The player's record distance in metres (0 without a squad).
   static int32_t RecordDistance();

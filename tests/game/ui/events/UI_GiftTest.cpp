@@ -61,6 +61,17 @@ TEST_F(GiftFixture, TheCodeGoesOutAtTenCharactersAndTheFieldEmpties) {
   EXPECT_EQ(gift.inputField->text(), "ABCDEFGHIJ");
 }
 
+TEST_F(GiftFixture, ACodeIsSentAsTypedWhateverItsCharacters) {
+  const std::string code = "a\"b\\c\r\nd{}";  // ten units
+  gift.inputField->SetText(code);
+  EXPECT_TRUE(gift.btnUseCoupon->interactable());
+  gift.OnClickUseCoupon();
+  EXPECT_THAT(server->sent, testing::ElementsAre(fakes::SentEvent{"501", code, ""}));
+  EXPECT_EQ(gift.pendingCoupons, 1);
+  gift.inputField->SetText("가나다라마바사아자차");  // ten Hangul syllables are ten units
+  EXPECT_TRUE(gift.btnUseCoupon->interactable());
+}
+
 TEST_F(GiftFixture, AnAnswerBecomesAGiftAlsoWhileTheScreenIsHidden) {
   ASSERT_FALSE(gift.gameObject().activeInHierarchy());
   Receive("3", "10000");

@@ -54,11 +54,15 @@ struct ReviewFixture : EventScreensFixture {
 
 TEST_F(ReviewFixture, TheFirstRebornAfterTheTutorialAsks) {
   Load("");
+  Load("x");  // unreadable: not asked yet, and still one listener
   EXPECT_EQ(review.reviewState, -1);
   EXPECT_FALSE(Shown());
   Reborn();
   EXPECT_TRUE(Shown());
+  EXPECT_EQ(review.rebornCount, 1);
   EXPECT_TRUE(review.btnLater->interactable());
+  Reborn();  // counted while shown
+  EXPECT_EQ(review.rebornCount, 2);
 }
 
 TEST_F(ReviewFixture, LaterAsksAgainOnTheFifthReborn) {

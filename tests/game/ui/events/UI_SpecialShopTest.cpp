@@ -138,5 +138,16 @@ TEST_F(SpecialShopFixture, EveryWayOutHidesThePopupAfterItsAnimation) {
   EXPECT_EQ(BackKeyHandler::Instance().backActions().size(), actions);
 }
 
+TEST_F(SpecialShopFixture, TheCloseRoutineOutlivesThePopupsOwnHiding) {
+  Start();
+  Open();
+  shop.Close();
+  shop.gameObject().SetActive(false);
+  world.RunFor(0.5);
+  shop.gameObject().SetActive(true);  // shown again before the routine ends
+  world.RunFor(0.4);
+  EXPECT_FALSE(shop.gameObject().activeSelf());
+}
+
 }  // namespace
 }  // namespace game::testing_events
