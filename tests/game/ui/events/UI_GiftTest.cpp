@@ -138,12 +138,19 @@ TEST_F(GiftFixture, TakingAGiftPaysItAndKeepsTheOthersInOrder) {
   EXPECT_EQ(Amount(ItemCodes::Timer), 50);
   EXPECT_THAT(gift.gifts, testing::ElementsAre(ItemAmount(3, 100, false), ItemAmount(5, 7, false)));
   EXPECT_THAT(RowTexts(), testing::ElementsAre("100", "7"));
+  EXPECT_EQ(gift.Inventory_Gift->slots.size(), 3u);  // the spare row stays for later gifts
   gift.Inventory_Gift->slots[1]->OnClickGet();
   EXPECT_EQ(Amount(ItemCodes::ReinforceStone), 7);
   EXPECT_THAT(gift.gifts, testing::ElementsAre(ItemAmount(3, 100, false)));
+  Receive("8", "1");
+  Receive("8", "2");
+  EXPECT_THAT(RowTexts(), testing::ElementsAre("100", "1", "2"));
+  EXPECT_EQ(gift.Inventory_Gift->slots.size(), 3u);
+  gift.Inventory_Gift->slots[2]->OnClickGet();
+  EXPECT_EQ(Amount(ItemCodes::Timer), 52);
   gift.ReceiveGift(5);  // no such gift
   EXPECT_EQ(world.log().Count("선물 번호가 목록 밖입니다 : 5"), 1);
-  EXPECT_EQ(gift.gifts.size(), 1u);
+  EXPECT_EQ(gift.gifts.size(), 2u);
 }
 
 TEST_F(GiftFixture, AGiftOfNothingReadsZeroAndGoesAway) {
