@@ -17,6 +17,7 @@
 #include "game/ui/UI_Manager.h"
 #include "game/ui/UI_StartCount.h"
 #include "game/content/ShellContent.h"
+#include "game/content/EventScreensContent.h"
 #include "game/ui/animations/UI_Animation_ClickSizeDown.h"
 #include "game/ui/animations/UI_Animation_ScaleGrow.h"
 #include "game/ui/animations/UI_Animation_Slide.h"
@@ -232,6 +233,7 @@ void BuildUiManager(eng::SceneObject& root) {
   manager.UI_StartCount = &BuildStartCount(root);
   manager.UI_Login = &BuildLogin(root);
   BuildModeScreens(root, manager, *manager.UI_Town_Controller);
+  BuildEventScreens(root, manager);
 }
 
 }  // namespace
