@@ -6,6 +6,7 @@
 #include "game/combat/UI_SkillController.h"
 #include "game/content/Content.h"
 #include "game/content/ModeScreensContent.h"
+#include "game/content/ShopContent.h"
 #include "game/tutorial/UI_Tutorial.h"
 #include "game/content/UiBuild.h"
 #include "game/content/UnitContent.h"
@@ -223,6 +224,7 @@ void BuildUiManager(eng::SceneObject& root) {
   manager.UI_StartCount = &BuildStartCount(root);
   manager.UI_Login = &BuildLogin(root);
   BuildModeScreens(root, manager, *manager.UI_Town_Controller);
+  BuildShopScreens(root, manager);
 }
 
 }  // namespace
