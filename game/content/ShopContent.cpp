@@ -105,7 +105,7 @@ Slot_ShopItem& BuildShopSlot(eng::SceneObject& parent, const std::string& name, 
   slot.textInfo = &Label(o, "textInfo", "", {300, 40}, {0, -95});
   eng::Button& buy = MakeButton(o, "btnBuy", "", {280, 90}, {0, -160});
   slot.btnBuy = &buy;
-  slot.textBuy = buy.gameObject().GetComponentInChildren<eng::TextBase>();
+  slot.textBuy = &Label(buy.gameObject(), "textBuy", "", {200, 80}, {30, 0});
   slot.IconCost = &Picture(buy.gameObject(), "IconCost", {50, 50}, {-110, 0});
   for (eng::Graphic* g : {static_cast<eng::Graphic*>(slot.textName.Get()), static_cast<eng::Graphic*>(slot.Icon.Get()),
                           static_cast<eng::Graphic*>(slot.textAmount.Get()),
@@ -196,7 +196,7 @@ UI_Shop_CheckBuy& BuildCheckBuy(eng::SceneObject& parent) {
   dialog.textInfo = &Label(o, "textInfo", "", {760, 80}, {0, -40});
   eng::Button& buy = MakeButton(o, "btnBuy", "", {300, 110}, {160, -250});
   dialog.btnBuy = &buy;
-  dialog.textCost = buy.gameObject().GetComponentInChildren<eng::TextBase>();
+  dialog.textCost = &Label(buy.gameObject(), "textCost", "", {220, 90}, {30, 0});
   dialog.iconCost = &Picture(buy.gameObject(), "iconCost", {50, 50}, {-120, 0});
   MakeButton(o, "btnCancel", "취소", {240, 110}, {-200, -250})
       .onClick.AddListener(eng::Bind<&UI_Shop_CheckBuy::ClosePanel>(&dialog));

@@ -57,7 +57,8 @@ void BoxManager::OpenPanel(std::vector<BoxResult> results) {
   if (results.empty()) return;
   gameObject().SetActive(true);
   world().Tasks().Stop(routine_);
-  routine_ = world().Tasks().Start(this, OpenRoutine(std::move(results)), {}, "OpenRoutine");
+  results_ = std::move(results);
+  routine_ = world().Tasks().Start(this, OpenRoutine(results_), {}, "OpenRoutine");
 }
 
 void BoxManager::SetRebuy(std::function<void()> action, std::function<bool()> predicate,

@@ -55,6 +55,8 @@ class BoxManager : public eng::Component {
   void ClosePanel();
   // The opening sequence is running.
   bool IsOpening() const;
+  // What the latest OpenPanel shows, in the caller's order.
+  const std::vector<BoxResult>& Results() const { return results_; }
 
   void Awake() override;
   void OnEnable() override;
@@ -71,6 +73,7 @@ class BoxManager : public eng::Component {
   const eng::Wait* slotWait = nullptr;
   const eng::Wait* pageWait = nullptr;
   eng::TaskHandle routine_;
+  std::vector<BoxResult> results_;
 };
 
 }  // namespace game
