@@ -16,6 +16,7 @@
 #include "game/ui/UI_LoginController.h"
 #include "game/ui/UI_Manager.h"
 #include "game/ui/UI_StartCount.h"
+#include "game/content/ShellContent.h"
 #include "game/ui/animations/UI_Animation_ClickSizeDown.h"
 #include "game/ui/animations/UI_Animation_ScaleGrow.h"
 #include "game/ui/animations/UI_Animation_Slide.h"
@@ -221,6 +222,7 @@ void BuildUiManager(eng::SceneObject& root) {
   manager.UI_Town_Controller = &BuildTown(root, manager);
   BuildTownWidgets(*manager.UI_Town_Controller);
   manager.UI_Controller = &BuildController(root);
+  BuildShellScreens(root, manager);
   manager.UI_StartCount = &BuildStartCount(root);
   manager.UI_Login = &BuildLogin(root);
   BuildModeScreens(root, manager, *manager.UI_Town_Controller);
