@@ -99,6 +99,29 @@ TEST_F(BoxProductsTest, SupplyLevelsRiseOnlyAtTheirThresholds) {
   EXPECT_FALSE(progress.HasNextLevel());
 }
 
+// A supply box whose draw runs at once, without the payment's frames.
+struct DrawNow : SupplyBoxProduct {
+  using SupplyBoxProduct::Grant;
+  using SupplyBoxProduct::SupplyBoxProduct;
+};
+
+TEST_F(BoxProductsTest, TheDrawThatReachesAThresholdStillUsesTheOldLevel) {
+  // Level 15 still has grade D; level 16 has none. A random draw of 0 takes the first grade with weight.
+  DrawNow one(1, 1);
+  Load(one.progress, "31999_15");
+  world->Random().Script({0, 0});
+  one.Grant();
+  EXPECT_EQ(one.progress.Level(), 16);
+  EXPECT_EQ(one.progress.Exp(), 0);
+  ASSERT_EQ(Box().Results().size(), 1u);
+  EXPECT_EQ(Box().Results()[0].GradeText, "D") << "drawn with level 15's weights";
+  world->Random().Script({0, 0});
+  one.Grant();
+  ASSERT_EQ(Box().Results().size(), 1u);
+  EXPECT_EQ(Box().Results()[0].GradeText, "C") << "level 16 never draws D";
+  EXPECT_EQ(Box().textReBuy_Info->text(), "추가 뽑기 x1");
+}
+
 TEST_F(BoxProductsTest, SupplyBoxNamesAndBuyAgainTexts) {
   const struct {
     int kind;

@@ -79,11 +79,14 @@ TEST_F(TutorialButtonsTest, TheFreeUnitAddsItsAmountOfTheTarget) {
   int announced = 0;
   UnitItem::countChanged().AddListener(
       eng::Callback<int32_t>(eng::CallbackKey{this, &announced}, [&](int32_t code) { announced += code == unit.GetCode(); }));
+  int supplies_changed = 0;
+  Supplies().onChanged.Add(eng::Action(eng::CallbackKey{this, &supplies_changed}, [&] { ++supplies_changed; }));
   button.Tartget = &unit;
   button.Amount = 3;
   button.OnClickGet();
   EXPECT_EQ(unit.GetCount(), 5);
   EXPECT_EQ(announced, 1);
+  EXPECT_EQ(supplies_changed, 1) << "the free unit also raises the supply items' change";
   ASSERT_EQ(Box().Results().size(), 1u);
   EXPECT_EQ(Box().Results()[0].DrawnAmount, 3);
   EXPECT_TRUE(Box().Results()[0].IsUnit);

@@ -144,6 +144,7 @@ TEST_F(BoxManagerTest, TheBuyAgainButtonNeedsARebuySinceTheLastHide) {
     EXPECT_EQ(Box().btnReBuy->interactable(), c.pressable);
     if (c.pressable) {
       EXPECT_EQ(ui.Text(std::string(kBox) + "btnReBuy/textReBuy_Info"), "추가 뽑기 x1,500");
+      EXPECT_EQ(ui.Text(std::string(kBox) + "btnReBuy/textReBuy_Cost"), "75,000");
       ASSERT_TRUE(ui.Click(std::string(kBox) + "btnReBuy"));
       world.Step();
       EXPECT_EQ(bought, 1);
