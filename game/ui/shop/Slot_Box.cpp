@@ -35,6 +35,7 @@ void Slot_Box::VisitRefs(eng::RefVisitor& v) {
 bool Slot_Box::IsRare() const { return effectEdge_R && effectEdge_R->activeSelf(); }
 
 void Slot_Box::SetBox(const BoxResult& result) {
+  world().Tasks().Stop(open_routine_);
   if (textGrade) {
     textGrade->SetText(result.GradeText);
     textGrade->SetColorGradient(result.GradeGradient);
@@ -74,7 +75,8 @@ void Slot_Box::SetRevealed(bool revealed) {
 }
 
 void Slot_Box::OpenSlot() {
-  world().Tasks().Start(this, OpenEffectRoutine(IsRare()), {}, "OpenEffectRoutine");
+  world().Tasks().Stop(open_routine_);
+  open_routine_ = world().Tasks().Start(this, OpenEffectRoutine(IsRare()), {}, "OpenEffectRoutine");
 }
 
 eng::Task<> Slot_Box::OpenEffectRoutine(bool rare) {

@@ -1,12 +1,14 @@
 #pragma once
 // One result card of the box opening screen. SetBox lays it out face down; OpenSlot flips it: the
 // opening effect (the rare one for a rare card) shows, half a second later the card turns face up with
-// its sound, and half a second after that the effect goes.
+// its sound, and half a second after that the effect goes. Laying the card out again stops a flip still
+// running, so a card dealt anew never turns face up on the old flip's time.
 #include <cstdint>
 
 #include "engine/scene/Component.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/task/Task.h"
+#include "engine/task/TaskScheduler.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/shop/BoxResult.h"
@@ -50,6 +52,8 @@ class Slot_Box : public eng::Component {
  private:
   void SetStars(int32_t count);
   eng::Task<> OpenEffectRoutine(bool rare);
+
+  eng::TaskHandle open_routine_;
 };
 
 }  // namespace game

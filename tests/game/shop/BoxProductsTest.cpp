@@ -80,6 +80,26 @@ TEST_F(BoxProductsTest, BuyingTheBiggestSupplyBoxDrawsAndLevelsItsType) {
   EXPECT_EQ(Box().textReBuy_Cost->text(), box.GetPriceText());
 }
 
+TEST_F(BoxProductsTest, BuyAgainBuysTheSameBoxWhileTheScreenStaysUp) {
+  SupplyBoxProduct& box = *Shop().consumableSupplyBoxes[0];
+  Give(ItemCodes::Dia, 2 * 1500);
+  BuyNow(box);
+  world.RunFor(3);
+  const std::string rebuy = std::string(kBox) + "btnReBuy";
+  EXPECT_EQ(ui.Text(rebuy + "/textReBuy_Info"), "추가 뽑기 x30");
+  EXPECT_EQ(ui.Text(rebuy + "/textReBuy_Cost"), box.GetPriceText());
+  ASSERT_TRUE(ui.Click(rebuy));
+  world.RunFrames(3);
+  EXPECT_EQ(Held(ItemCodes::Dia), 0);
+  EXPECT_EQ(box.progress.Exp(), 60);
+  // The screen was up: the close button stays, the buy-again button waits for the new sequence.
+  EXPECT_TRUE(Box().btnClose->gameObject().activeSelf());
+  EXPECT_TRUE(Box().btnReBuy->gameObject().activeSelf());
+  EXPECT_FALSE(Box().btnReBuy->interactable());
+  world.RunFor(3);
+  EXPECT_FALSE(Box().btnReBuy->interactable()) << "no diamonds left for a third";
+}
+
 TEST_F(BoxProductsTest, SupplyLevelsRiseOnlyAtTheirThresholds) {
   SupplyBoxProgress& progress = SupplyBoxProgress::GetProgress(2);
   for (int i = 0; i < 999; ++i) progress.AddDrawExp();

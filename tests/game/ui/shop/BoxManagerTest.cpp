@@ -158,11 +158,14 @@ TEST_F(BoxManagerTest, TheBuyAgainButtonNeedsARebuySinceTheLastHide) {
 
 TEST_F(BoxManagerTest, ASecondOpenStopsTheRunningSequence) {
   Box().OpenPanel(Results(11));
-  world.RunFor(0.5);
+  world.RunFor(0.35, kTick);  // the first card flipped at 0.1 s
+  ASSERT_TRUE(Opening(0));
   std::vector<BoxResult> one = Results(1);
   one[0].DrawnAmount = 7;
   Box().OpenPanel(one);
   EXPECT_EQ(world->Tasks().RunningCount(&Box()), 1u);
+  world.RunFor(0.35, kTick);  // past the old flip's turn (0.6 s), before the new one's (0.6 s after the reopen)
+  EXPECT_TRUE(Card(0).cover_supply->activeSelf()) << "the dealt card is still face down";
   world.RunFor(3);
   EXPECT_EQ(Card(0).textAmount->text(), "x7") << "the old second page never came";
   for (size_t i = 1; i < Box().slot_boxs.size(); ++i) EXPECT_FALSE(Card(i).gameObject().activeSelf());
