@@ -26,7 +26,7 @@ struct TutorialButtonsTest : ShopFixture {
 };
 
 TEST_F(TutorialButtonsTest, TheFreeSupplyBoxDrawsWithoutExperienceOrBuyAgain) {
-  OpenShop(2);
+  OpenShop(3);
   Btn_Tuto_SupplyBox& button = *ShopScreen().Panel_SupplyBox->buttonTutorial;
   EXPECT_EQ(button.drawCount, 30);
   button.Type = 2;
@@ -58,7 +58,7 @@ TEST_F(TutorialButtonsTest, TheFreeSupplyBoxDrawsWithoutExperienceOrBuyAgain) {
 }
 
 TEST_F(TutorialButtonsTest, AMissingItemInTheFreeBoxIsSkipped) {
-  OpenShop(2);
+  OpenShop(3);
   Btn_Tuto_SupplyBox& button = *ShopScreen().Panel_SupplyBox->buttonTutorial;
   button.Type = 5;  // a kind without items
   button.OnClickBuy();
@@ -68,7 +68,7 @@ TEST_F(TutorialButtonsTest, AMissingItemInTheFreeBoxIsSkipped) {
 }
 
 TEST_F(TutorialButtonsTest, TheFreeUnitAddsItsAmountOfTheTarget) {
-  OpenShop(1);
+  OpenShop(2);
   Btn_Tuto_UnitBox& button = *ShopScreen().Panel_UnitBox->buttonTutorial;
   EXPECT_EQ(button.Amount, 1);
   button.OnClickGet();  // no target: nothing

@@ -38,11 +38,17 @@ struct ShopScreensTest : ShopFixture {
 TEST_F(ShopScreensTest, TheShopButtonOpensThePageOfTheSelectedTab) {
   OpenShop(1);
   UI_Shop& shop = ShopScreen();
-  ASSERT_EQ(shop.panels.size(), 3u);
+  // Tab 1 weapon boxes, tab 2 unit boxes, tab 3 supply boxes, as the other screens open them.
+  ASSERT_EQ(shop.panels.size(), 4u);
   EXPECT_FALSE(shop.panels[0]->activeSelf());
   EXPECT_TRUE(shop.panels[1]->activeSelf());
-  EXPECT_EQ(shop.panels[1].Get(), &shop.Panel_UnitBox->gameObject());
-  EXPECT_EQ(shop.panels[2].Get(), &shop.Panel_SupplyBox->gameObject());
+  EXPECT_FALSE(shop.panels[2]->activeSelf());
+  EXPECT_EQ(shop.panels[2].Get(), &shop.Panel_UnitBox->gameObject());
+  EXPECT_EQ(shop.panels[3].Get(), &shop.Panel_SupplyBox->gameObject());
+  ASSERT_TRUE(ui.Click(std::string(kShop) + "tap/Tab3"));
+  world.Step();
+  EXPECT_TRUE(shop.panels[3]->activeSelf());
+  EXPECT_FALSE(shop.panels[1]->activeSelf());
   shop.tap->SetSelectedIndex(-1);
   for (const auto& panel : shop.panels) EXPECT_FALSE(panel->activeSelf()) << panel->name();
 }
@@ -90,7 +96,7 @@ TEST_F(ShopScreensTest, ASlotRefreshingEverySecondRunsOneRoutine) {
 }
 
 TEST_F(ShopScreensTest, AnItemPricedProductIsConfirmedFirst) {
-  OpenShop(2);
+  OpenShop(3);
   const std::string buy = At(kSupplyPage, "Slot_SupplyBox0/btnBuy");
   EXPECT_EQ(ui.Text(At(kSupplyPage, "Slot_SupplyBox0/textName")), "전투용품 뽑기");
   EXPECT_EQ(ui.Text(At(kSupplyPage, "Slot_SupplyBox0/textInfo")), "x30");
@@ -192,7 +198,7 @@ TEST_F(ShopScreensTest, TheDailyShopBindsNoMoreSlotsThanProducts) {
 }
 
 TEST_F(ShopScreensTest, UnitBoxPage) {
-  OpenShop(1);
+  OpenShop(2);
   Panel_UnitBox& page = *ShopScreen().Panel_UnitBox;
   EXPECT_EQ(ui.Text(At(kUnitPage, "textLevel")), "현재 레벨 1");
   EXPECT_EQ(ui.Text(At(kUnitPage, "sliderLevel/textSlider")), "0 / 300");
@@ -232,7 +238,7 @@ TEST_F(ShopScreensTest, UnitBoxPage) {
 }
 
 TEST_F(ShopScreensTest, SupplyBoxPage) {
-  OpenShop(2);
+  OpenShop(3);
   Panel_SupplyBox& page = *ShopScreen().Panel_SupplyBox;
   EXPECT_FALSE(page.buttonTutorial->gameObject().activeSelf());
   EXPECT_FALSE(page.Panel_Rate->activeSelf());
