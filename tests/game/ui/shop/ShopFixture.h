@@ -10,6 +10,7 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/render/Camera.h"
+#include "engine/render/SpriteSet.h"
 #include "engine/services/Platform.h"
 #include "engine/services/ScriptedStore.h"
 #include "engine/testing/TestWorld.h"
@@ -25,10 +26,12 @@
 #include "game/data/items/ItemAmount.h"
 #include "game/data/supply/SupplyItemManager.h"
 #include "game/data/units/UnitManager.h"
+#include "game/managers/AtlasRegistry.h"
 #include "game/managers/GameManager.h"
 #include "game/managers/SaveManager.h"
 #include "game/mine/FollowCam.h"
 #include "game/shop/ShopDataManager.h"
+#include "game/ui/JTemplateLoader.h"
 #include "game/ui/UI_Manager.h"
 #include "game/ui/shop/BoxManager.h"
 #include "game/ui/shop/UI_Shop.h"
@@ -50,6 +53,11 @@ struct ShopFixture : testing::Test {
 
   void SetUp() override {
     content::RegisterContent(world.world());
+    // The pictures of the diamond price and of the box products.
+    auto atlas = eng::SpriteAtlas::Register(world.world(), "Atlas/Atlas_UI_Controller");
+    for (const char* icon : {"Dia", "Box_Normal", "icon_iap"}) atlas->Add(icon, {96, 96});
+    AtlasRegistry::Instance().RegisterAtlas(AtlasRegistry::AtlasCode_UI_Controller, atlas);
+    world.Spawn("RegistItem").AddComponent<RegistItem>();  // the item table names the diamond's icon
     JCore_UI::Instance();
     JIAPManager::Instance();
     BuildSettings::Get().cloudSave = false;

@@ -95,6 +95,37 @@ TEST_F(ShopScreensTest, ASlotRefreshingEverySecondRunsOneRoutine) {
   EXPECT_FALSE(slot.IsRefreshing());
 }
 
+TEST_F(ShopScreensTest, ABareSlotStillShowsItsButtonAndAFreePriceHasNoIcon) {
+  DailyLimitedProduct free_gift("무료 다이아", ItemAmount(ItemCodes::Dia, 10, false), 1, PurchaseMethod::freePayment(),
+                                600);
+  eng::SceneObject& o = world.Spawn("BareSlot");
+  o.SetActive(false);
+  auto& slot = o.AddComponent<Slot_ShopItem>();
+  eng::SceneObject& buy = world.Spawn("btnBuy", &o);
+  slot.btnBuy = &buy.AddComponent<eng::Button>();
+  slot.textBuy = &world.Spawn("textBuy", &buy).AddComponent<eng::Text>();
+  o.SetActive(true);
+  slot.SetSlot(&free_gift);
+  EXPECT_EQ(slot.textBuy->text(), free_gift.GetPriceText());
+  EXPECT_FALSE(slot.textBuy->text().empty());
+  EXPECT_TRUE(slot.btnBuy->interactable());
+
+  // The shop's own slots and the dialog hide the cost icon of a price that has none.
+  Slot_ShopItem& dia = *ShopScreen().slot_Dias[0];
+  dia.SetSlot(&free_gift);
+  EXPECT_FALSE(dia.IconCost->gameObject().activeSelf());
+  dia.SetSlot(Shop().necessitySupplyBoxes[0].get());
+  EXPECT_TRUE(dia.IconCost->gameObject().activeSelf()) << "diamonds have their icon";
+  UI_Shop_CheckBuy& dialog = *ShopScreen().UI_Shop_CheckBuy;
+  dialog.OpenPanel(&free_gift);
+  EXPECT_FALSE(dialog.iconCost->gameObject().activeSelf());
+  dialog.OpenPanel(Shop().unitBoxes[0].get());
+  EXPECT_TRUE(dialog.iconCost->gameObject().activeSelf());
+  EXPECT_EQ(dialog.textInfo->text(), "용병 뽑기 상품을 구입하시겠습니까?");
+  dialog.ClosePanel();
+  dia.SetSlot(Shop().diamondProducts[0].get());
+}
+
 TEST_F(ShopScreensTest, AnItemPricedProductIsConfirmedFirst) {
   OpenShop(3);
   const std::string buy = At(kSupplyPage, "Slot_SupplyBox0/btnBuy");
@@ -246,6 +277,8 @@ TEST_F(ShopScreensTest, SupplyBoxPage) {
   EXPECT_EQ(ui.Text(At(kSupplyPage, "sliderLevel/textSlider")), "0 / 1000");
   EXPECT_FLOAT_EQ(Slider(kSupplyPage), 0);
   for (size_t i = 0; i < 3; ++i) EXPECT_EQ(page.slots[i]->product, Shop().combatSupplyBoxes[i].get());
+  EXPECT_EQ(page.btnBuy_30.Get(), page.slots[0]->btnBuy.Get()) << "the quests point at the 30 and 150 draws";
+  EXPECT_EQ(page.btnBuy_300.Get(), page.slots[1]->btnBuy.Get());
 
   LoadLevel(SupplyBoxProgress::GetProgress(2), "250_3");
   ASSERT_TRUE(ui.Click(At(kSupplyPage, "tap_Controller/Tab1")));
