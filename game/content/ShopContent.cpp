@@ -43,8 +43,9 @@ eng::SceneObject& Hidden(eng::SceneObject& o) {
 eng::Action SetShown(eng::SceneObject* window, bool shown) {
   static const char kShow = 0;
   static const char kHide = 0;
-  return eng::Action(eng::CallbackKey{window, shown ? &kShow : &kHide},
-                     [window, shown] { window->SetActive(shown); }, eng::CallbackOwner::For(window));
+  return eng::Action(
+      eng::CallbackKey{window, shown ? &kShow : &kHide}, [window, shown] { window->SetActive(shown); },
+      eng::CallbackOwner::For(window));
 }
 
 Slot_Box& BuildCard(eng::SceneObject& parent, int index) {
@@ -66,9 +67,10 @@ Slot_Box& BuildCard(eng::SceneObject& parent, int index) {
   card.effectOpen = &Hidden(Panel(o, "effectOpen"));
   card.effectOpen_R = &Hidden(Panel(o, "effectOpen_R"));
   card.effectEdge_R = &Hidden(Panel(o, "effectEdge_R"));
-  for (eng::Graphic* g : {static_cast<eng::Graphic*>(card.imgBg.Get()), static_cast<eng::Graphic*>(card.imgEdge.Get()),
-                          static_cast<eng::Graphic*>(card.imgItem_unit.Get()),
-                          static_cast<eng::Graphic*>(card.imgItem_supply.Get())})
+  for (eng::Graphic* g :
+       {static_cast<eng::Graphic*>(card.imgBg.Get()), static_cast<eng::Graphic*>(card.imgEdge.Get()),
+        static_cast<eng::Graphic*>(card.imgItem_unit.Get()),
+        static_cast<eng::Graphic*>(card.imgItem_supply.Get())})
     g->SetRaycastTarget(false);
   return card;
 }
@@ -108,10 +110,10 @@ Slot_ShopItem& BuildShopSlot(eng::SceneObject& parent, const std::string& name, 
   slot.btnBuy = &buy;
   slot.textBuy = &Label(buy.gameObject(), "textBuy", "", {200, 80}, {30, 0});
   slot.IconCost = &Picture(buy.gameObject(), "IconCost", {50, 50}, {-110, 0});
-  for (eng::Graphic* g : {static_cast<eng::Graphic*>(slot.textName.Get()), static_cast<eng::Graphic*>(slot.Icon.Get()),
-                          static_cast<eng::Graphic*>(slot.textAmount.Get()),
-                          static_cast<eng::Graphic*>(slot.textInfo.Get()),
-                          static_cast<eng::Graphic*>(slot.IconCost.Get())})
+  for (eng::Graphic* g :
+       {static_cast<eng::Graphic*>(slot.textName.Get()), static_cast<eng::Graphic*>(slot.Icon.Get()),
+        static_cast<eng::Graphic*>(slot.textAmount.Get()), static_cast<eng::Graphic*>(slot.textInfo.Get()),
+        static_cast<eng::Graphic*>(slot.IconCost.Get())})
     g->SetRaycastTarget(false);
   return slot;
 }
@@ -128,7 +130,8 @@ void BuildLevelBar(eng::SceneObject& page, eng::Ref<eng::Slider>& slider, eng::R
 }
 
 // The window of the full rate text, hidden, with its open and close buttons.
-void BuildRatePanel(eng::SceneObject& page, eng::Ref<eng::SceneObject>& panel, eng::Ref<eng::TextBase>& text) {
+void BuildRatePanel(eng::SceneObject& page, eng::Ref<eng::SceneObject>& panel,
+                    eng::Ref<eng::TextBase>& text) {
   eng::SceneObject& o = Hidden(Box(page, "Panel_Rate", {900, 1200}, {0, 0}));
   o.AddComponent<eng::Image>().SetColor({0, 0, 0, 0.9f});
   text = &Label(o, "text_RateInfo", "", {860, 1080}, {0, 40});
@@ -210,8 +213,10 @@ UI_Shop_CheckBuy& BuildCheckBuy(eng::SceneObject& parent) {
 eng::SceneObject& BuildStorePage(eng::SceneObject& parent, UI_Shop& shop) {
   eng::SceneObject& o = Panel(parent, "Panel_Store");
   eng::SceneObject& dias = Box(o, "Panel_Dia", {1040, 440}, {0, 150});
-  for (int i = 0; i < 3; ++i) shop.slot_Dias.push_back(&BuildShopSlot(dias, "Slot_Dia" + std::to_string(i), {(i - 1) * 340.0f, 0}));
-  const std::pair<const char*, const char*> buttons[] = {{"ads_skip", "광고 제거"}, {"auto_bonus", "보급선 자동"}};
+  for (int i = 0; i < 3; ++i)
+    shop.slot_Dias.push_back(&BuildShopSlot(dias, "Slot_Dia" + std::to_string(i), {(i - 1) * 340.0f, 0}));
+  const std::pair<const char*, const char*> buttons[] = {{"ads_skip", "광고 제거"},
+                                                         {"auto_bonus", "보급선 자동"}};
   float x = -390;
   for (const auto& [key, label] : buttons) {
     eng::Button& button = MakeButton(o, std::string("Button_BuyIAP_") + key, label, {240, 120}, {x, -200});
@@ -228,14 +233,16 @@ eng::SceneObject& BuildStorePage(eng::SceneObject& parent, UI_Shop& shop) {
     eng::SceneObject& cell = Box(o, std::string("Slot_Shop_ConnectInfo_") + key, {240, 120}, {x, -200});
     auto& slot = cell.AddComponent<Slot_Shop_ConnectInfo>();
     slot.productID = key;
-    slot.btn = &MakeButton(cell, "btn", std::string(key) == "pass_1" ? "시간 가속패스" : "다이아 패스", {240, 120});
+    slot.btn =
+        &MakeButton(cell, "btn", std::string(key) == "pass_1" ? "시간 가속패스" : "다이아 패스", {240, 120});
     slot.textPrice = &Label(cell, "textPrice", "", {240, 40}, {0, -40});
     slot.infoDetail = &Hidden(Box(info, std::string("infoDetail_") + key, {860, 600}, {0, 60}));
     x += 260;
   }
   eng::SceneObject& daily = Box(o, "Panel_DailyShop", {1040, 440}, {0, -550});
   auto& panel = daily.AddComponent<Panel_DailyShop>();
-  for (int i = 0; i < 2; ++i) panel.slots.push_back(&BuildShopSlot(daily, "Slot_Daily" + std::to_string(i), {(i - 0.5f) * 340.0f, 0}));
+  for (int i = 0; i < 2; ++i)
+    panel.slots.push_back(&BuildShopSlot(daily, "Slot_Daily" + std::to_string(i), {(i - 0.5f) * 340.0f, 0}));
   return o;
 }
 

@@ -15,9 +15,7 @@ BoxDrawProgress::BoxDrawProgress(int32_t saveKey, std::span<const int32_t> expTa
   SaveManager::Instance().registry.Register(this);
 }
 
-std::span<const float> BoxDrawProgress::GetGradeRates() const {
-  return rates_[static_cast<size_t>(level_)];
-}
+std::span<const float> BoxDrawProgress::GetGradeRates() const { return rates_[static_cast<size_t>(level_)]; }
 
 int64_t BoxDrawProgress::TotalDraws() const {
   int64_t total = exp_;

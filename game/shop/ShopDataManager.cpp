@@ -19,18 +19,18 @@ ShopDataManager::ShopDataManager() {
   oneTimeProducts.emplace_back("ads_skip", std::make_unique<AdsRemovalProduct>());
   oneTimeProducts.emplace_back("auto_bonus", std::make_unique<AutoBonusProduct>());
   oneTimeProducts.emplace_back(
-      "pass_1", std::make_unique<OneTimeProduct>("시간 가속패스", "최대 도달 거리에 따른\n타이머 지급", "pass_1",
-                                                 SaveKeys::ProductPass1));
+      "pass_1", std::make_unique<OneTimeProduct>("시간 가속패스", "최대 도달 거리에 따른\n타이머 지급",
+                                                 "pass_1", SaveKeys::ProductPass1));
   oneTimeProducts.emplace_back(
-      "pass_2", std::make_unique<OneTimeProduct>("다이아 패스", "최대 도달 거리에 따른\n다이아 지급", "pass_2",
-                                                 SaveKeys::ProductPass2));
+      "pass_2", std::make_unique<OneTimeProduct>("다이아 패스", "최대 도달 거리에 따른\n다이아 지급",
+                                                 "pass_2", SaveKeys::ProductPass2));
   bundleProducts.emplace_back(
-      "special_1", std::make_unique<PackageProduct>(
-                       "다이아 패스",
-                       std::vector<ItemAmount>{ItemAmount(ItemCodes::Dia, 100000, false),
-                                               ItemAmount(ItemCodes::Timer, 100, false),
-                                               ItemAmount(ItemCodes::Soul, 100000, false)},
-                       std::make_shared<StorePayment>("special_1")));
+      "special_1",
+      std::make_unique<PackageProduct>("다이아 패스",
+                                       std::vector<ItemAmount>{ItemAmount(ItemCodes::Dia, 100000, false),
+                                                               ItemAmount(ItemCodes::Timer, 100, false),
+                                                               ItemAmount(ItemCodes::Soul, 100000, false)},
+                                       std::make_shared<StorePayment>("special_1")));
   combatSupplyBoxes = MakeSupplyBoxes(1);
   necessitySupplyBoxes = MakeSupplyBoxes(2);
   consumableSupplyBoxes = MakeSupplyBoxes(3);
@@ -75,10 +75,14 @@ PackageProduct* ShopDataManager::GetBundleProduct(const std::string& key) const 
 
 std::span<const std::unique_ptr<SupplyBoxProduct>> ShopDataManager::GetProducts(int kind) const {
   switch (kind) {
-    case 1: return combatSupplyBoxes;
-    case 2: return necessitySupplyBoxes;
-    case 3: return consumableSupplyBoxes;
-    default: return {};
+    case 1:
+      return combatSupplyBoxes;
+    case 2:
+      return necessitySupplyBoxes;
+    case 3:
+      return consumableSupplyBoxes;
+    default:
+      return {};
   }
 }
 

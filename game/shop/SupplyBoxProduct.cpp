@@ -21,26 +21,13 @@
 namespace game {
 
 const BoxDrawProgress::RateTable SupplyBoxProgress::GradeRatesByLevel{{
-    {88, 10, 1.9f, 0.1f, 0},
-    {85, 12, 2.7f, 0.3f, 0},
-    {79.99f, 15, 4.5f, 0.5f, 0.01f},
-    {72.97f, 20, 6, 1, 0.03f},
-    {75.43f, 15, 8, 1.5f, 0.07f},
-    {69.9f, 18, 10, 2, 0.1f},
-    {65.35f, 20, 12, 2.5f, 0.15f},
-    {60.8f, 22, 14, 3, 0.2f},
-    {56.25f, 24, 16, 3.5f, 0.25f},
-    {51.7f, 26, 18, 4, 0.3f},
-    {42.6f, 30, 22, 5, 0.4f},
-    {33.45f, 34, 26, 6, 0.55f},
-    {24.3f, 36, 30, 9, 0.7f},
-    {20.6f, 33, 33.5f, 12, 0.9f},
-    {17, 30, 37, 15, 1},
-    {10.85f, 27, 40, 21, 1.15f},
-    {0, 33.7f, 35, 30, 1.3f},
-    {0, 16, 45, 37.5f, 1.5f},
-    {0, 13.3f, 40, 45, 1.7f},
-    {0, 10, 33, 55, 2},
+    {88, 10, 1.9f, 0.1f, 0},       {85, 12, 2.7f, 0.3f, 0},      {79.99f, 15, 4.5f, 0.5f, 0.01f},
+    {72.97f, 20, 6, 1, 0.03f},     {75.43f, 15, 8, 1.5f, 0.07f}, {69.9f, 18, 10, 2, 0.1f},
+    {65.35f, 20, 12, 2.5f, 0.15f}, {60.8f, 22, 14, 3, 0.2f},     {56.25f, 24, 16, 3.5f, 0.25f},
+    {51.7f, 26, 18, 4, 0.3f},      {42.6f, 30, 22, 5, 0.4f},     {33.45f, 34, 26, 6, 0.55f},
+    {24.3f, 36, 30, 9, 0.7f},      {20.6f, 33, 33.5f, 12, 0.9f}, {17, 30, 37, 15, 1},
+    {10.85f, 27, 40, 21, 1.15f},   {0, 33.7f, 35, 30, 1.3f},     {0, 16, 45, 37.5f, 1.5f},
+    {0, 13.3f, 40, 45, 1.7f},      {0, 10, 33, 55, 2},
 }};
 
 namespace {
@@ -94,8 +81,10 @@ void SupplyBoxProduct::Grant() {
       ++skipped;
       continue;
     }
-    auto it = std::find_if(counts.begin(), counts.end(), [item](const auto& entry) { return entry.first == item; });
-    if (it == counts.end()) counts.emplace_back(item, 1);
+    auto it =
+        std::find_if(counts.begin(), counts.end(), [item](const auto& entry) { return entry.first == item; });
+    if (it == counts.end())
+      counts.emplace_back(item, 1);
     else
       ++it->second;
   }
@@ -108,8 +97,7 @@ void SupplyBoxProduct::Grant() {
   }
   if (BoxManager* screen = ShopLinks::BoxScreen()) {
     screen->OpenPanel(results);
-    screen->SetRebuy([this] { Buy(); },
-                     [this] { return CanBuy(); }, GetRebuyText(), GetPriceText());
+    screen->SetRebuy([this] { Buy(); }, [this] { return CanBuy(); }, GetRebuyText(), GetPriceText());
   }
   if (SupplyItemManager* supplies = ShopLinks::Supplies()) supplies->onChanged.Invoke();
 }

@@ -12,8 +12,8 @@
 #include <utility>
 #include <vector>
 
-#include "game/shop/BoxDrawProgress.h"
 #include "game/data/shop/ShopProduct.h"
+#include "game/shop/BoxDrawProgress.h"
 
 namespace game {
 

@@ -26,26 +26,13 @@ struct UnitBoxState {
 
 // Rows 0 to 14 are the supply box's.
 const BoxDrawProgress::RateTable UnitBoxProgress::GradeRatesByLevel{{
-    {88, 10, 1.9f, 0.1f, 0},
-    {85, 12, 2.7f, 0.3f, 0},
-    {79.99f, 15, 4.5f, 0.5f, 0.01f},
-    {72.97f, 20, 6, 1, 0.03f},
-    {75.43f, 15, 8, 1.5f, 0.07f},
-    {69.9f, 18, 10, 2, 0.1f},
-    {65.35f, 20, 12, 2.5f, 0.15f},
-    {60.8f, 22, 14, 3, 0.2f},
-    {56.25f, 24, 16, 3.5f, 0.25f},
-    {51.7f, 26, 18, 4, 0.3f},
-    {42.6f, 30, 22, 5, 0.4f},
-    {33.45f, 34, 26, 6, 0.55f},
-    {24.3f, 36, 30, 9, 0.7f},
-    {20.6f, 33, 33.5f, 12, 0.9f},
-    {17, 30, 37, 15, 1},
-    {10, 23.7f, 40, 25, 1.3f},
-    {3, 16.3f, 40, 39, 1.7f},
-    {0, 12.5f, 40, 45, 2.5f},
-    {0, 6.3f, 40, 50, 3.7f},
-    {0, 2.5f, 40, 52, 5.5f},
+    {88, 10, 1.9f, 0.1f, 0},       {85, 12, 2.7f, 0.3f, 0},      {79.99f, 15, 4.5f, 0.5f, 0.01f},
+    {72.97f, 20, 6, 1, 0.03f},     {75.43f, 15, 8, 1.5f, 0.07f}, {69.9f, 18, 10, 2, 0.1f},
+    {65.35f, 20, 12, 2.5f, 0.15f}, {60.8f, 22, 14, 3, 0.2f},     {56.25f, 24, 16, 3.5f, 0.25f},
+    {51.7f, 26, 18, 4, 0.3f},      {42.6f, 30, 22, 5, 0.4f},     {33.45f, 34, 26, 6, 0.55f},
+    {24.3f, 36, 30, 9, 0.7f},      {20.6f, 33, 33.5f, 12, 0.9f}, {17, 30, 37, 15, 1},
+    {10, 23.7f, 40, 25, 1.3f},     {3, 16.3f, 40, 39, 1.7f},     {0, 12.5f, 40, 45, 2.5f},
+    {0, 6.3f, 40, 50, 3.7f},       {0, 2.5f, 40, 52, 5.5f},
 }};
 
 UnitBoxProgress::UnitBoxProgress() : BoxDrawProgress(SaveKeys::UnitBox, ExpTable, GradeRatesByLevel) {}
@@ -77,8 +64,10 @@ void UnitBoxProduct::Grant() {
   std::vector<std::pair<int32_t, int32_t>> counts;
   for (int32_t i = 0; i < drawCount; ++i) {
     const int32_t code = progress.DrawUnit();
-    auto it = std::find_if(counts.begin(), counts.end(), [code](const auto& entry) { return entry.first == code; });
-    if (it == counts.end()) counts.emplace_back(code, 1);
+    auto it =
+        std::find_if(counts.begin(), counts.end(), [code](const auto& entry) { return entry.first == code; });
+    if (it == counts.end())
+      counts.emplace_back(code, 1);
     else
       ++it->second;
     progress.AddDrawExp();

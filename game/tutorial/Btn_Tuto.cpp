@@ -19,7 +19,8 @@ namespace game {
 
 namespace {
 void BindClick(eng::Component& owner, eng::Action action) {
-  if (auto* button = owner.gameObject().GetComponent<eng::Button>()) button->onClick.AddListener(std::move(action));
+  if (auto* button = owner.gameObject().GetComponent<eng::Button>())
+    button->onClick.AddListener(std::move(action));
 }
 void AnnounceSupplies() {
   if (SupplyItemManager* supplies = ShopLinks::Supplies()) supplies->onChanged.Invoke();
@@ -38,8 +39,10 @@ void Btn_Tuto_SupplyBox::OnClickBuy() {
       ++skipped;
       continue;
     }
-    auto it = std::find_if(counts.begin(), counts.end(), [item](const auto& entry) { return entry.first == item; });
-    if (it == counts.end()) counts.emplace_back(item, 1);
+    auto it =
+        std::find_if(counts.begin(), counts.end(), [item](const auto& entry) { return entry.first == item; });
+    if (it == counts.end())
+      counts.emplace_back(item, 1);
     else
       ++it->second;
   }

@@ -29,8 +29,8 @@ void BoxAnimation::PlayAnimation(bool withSlide) {
   sequence = eng::TweenSystem::Of(world()).NewSequence();
   if (eng::RectTransform* target = shakeTarget.Get()) {
     eng::Transform& t = target->transform();
-    sequence.Append(eng::DOShakePosition(t, shakeDuration, shakeStrength, vibrato, kShakeRandomness, false, true,
-                                         eng::ShakeRandomness::kFull));
+    sequence.Append(eng::DOShakePosition(t, shakeDuration, shakeStrength, vibrato, kShakeRandomness, false,
+                                         true, eng::ShakeRandomness::kFull));
     sequence.Insert(scaleUpInsertTime, eng::DOScale(t, scaleUpAmount, scaleDuration));
     sequence.AppendCallback(eng::Bind<&BoxAnimation::PopHeldSlots>(this));
     sequence.Append(eng::DOScale(t, 1.0f, scaleDuration));

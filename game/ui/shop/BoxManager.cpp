@@ -91,7 +91,9 @@ eng::Task<> BoxManager::OpenRoutine(std::vector<BoxResult> results) {
   if (btnReBuy) btnReBuy->SetInteractable(false);
   const size_t cards = slot_boxs.size();
   const size_t pages =
-      cards == 0 ? 0 : static_cast<size_t>(std::ceil(static_cast<double>(results.size()) / static_cast<double>(cards)));
+      cards == 0
+          ? 0
+          : static_cast<size_t>(std::ceil(static_cast<double>(results.size()) / static_cast<double>(cards)));
   if (JSoundManager* sound = JSoundManager::Find()) sound->PlayOneShot(kStartSound, 1);
   for (size_t page = 0; page < pages; ++page) {
     if (page > 0) co_await *pageWait;

@@ -9,7 +9,8 @@ constexpr const char* kGradeLines[] = {"D급 : {0}%\n", "C급 : {0}%\n", "B급 :
                                        "S급 : {0}%\n"};
 }  // namespace
 
-std::string BoxRateText::Build(std::span<const std::string> inGradeLines, const BoxDrawProgress::RateTable& rows) {
+std::string BoxRateText::Build(std::span<const std::string> inGradeLines,
+                               const BoxDrawProgress::RateTable& rows) {
   std::string text = "같은 등급 내 등장 아이템 확률\n\n";
   for (const std::string& line : inGradeLines) text += line;
   for (size_t level = 0; level < rows.size(); ++level) {
@@ -19,8 +20,8 @@ std::string BoxRateText::Build(std::span<const std::string> inGradeLines, const 
   return text;
 }
 
-void BoxRateText::ShowLevel(const BoxDrawProgress& progress, eng::TextBase* textLevel, eng::TextBase* textSlider,
-                            eng::Slider* slider) {
+void BoxRateText::ShowLevel(const BoxDrawProgress& progress, eng::TextBase* textLevel,
+                            eng::TextBase* textSlider, eng::Slider* slider) {
   if (textLevel) textLevel->SetText(eng::Format("현재 레벨 {0}", progress.Level() + 1));
   if (!progress.HasNextLevel()) {
     if (textSlider) textSlider->SetText("MaxLevel");

@@ -27,7 +27,9 @@ void Panel_SupplyBox::VisitRefs(eng::RefVisitor& v) {
   v(animationSequentialOpen);
 }
 
-int Panel_SupplyBox::SelectedType() const { return (tap_Controller ? tap_Controller->SelectedIndex() : 0) + 1; }
+int Panel_SupplyBox::SelectedType() const {
+  return (tap_Controller ? tap_Controller->SelectedIndex() : 0) + 1;
+}
 
 void Panel_SupplyBox::Awake() {
   animationSequentialOpen = gameObject().GetComponent<UI_Animation_SequentialOpen>();

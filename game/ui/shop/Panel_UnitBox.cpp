@@ -7,8 +7,8 @@
 #include "game/shop/ShopDataManager.h"
 #include "game/shop/ShopLinks.h"
 #include "game/shop/UnitBoxProduct.h"
-#include "game/ui/shop/BoxRateText.h"
 #include "game/tutorial/Btn_Tuto.h"
+#include "game/ui/shop/BoxRateText.h"
 
 namespace game {
 
@@ -33,8 +33,10 @@ void Panel_UnitBox::Awake() {
     for (size_t i = 0; i < shop->unitBoxes.size() && i < slots_Normal.size(); ++i)
       if (slots_Normal[i]) slots_Normal[i]->SetSlot(shop->unitBoxes[i].get());
   UpdateUI();
-  static const std::string kTypeLines[] = {"라이플 : 25%\n", "샷건 : 25%\n", "스나이퍼 : 25%\n", "바주가 : 25%\n"};
-  if (text_RateInfo) text_RateInfo->SetText(BoxRateText::Build(kTypeLines, UnitBoxProgress::GradeRatesByLevel));
+  static const std::string kTypeLines[] = {"라이플 : 25%\n", "샷건 : 25%\n", "스나이퍼 : 25%\n",
+                                           "바주가 : 25%\n"};
+  if (text_RateInfo)
+    text_RateInfo->SetText(BoxRateText::Build(kTypeLines, UnitBoxProgress::GradeRatesByLevel));
 }
 
 void Panel_UnitBox::OnEnable() {

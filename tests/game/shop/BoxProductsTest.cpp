@@ -176,9 +176,8 @@ TEST_F(BoxProductsTest, SavedLevelsAreReadStrictly) {
                 {"7_25", 7, 19, false}, {"-4_3", 0, 3, false},    {"3_-2", 3, 0, false},
                 {"abc", 0, 0, true},    {"12", 0, 0, true},       {"1_2_3", 0, 0, true},
                 {"x_1", 0, 0, true},    {"_", 0, 0, true}};
-  for (BoxDrawProgress* progress :
-       {static_cast<BoxDrawProgress*>(&SupplyBoxProgress::GetProgress(3)),
-        static_cast<BoxDrawProgress*>(&UnitBoxProduct::Progress())}) {
+  for (BoxDrawProgress* progress : {static_cast<BoxDrawProgress*>(&SupplyBoxProgress::GetProgress(3)),
+                                    static_cast<BoxDrawProgress*>(&UnitBoxProduct::Progress())}) {
     for (const auto& c : kCases) {
       SCOPED_TRACE(progress->ToString() + " " + c.text);
       const int before = Errors();

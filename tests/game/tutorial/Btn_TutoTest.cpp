@@ -77,10 +77,11 @@ TEST_F(TutorialButtonsTest, TheFreeUnitAddsItsAmountOfTheTarget) {
   UnitItem& unit = *Units().GetUnit(UnitItem::MakeCode(1, 0, WeaponType::ShotGun));
   unit.SetCount(2);
   int announced = 0;
-  UnitItem::countChanged().AddListener(
-      eng::Callback<int32_t>(eng::CallbackKey{this, &announced}, [&](int32_t code) { announced += code == unit.GetCode(); }));
+  UnitItem::countChanged().AddListener(eng::Callback<int32_t>(
+      eng::CallbackKey{this, &announced}, [&](int32_t code) { announced += code == unit.GetCode(); }));
   int supplies_changed = 0;
-  Supplies().onChanged.Add(eng::Action(eng::CallbackKey{this, &supplies_changed}, [&] { ++supplies_changed; }));
+  Supplies().onChanged.Add(
+      eng::Action(eng::CallbackKey{this, &supplies_changed}, [&] { ++supplies_changed; }));
   button.Tartget = &unit;
   button.Amount = 3;
   button.OnClickGet();

@@ -136,8 +136,7 @@ TEST_F(BoxManagerTest, TheBuyAgainButtonNeedsARebuySinceTheLastHide) {
   for (const auto& c : kCases) {
     SCOPED_TRACE(testing::Message() << c.set << c.can);
     Box().OpenPanel(Results(1));
-    if (c.set)
-      Box().SetRebuy([&] { ++bought; }, [&] { return c.can; }, "추가 뽑기 x1,500", "75,000");
+    if (c.set) Box().SetRebuy([&] { ++bought; }, [&] { return c.can; }, "추가 뽑기 x1,500", "75,000");
     EXPECT_FALSE(Box().btnReBuy->gameObject().activeSelf());
     world.RunFor(2);
     EXPECT_EQ(Box().btnReBuy->gameObject().activeSelf(), c.shown);
@@ -164,7 +163,8 @@ TEST_F(BoxManagerTest, ASecondOpenStopsTheRunningSequence) {
   one[0].DrawnAmount = 7;
   Box().OpenPanel(one);
   EXPECT_EQ(world->Tasks().RunningCount(&Box()), 1u);
-  world.RunFor(0.35, kTick);  // past the old flip's turn (0.6 s), before the new one's (0.6 s after the reopen)
+  world.RunFor(0.35,
+               kTick);  // past the old flip's turn (0.6 s), before the new one's (0.6 s after the reopen)
   EXPECT_TRUE(Card(0).cover_supply->activeSelf()) << "the dealt card is still face down";
   world.RunFor(3);
   EXPECT_EQ(Card(0).textAmount->text(), "x7") << "the old second page never came";

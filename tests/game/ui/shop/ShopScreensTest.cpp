@@ -28,7 +28,9 @@ constexpr const char* kCheckBuy = "UI_Manager/UI_Town/PanelSub/Panel_shop/UI_Sho
 
 struct ShopScreensTest : ShopFixture {
   std::string At(const char* page, const std::string& path) { return std::string(page) + path; }
-  float Slider(const char* page) { return ui.Get(At(page, "sliderLevel"))->GetComponent<eng::Slider>()->value(); }
+  float Slider(const char* page) {
+    return ui.Get(At(page, "sliderLevel"))->GetComponent<eng::Slider>()->value();
+  }
   void LoadLevel(BoxDrawProgress& progress, const std::string& text) {
     SaveManager::Instance().registry.SetText(progress.saveKey, text);
     progress.LoadData();
@@ -71,7 +73,8 @@ TEST_F(ShopScreensTest, DiamondSlotsShowThePacks) {
     EXPECT_EQ(ui.Text(slot + "textInfo"), "");
     EXPECT_EQ(ui.Text(slot + "btnBuy/textBuy"), c.price);
     EXPECT_TRUE(ui.IsInteractable(slot + "btnBuy"));
-    EXPECT_EQ(ShopScreen().slot_Dias[static_cast<size_t>(c.slot)]->product, Shop().diamondProducts[static_cast<size_t>(c.slot)].get());
+    EXPECT_EQ(ShopScreen().slot_Dias[static_cast<size_t>(c.slot)]->product,
+              Shop().diamondProducts[static_cast<size_t>(c.slot)].get());
   }
   ASSERT_TRUE(ui.Click(At(kStore, "Panel_Dia/Slot_Dia0/btnBuy")));
   world.RunFrames(3);
@@ -96,8 +99,8 @@ TEST_F(ShopScreensTest, ASlotRefreshingEverySecondRunsOneRoutine) {
 }
 
 TEST_F(ShopScreensTest, ABareSlotStillShowsItsButtonAndAFreePriceHasNoIcon) {
-  DailyLimitedProduct free_gift("무료 다이아", ItemAmount(ItemCodes::Dia, 10, false), 1, PurchaseMethod::freePayment(),
-                                600);
+  DailyLimitedProduct free_gift("무료 다이아", ItemAmount(ItemCodes::Dia, 10, false), 1,
+                                PurchaseMethod::freePayment(), 600);
   eng::SceneObject& o = world.Spawn("BareSlot");
   o.SetActive(false);
   auto& slot = o.AddComponent<Slot_ShopItem>();
@@ -171,7 +174,8 @@ TEST_F(ShopScreensTest, StoreButtonsAndInformationSlots) {
   ASSERT_TRUE(ui.Click(At(kStore, "Slot_Shop_ConnectInfo_pass_2/btn")));
   world.Step();
   EXPECT_TRUE(ShopScreen().Panel_Info_Products->activeSelf());
-  EXPECT_TRUE(ui.IsShown("UI_Manager/UI_Town/PanelSub/Panel_shop/Pages/Panel_Info_Products/infoDetail_pass_2"));
+  EXPECT_TRUE(
+      ui.IsShown("UI_Manager/UI_Town/PanelSub/Panel_shop/Pages/Panel_Info_Products/infoDetail_pass_2"));
 
   // A key that names no product: disabled, "구매 불가".
   eng::SceneObject& page = *ShopScreen().panels[0];
@@ -213,12 +217,13 @@ TEST_F(ShopScreensTest, TheDailyShopBindsNoMoreSlotsThanProducts) {
     Shop().dailyProducts.clear();
     for (int i = 0; i < c.products; ++i)
       Shop().dailyProducts.push_back(std::make_unique<DailyLimitedProduct>(
-          "매일 " + std::to_string(i), ItemAmount(ItemCodes::Dia, 10, false), 1, PurchaseMethod::freePayment(),
-          600 + i));
+          "매일 " + std::to_string(i), ItemAmount(ItemCodes::Dia, 10, false), 1,
+          PurchaseMethod::freePayment(), 600 + i));
     eng::SceneObject& o = world.Spawn("Panel_DailyShop" + std::to_string(c.products));
     o.SetActive(false);
     auto& panel = o.AddComponent<Panel_DailyShop>();
-    for (int i = 0; i < 2; ++i) panel.slots.emplace_back(&world.Spawn("Slot", &o).AddComponent<Slot_ShopItem>());
+    for (int i = 0; i < 2; ++i)
+      panel.slots.emplace_back(&world.Spawn("Slot", &o).AddComponent<Slot_ShopItem>());
     o.SetActive(true);
     int bound = 0;
     for (const auto& slot : panel.slots) bound += slot->product ? 1 : 0;
@@ -240,10 +245,11 @@ TEST_F(ShopScreensTest, UnitBoxPage) {
   EXPECT_EQ(page.btn_Buy10.Get(), page.slots_Normal[0]->btnBuy.Get());
   EXPECT_EQ(page.btn_Buy100.Get(), page.slots_Normal[1]->btnBuy.Get());
   const std::string rates = page.text_RateInfo->text();
-  EXPECT_EQ(rates.rfind("같은 등급 내 등장 아이템 확률\n\n라이플 : 25%\n샷건 : 25%\n스나이퍼 : 25%\n바주가 : 25%\n"
-                        "\n-- 뽑기 레벨 1 --\n\nD급 : 88%\nC급 : 10%\nB급 : 1.9%\nA급 : 0.1%\nS급 : 0%\n",
-                        0),
-            0u);
+  EXPECT_EQ(
+      rates.rfind("같은 등급 내 등장 아이템 확률\n\n라이플 : 25%\n샷건 : 25%\n스나이퍼 : 25%\n바주가 : 25%\n"
+                  "\n-- 뽑기 레벨 1 --\n\nD급 : 88%\nC급 : 10%\nB급 : 1.9%\nA급 : 0.1%\nS급 : 0%\n",
+                  0),
+      0u);
   const std::string last = "\n-- 뽑기 레벨 20 --\n\nD급 : 0%\nC급 : 2.5%\nB급 : 40%\nA급 : 52%\nS급 : 5.5%\n";
   ASSERT_GE(rates.size(), last.size());
   EXPECT_EQ(rates.substr(rates.size() - last.size()), last);
@@ -297,10 +303,11 @@ TEST_F(ShopScreensTest, SupplyBoxPage) {
   EXPECT_FLOAT_EQ(Slider(kSupplyPage), 1);
 
   const std::string rates = page.text_RateInfo->text();
-  EXPECT_EQ(rates.rfind("같은 등급 내 등장 아이템 확률\n\n첫번째 : 50%\n두번째 : 25%\n세번째 : 15%\n네번째 : 7%\n"
-                        "다섯번째 : 3%\n\n-- 뽑기 레벨 1 --\n\n",
-                        0),
-            0u);
+  EXPECT_EQ(
+      rates.rfind("같은 등급 내 등장 아이템 확률\n\n첫번째 : 50%\n두번째 : 25%\n세번째 : 15%\n네번째 : 7%\n"
+                  "다섯번째 : 3%\n\n-- 뽑기 레벨 1 --\n\n",
+                  0),
+      0u);
   EXPECT_NE(rates.find("\n-- 뽑기 레벨 20 --\n\nD급 : 0%\nC급 : 10%\nB급 : 33%\nA급 : 55%\nS급 : 2%\n"),
             std::string::npos);
   ASSERT_TRUE(ui.Click(At(kSupplyPage, "btnRate")));
