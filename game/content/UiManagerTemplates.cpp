@@ -6,6 +6,7 @@
 #include "game/combat/UI_SkillController.h"
 #include "game/content/Content.h"
 #include "game/content/ModeScreensContent.h"
+#include "game/content/ShopContent.h"
 #include "game/content/SupplyViewsContent.h"
 #include "game/tutorial/UI_Tutorial.h"
 #include "game/content/UiBuild.h"
@@ -234,6 +235,7 @@ void BuildUiManager(eng::SceneObject& root) {
   manager.UI_Login = &BuildLogin(root);
   BuildModeScreens(root, manager, *manager.UI_Town_Controller);
   BuildEventScreens(root, manager);
+  BuildShopScreens(root, manager);
 }
 
 }  // namespace

@@ -40,7 +40,7 @@ constexpr double kDepthGiftBoxes = 20;
 // records, the characters and their option levels, the permanent stats, the units, both attendance
 // calendars, the four side modes, the equipment box, its data and level, the ads timer, the supply
 // items of each kind, their worn sets and slot count, the seven worn equipment slots, the options, the
-// sound and the weapon enhancement.
+// sound, the weapon enhancement, the shop's one-time products and the supply and unit box levels.
 // clang-format off
 const std::vector<int32_t> kNewPlayerKeys = {
     SaveKeys::Inventory, SaveKeys::InventoryPaid, SaveKeys::TutorialCounters, SaveKeys::TutorialCompleted,
@@ -55,7 +55,9 @@ const std::vector<int32_t> kNewPlayerKeys = {
     SaveKeys::EquipItemBase + 1, SaveKeys::EquipItemBase + 2, SaveKeys::EquipItemBase + 3,
     SaveKeys::EquipItemBase + 4, SaveKeys::EquipItemBase + 5, SaveKeys::EquipItemBase + 6,
     SaveKeys::EquipItemBase + 7,
-    SaveKeys::Options, SaveKeys::Sound, SaveKeys::WeaponEnhance};
+    SaveKeys::Options, SaveKeys::Sound, SaveKeys::WeaponEnhance,
+    SaveKeys::ProductAdsSkip, SaveKeys::ProductAutoBonus, SaveKeys::ProductPass1, SaveKeys::ProductPass2,
+    SaveKeys::SupplyBoxBase + 1, SaveKeys::SupplyBoxBase + 2, SaveKeys::SupplyBoxBase + 3, SaveKeys::UnitBox};
 // clang-format on
 
 constexpr int kEnergyCodes[] = {ItemCodes::EnergyInfiniteMine, ItemCodes::EnergyGoldenTemple,
