@@ -10,9 +10,10 @@
 
 namespace game {
 
-BoxDrawProgress::BoxDrawProgress(int32_t saveKey, std::span<const int32_t> expTable, const RateTable& rates)
+BoxDrawProgress::BoxDrawProgress(int32_t saveKey, std::span<const int32_t> expTable, const RateTable& rates,
+                                 bool saved)
     : saveKey(saveKey), exp_table_(expTable), rates_(rates) {
-  SaveManager::Instance().registry.Register(this);
+  if (saved) SaveManager::Instance().registry.Register(this);
 }
 
 std::span<const float> BoxDrawProgress::GetGradeRates() const { return rates_[static_cast<size_t>(level_)]; }

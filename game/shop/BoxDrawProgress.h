@@ -45,7 +45,8 @@ class BoxDrawProgress : public ISaveFile {
   const int32_t saveKey;
 
  protected:
-  BoxDrawProgress(int32_t saveKey, std::span<const int32_t> expTable, const RateTable& rates);
+  // Registered for saving unless `saved` is off (a progress that has no key of its own).
+  BoxDrawProgress(int32_t saveKey, std::span<const int32_t> expTable, const RateTable& rates, bool saved = true);
 
  private:
   void CheckLevelUp();

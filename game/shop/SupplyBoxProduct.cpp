@@ -36,13 +36,23 @@ struct SupplyBoxProgresses {
 };
 }  // namespace
 
+namespace {
+bool IsSavedType(int32_t boxType) {
+  return boxType >= SupplyBoxProgress::kFirstType && boxType <= SupplyBoxProgress::kLastType;
+}
+}  // namespace
+
 SupplyBoxProgress::SupplyBoxProgress(int32_t boxType)
-    : BoxDrawProgress(SaveKeys::SupplyBoxBase + boxType, ExpTable, GradeRatesByLevel), boxType(boxType) {}
+    : BoxDrawProgress(SaveKeys::SupplyBoxBase + boxType, ExpTable, GradeRatesByLevel, IsSavedType(boxType)),
+      boxType(boxType) {}
 
 SupplyBoxProgress& SupplyBoxProgress::GetProgress(int32_t boxType) {
   auto& all = Singleton<SupplyBoxProgresses>::Instance().byType;
   std::unique_ptr<SupplyBoxProgress>& slot = all[boxType];
-  if (!slot) slot = std::make_unique<SupplyBoxProgress>(boxType);
+  if (!slot) {
+    if (!IsSavedType(boxType)) eng::Log::Error("보급품 상자 종류가 없습니다 : " + std::to_string(boxType));
+    slot = std::make_unique<SupplyBoxProgress>(boxType);
+  }
   return *slot;
 }
 

@@ -28,9 +28,13 @@ class SupplyBoxProgress : public BoxDrawProgress {
   static constexpr std::array<float, kGradeCount> InGradeRates{50, 25, 15, 7, 3};
   static const RateTable GradeRatesByLevel;
 
+  static constexpr int32_t kFirstType = 1;
+  static constexpr int32_t kLastType = 3;
+
   explicit SupplyBoxProgress(int32_t boxType);
 
-  // The type's progress, made (and registered for saving) on its first request.
+  // The type's progress, made on its first request. Only the sold types (1 to 3) are saved: any other
+  // would write into a neighbouring save key, so its progress lives for the run only (logged).
   static SupplyBoxProgress& GetProgress(int32_t boxType);
 
   // One random item of the type; null when the supply items have none there (the draw is then

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 #include <string>
 
@@ -194,6 +195,10 @@ TEST_F(BoxProductsTest, SavedLevelsAreReadStrictly) {
 
 TEST_F(BoxProductsTest, AMissingSupplyItemIsSkippedButCounted) {
   SupplyBoxProduct box(4, 30);  // a kind without items
+  EXPECT_EQ(world.log().Count("보급품 상자 종류가 없습니다 : 4"), 1);
+  const std::vector<std::string> owners = Registry().OwnerNames();
+  EXPECT_EQ(std::count(owners.begin(), owners.end(), box.progress.ToString()), 0)
+      << "its key would be the next save key over";
   Give(ItemCodes::Dia, 1500);
   BuyNow(box);
   EXPECT_EQ(box.progress.Exp(), 30);
