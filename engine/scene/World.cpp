@@ -415,6 +415,7 @@ void World::DetachAll(const std::vector<SceneObject*>& roots) {
     if (o->parent_) {
       list = &o->parent_->children_;
       o->parent_ = nullptr;
+      o->transform_->OnParentChanged();
       ++structure_version_;
     } else if (Scene* s = SceneOf(*o)) {
       list = &s->roots;
@@ -435,6 +436,7 @@ void World::TearDown(SceneObject* root) {
     if (root->parent_) {
       std::erase(root->parent_->children_, root);
       root->parent_ = nullptr;
+      root->transform_->OnParentChanged();
       ++structure_version_;
     } else {
       RemoveRoot(*root);
@@ -664,6 +666,7 @@ void World::Reparent(SceneObject& object, SceneObject* parent, bool world_positi
     RemoveRoot(object);
   }
   object.parent_ = parent;
+  object.transform_->OnParentChanged();
   ++structure_version_;
   if (parent) {
     object.detached_ = false;
