@@ -92,7 +92,10 @@ class Transform : public Object {
 
   // Grows whenever the world pose may have changed (a local value of this transform or an ancestor,
   // or the parent), so a value computed from the pose can be kept while the count stays the same.
-  uint64_t PoseChanges() const { return pose_changes_; }
+  uint64_t PoseChanges() const {
+    Pose();
+    return pose_changes_;
+  }
   // The object was given another parent (or none): the kept world values of the subtree are dropped.
   void OnParentChanged() { Moved(); }
 
