@@ -138,6 +138,9 @@ void World::Shutdown() {
   objects_.clear();
   freed_objects_ = 0;
   components_.clear();
+  fixed_walk_.clear();
+  update_walk_.clear();
+  late_walk_.clear();
   ++structure_version_;
   after_frame_.Clear();
   systems_index_.clear();
@@ -155,11 +158,7 @@ void World::Step(double seconds) {
   clock_.BeginFrame(seconds);
 
   phase_ = FramePhase::kInput;
-  {
-    std::vector<WorldSystem*> systems;
-    for (auto& s : systems_) systems.push_back(s.get());
-    for (auto* s : systems) s->OnInput();
-  }
+  CallSystems(&WorldSystem::OnInput);
 
   phase_ = FramePhase::kCompletions;
   RunCompletions();
@@ -169,43 +168,51 @@ void World::Step(double seconds) {
 
   phase_ = FramePhase::kFixed;
   while (clock_.BeginFixedStep()) {
-    WalkComponents(FramePhase::kFixed,
+    WalkComponents(fixed_walk_, Component::kIdleFixedUpdate,
                    [this](Component& c) { RunStep(c, "FixedUpdate", [&] { c.FixedUpdate(); }); });
-    std::vector<WorldSystem*> systems;
-    for (auto& s : systems_) systems.push_back(s.get());
-    for (auto* s : systems) s->OnFixedStep();
+    CallSystems(&WorldSystem::OnFixedStep);
     clock_.EndFixedStep();
   }
 
   phase_ = FramePhase::kUpdate;
-  WalkComponents(FramePhase::kUpdate, [this](Component& c) { RunStep(c, "Update", [&] { c.Update(); }); });
+  WalkComponents(update_walk_, Component::kIdleUpdate,
+                 [this](Component& c) { RunStep(c, "Update", [&] { c.Update(); }); });
 
   phase_ = FramePhase::kTasks;
   tasks_->ResumePhase();
 
   phase_ = FramePhase::kLateUpdate;
-  WalkComponents(FramePhase::kLateUpdate,
+  WalkComponents(late_walk_, Component::kIdleLateUpdate,
                  [this](Component& c) { RunStep(c, "LateUpdate", [&] { c.LateUpdate(); }); });
 
   phase_ = FramePhase::kTweens;
-  {
-    std::vector<WorldSystem*> systems;
-    for (auto& s : systems_) systems.push_back(s.get());
-    for (auto* s : systems) s->OnTweens();
-  }
+  CallSystems(&WorldSystem::OnTweens);
 
   phase_ = FramePhase::kEndOfFrame;
   RunEndOfFrame();
   phase_ = FramePhase::kIdle;
 }
 
+// The components live when the walk begins; those added meanwhile sit past its end and wait for the
+// next frame. Nothing leaves a walk list before the end of the frame but the idle ones, after a walk.
 template <class Fn>
-void World::WalkComponents(FramePhase, Fn&& fn) {
-  const std::vector<Component*> snapshot = components_;
-  for (Component* c : snapshot) {
+void World::WalkComponents(std::vector<Component*>& walk, uint8_t idle_bit, Fn&& fn) {
+  const size_t count = walk.size();
+  bool found_idle = false;
+  for (size_t i = 0; i < count; ++i) {
+    Component* c = walk[i];
     if (c->destroying_ || !c->started_ || !c->effective_enabled_) continue;
     fn(*c);
+    found_idle = found_idle || (c->idle_steps_ & idle_bit) != 0;
   }
+  if (found_idle)
+    std::erase_if(walk, [idle_bit](const Component* c) { return (c->idle_steps_ & idle_bit) != 0; });
+}
+
+void World::CallSystems(void (WorldSystem::*step)()) {
+  systems_walk_.clear();
+  for (auto& s : systems_) systems_walk_.push_back(s.get());
+  for (WorldSystem* s : systems_walk_) (s->*step)();
 }
 
 std::vector<Component*> World::ComponentsSnapshot() const { return components_; }
@@ -232,32 +239,29 @@ void World::RunEndOfFrame() {
   const auto counts = after_frame_.RunPass();
   if (counts.before > 0 && after_frame_report_) after_frame_report_(counts);
 
-  {
-    std::vector<WorldSystem*> systems;
-    for (auto& s : systems_) systems.push_back(s.get());
-    for (auto* s : systems) s->OnEndOfFrame();
-  }
+  CallSystems(&WorldSystem::OnEndOfFrame);
 
   // Delayed destroys that are due.
-  if (!delayed_destroy_.empty()) {
-    std::vector<DelayedDestroy> keep;
-    for (auto& d : delayed_destroy_) {
-      if (d.due_ticks <= clock_.ScaledTicks()) {
-        if (SceneObject* o = d.target.Get()) Destroy(o);
-      } else {
-        keep.push_back(d);
-      }
-    }
-    delayed_destroy_.swap(keep);
-  }
+  std::erase_if(delayed_destroy_, [this](const DelayedDestroy& d) {
+    if (d.due_ticks > clock_.ScaledTicks()) return false;
+    if (SceneObject* o = d.target.Get()) Destroy(o);
+    return true;
+  });
   FlushDestroys();
   AdvanceSceneLoads();
   FlushDestroys();
 
-  // Drop every pointer to a freed component before the memory goes.
-  std::erase_if(components_, [](Component* c) { return !c->IsRegistered(); });
-  std::erase_if(pending_start_, [](Component* c) { return !c->IsRegistered(); });
-  graveyard_.clear();
+  // Drop every pointer to a freed component before the memory goes (every component that leaves
+  // the registry goes to the graveyard).
+  if (!graveyard_.empty()) {
+    const auto freed = [](const Component* c) { return !c->IsRegistered(); };
+    std::erase_if(components_, freed);
+    std::erase_if(fixed_walk_, freed);
+    std::erase_if(update_walk_, freed);
+    std::erase_if(late_walk_, freed);
+    std::erase_if(pending_start_, freed);
+    graveyard_.clear();
+  }
   if (freed_objects_ > 0) {
     size_t kept = 0;
     for (auto& owned : objects_) {
@@ -567,6 +571,9 @@ void World::OnComponentAttached(SceneObject& object, Component& component) {
   ++structure_version_;
   registry_.Register(&component);
   components_.push_back(&component);
+  fixed_walk_.push_back(&component);
+  update_walk_.push_back(&component);
+  late_walk_.push_back(&component);
   if (object.prototype_ || building_depth_ > 0) {
     if (building_depth_ > 0) built_objects_.push_back(object.Id());
     return;

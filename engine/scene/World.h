@@ -296,7 +296,9 @@ class World {
   };
 
   template <class Fn>
-  void WalkComponents(FramePhase phase, Fn&& fn);
+  void WalkComponents(std::vector<Component*>& walk, uint8_t idle_bit, Fn&& fn);
+  // Calls the step on every system there is when the call begins.
+  void CallSystems(void (WorldSystem::*step)());
   void RunStartPhase();
   void RunCompletions();
   void RunEndOfFrame();
@@ -335,6 +337,10 @@ class World {
   std::vector<std::unique_ptr<SceneObject>> objects_;  // freed ones are null until the end of the frame
   size_t freed_objects_ = 0;                           // null entries in objects_
   std::vector<Component*> components_;            // live components in creation order
+  // The components each per-frame step walks, in creation order: every live one but those whose class
+  // leaves the step as it is (found when the step first runs for them).
+  std::vector<Component*> fixed_walk_, update_walk_, late_walk_;
+  std::vector<WorldSystem*> systems_walk_;  // the systems one phase calls, taken at its start
   std::vector<std::unique_ptr<Component>> graveyard_;  // torn down, freed at the end of the frame
   std::vector<Component*> pending_start_;
   std::vector<ObjectId> pending_destroy_;

@@ -135,5 +135,57 @@ TEST(LifecycleTest, HidingAnObjectDuringAFixedStepSkipsItsLaterSteps) {
   EXPECT_THAT(log, ElementsAre("A:FixedUpdate", "B:Disable", "A:Update", "A:LateUpdate"));
 }
 
+// Components whose class leaves a per-frame step as the base has it are dropped from that step's
+// walk; the others keep getting it every frame, in creation order, also one disabled for a while and
+// one added during a walk (from the next frame on).
+class StepLog : public Component {
+  ENG_COMPONENT(StepLog)
+
+ public:
+  StepLog() = default;
+  StepLog(std::vector<std::string>* log, std::string tag) : log_(log), tag_(std::move(tag)) {}
+  void Update() override { log_->push_back(tag_ + ".Update"); }
+
+ protected:
+  std::vector<std::string>* log_ = nullptr;
+  std::string tag_;
+};
+
+class EveryStepLog : public StepLog {
+  ENG_COMPONENT(EveryStepLog)
+
+ public:
+  using StepLog::StepLog;
+  void FixedUpdate() override { log_->push_back(tag_ + ".FixedUpdate"); }
+  void Update() override {
+    StepLog::Update();
+    if (++updates_ == 2) world().CreateObject("c").AddComponent<StepLog>(log_, "c");
+  }
+  void LateUpdate() override { log_->push_back(tag_ + ".LateUpdate"); }
+
+ private:
+  int updates_ = 0;
+};
+
+class NoStepLog : public Component {
+  ENG_COMPONENT(NoStepLog)
+};
+
+TEST(LifecycleTest, PerFrameStepsReachExactlyTheClassesThatHaveThem) {
+  TestWorld world;
+  auto& log = world.journal();
+  world.Spawn("a").AddComponent<StepLog>(&log, "a");
+  world.Spawn("n").AddComponent<NoStepLog>();
+  world.Spawn("b").AddComponent<EveryStepLog>(&log, "b");
+  auto& d = world.Spawn("d").AddComponent<StepLog>(&log, "d");
+  d.SetEnabled(false);
+  world.RunFrames(1, 0.02);
+  d.SetEnabled(true);
+  world.RunFrames(2, 0.02);
+  EXPECT_THAT(log, ElementsAre("b.FixedUpdate", "a.Update", "b.Update", "b.LateUpdate",                   //
+                               "b.FixedUpdate", "a.Update", "b.Update", "d.Update", "b.LateUpdate",       //
+                               "b.FixedUpdate", "a.Update", "b.Update", "d.Update", "c.Update", "b.LateUpdate"));
+}
+
 }  // namespace
 }  // namespace eng
