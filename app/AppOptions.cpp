@@ -31,13 +31,18 @@ bool IsPlainNumber(std::string_view text, bool fraction) {
 
 std::string UsageText() {
   return "Usage: delvarin [options]\n"
-         "Runs Delvarin headless, in fast-forward unless --realtime is given.\n"
+         "Runs Delvarin headless, in fast-forward unless --realtime is given: boots into the login,\n"
+         "loads the save from the data folder and plays the normal mine. A scripted player opens a new\n"
+         "player's starter equipment boxes and wears what they hold, then taps each skill button once\n"
+         "when it is first ready; the squad and the buttons play on by themselves. Prints a progress line\n"
+         "every game minute and a summary at the end; quitting saves, and the next run resumes.\n"
          "\n"
          "Options:\n"
          "  --minutes N         game minutes to play (default 10)\n"
          "  --data DIR          data folder for saves and settings (default ./delvarin-data)\n"
          "  --seed N            seed of the game's random generator (default 1)\n"
-         "  --server IP:PORT    game server, a dotted IPv4 address (default 127.0.0.1:27000)\n"
+         "  --server IP:PORT    play online with this game server (a dotted IPv4 address) and keep the\n"
+         "                      save there; without it the run is offline and saves in the data folder\n"
          "  --realtime          run at wall-clock speed instead of fast-forward\n"
          "  --help              show this text\n";
 }
@@ -81,6 +86,7 @@ ParseResult ParseArguments(const std::vector<std::string>& args) {
       if (*endpoint.port < 1) return fail("--server port must be 1 to 65535: " + v);
       o.serverHost = host;
       o.serverPort = *endpoint.port;
+      o.online = true;
     } else {
       return fail("unknown option: " + a);
     }

@@ -13,6 +13,7 @@ struct AppOptions {
   uint64_t seed = 1;
   std::string serverHost = "127.0.0.1";
   int serverPort = 27000;
+  bool online = false;  // --server given: connect and keep the save on the server
   bool realtime = false;
   bool help = false;
 };

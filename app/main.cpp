@@ -1,6 +1,7 @@
 // delvarin: runs the game headless from the command line.
 #include <spdlog/sinks/stdout_color_sinks.h>
 #include <spdlog/spdlog.h>
+#include <sys/resource.h>
 
 #include <algorithm>
 #include <array>
@@ -10,6 +11,7 @@
 #include <thread>
 
 #include "app/AppOptions.h"
+#include "app/ScriptedPlayer.h"
 #include "app/StopSignals.h"
 #include "engine/core/Log.h"
 #include "engine/input/InputSystem.h"
@@ -17,7 +19,6 @@
 #include "engine/services/Platform.h"
 #include "engine/storage/DataFolder.h"
 #include "engine/storage/DataFolderLock.h"
-#include "engine/testing/UiDriver.h"
 #include "engine/text/Format.h"
 #include "game/combat/CharacterController.h"
 #include "game/combat/MovingController.h"
@@ -67,6 +68,13 @@ class SpdlogSink : public eng::LogSink {
 
 constexpr double kFrame = 1.0 / 60.0;
 
+// The most memory the process has held, in megabytes.
+double PeakMemoryMegabytes() {
+  rusage usage{};
+  if (getrusage(RUSAGE_SELF, &usage) != 0) return 0;
+  return static_cast<double>(usage.ru_maxrss) / 1024.0;  // kilobytes on Linux
+}
+
 // Prints the loading panel's line whenever it changes, and the end of the boot once.
 class BootWatch {
  public:
@@ -91,31 +99,6 @@ class BootWatch {
  private:
   std::string last_;
   bool finished_ = false;
-};
-
-// After the boot: a popup opened and the phone's back key pressed, which closes it through the
-// input manager and the back-key stack.
-class BackKeyCheck {
- public:
-  void Poll(eng::World& world, bool boot_finished) {
-    if (!boot_finished || state_ == kDone) return;
-    game::JCore_UI* ui = game::JCore_UI::Find();
-    if (!ui || !ui->JCore_UI_Confirm) return;
-    if (state_ == kIdle) {
-      ui->JCore_UI_Confirm->OpenConfirm(nullptr, "게임을 계속하시겠습니까?", nullptr, false);
-      world.System<eng::InputSystem>().QueueKeyDown(eng::KeyCode::Escape);
-      state_ = kPressed;
-    } else if (state_ == kPressed) {
-      world.System<eng::InputSystem>().QueueKeyUp(eng::KeyCode::Escape);
-      const bool closed = !ui->JCore_UI_Confirm->gameObject().activeSelf();
-      std::cout << (closed ? "back key closed the popup\n" : "back key did not close the popup\n");
-      state_ = kDone;
-    }
-  }
-
- private:
-  enum State { kIdle, kPressed, kDone };
-  State state_ = kIdle;
 };
 
 // Once a game minute: the game clock and the play time; and every end of a game day.
@@ -221,39 +204,19 @@ class LoginReport : public eng::Lifetime {
   std::string scene_;
 };
 
-// Once a game minute in the mine: the depth, the best depth, the coins and the fever level.
+// Once a game minute in the mine: the depth, the best depth, the coins, the fever level and the play
+// time.
 class ProgressReport {
  public:
   void Poll(eng::World& world, const LoginReport& login, int64_t frames) {
     if (frames % 3600 != 0 || !login.InMine(world)) return;
     game::GameManager* manager = game::GameManager::Find();
     game::IFeverController* fever = manager ? manager->GetFeverController() : nullptr;
-    std::cout << eng::Format("progress {0}: {1} | fever {2}\n", frames / 3600, DepthAndCoins(),
-                             fever ? fever->GetLevelFever().level : 0);
+    const game::JTimeManager* time = game::JTimeManager::Find();
+    std::cout << eng::Format("progress {0}: {1} | fever {2} | play time {3}\n", frames / 3600, DepthAndCoins(),
+                             fever ? fever->GetLevelFever().level : 0,
+                             time ? time->PlayTimeToString() : std::string("?"));
   }
-};
-
-// A player's first taps on the skill bar: each button once, when it is first ready (shown, not
-// locked); the buttons use their skills by themselves from then on.
-class SkillTaps {
- public:
-  static constexpr int kButtons = 4;
-  void Poll(eng::World& world, const LoginReport& login) {
-    if (!login.InMine(world)) return;
-    eng::UiDriver ui(world);
-    for (int i = 0; i < kButtons; ++i) {
-      bool& tapped = tapped_[static_cast<size_t>(i)];
-      if (tapped) continue;
-      const std::string button = "UI_Manager/UI_Controller/UI_SkillController/Btn_Skill" + std::to_string(i);
-      const eng::SceneObject* face = ui.Find(button + "/btn_Skill");
-      const eng::SceneObject* lock = ui.Find(button + "/btn_Lock");
-      if (!face || !face->activeInHierarchy() || (lock && lock->activeInHierarchy())) continue;
-      tapped = ui.Click(button + "/btn_Skill");
-    }
-  }
-
- private:
-  std::array<bool, kButtons> tapped_{};
 };
 
 }  // namespace
@@ -277,12 +240,12 @@ int main(int argc, char** argv) {
   // The data folder must take a save before anything is played, and be this run's alone.
   if (const eng::StorageResult usable = eng::DataFolder(opt.dataFolder).CheckUsable(); !usable) {
     std::cerr << "delvarin: the data folder cannot be used: " << usable.error << "\n";
-    return 2;
+    return 1;
   }
   eng::DataFolderLock lock;
   if (const eng::StorageResult locked = lock.Acquire(opt.dataFolder); !locked) {
     std::cerr << "delvarin: " << locked.error << "\n";
-    return 2;
+    return 1;
   }
   app::InstallStopSignals();
 
@@ -311,20 +274,21 @@ int main(int argc, char** argv) {
       std::cout << "device clock starts at " << start.ToString("yyyy-MM-dd HH:mm:ss") << "\n";
     }
     game::content::RegisterContent(world);
-    // Offline: the game clock follows the device clock, and saves stay on this device.
-    game::BuildSettings::Get().offlineMode = true;
+    // Offline unless a server is given: the game clock follows the device clock and saves stay on this
+    // device. Online, the login connects to the server and every save also goes there.
+    game::BuildSettings::Get().offlineMode = !opt.online;
     game::BuildSettings::Get().cloudSave = false;
-    game::BuildSettings::Get().serverSave = false;
+    game::BuildSettings::Get().serverSave = opt.online;
     game::BuildSettings::Get().gameServer =
         game::JServerInfo(opt.serverHost, eng::ToText(opt.serverPort), "");
     world.LoadSceneAsync(game::content::kBootScene);
     BootWatch boot;
-    BackKeyCheck back_key;
     ClockReport clock;
     LoginReport login;
     login.Listen();
     ProgressReport progress;
-    SkillTaps skill_taps;
+    app::ScriptedPlayer player;
+    const auto print = [](const std::string& line) { std::cout << line << "\n"; };
     const auto started = std::chrono::steady_clock::now();
     const int64_t frames_wanted = static_cast<int64_t>(opt.minutes * 60.0 / kFrame + 0.5);
     int64_t frames = 0;
@@ -339,11 +303,10 @@ int main(int argc, char** argv) {
       ++frames;
       world.MakeCurrent();
       boot.Poll();
-      back_key.Poll(world, boot.finished());
       clock.Poll(frames, boot.finished());
       login.Poll(world);
       progress.Poll(world, login, frames);
-      skill_taps.Poll(world, login);
+      player.Poll(world, print);
     }
     if (const int signal_number = app::StopSignal())
       std::cout << "stopped by signal " << signal_number << " after " << frames << " frames\n";
@@ -351,10 +314,13 @@ int main(int argc, char** argv) {
     if (!login.Report()) exit_code = 1;
     world.Step(kFrame);  // the save's answers arrive in the next frame
     const auto elapsed =
-        std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - started);
-    std::cout << eng::Format("ran {0} frames ({1:0.##} game minutes) in {2} ms; {3} objects alive\n", frames,
-                             frames * kFrame / 60.0, static_cast<int64_t>(elapsed.count()),
-                             static_cast<int64_t>(world.LiveObjectCount()));
+        std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - started);
+    const double wall_seconds = static_cast<double>(elapsed.count()) / 1e6;
+    std::cout << eng::Format(
+        "summary: {0:0.##} game minutes, {1} frames in {2:0.###} s of wall time ({3:0} frames per second), "
+        "{4} objects alive, peak memory {5:0.#} MB\n",
+        frames * kFrame / 60.0, frames, wall_seconds, wall_seconds > 0 ? frames / wall_seconds : 0.0,
+        static_cast<int64_t>(world.LiveObjectCount()), PeakMemoryMegabytes());
   }
   eng::Log::RemoveSink(&sink);
   return exit_code;

@@ -1,5 +1,7 @@
 #include "engine/testing/TestWorld.h"
 
+#include "engine/testing/UiDriver.h"
+
 #include <gtest/gtest.h>
 
 #include <atomic>
@@ -9,6 +11,12 @@
 namespace eng {
 
 namespace {
+// In a test binary a refused press fails the running test.
+const bool kUiFailuresFailTests = [] {
+  UiDriver::SetFailureHandler([](const std::string& text) { ADD_FAILURE() << text; });
+  return true;
+}();
+
 std::filesystem::path MakeTempFolder() {
   static std::atomic<int> counter{0};
   const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
@@ -30,6 +38,8 @@ World::Options TestWorld::OptionsOn(const std::filesystem::path& data_folder, ui
   o.dataFolder = data_folder;
   return o;
 }
+
+UiDriver::UiDriver(TestWorld& world) : UiDriver(world.world()) {}
 
 TestWorld::TestWorld() : TestWorld(World::Options{kSeed, {}, 0.02, 2}) {}
 

@@ -2,11 +2,9 @@
 
 #include "engine/audio/AudioSystem.h"
 
-#include <gtest/gtest.h>
-
 #include <cstdio>
 
-#include "engine/testing/TestWorld.h"
+#include "engine/core/Log.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/InputField.h"
@@ -32,11 +30,24 @@ bool InSubtree(const SceneObject* o, const SceneObject& root) {
 }
 }  // namespace
 
+namespace {
+UiDriver::FailureHandler& Handler() {
+  static UiDriver::FailureHandler handler;
+  return handler;
+}
+}  // namespace
+
 UiDriver::UiDriver(World& world) : world_(world), input_(world.System<InputSystem>()) {}
-UiDriver::UiDriver(TestWorld& world) : UiDriver(world.world()) {}
+
+void UiDriver::SetFailureHandler(FailureHandler handler) { Handler() = std::move(handler); }
 
 void UiDriver::Fail(std::string_view op, std::string_view path, const std::string& reason) const {
-  ADD_FAILURE() << "UiDriver " << op << "(" << Quoted(path) << "): " << reason;
+  const std::string text = "UiDriver " + std::string(op) + "(" + Quoted(path) + "): " + reason;
+  if (Handler()) {
+    Handler()(text);
+  } else {
+    Log::Error(text);
+  }
 }
 
 // ---------------------------------------------------------------- finding

@@ -4,12 +4,15 @@
 // Paths are object names joined by '/', from a root object of a loaded scene (the persistent
 // scene last); at each step the first child with that name wins. Presses go through the input
 // system's queue and routing, so they take effect at the next Step, exactly like a finger.
-// Before queueing a press the driver checks that a player could do it; when not, it records a
-// non-fatal test failure naming the path and the reason (a missing segment, inactive, canvas
-// disabled, not interactable, blocked by a canvas group, or covered by another object) and queues
-// nothing. Reads of missing paths fail the same way.
+// Before queueing a press the driver checks that a player could do it; when not, it reports a failure
+// naming the path and the reason (a missing segment, inactive, canvas disabled, not interactable,
+// blocked by a canvas group, or covered by another object) and queues nothing. Reads of missing paths
+// fail the same way. A failure is a non-fatal test failure in the tests (the testing library installs
+// that handler) and an error log line elsewhere. The driver itself needs no test framework.
+#include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/core/Math.h"
 #include "engine/input/InputSystem.h"
@@ -23,7 +26,13 @@ class TestWorld;
 class UiDriver {
  public:
   explicit UiDriver(World& world);
+  // Defined with the test world, in the testing library.
   explicit UiDriver(TestWorld& world);
+
+  // What a refused press or a missing path reports to, for every driver of the process; empty: the
+  // error log.
+  using FailureHandler = std::function<void(const std::string&)>;
+  static void SetFailureHandler(FailureHandler handler);
 
   // ---- finding ----
   // The object at the path, or null; never fails.

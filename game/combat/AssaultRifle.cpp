@@ -30,13 +30,7 @@ eng::Task<> AssaultRifle::FireBurst(double damage, float explodeRange) {
 void AssaultRifle::FireOne(double damage, float explodeRange) {
   NextFirePoint();
   eng::Transform* fire = trFire();
-  eng::Transform& from = fire ? *fire : transform();
-  if (GameConfig::Get().showFireEffects && !bulletInfo.fireEffect.empty())
-    if (JEffect* effect =
-            ComponentPool<JEffect>::Instance().GetObjectToTransform(bulletInfo.fireEffect, from))
-      effect->ActivateEffect(kEffectTime);
-  if (bulletInfo.bullet.empty()) return;
-  JHit* bullet = ComponentPool<JHit>::Instance().GetObjectToTransform(bulletInfo.bullet, from);
+  JHit* bullet = FlashAndRentBullet(fire ? *fire : transform(), false);
   if (!bullet) return;
   const float radius = ExplosionRadius(explodeRange);
   eng::Ref<JHit> remembered = bullet;

@@ -70,13 +70,7 @@ eng::Task<> ExplodeRings(Blast blast) {
 
 void RocketLauncher::FireAction(double damage, float explodeRange, JUnit*) {
   eng::Transform* fire = trFire();
-  eng::Transform& from = fire ? *fire : transform();
-  if (GameConfig::Get().showFireEffects && !bulletInfo.fireEffect.empty())
-    if (JEffect* effect =
-            ComponentPool<JEffect>::Instance().GetObjectToTransform(bulletInfo.fireEffect, from))
-      effect->ActivateEffect(kEffectTime);
-  if (bulletInfo.bullet.empty()) return;
-  JHit* rocket = ComponentPool<JHit>::Instance().GetObjectToTransform(bulletInfo.bullet, from);
+  JHit* rocket = FlashAndRentBullet(fire ? *fire : transform(), false);
   if (!rocket) return;
   const float radius = ExplosionRadius(explodeRange);
   rocket->SetSpeed(kRocketSpeed).SetSize(bulletInfo.factor1);

@@ -236,22 +236,25 @@ void WeaponObject::NextFirePoint() {
   if (fireIndex < 0 || static_cast<size_t>(fireIndex) >= trFires.size()) fireIndex = 0;
 }
 
+JHit* WeaponObject::FlashAndRentBullet(eng::Transform& from, bool flash_follows_barrel) const {
+  if (GameConfig::Get().showFireEffects && !bulletInfo.fireEffect.empty()) {
+    ComponentPool<JEffect>& effects = ComponentPool<JEffect>::Instance();
+    if (JEffect* effect = flash_follows_barrel ? effects.GetObjectToChild(bulletInfo.fireEffect, from)
+                                               : effects.GetObjectToTransform(bulletInfo.fireEffect, from))
+      effect->ActivateEffect(kEffectTime);
+  }
+  if (bulletInfo.bullet.empty()) return nullptr;
+  return ComponentPool<JHit>::Instance().GetObjectToTransform(bulletInfo.bullet, from);
+}
+
 void WeaponObject::FireAction(double attackDamage, float explodeRange, JUnit* target) {
   Target = target;
   eng::Transform* fire = trFire();
-  eng::Transform& from = fire ? *fire : transform();
-  if (GameConfig::Get().showFireEffects && !bulletInfo.fireEffect.empty()) {
-    if (JEffect* effect = ComponentPool<JEffect>::Instance().GetObjectToChild(bulletInfo.fireEffect, from)) {
-      effect->ActivateEffect(kEffectTime);
-    }
-  }
-  if (!bulletInfo.bullet.empty()) {
-    if (JHit* bullet = ComponentPool<JHit>::Instance().GetObjectToTransform(bulletInfo.bullet, from)) {
-      BaseShot shot{damageTag, attackDamage, explodeRange, bulletInfo.hitEffect};
-      bullet->SetSpeed(kBulletSpeed);
-      bullet->Activate(
-          Player(), [shot](HitInfo info) { OnBulletHit(shot, info); }, 1, kBulletLifeTime, true);
-    }
+  if (JHit* bullet = FlashAndRentBullet(fire ? *fire : transform(), true)) {
+    BaseShot shot{damageTag, attackDamage, explodeRange, bulletInfo.hitEffect};
+    bullet->SetSpeed(kBulletSpeed);
+    bullet->Activate(
+        Player(), [shot](HitInfo info) { OnBulletHit(shot, info); }, 1, kBulletLifeTime, true);
   }
   NextFirePoint();
 }

@@ -23,6 +23,7 @@
 
 namespace game {
 
+class JHit;
 class JUnit;
 
 // Range steps of one delayed hit, by range index (from 1).
@@ -109,6 +110,10 @@ class WeaponObject : public eng::Component {
   // The fire point's position and unit forward axis (none: the weapon's own transform).
   eng::Vector3 FirePosition() const;
   eng::Vector3 FireForward() const;
+  // The muzzle flash at the transform (when fire effects are on; made its child when it follows the
+  // barrel) and the record's bullet taken from its pool there; null without a bullet in the record or
+  // in the pool.
+  JHit* FlashAndRentBullet(eng::Transform& from, bool flash_follows_barrel) const;
 };
 
 // One weapon kind's objects, by grade.

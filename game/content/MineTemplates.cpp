@@ -31,7 +31,9 @@ void BuildMapTile(eng::SceneObject& root) {
     o.transform().SetLocalPosition({(static_cast<float>(i) - (count - 1) / 2.0f) * kCubeSpacing, 0, 0});
     if (enemy >= 0) o.SetLayer(enemy);
     auto& box = o.AddComponent<eng::BoxCollider>();
-    box.SetSize({kCubeSpacing, 1, 1});
+    // As tall as the tallest ore model, from the floor up, so shots at the squad's gun height strike it.
+    box.SetSize({kCubeSpacing, OreCube::kMaxModelScale, 1});
+    box.SetCenter({0, OreCube::kMaxModelScale / 2 - 0.5f, 0});
     eng::SceneObject& model = w.CreateObject("Model", &o);
     model.transform().SetLocalScale({0, 0, 0});
     auto& cube = o.AddComponent<OreCube>();

@@ -1,7 +1,8 @@
-// The player's four skills with their guns and aircraft, beside the squad; the pools of the skills'
-// bullets and effects get a sample of each when none is registered under its name.
+// The player's four skills with their guns and aircraft, beside the squad; the pools of every weapon
+// record's bullet and effects get a sample of each when none is registered under its name.
 #include <string>
 
+#include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
 #include "game/combat/AssaultRifle.h"
 #include "game/combat/CharacterController.h"
@@ -20,6 +21,8 @@ namespace game::content {
 
 namespace {
 
+constexpr float kBulletRadius = 0.2f;
+
 // A sample under the name unless the pool knows it already; kept inactive under the holder.
 template <class T, class Make>
 void Sample(eng::World& w, eng::SceneObject& holder, const std::string& name, Make make) {
@@ -29,11 +32,22 @@ void Sample(eng::World& w, eng::SceneObject& holder, const std::string& name, Ma
   ComponentPool<T>::Instance().RegistObject(name, sample, 0);
 }
 
-void RegisterSkillSamples(eng::World& w, eng::SceneObject& holder) {
-  for (const WeaponEffect& info : {WeaponEffectTable::MachineGunSkill(), WeaponEffectTable::ShotGunSkill(),
-                                   WeaponEffectTable::Desperado(), WeaponEffectTable::AirStrike()}) {
-    Sample<JHit>(w, holder, info.bullet,
-                 [](eng::SceneObject& o) -> JHit& { return o.AddComponent<JHit3D>(); });
+// A flying bullet: a body without gravity and a small trigger sphere, so it strikes what it passes. The
+// body sweeps its step: a bullet covers more than a cube's depth in one physics step.
+JHit& BulletSample(eng::SceneObject& o) {
+  auto& body = o.AddComponent<eng::Rigidbody>();
+  body.SetUseGravity(false);
+  body.SetCollisionDetectionMode(eng::CollisionDetectionMode::Continuous);
+  auto& collider = o.AddComponent<eng::SphereCollider>();
+  collider.SetRadius(kBulletRadius);
+  collider.SetIsTrigger(true);
+  return o.AddComponent<JHit3D_Velocity>();
+}
+
+// Every weapon record's bullet and effects: the squad's guns of every grade and the skills fire them.
+void RegisterWeaponSamples(eng::World& w, eng::SceneObject& holder) {
+  for (const WeaponEffect& info : WeaponEffectTable::all()) {
+    Sample<JHit>(w, holder, info.bullet, BulletSample);
     Sample<JEffect>(w, holder, info.fireEffect,
                     [](eng::SceneObject& o) -> JEffect& { return o.AddComponent<JEffect>(); });
     Sample<JEffect>(w, holder, info.hitEffect,
@@ -60,9 +74,9 @@ Skills& BuildSkills(eng::World& w, PlayerController& player) {
   EnemyLayer(w);
   eng::SceneObject& root = w.CreateObject("Skills", &player.gameObject());
   root.SetActive(false);
-  eng::SceneObject& samples = w.CreateObject("SkillSamples", &root);
+  eng::SceneObject& samples = w.CreateObject("WeaponSamples", &root);
   samples.SetActive(false);
-  RegisterSkillSamples(w, samples);
+  RegisterWeaponSamples(w, samples);
   CharacterController* main = player.trCharacters.empty() ? nullptr : player.trCharacters[0].Get();
 
   auto& skills = root.AddComponent<Skills>();

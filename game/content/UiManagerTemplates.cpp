@@ -7,6 +7,7 @@
 #include "game/content/Content.h"
 #include "game/tutorial/UI_Tutorial.h"
 #include "game/content/UiBuild.h"
+#include "game/content/WidgetContent.h"
 #include "game/data/core/ItemCodes.h"
 #include "game/ui/UI_Controller.h"
 #include "game/ui/UI_LoginController.h"
@@ -214,6 +215,7 @@ void BuildUiManager(eng::SceneObject& root) {
   manager.CanvasGroup = &group;
   manager.UI_Resource = &BuildResourceBar(root);
   manager.UI_Town_Controller = &BuildTown(root, manager);
+  BuildTownWidgets(*manager.UI_Town_Controller);
   manager.UI_Controller = &BuildController(root);
   manager.UI_StartCount = &BuildStartCount(root);
   manager.UI_Login = &BuildLogin(root);

@@ -15,6 +15,7 @@ TEST(AppOptionsTest, ParsesEveryOptionAndRefusesBadValues) {
   EXPECT_EQ(ok.options->seed, 9u);
   EXPECT_EQ(ok.options->serverHost, "10.0.0.2");
   EXPECT_EQ(ok.options->serverPort, 28000);
+  EXPECT_TRUE(ok.options->online);
   EXPECT_TRUE(ok.options->realtime);
   for (const char* minutes : {"0", "10", "0.25", "1000000"}) {
     SCOPED_TRACE(minutes);
@@ -25,6 +26,7 @@ TEST(AppOptionsTest, ParsesEveryOptionAndRefusesBadValues) {
   ASSERT_TRUE(defaults.options);
   EXPECT_EQ(defaults.options->dataFolder, "./delvarin-data");
   EXPECT_EQ(defaults.options->serverPort, 27000);
+  EXPECT_FALSE(defaults.options->online) << "offline unless a server is given";
 
   const std::vector<std::vector<std::string>> kBad = {
       {"--bogus"}, {"--minutes"}, {"--minutes", "-1"}, {"--minutes", "x"}, {"--seed", "-3"},
