@@ -40,14 +40,20 @@ void Erase(Registry<T>& reg, T& item) {
   if (it != reg.end() && it->first == id) reg.erase(it);
 }
 
-// What the registry still holds, in creation order; empty handles are dropped on the way.
+// What the registry still holds, in creation order, into out; empty handles are dropped on the way.
 template <class T>
-std::vector<T*> Live(Registry<T>& reg) {
-  std::vector<T*> out;
-  out.reserve(reg.size());
+void LiveInto(Registry<T>& reg, std::vector<T*>& out) {
+  out.clear();
   std::erase_if(reg, [](const auto& e) { return e.second.IsEmpty(); });
   for (const auto& e : reg) out.push_back(e.second.Get());
-  return out;
+}
+
+// The registry's live entries in creation order, for queries (which call no game code, so the
+// registry cannot change under them).
+template <class T, class Fn>
+void ForEachLive(const Registry<T>& reg, Fn&& fn) {
+  for (const auto& e : reg)
+    if (T* item = e.second.Get()) fn(item);
 }
 
 template <class B>
@@ -169,9 +175,8 @@ void Refresh(Entry<T>& e) {
 }
 
 template <class T>
-std::vector<Entry<T>> BuildEntries(const std::vector<typename T::ColliderT*>& colliders) {
-  std::vector<Entry<T>> out;
-  out.reserve(colliders.size());
+void BuildEntries(const std::vector<typename T::ColliderT*>& colliders, std::vector<Entry<T>>& out) {
+  out.clear();
   for (auto* c : colliders) {
     if (!c->IsLive()) continue;
     auto* body = c->attachedRigidbody();
@@ -179,7 +184,6 @@ std::vector<Entry<T>> BuildEntries(const std::vector<typename T::ColliderT*>& co
     Refresh(e);
     out.push_back(std::move(e));
   }
-  return out;
 }
 
 // A pair of colliders that touch, a before b (lower id first). Contacts are seen from a: their
@@ -403,6 +407,14 @@ struct PhysicsSystem::State {
   Registry<Rigidbody2D> bodies2;
   PairMap<Traits3> pairs3;
   PairMap<Traits2> pairs2;
+  // Buffers a step fills anew each time, kept so that steps do not allocate them again.
+  std::vector<Collider*> live_colliders3;
+  std::vector<Collider2D*> live_colliders2;
+  std::vector<Rigidbody*> live_bodies3;
+  std::vector<Rigidbody2D*> live_bodies2;
+  std::vector<MovedBody> moved;
+  Entries3 entries3;
+  std::vector<Entry<Traits2>> entries2;
 };
 
 Rigidbody* RaycastHit::rigidbody() const { return collider ? collider->attachedRigidbody() : nullptr; }
@@ -445,25 +457,29 @@ void PhysicsSystem::OnFixedStep() {
 
 void PhysicsSystem::Step3D(float dt) {
   State& st = *state_;
-  std::vector<MovedBody> moved;
-  for (Rigidbody* b : Live(st.bodies3)) {
+  st.moved.clear();
+  LiveInto(st.bodies3, st.live_bodies3);
+  for (Rigidbody* b : st.live_bodies3) {
     if (!BodyActive(b)) continue;
     const Vector3 start = b->position();
     b->Integrate(dt, gravity_);
-    moved.push_back({b, start});
+    st.moved.push_back({b, start});
   }
-  auto entries = BuildEntries<Traits3>(Live(st.colliders3));
+  LiveInto(st.colliders3, st.live_colliders3);
+  BuildEntries<Traits3>(st.live_colliders3, st.entries3);
   SweptContacts swept;
-  for (const auto& m : moved) SweepContinuous(m, entries, st.pairs3, matrix3_, swept);
-  DeliverChanges<Traits3>(world_, st.pairs3, FindPairs<Traits3>(entries, matrix3_, swept));
+  for (const auto& m : st.moved) SweepContinuous(m, st.entries3, st.pairs3, matrix3_, swept);
+  DeliverChanges<Traits3>(world_, st.pairs3, FindPairs<Traits3>(st.entries3, matrix3_, swept));
 }
 
 void PhysicsSystem::Step2D(float dt) {
   State& st = *state_;
-  for (Rigidbody2D* b : Live(st.bodies2))
+  LiveInto(st.bodies2, st.live_bodies2);
+  for (Rigidbody2D* b : st.live_bodies2)
     if (BodyActive(b)) b->Integrate(dt, gravity2_);
-  auto entries = BuildEntries<Traits2>(Live(st.colliders2));
-  DeliverChanges<Traits2>(world_, st.pairs2, FindPairs<Traits2>(entries, matrix2_, {}));
+  LiveInto(st.colliders2, st.live_colliders2);
+  BuildEntries<Traits2>(st.live_colliders2, st.entries2);
+  DeliverChanges<Traits2>(world_, st.pairs2, FindPairs<Traits2>(st.entries2, matrix2_, {}));
 }
 
 // ---------------------------------------------------------------- queries
@@ -473,12 +489,12 @@ std::optional<RaycastHit> PhysicsSystem::Raycast(Vector3 origin, Vector3 directi
   std::optional<RaycastHit> best;
   const Vector3 d = direction.Normalized();
   if (d.SqrMagnitude() == 0 || !(max_distance >= 0)) return best;
-  for (Collider* c : Live(state_->colliders3)) {
-    if (!Passes(*c, mask, triggers)) continue;
+  ForEachLive(state_->colliders3, [&](Collider* c) {
+    if (!Passes(*c, mask, triggers)) return;
     const auto hit = shapes::Raycast(c->WorldShape(), origin, d, max_distance);
     if (hit && (!best || hit->distance < best->distance))
       best = RaycastHit{c, hit->point, hit->normal, hit->distance};
-  }
+  });
   return best;
 }
 
@@ -487,11 +503,11 @@ std::vector<RaycastHit> PhysicsSystem::RaycastAll(Vector3 origin, Vector3 direct
   std::vector<RaycastHit> out;
   const Vector3 d = direction.Normalized();
   if (d.SqrMagnitude() == 0 || !(max_distance >= 0)) return out;
-  for (Collider* c : Live(state_->colliders3)) {
-    if (!Passes(*c, mask, triggers)) continue;
+  ForEachLive(state_->colliders3, [&](Collider* c) {
+    if (!Passes(*c, mask, triggers)) return;
     if (const auto hit = shapes::Raycast(c->WorldShape(), origin, d, max_distance))
       out.push_back({c, hit->point, hit->normal, hit->distance});
-  }
+  });
   std::stable_sort(out.begin(), out.end(),
                    [](const auto& a, const auto& b) { return a.distance < b.distance; });
   return out;
@@ -506,8 +522,9 @@ std::vector<Collider*> PhysicsSystem::OverlapSphere(Vector3 center, float radius
                                                     QueryTriggers triggers) const {
   std::vector<Collider*> out;
   const shapes::Shape probe = shapes::Sphere{center, std::fabs(radius)};
-  for (Collider* c : Live(state_->colliders3))
+  ForEachLive(state_->colliders3, [&](Collider* c) {
     if (Passes(*c, mask, triggers) && shapes::Overlaps(c->WorldShape(), probe)) out.push_back(c);
+  });
   return out;
 }
 
@@ -516,8 +533,9 @@ std::vector<Collider*> PhysicsSystem::OverlapBox(Vector3 center, Vector3 half_ex
   std::vector<Collider*> out;
   const Vector3 half{std::fabs(half_extents.x), std::fabs(half_extents.y), std::fabs(half_extents.z)};
   const shapes::Shape probe = shapes::Box{center, half, rotation.Normalized()};
-  for (Collider* c : Live(state_->colliders3))
+  ForEachLive(state_->colliders3, [&](Collider* c) {
     if (Passes(*c, mask, triggers) && shapes::Overlaps(c->WorldShape(), probe)) out.push_back(c);
+  });
   return out;
 }
 
@@ -533,13 +551,13 @@ std::vector<RaycastHit2D> PhysicsSystem::RaycastAll2D(Vector2 origin, Vector2 di
   std::vector<RaycastHit2D> out;
   const Vector2 d = direction.Normalized();
   if (d.SqrMagnitude() == 0 || !(distance >= 0)) return out;
-  for (Collider2D* c : Live(state_->colliders2)) {
-    if (!Passes(*c, mask, triggers)) continue;
+  ForEachLive(state_->colliders2, [&](Collider2D* c) {
+    if (!Passes(*c, mask, triggers)) return;
     if (const auto hit = shapes::Raycast(c->WorldShape(), origin, d, distance)) {
       const float fraction = std::isinf(distance) || distance == 0 ? 0.0f : hit->distance / distance;
       out.push_back({c, hit->point, hit->normal, hit->distance, fraction});
     }
-  }
+  });
   std::stable_sort(out.begin(), out.end(),
                    [](const auto& a, const auto& b) { return a.distance < b.distance; });
   return out;
@@ -549,8 +567,9 @@ std::vector<Collider2D*> PhysicsSystem::OverlapCircle2D(Vector2 center, float ra
                                                         QueryTriggers triggers) const {
   std::vector<Collider2D*> out;
   const shapes::Shape2 probe = shapes::Circle{center, std::fabs(radius)};
-  for (Collider2D* c : Live(state_->colliders2))
+  ForEachLive(state_->colliders2, [&](Collider2D* c) {
     if (Passes(*c, mask, triggers) && shapes::Collide(c->WorldShape(), probe)) out.push_back(c);
+  });
   return out;
 }
 
