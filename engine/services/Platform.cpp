@@ -28,6 +28,11 @@ UrlOpener& Platform::urls() {
   return *urls_;
 }
 
+OnlineServices& Platform::online() {
+  if (!online_) online_ = std::make_unique<LocalOnlineServices>(world_);
+  return *online_;
+}
+
 Ads& Platform::SetAds(std::unique_ptr<Ads> ads) {
   ads_ = std::move(ads);
   return this->ads();
@@ -46,6 +51,11 @@ GamesService& Platform::SetGames(std::unique_ptr<GamesService> games) {
 UrlOpener& Platform::SetUrls(std::unique_ptr<UrlOpener> urls) {
   urls_ = std::move(urls);
   return this->urls();
+}
+
+OnlineServices& Platform::SetOnline(std::unique_ptr<OnlineServices> online) {
+  online_ = std::move(online);
+  return this->online();
 }
 
 }  // namespace eng

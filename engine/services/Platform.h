@@ -14,6 +14,7 @@
 #include "engine/scene/World.h"
 #include "engine/services/Ads.h"
 #include "engine/services/GamesService.h"
+#include "engine/services/OnlineServices.h"
 #include "engine/services/Store.h"
 #include "engine/services/UrlOpener.h"
 
@@ -29,11 +30,13 @@ class Platform : public WorldSystem {
   Store& store();
   GamesService& games();
   UrlOpener& urls();
+  OnlineServices& online();
 
   Ads& SetAds(std::unique_ptr<Ads> ads);
   Store& SetStore(std::unique_ptr<Store> store);
   GamesService& SetGames(std::unique_ptr<GamesService> games);
   UrlOpener& SetUrls(std::unique_ptr<UrlOpener> urls);
+  OnlineServices& SetOnline(std::unique_ptr<OnlineServices> online);
 
   // Makes T(world, args...) and installs it in the slot of the service it implements.
   template <class T, class... Args>
@@ -48,6 +51,8 @@ class Platform : public WorldSystem {
       SetGames(std::move(service));
     else if constexpr (std::is_base_of_v<UrlOpener, T>)
       SetUrls(std::move(service));
+    else if constexpr (std::is_base_of_v<OnlineServices, T>)
+      SetOnline(std::move(service));
     else
       static_assert(!sizeof(T), "not a platform service");
     return ref;
@@ -61,6 +66,7 @@ class Platform : public WorldSystem {
   std::unique_ptr<Store> store_;
   std::unique_ptr<GamesService> games_;
   std::unique_ptr<UrlOpener> urls_;
+  std::unique_ptr<OnlineServices> online_;
 };
 
 }  // namespace eng

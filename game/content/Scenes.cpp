@@ -3,6 +3,7 @@
 #include "game/content/Content.h"
 #include "game/combat/Skills.h"
 #include "game/content/PresentationContent.h"
+#include "game/content/ShellContent.h"
 #include "game/combat/JHit.h"
 #include "game/core/JAds.h"
 #include "game/core/JCoroutineManager.h"
@@ -19,8 +20,11 @@
 #include "engine/render/Material.h"
 #include "engine/render/SpriteSet.h"
 #include "game/network/JServer.h"
+#include "game/network/InitGameServices.h"
 #include "game/network/SceneLoginController.h"
 #include "game/ui/JInputManager.h"
+#include "game/ui/UI_Manager.h"
+#include "game/ui/settings/UI_Sleep.h"
 
 namespace game::content {
 
@@ -47,13 +51,16 @@ void BuildSetup(eng::World& w, eng::Scene&) {
     // The mine's tiles, taken by the mine controller at the game's start.
     if (eng::SceneObject* tile = w.LoadTemplate(std::string(kMineFolder) + kMapTilePoolName))
       loader.objects.push_back(tile);
+    if (eng::SceneObject* pop = w.LoadTemplate(std::string(kMineFolder) + kItemPopName))
+      loader.objects.push_back(pop);
     if (JEffect* dust =
             w.LoadTemplate<JEffect>(std::string(kMineFolder) + std::string(ResourceNames::JEffect_CrashRock)))
       loader.effects.push_back(dust);
     holder.SetActive(true);
   }
   auto& atlases = w.CreateObject("AtlasRegister").AddComponent<AtlasRegister>();
-  atlases.Atlas_UI_Controller = eng::SpriteAtlas::Register(w, "Atlas/UI_Controller");
+  auto ui_atlas = eng::SpriteAtlas::Register(w, "Atlas/UI_Controller");
+  atlases.Atlas_UI_Controller = ui_atlas;
   atlases.Atlas_OreCube = eng::SpriteAtlas::Register(w, "Atlas/OreCube");
   atlases.Atlas_Skill = eng::SpriteAtlas::Register(w, "Atlas/Skill");
   atlases.Atlas_EquipItem = eng::SpriteAtlas::Register(w, "Atlas/EquipItem");
@@ -61,6 +68,10 @@ void BuildSetup(eng::World& w, eng::Scene&) {
   atlases.Atlas_Pet = eng::SpriteAtlas::Register(w, "Atlas/Pet");
   atlases.Atlas_Buff = eng::SpriteAtlas::Register(w, "Atlas/Buff");
   atlases.Atlas_Character = eng::SpriteAtlas::Register(w, "Atlas/Character");
+  // The resource icons the item table and the payment buttons name.
+  for (const char* icon : {"Coin", "Gem", "Dia", "Soul", "ReinforceStone", "Timer", "Bolt", "WeaponBox", "icon_energy",
+                           "icon_ads", "icon_iap"})
+    ui_atlas->Add(icon, {96, 96});
   w.CreateObject("RegistItem").AddComponent<RegistItem>();
   {
     eng::SceneObject& holder = w.CreateObject("MaterialManager");
@@ -80,7 +91,12 @@ void BuildSetup(eng::World& w, eng::Scene&) {
   // The core UI placed in the scene: found by its name, so no second copy is made.
   if (eng::SceneObject* proto = w.LoadTemplate("Corvane/JCore_UI")) w.Instantiate(*proto).SetName("JCore_UI");
   // The main canvas beside it, reached through its manager by every later scene.
-  if (eng::SceneObject* proto = w.LoadTemplate(kUiManagerTemplate)) w.Instantiate(*proto).SetName("UI_Manager");
+  if (eng::SceneObject* proto = w.LoadTemplate(kUiManagerTemplate)) {
+    eng::SceneObject& canvas = w.Instantiate(*proto);
+    canvas.SetName("UI_Manager");
+    // The fast-forward run has no touches, so its screen never falls asleep by itself.
+    if (auto* manager = canvas.GetComponent<UI_Manager>()) manager->UI_Sleep = &BuildSleepScreens(w, false);
+  }
   // The clip registration and the spending sounds; it makes the sound manager and lives as long.
   if (eng::SceneObject* proto = w.LoadTemplate("Corvane/RegistSound")) {
     eng::SceneObject& sounds = w.Instantiate(*proto);
@@ -98,6 +114,7 @@ void BuildSetup(eng::World& w, eng::Scene&) {
 
 void BuildLogin(eng::World& w, eng::Scene&) {
   w.CreateObject("SceneLoginController").AddComponent<SceneLoginController>();
+  w.CreateObject("InitGameServices").AddComponent<InitGameServices>();
   PlaceLootBoxPreview(w);
 }
 
@@ -120,6 +137,7 @@ void RegisterContent(eng::World& world) {
   RegisterSoundContent(world);
   RegisterNoticeTemplates(world);
   RegisterUiManagerTemplate(world);
+  RegisterShellTemplates(world);
   RegisterScenes(world);
 }
 

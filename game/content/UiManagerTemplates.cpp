@@ -5,14 +5,17 @@
 #include "game/combat/Btn_Skill.h"
 #include "game/combat/UI_SkillController.h"
 #include "game/content/Content.h"
+#include "game/content/ModeScreensContent.h"
 #include "game/tutorial/UI_Tutorial.h"
 #include "game/content/UiBuild.h"
+#include "game/content/UnitContent.h"
 #include "game/content/WidgetContent.h"
 #include "game/data/core/ItemCodes.h"
 #include "game/ui/UI_Controller.h"
 #include "game/ui/UI_LoginController.h"
 #include "game/ui/UI_Manager.h"
 #include "game/ui/UI_StartCount.h"
+#include "game/content/ShellContent.h"
 #include "game/ui/animations/UI_Animation_ClickSizeDown.h"
 #include "game/ui/animations/UI_Animation_ScaleGrow.h"
 #include "game/ui/animations/UI_Animation_Slide.h"
@@ -83,6 +86,7 @@ UI_Town& BuildTown(eng::SceneObject& canvas, UI_Manager& manager) {
                            "attendanceNew", "pass"}) {
     eng::SceneObject& panel = Panel(sub, std::string("Panel_") + name);
     panel.AddComponent<UI_Animation_Slide>().animationTargets = {&eng::RectTransform::Of(panel)};
+    if (std::string(name) == "unit") manager.UI_Unit = &BuildUnitScreen(panel);
     panel.SetActive(false);
     town.panelMenus.push_back(&panel);
   }
@@ -217,8 +221,10 @@ void BuildUiManager(eng::SceneObject& root) {
   manager.UI_Town_Controller = &BuildTown(root, manager);
   BuildTownWidgets(*manager.UI_Town_Controller);
   manager.UI_Controller = &BuildController(root);
+  BuildShellScreens(root, manager);
   manager.UI_StartCount = &BuildStartCount(root);
   manager.UI_Login = &BuildLogin(root);
+  BuildModeScreens(root, manager, *manager.UI_Town_Controller);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 #include "game/content/WidgetContent.h"
 
 #include "game/content/UiBuild.h"
+#include "game/content/UnitContent.h"
 #include "game/ui/animations/UI_Animation_ScaleGrow.h"
 #include "game/ui/town/UI_Town.h"
 #include "game/ui/units/Panel_SelectSlot.h"
@@ -22,10 +23,23 @@ constexpr const char* kShopTabs[] = {"장비", "용병", "보급품"};
 
 Slot_EquipedUnit& BuildEquipedUnitCell(eng::SceneObject& parent, int index, eng::Vector2 position) {
   eng::SceneObject& o = Box(parent, "Slot_EquipedUnit" + std::to_string(index), kCellSize, position);
+  o.AddComponent<eng::Image>();  // takes the taps and drags of the position
   auto& slot = o.AddComponent<Slot_EquipedUnit>();
-  Picture(o, "slot", kCellSize);
+  // The unit cell draws only: the position handles the pointer.
+  Slot_Unit& cell = BuildSlotUnit(o, "slot");
+  for (eng::Graphic* g : cell.gameObject().GetComponentsInChildren<eng::Graphic>(true)) g->SetRaycastTarget(false);
+  slot.slot = &cell;
+  slot.textLevel = &Label(o, "textLevel", "", {200, 40}, {0, -90});
+  slot.textLevel->SetRaycastTarget(false);
+  eng::Image& lock = Picture(o, "lockIcon", {60, 60}, {-70, 80});
+  lock.SetRaycastTarget(false);
+  slot.lockIcon = &lock.gameObject();
+  slot.btnUnLock = &MakeButton(o, "btnUnLock", "잠금 해제", kCellSize);
+  slot.btnUnLock->gameObject().SetActive(false);
   slot.btnUnEquip = &MakeButton(o, "btnUnEquip", "해제", {80, 50}, {60, 80});
   if (index == 0) slot.btnUnEquip->gameObject().SetActive(false);
+  // Guide step 62 frees the positions for taps and drags.
+  slot.RaycastLock = true;
   return slot;
 }
 
@@ -90,10 +104,6 @@ void BuildTownWidgets(UI_Town& town) {
   if (eng::SceneObject* shop = TownPanel(town, "Panel_shop")) {
     BuildTabStrip(*shop, "tap", kShopTabs, {300, 110}, {0, 700});
     BuildHoldItemSlot(*shop, {0, 450});
-  }
-  if (eng::SceneObject* unit = TownPanel(town, "Panel_unit")) {
-    Panel_Unit_Equiped& cells = BuildEquipedUnits(*unit, {0, 300});
-    BuildSelectSlot(*unit, cells);
   }
 }
 

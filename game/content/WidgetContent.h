@@ -30,8 +30,8 @@ UI_SlotHoldItem& BuildHoldItemSlot(eng::SceneObject& parent, eng::Vector2 positi
 Panel_Unit_Equiped& BuildEquipedUnits(eng::SceneObject& parent, eng::Vector2 position = {});
 // The hidden overlay over the whole parent, picking among the list's cells.
 Panel_SelectSlot& BuildSelectSlot(eng::SceneObject& parent, Panel_Unit_Equiped& cells);
-// Places the widgets on the town's feature panels: the shop's tab strip and held slot, the unit
-// panel's cells and overlay.
+// Places the widgets on the town's feature panels: the shop's tab strip and held slot (the unit
+// screen places the equipped-unit cells and their overlay itself).
 void BuildTownWidgets(UI_Town& town);
 
 }  // namespace game::content

@@ -58,7 +58,6 @@ void UI_Manager::VisitRefs(eng::RefVisitor& v) {
   v(CanvasGroup);
   for (auto* screen : {&UI_Login,
                        &UI_SupplyItem,
-                       &UI_Result,
                        &UI_Shop,
                        &UI_Setting,
                        &UI_Gift,
@@ -72,7 +71,6 @@ void UI_Manager::VisitRefs(eng::RefVisitor& v) {
                        &UI_Attendance,
                        &UI_Attendance_New,
                        &UI_Pass,
-                       &UI_Boss,
                        &UI_BonusBox,
                        &UI_Rewards_End,
                        &UI_Rewards_AutoHunt,
@@ -83,6 +81,8 @@ void UI_Manager::VisitRefs(eng::RefVisitor& v) {
                        &UI_Sleep,
                        &UI_SpecialShop})
     v(*screen);
+  v(UI_Result);
+  v(UI_Boss);
   v(UI_Resource);
   v(UI_Town_Controller);
   v(UI_Controller);

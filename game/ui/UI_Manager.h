@@ -13,6 +13,8 @@
 #include "game/core/JSingletonBehaviour.h"
 #include "game/data/items/ItemChange.h"
 #include "game/ui/UI_Controller.h"
+#include "game/ui/modes/UI_ContentsInfo.h"
+#include "game/ui/modes/UI_Result.h"
 #include "game/ui/town/Btn_Menu_Town.h"
 #include "game/ui/town/UI_Town.h"
 #include "game/ui/widgets/UI_Resource.h"
@@ -49,7 +51,7 @@ class UI_Manager : public JSingletonBehaviour<UI_Manager> {
   eng::Ref<UI_Town> UI_Town_Controller;
   eng::Ref<game::UI_Controller> UI_Controller;
   eng::Ref<eng::Component> UI_SupplyItem;
-  eng::Ref<eng::Component> UI_Result;
+  eng::Ref<game::UI_Result> UI_Result;
   eng::Ref<eng::Component> UI_Shop;
   eng::Ref<eng::Component> UI_Setting;
   eng::Ref<eng::Component> UI_Gift;
@@ -63,7 +65,7 @@ class UI_Manager : public JSingletonBehaviour<UI_Manager> {
   eng::Ref<eng::Component> UI_Attendance;
   eng::Ref<eng::Component> UI_Attendance_New;
   eng::Ref<eng::Component> UI_Pass;
-  eng::Ref<eng::Component> UI_Boss;
+  eng::Ref<game::UI_Boss> UI_Boss;
   eng::Ref<Btn_Menu_Town> Btn_Menu_Contents;
   eng::Ref<Btn_Menu_Town> Btn_Menu_Shop;
   eng::Ref<Btn_Menu_Town> Btn_Menu_Stat;

@@ -1,8 +1,8 @@
 #pragma once
 // What the equipment box manager shows on the screens: whether the weapon box detail screen
 // (UI_Manager.UI_WeaponBox_Detail) is showing, and the sale's gain texts and sell animations on the UI
-// manager's UI_Animations. The screens plug their implementation in; until then, and once its owner is
-// gone, there is none: the detail screen counts as hidden and nothing is played.
+// manager's UI_Animations. UI_Animations plugs itself in when it is created; without it, and once its
+// owner is gone, there is none: the detail screen counts as hidden and nothing is played.
 #include <string>
 
 #include "engine/event/Callback.h"

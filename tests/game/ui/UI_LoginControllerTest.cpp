@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "engine/services/Platform.h"
+#include "engine/services/OnlineServices.h"
 #include "engine/services/ScriptedGamesService.h"
 #include "engine/testing/TestWorld.h"
 #include "game/content/Content.h"
@@ -110,6 +111,17 @@ TEST_F(LoginTest, ARefusedRecordKeepsTheGameOnTheLoginScreenWithSavingRefused) {
   EXPECT_TRUE(GameConfig::Get().saveBlocked);
   EXPECT_TRUE(SaveManager::Instance().registry.IsRecordRefused());
   EXPECT_FALSE(SaveManager::Instance().Save());
+}
+
+TEST_F(LoginTest, TheLoginSceneStartsTheOnlineServicesAndAFailureHoldsNothingUp) {
+  auto& online = eng::Platform::Of(world.world()).Install<eng::ScriptedOnlineServices>();
+  online.FailWith("no network");
+  games->SetSignedIn(true);
+  Boot();
+  EXPECT_EQ(online.Starts(), 1);
+  EXPECT_EQ(online.Environment(), "production");
+  EXPECT_EQ(online.State(), eng::OnlineServicesState::Failed);
+  EXPECT_EQ(Scene(), content::kMineScene);
 }
 
 }  // namespace

@@ -20,7 +20,7 @@ namespace game {
 namespace {
 
 constexpr const char* kShop = "UI_Manager/UI_Town/PanelSub/Panel_shop/";
-constexpr const char* kUnit = "UI_Manager/UI_Town/PanelSub/Panel_unit/";
+constexpr const char* kUnit = "UI_Manager/UI_Town/PanelSub/Panel_unit/UI_Unit/";
 
 // The main canvas as the set-up scene places it.
 struct WidgetContentFixture : testing::Test {
