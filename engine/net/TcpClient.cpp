@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <condition_variable>
 #include <deque>
 #include <map>
 #include <mutex>
@@ -105,6 +106,7 @@ struct TcpClient::Impl {
   // Lock order: state_mutex, then write_mutex.
   mutable std::mutex write_mutex;
   std::shared_ptr<WriteQueue> sending;  // the queue of the connection that is up
+  std::condition_variable written;      // the write queue took bytes off or ended (for Shutdown)
   std::vector<TcpMessage> unsent;
   TcpWriteStats write_stats;
 
@@ -153,6 +155,7 @@ struct TcpClient::Impl {
   }
 
   void HandBackLocked(WriteQueue& q) {
+    written.notify_all();
     write_stats.messagesReturned += q.messages.size();
     write_stats.queuedBytes -= q.bytes;
     for (TcpMessage& message : q.messages) unsent.push_back(std::move(message));
@@ -163,6 +166,7 @@ struct TcpClient::Impl {
 
   // The written bytes leave the queue: whole messages go, a cut one keeps its place.
   void ConsumeLocked(WriteQueue& q, size_t n) {
+    written.notify_all();
     q.bytes -= n;
     write_stats.queuedBytes -= n;
     write_stats.bytesWritten += n;
@@ -271,6 +275,7 @@ struct TcpClient::Impl {
     {
       std::lock_guard lock(write_mutex);
       if (sending == conn->queue) sending.reset();
+      written.notify_all();
       conn->queue->open = false;
       writing = conn->queue->writing;
       if (!writing) HandBackLocked(*conn->queue);
@@ -565,6 +570,12 @@ void TcpClient::Shutdown() {
   m.answers->alive = false;
   m.answers->pending.clear();
   m.DropLostCallback();
+  if (m.thread.joinable()) {
+    // Sends are refused from here on; what was taken before goes out while the peer reads it.
+    std::unique_lock lock(m.write_mutex);
+    m.written.wait_for(lock, m.options.shutdownWriteWait,
+                       [&m] { return !m.sending || !m.sending->open || m.sending->bytes == 0; });
+  }
   m.NextGeneration();
   if (!m.thread.joinable()) return;
   asio::post(m.io, [&m] { m.CloseCurrent(); });

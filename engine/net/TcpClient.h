@@ -61,6 +61,9 @@ struct TcpClientOptions {
   size_t writeQueueCapBytes = size_t{8} << 20;
   // A socket write that takes no byte for this long (the peer stopped reading) closes the connection.
   std::chrono::milliseconds writeTimeout{5000};
+  // Shutdown first lets the connection that is up write what it already took, for at most this long,
+  // as a system socket would still send what a program handed it before it closed.
+  std::chrono::milliseconds shutdownWriteWait{1000};
   // A connect (with its address lookup) still unanswered after this fails as timed out.
   std::chrono::milliseconds connectTimeout{10000};
   // Runs on the I/O thread after something the main thread can observe changed: a connect answer
@@ -113,8 +116,9 @@ class TcpClient {
   // write is pending, and more than once. Chunks already received stay available; messages not yet
   // written are handed back.
   void Close();
-  // Closes, stops the I/O thread and joins it. No answer is delivered afterwards and the client
-  // can no longer connect. Idempotent.
+  // Writes what the connection that is up has taken (bounded by shutdownWriteWait), then closes,
+  // stops the I/O thread and joins it. No answer is delivered afterwards and the client can no longer
+  // connect or send. Idempotent.
   void Shutdown();
   bool IsRunning() const;
 

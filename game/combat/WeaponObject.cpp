@@ -390,7 +390,7 @@ void WeaponObject::EnsureRange(int32_t index, float step, RangeMap& map) const {
 
 void WeaponObject::AddToRange(int32_t index, float step, JUnit* unit, RangeMap& map) const {
   EnsureRange(index, step, map);
-  map.at(index).units.insert(unit);
+  map.at(index).Add(unit);
 }
 
 double WeaponObject::RangeStepFactor(double decreaseDamageRate, double minDamageRate,

@@ -430,6 +430,46 @@ TEST_F(TcpClientTest, ShutdownJoinsTheThreadAndDeliversNothingMore) {
   EXPECT_FALSE(client_->IsRunning());
 }
 
+// What a program sent just before it ends (a save on quit) still reaches a peer that reads; a peer
+// that does not read holds the shutdown up only for the bounded wait.
+TEST_F(TcpClientTest, ShutdownWritesWhatWasSentBeforeAndWaitsOnlySoLongForAStalledPeer) {
+  const std::string message = std::string(256 << 10, 's') + "\r\n";
+  const struct {
+    const char* name;
+    bool peer_reads;
+  } kCases[] = {{"a peer that reads", true}, {"a peer that stopped reading", false}};
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.name);
+    eng::LoopbackServer peer({.receiveBufferBytes = 4096});
+    eng::TcpClientOptions options;
+    if (!c.peer_reads) options.shutdownWriteWait = 50ms;
+    MakeClient(options);
+    ASSERT_TRUE(ConnectTo(peer.port()).ok);
+    ASSERT_TRUE(peer.WaitForConnections(1));
+    if (!c.peer_reads) peer.StopReading(0);
+    // Far more than the kernel takes in one write: the sends return long before it is written.
+    std::string sent;
+    for (int i = 0; i < 32; ++i) {
+      ASSERT_TRUE(client_->Send(message, std::to_string(i)));
+      sent += message;
+    }
+    client_->Shutdown();
+    EXPECT_FALSE(client_->IsRunning());
+    EXPECT_FALSE(client_->Send("x"));
+    if (!c.peer_reads) peer.ResumeReading(0);
+    ASSERT_TRUE(peer.WaitForPeerClosed(0));
+    if (c.peer_reads) {
+      EXPECT_EQ(peer.Received(0).size(), sent.size());
+      EXPECT_TRUE(peer.Received(0) == sent);
+      EXPECT_THAT(client_->TakeUnsent(), testing::IsEmpty());
+    } else {
+      EXPECT_LT(peer.Received(0).size(), sent.size()) << "the stalled peer got no more than the kernel took";
+      EXPECT_FALSE(client_->TakeUnsent().empty()) << "what was not written is handed back";
+    }
+    client_.reset();  // before the server it talks to
+  }
+}
+
 TEST(TcpClientIdleTest, NoThreadUntilTheFirstConnect) {
   eng::TestWorld world;
   eng::TcpClient client(world.world());

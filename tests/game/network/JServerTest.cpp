@@ -375,6 +375,8 @@ TEST_F(JServerTest, ARefusedOrClosedConnectionIsLoggedOnceAndReportedAtOnce) {
 
 TEST_F(JServerTest, AConnectionTheServerEndsMakesTheNextSendQueueAndReconnect) {
   ConnectAndWelcome();
+  // The welcome's own lines are written first; one still unwritten would rightly be sent again.
+  ASSERT_TRUE(server.WaitForLines(0, 2));
   server.Close(0);
   ASSERT_TRUE(Pump([&] { return !js->connection->client().IsConnected(); }));
   RunTick();

@@ -1,0 +1,199 @@
+#include "tests/app/scenarios/GameRun.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <atomic>
+#include <fstream>
+#include <iterator>
+#include <system_error>
+
+#include "engine/services/Platform.h"
+#include "engine/services/ScriptedGamesService.h"
+#include "engine/storage/DeviceInfo.h"
+#include "engine/text/Format.h"
+#include "engine/text/Parse.h"
+#include "game/combat/MovingController.h"
+#include "game/combat/PlayerController.h"
+#include "game/content/Content.h"
+#include "game/core/JTimeManager.h"
+#include "game/data/core/GameEvents.h"
+#include "game/data/core/ItemCodes.h"
+#include "game/data/core/TimeUtil.h"
+#include "game/data/format/NumberFormat.h"
+#include "game/data/items/GameConfig.h"
+#include "game/data/items/InventoryManager.h"
+#include "game/data/items/ItemChange.h"
+#include "game/data/mine/FeverLevel.h"
+#include "game/data/save/LocalSaveStorage.h"
+#include "game/data/save/SaveFileForms.h"
+#include "game/data/tutorial/TutorialManager.h"
+#include "game/managers/GameManager.h"
+#include "game/managers/SaveManager.h"
+#include "game/mine/IMineScene.h"
+#include "game/network/JServerInfo.h"
+
+namespace scenarios {
+
+ScratchFolder::ScratchFolder() {
+  static std::atomic<int> counter{0};
+  const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+  std::string name = "delvarin-run-" + std::to_string(::getpid()) + "-" + std::to_string(counter++);
+  if (info) name += std::string("-") + info->name();
+  for (char& c : name)
+    if (!std::isalnum(static_cast<unsigned char>(c)) && c != '-') c = '_';
+  path_ = std::filesystem::temp_directory_path() / name;
+  std::error_code ec;
+  std::filesystem::remove_all(path_, ec);
+  std::filesystem::create_directories(path_, ec);
+}
+
+ScratchFolder::~ScratchFolder() {
+  std::error_code ec;
+  std::filesystem::remove_all(path_, ec);
+}
+
+std::optional<std::string> ReadFile(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return std::nullopt;
+  return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+std::map<int32_t, std::string> TextsOf(const game::JSaveFile& record) {
+  std::map<int32_t, std::string> texts;
+  for (size_t i = 0; i + 1 < record.userData.size(); i += 2)
+    if (const auto key = eng::ParseInt32(record.userData[i])) texts[*key] = record.userData[i + 1];
+  return texts;
+}
+
+GameRun::GameRun(const std::filesystem::path& data_folder, uint64_t seed) : data_folder_(data_folder) {
+  world_ = std::make_unique<eng::TestWorld>(eng::TestWorld::OptionsOn(data_folder, seed));
+  eng::World& world = world_->world();
+  // The device clock starts a minute before the game day ends, or just after the last save when that
+  // is later, so a resumed run's clock never runs back; new ids come from the seed.
+  eng::DateTime start(2024, 1, 1, 3, 59, 0);
+  const game::LocalSaveStorage<game::JSaveFile> local(game::SaveManager::kLocalFileName);
+  if (const auto last = local.Peek())
+    if (const auto saved_at = game::TimeUtil::TryParseSaveText(last->saveTime))
+      start = std::max(start, saved_at->AddSeconds(1));
+  world.DeviceClock().FollowWorld(start);
+  world.Device()->DeriveNewIdsFromSeed(seed);
+  games_ = &eng::Platform::Of(world).Install<eng::ScriptedGamesService>();
+  for (int code :
+       {game::ItemCodes::WeaponBox, game::ItemCodes::EnergyInfiniteMine, game::ItemCodes::EnergyGoldenTemple,
+        game::ItemCodes::EnergyBlock, game::ItemCodes::Energy})
+    WatchInsertions(code);
+}
+
+GameRun::~GameRun() = default;
+
+void GameRun::WatchInsertions(int item_code) {
+  auto& amounts = insertions_[item_code];
+  game::GameEvents::Get().onItemChanged.AddListener(
+      item_code,
+      eng::Callback<game::ItemChange>(eng::CallbackKey{this, &amounts, 0},
+                                      [&amounts](game::ItemChange change) {
+                                        if (change.result == game::ItemChangeResult::INSERT)
+                                          amounts.push_back(change.change.amount);
+                                      }),
+      false);
+}
+
+std::vector<double> GameRun::Insertions(int item_code) const {
+  const auto it = insertions_.find(item_code);
+  return it == insertions_.end() ? std::vector<double>{} : it->second;
+}
+
+void GameRun::Start() {
+  eng::World& world = world_->world();
+  game::content::RegisterContent(world);
+  game::BuildSettings& build = game::BuildSettings::Get();
+  build.offlineMode = !server_;
+  build.cloudSave = false;
+  build.serverSave = server_.has_value();
+  if (server_) build.gameServer = game::JServerInfo(server_->host, eng::ToText(server_->port), "");
+  world.LoadSceneAsync(game::content::kBootScene);
+}
+
+bool GameRun::Boot(int max_frames) {
+  Start();
+  return PlayUntil([this] { return InMine() && game::GameConfig::Get().sceneLoaded; }, max_frames);
+}
+
+void GameRun::Step() {
+  world_->Step();
+  // The guide quests' choices are counted from the set-up scene on, before the record is loaded.
+  if (!quests_watched_)
+    if (game::GameManager* manager = game::GameManager::Find(); manager && manager->TutorialManager) {
+      quests_watched_ = true;
+      manager->TutorialManager->onChanged.Add(
+          eng::Action(eng::CallbackKey{this, &quest_choices_, 0}, [this] { ++quest_choices_; }));
+    }
+  ++frames_;
+  player_.Poll(world_->world(), [this](const std::string& line) { player_lines_.push_back(line); });
+  if (frames_ % kFramesPerMinute == 0) progress_.push_back(ProgressLine());
+}
+
+void GameRun::Play(double minutes) { PlayFrames(static_cast<int64_t>(minutes * kFramesPerMinute + 0.5)); }
+
+void GameRun::PlayFrames(int64_t frames) {
+  for (int64_t i = 0; i < frames; ++i) Step();
+}
+
+bool GameRun::PlayUntil(const std::function<bool()>& ready, int64_t max_frames) {
+  for (int64_t i = 0; i < max_frames; ++i) {
+    if (ready()) return true;
+    Step();
+  }
+  return ready();
+}
+
+void GameRun::Quit() {
+  world_->world().SendApplicationQuit();
+  world_->Step();
+}
+
+std::string GameRun::SceneName() const { return world_->world().ActiveSceneName(); }
+
+bool GameRun::InMine() const { return app::InMine(world_->world()); }
+
+namespace {
+const game::MovingController* Moving() {
+  const game::GameManager* manager = game::GameManager::Find();
+  const game::PlayerController* player = manager ? manager->Player.Get() : nullptr;
+  return player ? player->MovingController.Get() : nullptr;
+}
+}  // namespace
+
+double GameRun::Metres() {
+  const game::MovingController* moving = Moving();
+  if (!moving) return 0;
+  const auto& depth = moving->MoveAmountController;
+  return depth.GetFloor() * 10000.0 + depth.metres;
+}
+
+double GameRun::Coins() {
+  const auto coins = game::InventoryManager::Instance().GetEntry(game::ItemCodes::Coin);
+  return coins ? std::max(0.0, coins->GetAmount()) : 0.0;
+}
+
+std::string GameRun::ProgressLine() {
+  const game::MovingController* moving = Moving();
+  if (!moving) return "no squad";
+  game::GameManager* manager = game::GameManager::Find();
+  game::IFeverController* fever = manager ? manager->GetFeverController() : nullptr;
+  const game::JTimeManager* time = game::JTimeManager::Find();
+  return eng::Format("{0} | {1} | coins {2} | fever {3} | play time {4}",
+                     moving->MoveAmountController.ToString(), moving->MoveAmountController.GetBestText(),
+                     game::NumberFormat::FormatComma(Coins()), fever ? fever->GetLevelFever().level : 0,
+                     time ? time->PlayTimeToString() : std::string("?"));
+}
+
+std::optional<game::JSaveFile> GameRun::SavedRecord() const {
+  const auto bytes = SavedBytes();
+  if (!bytes) return std::nullopt;
+  return game::SaveFileBinary::Read(*bytes).file;
+}
+
+}  // namespace scenarios

@@ -1,0 +1,118 @@
+#pragma once
+// A whole game in a TestWorld, the way the headless run plays it: the game's content, the offline
+// build settings (or a game server), the boot scene, the device clock following the world from just
+// after the last save, the run's scripted player, 60 frames per game second, and a quit that saves.
+// A data folder of its own outlives one run, so a second run on it resumes the first.
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/ScriptedPlayer.h"
+#include "engine/event/Callback.h"
+#include "engine/testing/TestWorld.h"
+#include "game/core/JSaveFile.h"
+
+namespace eng {
+class ScriptedGamesService;
+}
+
+namespace scenarios {
+
+// A temporary folder removed with the object, for runs that share one data folder.
+class ScratchFolder {
+ public:
+  ScratchFolder();
+  ~ScratchFolder();
+  ScratchFolder(const ScratchFolder&) = delete;
+  ScratchFolder& operator=(const ScratchFolder&) = delete;
+  const std::filesystem::path& path() const { return path_; }
+
+ private:
+  std::filesystem::path path_;
+};
+
+// The file's bytes, or nothing when it is missing.
+std::optional<std::string> ReadFile(const std::filesystem::path& path);
+// The saved record's texts by key.
+std::map<int32_t, std::string> TextsOf(const game::JSaveFile& record);
+
+class GameRun : public eng::Lifetime {
+ public:
+  static constexpr int kFramesPerMinute = 3600;
+  static constexpr const char* kSaveFile = "LocalPlayerData.dat";
+
+  struct Server {
+    std::string host;
+    uint16_t port = 0;
+  };
+
+  // A run on the folder with the seed; nothing runs before Start or Boot.
+  GameRun(const std::filesystem::path& data_folder, uint64_t seed = eng::TestWorld::kSeed);
+  ~GameRun() override;
+
+  // Online with this game server instead of offline, before Start.
+  void UseServer(Server server) { server_ = std::move(server); }
+  // Registers the content, sets the build's switches and asks for the boot scene; no frame yet.
+  void Start();
+  // Starts and steps until "Mine" is shown with the record loaded and the scene's actions run, or
+  // the frames run out (false then).
+  bool Boot(int max_frames = 1200);
+  // Steps game minutes; a progress line after each whole game minute of the run.
+  void Play(double minutes);
+  void PlayFrames(int64_t frames);
+  // Steps until the predicate holds (checked before each frame); false when it never did.
+  bool PlayUntil(const std::function<bool()>& ready, int64_t max_frames);
+  // The application quits: the game manager saves, and its answers arrive in the next frame.
+  void Quit();
+
+  eng::TestWorld& world() { return *world_; }
+  eng::ScriptedGamesService& games() { return *games_; }
+  const app::ScriptedPlayer& player() const { return player_; }
+  std::string SceneName() const;
+  bool InMine() const;
+  int64_t frames() const { return frames_; }
+
+  // The squad's depth, its best, coins, fever level and play time:
+  // "광산 1층 - 126m | 최고기록 1층 - 126m | coins 12,161 | fever 1 | play time [0:59]".
+  static std::string ProgressLine();
+  const std::vector<std::string>& progress() const { return progress_; }
+  const std::vector<std::string>& playerLines() const { return player_lines_; }
+  // Each amount of the item code the wallet took in during this run, in order (loads and rewards
+  // alike), for the box and the mode energy codes.
+  std::vector<double> Insertions(int item_code) const;
+
+  // How often the guide quests chose their current step since the set-up scene.
+  int questChoices() const { return quest_choices_; }
+
+  // The metres and coins now (0 before the squad exists).
+  static double Metres();
+  static double Coins();
+
+  const std::filesystem::path& dataFolder() const { return data_folder_; }
+  std::optional<std::string> SavedBytes() const { return ReadFile(data_folder_ / kSaveFile); }
+  // The local file read strictly; nothing when it is missing or unreadable.
+  std::optional<game::JSaveFile> SavedRecord() const;
+
+ private:
+  void Step();
+  void WatchInsertions(int item_code);
+
+  std::filesystem::path data_folder_;
+  std::unique_ptr<eng::TestWorld> world_;
+  eng::ScriptedGamesService* games_ = nullptr;
+  std::optional<Server> server_;
+  app::ScriptedPlayer player_;
+  int64_t frames_ = 0;
+  std::vector<std::string> progress_;
+  std::vector<std::string> player_lines_;
+  std::map<int, std::vector<double>> insertions_;
+  int quest_choices_ = 0;
+  bool quests_watched_ = false;
+};
+
+}  // namespace scenarios
