@@ -37,14 +37,25 @@ bool Collider::IsLive() const {
 
 Vector3 Collider::ClosestPoint(Vector3 point) const { return shapes::ClosestPoint(WorldShape(), point); }
 
-shapes::Shape Collider::WorldShape() const {
+const Collider::ShapeCache& Collider::KeptShape() const {
   const Transform& t = transform();
   if (!shape_cache_.valid || shape_cache_.pose_changes != t.PoseChanges()) {
     shape_cache_.shape = ComputeWorldShape();
+    shape_cache_.center = shapes::CenterOf(shape_cache_.shape);
+    shape_cache_.bound = shapes::BoundingRadius(shape_cache_.shape);
     shape_cache_.pose_changes = t.PoseChanges();
     shape_cache_.valid = true;
   }
-  return shape_cache_.shape;
+  return shape_cache_;
+}
+
+shapes::Shape Collider::WorldShape() const { return KeptShape().shape; }
+
+void Collider::WorldShapeWithBounds(shapes::Shape& shape, Vector3& center, float& bound) const {
+  const ShapeCache& kept = KeptShape();
+  shape = kept.shape;
+  center = kept.center;
+  bound = kept.bound;
 }
 
 Vector3 Collider::WorldCenter() const { return transform().TransformPoint(center_); }

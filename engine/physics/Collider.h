@@ -32,6 +32,9 @@ class Collider : public Component {
   // The shape in world space, from the transform as it is now. It is kept while neither the
   // transform's pose (see Transform::PoseChanges) nor the collider's own values change.
   shapes::Shape WorldShape() const;
+  // The same shape with its centre and bounding radius, kept along with it (the physics step asks for
+  // all three of every collider).
+  void WorldShapeWithBounds(shapes::Shape& shape, Vector3& center, float& bound) const;
   // The point of the collider nearest to point; point itself when it lies inside.
   Vector3 ClosestPoint(Vector3 point) const;
   // World centre of the shape.
@@ -72,12 +75,16 @@ class Collider : public Component {
     bool valid = false;
     uint64_t pose_changes = 0;
     shapes::Shape shape;
+    Vector3 center;
+    float bound = 0;
   };
 
   Vector3 center_;
   bool is_trigger_ = false;
   mutable BodyCache body_cache_;
   mutable ShapeCache shape_cache_;
+  // The kept shape, made again when the pose or a value of the collider changed.
+  const ShapeCache& KeptShape() const;
 };
 
 class SphereCollider : public Collider {

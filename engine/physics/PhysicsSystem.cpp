@@ -174,6 +174,12 @@ void Refresh(Entry<T>& e) {
   e.bound = T::Bound(e.shape);
 }
 
+// A 3D collider keeps the centre and bound of its shape with the shape.
+template <>
+void Refresh<Traits3>(Entry<Traits3>& e) {
+  e.collider->WorldShapeWithBounds(e.shape, e.center, e.bound);
+}
+
 template <class T>
 void BuildEntries(const std::vector<typename T::ColliderT*>& colliders, std::vector<Entry<T>>& out) {
   out.clear();
@@ -339,9 +345,10 @@ std::vector<SweepCandidate> SweepCandidates(const Entries3& entries, const Rigid
     const float radius = entries[i].bound;
     for (size_t j = 0; j < entries.size(); ++j) {
       if (entries[j].body == body || !MayTouch(entries[i], entries[j], matrix)) continue;
-      if (shapes::Collide(entries[i].shape, entries[j].shape, kContactSkin)) continue;
+      // The cheap test of the bounding spheres along the step first: most colliders are far away.
       const Vector3 near = shapes::ClosestPointOnSegment(from, to, entries[j].center);
       if ((near - entries[j].center).Magnitude() > radius + entries[j].bound) continue;
+      if (shapes::Collide(entries[i].shape, entries[j].shape, kContactSkin)) continue;
       const auto t = shapes::SweepSphere(from, to, radius, entries[j].shape);
       if (t) candidates.push_back({*t, i, j, from, to, entries[i].trigger || entries[j].trigger});
     }

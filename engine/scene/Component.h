@@ -69,6 +69,8 @@ class Component : public Object {
   static constexpr uint8_t kIdleFixedUpdate = 1, kIdleUpdate = 2, kIdleLateUpdate = 4;
   SceneObject* object_ = nullptr;
   uint8_t idle_steps_ = 0;  // the per-frame steps this class leaves as they are here
+  uint8_t in_walks_ = 0;    // the per-frame steps whose walk lists it
+  uint64_t walk_order_ = 0;  // creation order within the world, the order of the walks
   bool enabled_ = true;
   bool awake_ = false;
   bool effective_enabled_ = false;  // last state reported through OnEnable/OnDisable

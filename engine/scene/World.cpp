@@ -138,9 +138,9 @@ void World::Shutdown() {
   objects_.clear();
   freed_objects_ = 0;
   components_.clear();
-  fixed_walk_.clear();
-  update_walk_.clear();
-  late_walk_.clear();
+  fixed_walk_.list.clear();
+  update_walk_.list.clear();
+  late_walk_.list.clear();
   ++structure_version_;
   after_frame_.Clear();
   systems_index_.clear();
@@ -168,22 +168,20 @@ void World::Step(double seconds) {
 
   phase_ = FramePhase::kFixed;
   while (clock_.BeginFixedStep()) {
-    WalkComponents(fixed_walk_, Component::kIdleFixedUpdate,
+    WalkComponents(fixed_walk_,
                    [this](Component& c) { RunStep(c, "FixedUpdate", [&] { c.FixedUpdate(); }); });
     CallSystems(&WorldSystem::OnFixedStep);
     clock_.EndFixedStep();
   }
 
   phase_ = FramePhase::kUpdate;
-  WalkComponents(update_walk_, Component::kIdleUpdate,
-                 [this](Component& c) { RunStep(c, "Update", [&] { c.Update(); }); });
+  WalkComponents(update_walk_, [this](Component& c) { RunStep(c, "Update", [&] { c.Update(); }); });
 
   phase_ = FramePhase::kTasks;
   tasks_->ResumePhase();
 
   phase_ = FramePhase::kLateUpdate;
-  WalkComponents(late_walk_, Component::kIdleLateUpdate,
-                 [this](Component& c) { RunStep(c, "LateUpdate", [&] { c.LateUpdate(); }); });
+  WalkComponents(late_walk_, [this](Component& c) { RunStep(c, "LateUpdate", [&] { c.LateUpdate(); }); });
 
   phase_ = FramePhase::kTweens;
   CallSystems(&WorldSystem::OnTweens);
@@ -193,20 +191,48 @@ void World::Step(double seconds) {
   phase_ = FramePhase::kIdle;
 }
 
-// The components live when the walk begins; those added meanwhile sit past its end and wait for the
-// next frame. Nothing leaves a walk list before the end of the frame but the idle ones, after a walk.
+// A component taken into a walk while it runs sits in creation order: one before the entry being
+// walked waits for the next walk, one after it is walked now, as it would be had it always been listed.
+// Only components created before the walk can join it (a start comes in the start phase alone).
 template <class Fn>
-void World::WalkComponents(std::vector<Component*>& walk, uint8_t idle_bit, Fn&& fn) {
-  const size_t count = walk.size();
-  bool found_idle = false;
-  for (size_t i = 0; i < count; ++i) {
-    Component* c = walk[i];
-    if (c->destroying_ || !c->started_ || !c->effective_enabled_) continue;
+void World::WalkComponents(StepWalk& walk, Fn&& fn) {
+  bool found_leaving = false;
+  walk.walking = true;
+  for (walk.cursor = 0; walk.cursor < walk.list.size(); ++walk.cursor) {
+    Component* c = walk.list[walk.cursor];
+    if (c->destroying_ || !c->started_ || !c->effective_enabled_) {
+      found_leaving = true;
+      continue;
+    }
     fn(*c);
-    found_idle = found_idle || (c->idle_steps_ & idle_bit) != 0;
+    found_leaving = found_leaving || (c->idle_steps_ & walk.bit) != 0;
   }
-  if (found_idle)
-    std::erase_if(walk, [idle_bit](const Component* c) { return (c->idle_steps_ & idle_bit) != 0; });
+  walk.walking = false;
+  if (!found_leaving) return;
+  const uint8_t bit = walk.bit;
+  std::erase_if(walk.list, [bit](Component* c) {
+    const bool leaves =
+        (c->idle_steps_ & bit) != 0 || c->destroying_ || !c->started_ || !c->effective_enabled_;
+    if (leaves) c->in_walks_ &= static_cast<uint8_t>(~bit);
+    return leaves;
+  });
+}
+
+void World::JoinWalk(StepWalk& walk, Component& c) {
+  if ((c.in_walks_ & walk.bit) != 0 || (c.idle_steps_ & walk.bit) != 0) return;
+  const auto at = std::upper_bound(walk.list.begin(), walk.list.end(), c.walk_order_,
+                                   [](uint64_t order, const Component* e) { return order < e->walk_order_; });
+  const auto index = static_cast<size_t>(at - walk.list.begin());
+  walk.list.insert(at, &c);
+  c.in_walks_ |= walk.bit;
+  if (walk.walking && index <= walk.cursor) ++walk.cursor;
+}
+
+void World::JoinWalks(Component& c) {
+  if (c.destroying_ || !c.started_ || !c.effective_enabled_) return;
+  JoinWalk(fixed_walk_, c);
+  JoinWalk(update_walk_, c);
+  JoinWalk(late_walk_, c);
 }
 
 void World::CallSystems(void (WorldSystem::*step)()) {
@@ -229,6 +255,7 @@ void World::RunStartPhase() {
     c->start_pending_ = false;
     if (c->destroying_ || c->started_ || !c->effective_enabled_) continue;
     c->started_ = true;
+    JoinWalks(*c);
     RunStep(*c, "Start", [&] { c->Start(); });
   }
 }
@@ -256,9 +283,9 @@ void World::RunEndOfFrame() {
   if (!graveyard_.empty()) {
     const auto freed = [](const Component* c) { return !c->IsRegistered(); };
     std::erase_if(components_, freed);
-    std::erase_if(fixed_walk_, freed);
-    std::erase_if(update_walk_, freed);
-    std::erase_if(late_walk_, freed);
+    std::erase_if(fixed_walk_.list, freed);
+    std::erase_if(update_walk_.list, freed);
+    std::erase_if(late_walk_.list, freed);
     std::erase_if(pending_start_, freed);
     graveyard_.clear();
   }
@@ -571,9 +598,7 @@ void World::OnComponentAttached(SceneObject& object, Component& component) {
   ++structure_version_;
   registry_.Register(&component);
   components_.push_back(&component);
-  fixed_walk_.push_back(&component);
-  update_walk_.push_back(&component);
-  late_walk_.push_back(&component);
+  component.walk_order_ = ++next_walk_order_;
   if (object.prototype_ || building_depth_ > 0) {
     if (building_depth_ > 0) built_objects_.push_back(object.Id());
     return;
@@ -594,6 +619,7 @@ void World::UpdateComponentState(Component& c) {
   if (want == c.effective_enabled_) return;
   c.effective_enabled_ = want;
   if (want) {
+    JoinWalks(c);
     if (!c.started_ && !c.start_pending_) {
       c.start_pending_ = true;
       pending_start_.push_back(&c);

@@ -1,3 +1,5 @@
+#include <functional>
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -185,6 +187,52 @@ TEST(LifecycleTest, PerFrameStepsReachExactlyTheClassesThatHaveThem) {
   EXPECT_THAT(log, ElementsAre("b.FixedUpdate", "a.Update", "b.Update", "b.LateUpdate",                   //
                                "b.FixedUpdate", "a.Update", "b.Update", "d.Update", "b.LateUpdate",       //
                                "b.FixedUpdate", "a.Update", "b.Update", "d.Update", "c.Update", "b.LateUpdate"));
+}
+
+
+// A step hook for the walk tests below.
+class HookedStepLog : public StepLog {
+  ENG_COMPONENT(HookedStepLog)
+
+ public:
+  using StepLog::StepLog;
+  void Update() override {
+    StepLog::Update();
+    if (onUpdate) onUpdate();
+  }
+  std::function<void()> onUpdate;
+};
+
+// Hidden components leave the walks and come back in creation order when shown: one shown during a
+// walk by an earlier component is walked in that same frame, one shown by a later component waits for
+// the next frame, as when every component stayed listed.
+TEST(LifecycleTest, ComponentsShownAgainKeepTheirPlaceInTheWalks) {
+  TestWorld world;
+  auto& log = world.journal();
+  auto& a = world.Spawn("a");
+  a.AddComponent<StepLog>(&log, "a");
+  auto& b = world.Spawn("b").AddComponent<HookedStepLog>(&log, "b");
+  auto& c = world.Spawn("c");
+  c.AddComponent<StepLog>(&log, "c");
+  auto& d = world.Spawn("d");
+  d.AddComponent<StepLog>(&log, "d");
+  world.RunFrames(1);
+  a.SetActive(false);
+  c.SetActive(false);
+  world.RunFrames(1);  // a and c are left out of the walk
+  b.onUpdate = [&] {
+    a.SetActive(true);
+    c.SetActive(true);
+    d.SetActive(false);
+  };
+  world.RunFrames(1);
+  b.onUpdate = [&] { d.SetActive(true); };
+  world.RunFrames(2);
+  EXPECT_THAT(log, ElementsAre("a.Update", "b.Update", "c.Update", "d.Update",  //
+                               "b.Update", "d.Update",                          //
+                               "b.Update", "c.Update",                          //
+                               "a.Update", "b.Update", "c.Update", "d.Update",  //
+                               "a.Update", "b.Update", "c.Update", "d.Update"));
 }
 
 }  // namespace
