@@ -165,6 +165,7 @@ struct Entry {
   typename T::BodyT* body;  // null: static
   int layer;
   bool trigger;
+  bool underBody;  // the collider has a body on its object or above, moving or not
 };
 
 template <class T>
@@ -186,7 +187,7 @@ void BuildEntries(const std::vector<typename T::ColliderT*>& colliders, std::vec
   for (auto* c : colliders) {
     if (!c->IsLive()) continue;
     auto* body = c->attachedRigidbody();
-    Entry<T> e{c, {}, {}, 0, BodyActive(body) ? body : nullptr, c->layer(), c->isTrigger()};
+    Entry<T> e{c, {}, {}, 0, BodyActive(body) ? body : nullptr, c->layer(), c->isTrigger(), body != nullptr};
     Refresh(e);
     out.push_back(std::move(e));
   }
@@ -391,6 +392,48 @@ void AddSweptContacts(const std::vector<SweepCandidate>& candidates, std::option
   }
 }
 
+// Drops the entries of colliders that nothing in this step can reach: every pair has a moving side,
+// and a collider with no body above it stays where it is during the step, so one whose bounding box
+// is clear of the box around every moving collider's bounding sphere (where the step began and where
+// it ends, with a margin well above the rounding of the distance tests) is found by neither the
+// sweep nor the pair search. Entries keep their creation order.
+void KeepReachable(Entries3& entries, const std::vector<MovedBody>& moved) {
+  constexpr float kInf = std::numeric_limits<float>::infinity();
+  Vector3 lo{kInf, kInf, kInf}, hi{-kInf, -kInf, -kInf};
+  bool any = false;
+  for (const auto& e : entries) {
+    if (!e.body) continue;
+    Vector3 delta{};
+    for (const auto& m : moved)
+      if (m.body == e.body) {
+        delta = m.body->position() - m.start;
+        break;
+      }
+    const Vector3 from = e.center - delta;
+    const float values[] = {e.center.x, e.center.y, e.center.z, from.x, from.y, from.z, e.bound};
+    for (const float v : values)
+      if (std::isnan(v)) return;  // no box holds such a collider: keep every entry
+    const Vector3 half{e.bound, e.bound, e.bound};
+    lo = Vector3::Min(lo, Vector3::Min(e.center - half, from - half));
+    hi = Vector3::Max(hi, Vector3::Max(e.center + half, from + half));
+    any = true;
+  }
+  if (!any) {
+    std::erase_if(entries, [](const auto& e) { return !e.underBody; });
+    return;
+  }
+  const float reach = std::max({std::fabs(lo.x), std::fabs(lo.y), std::fabs(lo.z), std::fabs(hi.x),
+                                std::fabs(hi.y), std::fabs(hi.z)});
+  const float margin = 0.01f + kContactSkin + 1e-5f * reach;
+  lo = lo - Vector3{margin, margin, margin};
+  hi = hi + Vector3{margin, margin, margin};
+  std::erase_if(entries, [&](const auto& e) {
+    if (e.underBody) return false;
+    return e.center.x + e.bound < lo.x || e.center.x - e.bound > hi.x || e.center.y + e.bound < lo.y ||
+           e.center.y - e.bound > hi.y || e.center.z + e.bound < lo.z || e.center.z - e.bound > hi.z;
+  });
+}
+
 // Continuous bodies sweep each collider's bounding sphere along the step. The earliest solid
 // contact that the end pose misses puts the body back where the sphere first touches.
 void SweepContinuous(const MovedBody& m, Entries3& entries, const PairMap<Traits3>& touching,
@@ -474,6 +517,7 @@ void PhysicsSystem::Step3D(float dt) {
   }
   LiveInto(st.colliders3, st.live_colliders3);
   BuildEntries<Traits3>(st.live_colliders3, st.entries3);
+  KeepReachable(st.entries3, st.moved);
   SweptContacts swept;
   for (const auto& m : st.moved) SweepContinuous(m, st.entries3, st.pairs3, matrix3_, swept);
   DeliverChanges<Traits3>(world_, st.pairs3, FindPairs<Traits3>(st.entries3, matrix3_, swept));
