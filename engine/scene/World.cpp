@@ -1,9 +1,11 @@
 #include "engine/scene/World.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdio>
 #include <cstdlib>
 #include <set>
+#include <span>
 
 #include "engine/core/Log.h"
 
@@ -630,6 +632,37 @@ void World::UpdateComponentState(Component& c) {
   }
 }
 
+namespace {
+
+// The ids one refresh walks (components, then children): most objects have a few, kept on the stack;
+// only a long list goes to the heap.
+class IdSnapshot {
+ public:
+  void Clear() {
+    count_ = 0;
+    large_.clear();
+  }
+  void Add(ObjectId id) {
+    if (large_.empty() && count_ < small_.size()) {
+      small_[count_++] = id;
+      return;
+    }
+    if (large_.empty()) large_.assign(small_.begin(), small_.begin() + static_cast<std::ptrdiff_t>(count_));
+    large_.push_back(id);
+  }
+  std::span<const ObjectId> Ids() const {
+    if (large_.empty()) return {small_.data(), count_};
+    return large_;
+  }
+
+ private:
+  std::array<ObjectId, 32> small_;
+  size_t count_ = 0;
+  std::vector<ObjectId> large_;
+};
+
+}  // namespace
+
 void World::RefreshSubtree(SceneObject& object) {
   const ObjectId id = object.Id();
   const bool now = !object.prototype_ && object.active_self_ &&
@@ -638,15 +671,15 @@ void World::RefreshSubtree(SceneObject& object) {
   object.active_in_hierarchy_ = now;
   if (was && !now)
     for (auto& c : object.components_) tasks_->StopAll(c.get());
-  std::vector<ObjectId> comps;
-  for (auto& c : object.components_) comps.push_back(c->Id());
-  for (const auto& cid : comps) {
+  IdSnapshot ids;
+  for (auto& c : object.components_) ids.Add(c->Id());
+  for (const auto& cid : ids.Ids()) {
     if (auto* c = static_cast<Component*>(registry_.Resolve(cid))) UpdateComponentState(*c);
     if (!registry_.Resolve(id)) return;
   }
-  std::vector<ObjectId> kids;
-  for (auto* ch : object.children_) kids.push_back(ch->Id());
-  for (const auto& kid : kids) {
+  ids.Clear();
+  for (auto* ch : object.children_) ids.Add(ch->Id());
+  for (const auto& kid : ids.Ids()) {
     auto* ch = static_cast<SceneObject*>(registry_.Resolve(kid));
     if (ch && ch->parent_ == &object) RefreshSubtree(*ch);
   }
