@@ -1,8 +1,10 @@
 #include "engine/physics/PhysicsSystem.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <map>
+#include <span>
 #include <string>
 
 #include "engine/physics/WorldTaps.h"
@@ -260,12 +262,26 @@ void Deliver(World& world, const PairState<T>& pair, bool enter) {
     const typename T::Report report =
         T::MakeReport(self, other, pair.contacts, side == 1, side == 0 ? pair.relative : -pair.relative);
     // The collider's object, then the body's when the collider sits below it.
-    std::vector<SceneObject*> objects{&self.gameObject()};
+    std::array<SceneObject*, 2> objects{&self.gameObject(), nullptr};
     if (auto* body = self.attachedRigidbody(); body && &body->gameObject() != &self.gameObject())
-      objects.push_back(&body->gameObject());
+      objects[1] = &body->gameObject();
     for (SceneObject* o : objects) {
-      std::vector<Component*> receivers;
-      for (const auto& c : o->components()) receivers.push_back(c.get());
+      if (!o) continue;
+      // The object's components as the delivery begins; most objects have a few, kept on the stack.
+      std::array<Component*, 16> few{};
+      std::vector<Component*> many;
+      const size_t count = o->components().size();
+      if (count > few.size()) many.reserve(count);
+      for (size_t i = 0; i < count; ++i) {
+        Component* c = o->components()[i].get();
+        if (count > few.size())
+          many.push_back(c);
+        else
+          few[i] = c;
+      }
+      const std::span<Component* const> receivers = count > few.size()
+                                                        ? std::span<Component* const>(many)
+                                                        : std::span<Component* const>(few.data(), count);
       for (Component* c : receivers) {
         // A handler may hide, pool or disable either side: the rest of the pair's delivery is dropped.
         if (!BothLive(pair)) return;
