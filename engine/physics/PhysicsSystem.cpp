@@ -183,16 +183,25 @@ void Refresh<Traits3>(Entry<Traits3>& e) {
   e.collider->WorldShapeWithBounds(e.shape, e.center, e.bound);
 }
 
+// The entries of the registry's live colliders in creation order, in one walk that also drops the
+// registry's empty handles.
 template <class T>
-void BuildEntries(const std::vector<typename T::ColliderT*>& colliders, std::vector<Entry<T>>& out) {
+void BuildEntries(Registry<typename T::ColliderT>& colliders, std::vector<Entry<T>>& out) {
   out.clear();
-  for (auto* c : colliders) {
+  bool found_empty = false;
+  for (const auto& entry : colliders) {
+    auto* c = entry.second.Get();
+    if (!c) {
+      found_empty = true;
+      continue;
+    }
     if (!c->IsLive()) continue;
     auto* body = c->attachedRigidbody();
     Entry<T> e{c, {}, {}, 0, BodyActive(body) ? body : nullptr, c->layer(), c->isTrigger(), body != nullptr};
     Refresh(e);
     out.push_back(std::move(e));
   }
+  if (found_empty) std::erase_if(colliders, [](const auto& e) { return e.second.IsEmpty(); });
 }
 
 // A pair of colliders that touch, a before b (lower id first). Contacts are seen from a: their
@@ -474,8 +483,6 @@ struct PhysicsSystem::State {
   PairMap<Traits3> pairs3;
   PairMap<Traits2> pairs2;
   // Buffers a step fills anew each time, kept so that steps do not allocate them again.
-  std::vector<Collider*> live_colliders3;
-  std::vector<Collider2D*> live_colliders2;
   std::vector<Rigidbody*> live_bodies3;
   std::vector<Rigidbody2D*> live_bodies2;
   std::vector<MovedBody> moved;
@@ -531,8 +538,7 @@ void PhysicsSystem::Step3D(float dt) {
     b->Integrate(dt, gravity_);
     st.moved.push_back({b, start});
   }
-  LiveInto(st.colliders3, st.live_colliders3);
-  BuildEntries<Traits3>(st.live_colliders3, st.entries3);
+  BuildEntries<Traits3>(st.colliders3, st.entries3);
   KeepReachable(st.entries3, st.moved);
   SweptContacts swept;
   for (const auto& m : st.moved) SweepContinuous(m, st.entries3, st.pairs3, matrix3_, swept);
@@ -544,8 +550,7 @@ void PhysicsSystem::Step2D(float dt) {
   LiveInto(st.bodies2, st.live_bodies2);
   for (Rigidbody2D* b : st.live_bodies2)
     if (BodyActive(b)) b->Integrate(dt, gravity2_);
-  LiveInto(st.colliders2, st.live_colliders2);
-  BuildEntries<Traits2>(st.live_colliders2, st.entries2);
+  BuildEntries<Traits2>(st.colliders2, st.entries2);
   DeliverChanges<Traits2>(world_, st.pairs2, FindPairs<Traits2>(st.entries2, matrix2_, {}));
 }
 
