@@ -1,13 +1,35 @@
-// The main job headless: boot through the set-up scenes to the login scene, then a game minute.
+// The main job headless: boot through the set-up scenes and the login into the mine, and a game minute.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
 
+#include "bench/GameRun.h"
 #include "engine/scene/World.h"
 #include "game/content/Content.h"
 #include "game/data/items/GameConfig.h"
 
 namespace {
+
+// A new player on a fresh folder, from the world's creation to the end of the first mine frame.
+void BM_BootToFirstMineFrame(benchmark::State& state) {
+  const auto folder = std::filesystem::temp_directory_path() / "delvarin-bench-boot-mine";
+  int64_t frames = 0;
+  for (auto _ : state) {
+    bench::GameRun run(folder);
+    const int64_t before = run.world().Clock().frameCount();
+    if (!run.BootToMine()) {
+      state.SkipWithError("the mine was never reached");
+      break;
+    }
+    frames = run.world().Clock().frameCount() - before;
+    state.PauseTiming();  // the teardown is not part of the boot
+    { bench::GameRun gone = std::move(run); }
+    state.ResumeTiming();
+  }
+  state.counters["frames"] = static_cast<double>(frames);
+  std::filesystem::remove_all(folder);
+}
+BENCHMARK(BM_BootToFirstMineFrame)->Unit(benchmark::kMillisecond);
 
 void BM_BootAndPlayAMinute(benchmark::State& state) {
   const auto folder = std::filesystem::temp_directory_path() / "delvarin-bench-boot";

@@ -1,8 +1,15 @@
-// Writing and reading a full save record: the JSON form (cloud and server) and the local binary form.
+// Writing and reading a full save record: the JSON form (cloud and server) and the local binary form;
+// a synthetic record, and the whole registry of a player who has played an hour of the real game.
 #include <benchmark/benchmark.h>
 
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+
+#include "bench/GameRun.h"
 #include "game/core/JSaveFile.h"
 #include "game/data/save/SaveFileForms.h"
+#include "game/managers/SaveManager.h"
 
 namespace {
 
@@ -40,6 +47,83 @@ void BM_SaveRecordBinary(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_SaveRecordBinary);
+
+// A new player's game after an hour in the mine (DELVARIN_BENCH_MINUTES game minutes when set), made
+// once and kept for every benchmark below.
+bench::GameRun& HourPlayed() {
+  static std::unique_ptr<bench::GameRun> run = [] {
+    const char* minutes_text = std::getenv("DELVARIN_BENCH_MINUTES");
+    const int minutes = minutes_text ? std::atoi(minutes_text) : 60;
+    auto r =
+        std::make_unique<bench::GameRun>(std::filesystem::temp_directory_path() / "delvarin-bench-save-hour");
+    if (r->BootToMine()) r->Play(minutes * bench::GameRun::kFramesPerMinute);
+    return r;
+  }();
+  return *run;
+}
+
+// Save: every owner writes its texts into the registry's record, which is then encoded. Load: the bytes
+// are decoded and the record applied, every owner reading its texts back. The data folder's atomic file
+// write is left out: it measures the disk, not the game.
+template <class Form>
+void SaveRegistry(benchmark::State& state) {
+  HourPlayed().world().MakeCurrent();
+  game::SaveFileRegistry& registry = game::SaveManager::Instance().registry;
+  size_t bytes = 0;
+  for (auto _ : state) {
+    const std::shared_ptr<game::JSaveFile> record = registry.GetSaveFile();
+    if (!record) {
+      state.SkipWithError("no record to save");
+      break;
+    }
+    const auto written = Form::Write(*record);
+    bytes = written ? written->size() : 0;
+    benchmark::DoNotOptimize(written);
+  }
+  state.counters["bytes"] = static_cast<double>(bytes);
+  state.counters["keys"] = static_cast<double>(registry.texts().size());
+}
+
+template <class Form>
+void LoadRegistry(benchmark::State& state) {
+  HourPlayed().world().MakeCurrent();
+  game::SaveFileRegistry& registry = game::SaveManager::Instance().registry;
+  const std::shared_ptr<game::JSaveFile> record = registry.GetSaveFile();
+  if (!record) {
+    state.SkipWithError("no record to load");
+    return;
+  }
+  const auto written = Form::Write(*record);
+  const std::string bytes = written.value_or(std::string());
+  for (auto _ : state) {
+    game::SaveFileReadResult read = Form::Read(bytes);
+    if (!read.ok()) {
+      state.SkipWithError(read.error.c_str());
+      break;
+    }
+    registry.ApplySaveFile(std::make_shared<game::JSaveFile>(std::move(*read.file)));
+  }
+  state.counters["bytes"] = static_cast<double>(bytes.size());
+}
+
+// The binary writer gives an optional text, the JSON writer a text: one shape for the templates above.
+struct BinaryForm {
+  static std::optional<std::string> Write(const game::JSaveFile& f) { return game::SaveFileBinary::Write(f); }
+  static game::SaveFileReadResult Read(std::string_view b) { return game::SaveFileBinary::Read(b); }
+};
+struct JsonForm {
+  static std::optional<std::string> Write(const game::JSaveFile& f) { return game::SaveFileJson::Write(f); }
+  static game::SaveFileReadResult Read(std::string_view b) { return game::SaveFileJson::Read(b); }
+};
+
+void BM_SaveHourPlayedBinary(benchmark::State& state) { SaveRegistry<BinaryForm>(state); }
+void BM_LoadHourPlayedBinary(benchmark::State& state) { LoadRegistry<BinaryForm>(state); }
+void BM_SaveHourPlayedJson(benchmark::State& state) { SaveRegistry<JsonForm>(state); }
+void BM_LoadHourPlayedJson(benchmark::State& state) { LoadRegistry<JsonForm>(state); }
+BENCHMARK(BM_SaveHourPlayedBinary)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_LoadHourPlayedBinary)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SaveHourPlayedJson)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_LoadHourPlayedJson)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

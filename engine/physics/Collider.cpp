@@ -6,6 +6,7 @@
 #include "engine/physics/PhysicsSystem.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/Transform.h"
 #include "engine/scene/World.h"
 
 namespace eng {
@@ -36,6 +37,27 @@ bool Collider::IsLive() const {
 
 Vector3 Collider::ClosestPoint(Vector3 point) const { return shapes::ClosestPoint(WorldShape(), point); }
 
+const Collider::ShapeCache& Collider::KeptShape() const {
+  const Transform& t = transform();
+  if (!shape_cache_.valid || shape_cache_.pose_changes != t.PoseChanges()) {
+    shape_cache_.shape = ComputeWorldShape();
+    shape_cache_.center = shapes::CenterOf(shape_cache_.shape);
+    shape_cache_.bound = shapes::BoundingRadius(shape_cache_.shape);
+    shape_cache_.pose_changes = t.PoseChanges();
+    shape_cache_.valid = true;
+  }
+  return shape_cache_;
+}
+
+shapes::Shape Collider::WorldShape() const { return KeptShape().shape; }
+
+void Collider::WorldShapeWithBounds(shapes::Shape& shape, Vector3& center, float& bound) const {
+  const ShapeCache& kept = KeptShape();
+  shape = kept.shape;
+  center = kept.center;
+  bound = kept.bound;
+}
+
 Vector3 Collider::WorldCenter() const { return transform().TransformPoint(center_); }
 
 void Collider::Awake() { PhysicsSystem::Of(world()).Add(*this); }
@@ -44,16 +66,16 @@ void Collider::OnDestroy() {
   if (auto* physics = world().FindSystem<PhysicsSystem>()) physics->Remove(*this);
 }
 
-shapes::Shape SphereCollider::WorldShape() const {
+shapes::Shape SphereCollider::ComputeWorldShape() const {
   return shapes::Sphere{WorldCenter(), radius() * MaxOf(Abs(transform().lossyScale()))};
 }
 
-shapes::Shape BoxCollider::WorldShape() const {
+shapes::Shape BoxCollider::ComputeWorldShape() const {
   const Vector3 half = Vector3::Scale(size_ * 0.5f, Abs(transform().lossyScale()));
   return shapes::Box{WorldCenter(), Abs(half), transform().rotation()};
 }
 
-shapes::Shape CapsuleCollider::WorldShape() const {
+shapes::Shape CapsuleCollider::ComputeWorldShape() const {
   const Vector3 s = Abs(transform().lossyScale());
   const float r = std::fabs(radius_) * std::max(s.x, s.z);
   const float h = std::fabs(height_) * s.y;

@@ -14,7 +14,10 @@ class Rigidbody;
 class Collider : public Component {
  public:
   Vector3 center() const { return center_; }
-  void SetCenter(Vector3 center) { center_ = center; }
+  void SetCenter(Vector3 center) {
+    center_ = center;
+    ShapeChanged();
+  }
   bool isTrigger() const { return is_trigger_; }
   void SetIsTrigger(bool trigger) { is_trigger_ = trigger; }
 
@@ -26,8 +29,12 @@ class Collider : public Component {
   // Stable identity for ordering: creation order within the world.
   uint64_t id() const { return Serial(); }
 
-  // The shape in world space, from the transform as it is now.
-  virtual shapes::Shape WorldShape() const = 0;
+  // The shape in world space, from the transform as it is now. It is kept while neither the
+  // transform's pose (see Transform::PoseChanges) nor the collider's own values change.
+  shapes::Shape WorldShape() const;
+  // The same shape with its centre and bounding radius, kept along with it (the physics step asks for
+  // all three of every collider).
+  void WorldShapeWithBounds(shapes::Shape& shape, Vector3& center, float& bound) const;
   // The point of the collider nearest to point; point itself when it lies inside.
   Vector3 ClosestPoint(Vector3 point) const;
   // World centre of the shape.
@@ -39,6 +46,9 @@ class Collider : public Component {
  protected:
   Collider() = default;
   Collider(const Collider&) = default;
+  virtual shapes::Shape ComputeWorldShape() const = 0;
+  // A value the shape is made from changed.
+  void ShapeChanged() { shape_cache_.valid = false; }
 
  private:
   // The last body lookup and the world's structure version it was made at; a copy looks again.
@@ -54,9 +64,27 @@ class Collider : public Component {
     Rigidbody* body = nullptr;
   };
 
+  // The last world shape and the transform's pose count it was made at; a copy makes it again.
+  struct ShapeCache {
+    ShapeCache() = default;
+    ShapeCache(const ShapeCache&) {}
+    ShapeCache& operator=(const ShapeCache&) {
+      valid = false;
+      return *this;
+    }
+    bool valid = false;
+    uint64_t pose_changes = 0;
+    shapes::Shape shape;
+    Vector3 center;
+    float bound = 0;
+  };
+
   Vector3 center_;
   bool is_trigger_ = false;
   mutable BodyCache body_cache_;
+  mutable ShapeCache shape_cache_;
+  // The kept shape, made again when the pose or a value of the collider changed.
+  const ShapeCache& KeptShape() const;
 };
 
 class SphereCollider : public Collider {
@@ -66,8 +94,13 @@ class SphereCollider : public Collider {
   SphereCollider() = default;
   explicit SphereCollider(float radius) : radius_(radius) {}
   float radius() const { return radius_; }
-  void SetRadius(float radius) { radius_ = radius; }
-  shapes::Shape WorldShape() const override;
+  void SetRadius(float radius) {
+    radius_ = radius;
+    ShapeChanged();
+  }
+
+ protected:
+  shapes::Shape ComputeWorldShape() const override;
 
  private:
   float radius_ = 0.5f;
@@ -81,8 +114,13 @@ class BoxCollider : public Collider {
   explicit BoxCollider(Vector3 size) : size_(size) {}
   // Full edge lengths in the object's own space.
   Vector3 size() const { return size_; }
-  void SetSize(Vector3 size) { size_ = size; }
-  shapes::Shape WorldShape() const override;
+  void SetSize(Vector3 size) {
+    size_ = size;
+    ShapeChanged();
+  }
+
+ protected:
+  shapes::Shape ComputeWorldShape() const override;
 
  private:
   Vector3 size_ = Vector3::One();
@@ -95,11 +133,19 @@ class CapsuleCollider : public Collider {
   CapsuleCollider() = default;
   CapsuleCollider(float radius, float height) : radius_(radius), height_(height) {}
   float radius() const { return radius_; }
-  void SetRadius(float radius) { radius_ = radius; }
+  void SetRadius(float radius) {
+    radius_ = radius;
+    ShapeChanged();
+  }
   // End to end, caps included; below twice the radius the capsule is a sphere.
   float height() const { return height_; }
-  void SetHeight(float height) { height_ = height; }
-  shapes::Shape WorldShape() const override;
+  void SetHeight(float height) {
+    height_ = height;
+    ShapeChanged();
+  }
+
+ protected:
+  shapes::Shape ComputeWorldShape() const override;
 
  private:
   float radius_ = 0.5f;

@@ -1,8 +1,10 @@
 #include "engine/physics/PhysicsSystem.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <map>
+#include <span>
 #include <string>
 
 #include "engine/physics/WorldTaps.h"
@@ -40,14 +42,20 @@ void Erase(Registry<T>& reg, T& item) {
   if (it != reg.end() && it->first == id) reg.erase(it);
 }
 
-// What the registry still holds, in creation order; empty handles are dropped on the way.
+// What the registry still holds, in creation order, into out; empty handles are dropped on the way.
 template <class T>
-std::vector<T*> Live(Registry<T>& reg) {
-  std::vector<T*> out;
-  out.reserve(reg.size());
+void LiveInto(Registry<T>& reg, std::vector<T*>& out) {
+  out.clear();
   std::erase_if(reg, [](const auto& e) { return e.second.IsEmpty(); });
   for (const auto& e : reg) out.push_back(e.second.Get());
-  return out;
+}
+
+// The registry's live entries in creation order, for queries (which call no game code, so the
+// registry cannot change under them).
+template <class T, class Fn>
+void ForEachLive(const Registry<T>& reg, Fn&& fn) {
+  for (const auto& e : reg)
+    if (T* item = e.second.Get()) fn(item);
 }
 
 template <class B>
@@ -159,6 +167,7 @@ struct Entry {
   typename T::BodyT* body;  // null: static
   int layer;
   bool trigger;
+  bool underBody;  // the collider has a body on its object or above, moving or not
 };
 
 template <class T>
@@ -168,18 +177,31 @@ void Refresh(Entry<T>& e) {
   e.bound = T::Bound(e.shape);
 }
 
+// A 3D collider keeps the centre and bound of its shape with the shape.
+template <>
+void Refresh<Traits3>(Entry<Traits3>& e) {
+  e.collider->WorldShapeWithBounds(e.shape, e.center, e.bound);
+}
+
+// The entries of the registry's live colliders in creation order, in one walk that also drops the
+// registry's empty handles.
 template <class T>
-std::vector<Entry<T>> BuildEntries(const std::vector<typename T::ColliderT*>& colliders) {
-  std::vector<Entry<T>> out;
-  out.reserve(colliders.size());
-  for (auto* c : colliders) {
+void BuildEntries(Registry<typename T::ColliderT>& colliders, std::vector<Entry<T>>& out) {
+  out.clear();
+  bool found_empty = false;
+  for (const auto& entry : colliders) {
+    auto* c = entry.second.Get();
+    if (!c) {
+      found_empty = true;
+      continue;
+    }
     if (!c->IsLive()) continue;
     auto* body = c->attachedRigidbody();
-    Entry<T> e{c, {}, {}, 0, BodyActive(body) ? body : nullptr, c->layer(), c->isTrigger()};
+    Entry<T> e{c, {}, {}, 0, BodyActive(body) ? body : nullptr, c->layer(), c->isTrigger(), body != nullptr};
     Refresh(e);
     out.push_back(std::move(e));
   }
-  return out;
+  if (found_empty) std::erase_if(colliders, [](const auto& e) { return e.second.IsEmpty(); });
 }
 
 // A pair of colliders that touch, a before b (lower id first). Contacts are seen from a: their
@@ -249,12 +271,26 @@ void Deliver(World& world, const PairState<T>& pair, bool enter) {
     const typename T::Report report =
         T::MakeReport(self, other, pair.contacts, side == 1, side == 0 ? pair.relative : -pair.relative);
     // The collider's object, then the body's when the collider sits below it.
-    std::vector<SceneObject*> objects{&self.gameObject()};
+    std::array<SceneObject*, 2> objects{&self.gameObject(), nullptr};
     if (auto* body = self.attachedRigidbody(); body && &body->gameObject() != &self.gameObject())
-      objects.push_back(&body->gameObject());
+      objects[1] = &body->gameObject();
     for (SceneObject* o : objects) {
-      std::vector<Component*> receivers;
-      for (const auto& c : o->components()) receivers.push_back(c.get());
+      if (!o) continue;
+      // The object's components as the delivery begins; most objects have a few, kept on the stack.
+      std::array<Component*, 16> few{};
+      std::vector<Component*> many;
+      const size_t count = o->components().size();
+      if (count > few.size()) many.reserve(count);
+      for (size_t i = 0; i < count; ++i) {
+        Component* c = o->components()[i].get();
+        if (count > few.size())
+          many.push_back(c);
+        else
+          few[i] = c;
+      }
+      const std::span<Component* const> receivers = count > few.size()
+                                                        ? std::span<Component* const>(many)
+                                                        : std::span<Component* const>(few.data(), count);
       for (Component* c : receivers) {
         // A handler may hide, pool or disable either side: the rest of the pair's delivery is dropped.
         if (!BothLive(pair)) return;
@@ -335,9 +371,10 @@ std::vector<SweepCandidate> SweepCandidates(const Entries3& entries, const Rigid
     const float radius = entries[i].bound;
     for (size_t j = 0; j < entries.size(); ++j) {
       if (entries[j].body == body || !MayTouch(entries[i], entries[j], matrix)) continue;
-      if (shapes::Collide(entries[i].shape, entries[j].shape, kContactSkin)) continue;
+      // The cheap test of the bounding spheres along the step first: most colliders are far away.
       const Vector3 near = shapes::ClosestPointOnSegment(from, to, entries[j].center);
       if ((near - entries[j].center).Magnitude() > radius + entries[j].bound) continue;
+      if (shapes::Collide(entries[i].shape, entries[j].shape, kContactSkin)) continue;
       const auto t = shapes::SweepSphere(from, to, radius, entries[j].shape);
       if (t) candidates.push_back({*t, i, j, from, to, entries[i].trigger || entries[j].trigger});
     }
@@ -380,6 +417,48 @@ void AddSweptContacts(const std::vector<SweepCandidate>& candidates, std::option
   }
 }
 
+// Drops the entries of colliders that nothing in this step can reach: every pair has a moving side,
+// and a collider with no body above it stays where it is during the step, so one whose bounding box
+// is clear of the box around every moving collider's bounding sphere (where the step began and where
+// it ends, with a margin well above the rounding of the distance tests) is found by neither the
+// sweep nor the pair search. Entries keep their creation order.
+void KeepReachable(Entries3& entries, const std::vector<MovedBody>& moved) {
+  constexpr float kInf = std::numeric_limits<float>::infinity();
+  Vector3 lo{kInf, kInf, kInf}, hi{-kInf, -kInf, -kInf};
+  bool any = false;
+  for (const auto& e : entries) {
+    if (!e.body) continue;
+    Vector3 delta{};
+    for (const auto& m : moved)
+      if (m.body == e.body) {
+        delta = m.body->position() - m.start;
+        break;
+      }
+    const Vector3 from = e.center - delta;
+    const float values[] = {e.center.x, e.center.y, e.center.z, from.x, from.y, from.z, e.bound};
+    for (const float v : values)
+      if (std::isnan(v)) return;  // no box holds such a collider: keep every entry
+    const Vector3 half{e.bound, e.bound, e.bound};
+    lo = Vector3::Min(lo, Vector3::Min(e.center - half, from - half));
+    hi = Vector3::Max(hi, Vector3::Max(e.center + half, from + half));
+    any = true;
+  }
+  if (!any) {
+    std::erase_if(entries, [](const auto& e) { return !e.underBody; });
+    return;
+  }
+  const float reach = std::max({std::fabs(lo.x), std::fabs(lo.y), std::fabs(lo.z), std::fabs(hi.x),
+                                std::fabs(hi.y), std::fabs(hi.z)});
+  const float margin = 0.01f + kContactSkin + 1e-5f * reach;
+  lo = lo - Vector3{margin, margin, margin};
+  hi = hi + Vector3{margin, margin, margin};
+  std::erase_if(entries, [&](const auto& e) {
+    if (e.underBody) return false;
+    return e.center.x + e.bound < lo.x || e.center.x - e.bound > hi.x || e.center.y + e.bound < lo.y ||
+           e.center.y - e.bound > hi.y || e.center.z + e.bound < lo.z || e.center.z - e.bound > hi.z;
+  });
+}
+
 // Continuous bodies sweep each collider's bounding sphere along the step. The earliest solid
 // contact that the end pose misses puts the body back where the sphere first touches.
 void SweepContinuous(const MovedBody& m, Entries3& entries, const PairMap<Traits3>& touching,
@@ -403,6 +482,12 @@ struct PhysicsSystem::State {
   Registry<Rigidbody2D> bodies2;
   PairMap<Traits3> pairs3;
   PairMap<Traits2> pairs2;
+  // Buffers a step fills anew each time, kept so that steps do not allocate them again.
+  std::vector<Rigidbody*> live_bodies3;
+  std::vector<Rigidbody2D*> live_bodies2;
+  std::vector<MovedBody> moved;
+  Entries3 entries3;
+  std::vector<Entry<Traits2>> entries2;
 };
 
 Rigidbody* RaycastHit::rigidbody() const { return collider ? collider->attachedRigidbody() : nullptr; }
@@ -445,25 +530,28 @@ void PhysicsSystem::OnFixedStep() {
 
 void PhysicsSystem::Step3D(float dt) {
   State& st = *state_;
-  std::vector<MovedBody> moved;
-  for (Rigidbody* b : Live(st.bodies3)) {
+  st.moved.clear();
+  LiveInto(st.bodies3, st.live_bodies3);
+  for (Rigidbody* b : st.live_bodies3) {
     if (!BodyActive(b)) continue;
     const Vector3 start = b->position();
     b->Integrate(dt, gravity_);
-    moved.push_back({b, start});
+    st.moved.push_back({b, start});
   }
-  auto entries = BuildEntries<Traits3>(Live(st.colliders3));
+  BuildEntries<Traits3>(st.colliders3, st.entries3);
+  KeepReachable(st.entries3, st.moved);
   SweptContacts swept;
-  for (const auto& m : moved) SweepContinuous(m, entries, st.pairs3, matrix3_, swept);
-  DeliverChanges<Traits3>(world_, st.pairs3, FindPairs<Traits3>(entries, matrix3_, swept));
+  for (const auto& m : st.moved) SweepContinuous(m, st.entries3, st.pairs3, matrix3_, swept);
+  DeliverChanges<Traits3>(world_, st.pairs3, FindPairs<Traits3>(st.entries3, matrix3_, swept));
 }
 
 void PhysicsSystem::Step2D(float dt) {
   State& st = *state_;
-  for (Rigidbody2D* b : Live(st.bodies2))
+  LiveInto(st.bodies2, st.live_bodies2);
+  for (Rigidbody2D* b : st.live_bodies2)
     if (BodyActive(b)) b->Integrate(dt, gravity2_);
-  auto entries = BuildEntries<Traits2>(Live(st.colliders2));
-  DeliverChanges<Traits2>(world_, st.pairs2, FindPairs<Traits2>(entries, matrix2_, {}));
+  BuildEntries<Traits2>(st.colliders2, st.entries2);
+  DeliverChanges<Traits2>(world_, st.pairs2, FindPairs<Traits2>(st.entries2, matrix2_, {}));
 }
 
 // ---------------------------------------------------------------- queries
@@ -473,12 +561,12 @@ std::optional<RaycastHit> PhysicsSystem::Raycast(Vector3 origin, Vector3 directi
   std::optional<RaycastHit> best;
   const Vector3 d = direction.Normalized();
   if (d.SqrMagnitude() == 0 || !(max_distance >= 0)) return best;
-  for (Collider* c : Live(state_->colliders3)) {
-    if (!Passes(*c, mask, triggers)) continue;
+  ForEachLive(state_->colliders3, [&](Collider* c) {
+    if (!Passes(*c, mask, triggers)) return;
     const auto hit = shapes::Raycast(c->WorldShape(), origin, d, max_distance);
     if (hit && (!best || hit->distance < best->distance))
       best = RaycastHit{c, hit->point, hit->normal, hit->distance};
-  }
+  });
   return best;
 }
 
@@ -487,11 +575,11 @@ std::vector<RaycastHit> PhysicsSystem::RaycastAll(Vector3 origin, Vector3 direct
   std::vector<RaycastHit> out;
   const Vector3 d = direction.Normalized();
   if (d.SqrMagnitude() == 0 || !(max_distance >= 0)) return out;
-  for (Collider* c : Live(state_->colliders3)) {
-    if (!Passes(*c, mask, triggers)) continue;
+  ForEachLive(state_->colliders3, [&](Collider* c) {
+    if (!Passes(*c, mask, triggers)) return;
     if (const auto hit = shapes::Raycast(c->WorldShape(), origin, d, max_distance))
       out.push_back({c, hit->point, hit->normal, hit->distance});
-  }
+  });
   std::stable_sort(out.begin(), out.end(),
                    [](const auto& a, const auto& b) { return a.distance < b.distance; });
   return out;
@@ -506,8 +594,9 @@ std::vector<Collider*> PhysicsSystem::OverlapSphere(Vector3 center, float radius
                                                     QueryTriggers triggers) const {
   std::vector<Collider*> out;
   const shapes::Shape probe = shapes::Sphere{center, std::fabs(radius)};
-  for (Collider* c : Live(state_->colliders3))
+  ForEachLive(state_->colliders3, [&](Collider* c) {
     if (Passes(*c, mask, triggers) && shapes::Overlaps(c->WorldShape(), probe)) out.push_back(c);
+  });
   return out;
 }
 
@@ -516,8 +605,9 @@ std::vector<Collider*> PhysicsSystem::OverlapBox(Vector3 center, Vector3 half_ex
   std::vector<Collider*> out;
   const Vector3 half{std::fabs(half_extents.x), std::fabs(half_extents.y), std::fabs(half_extents.z)};
   const shapes::Shape probe = shapes::Box{center, half, rotation.Normalized()};
-  for (Collider* c : Live(state_->colliders3))
+  ForEachLive(state_->colliders3, [&](Collider* c) {
     if (Passes(*c, mask, triggers) && shapes::Overlaps(c->WorldShape(), probe)) out.push_back(c);
+  });
   return out;
 }
 
@@ -533,13 +623,13 @@ std::vector<RaycastHit2D> PhysicsSystem::RaycastAll2D(Vector2 origin, Vector2 di
   std::vector<RaycastHit2D> out;
   const Vector2 d = direction.Normalized();
   if (d.SqrMagnitude() == 0 || !(distance >= 0)) return out;
-  for (Collider2D* c : Live(state_->colliders2)) {
-    if (!Passes(*c, mask, triggers)) continue;
+  ForEachLive(state_->colliders2, [&](Collider2D* c) {
+    if (!Passes(*c, mask, triggers)) return;
     if (const auto hit = shapes::Raycast(c->WorldShape(), origin, d, distance)) {
       const float fraction = std::isinf(distance) || distance == 0 ? 0.0f : hit->distance / distance;
       out.push_back({c, hit->point, hit->normal, hit->distance, fraction});
     }
-  }
+  });
   std::stable_sort(out.begin(), out.end(),
                    [](const auto& a, const auto& b) { return a.distance < b.distance; });
   return out;
@@ -549,8 +639,9 @@ std::vector<Collider2D*> PhysicsSystem::OverlapCircle2D(Vector2 center, float ra
                                                         QueryTriggers triggers) const {
   std::vector<Collider2D*> out;
   const shapes::Shape2 probe = shapes::Circle{center, std::fabs(radius)};
-  for (Collider2D* c : Live(state_->colliders2))
+  ForEachLive(state_->colliders2, [&](Collider2D* c) {
     if (Passes(*c, mask, triggers) && shapes::Collide(c->WorldShape(), probe)) out.push_back(c);
+  });
   return out;
 }
 

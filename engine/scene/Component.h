@@ -2,6 +2,7 @@
 // Component: behaviour attached to a scene object. The world calls its steps in a fixed order of
 // frame phases (see World.h). Steps run only while the component is enabled and its object is
 // active in the hierarchy; creation runs once, when the object is first active.
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -30,13 +31,15 @@ class Component : public Object {
   // Lists the Refs a copy must remap when they point into the copied subtree.
   virtual void VisitRefs(RefVisitor&) {}
 
-  // Steps.
+  // Steps. A class that leaves one of the three per-frame steps as it is here is left out of that
+  // step's walk after the step first runs for it, so a frame walks only the components that do
+  // something in it.
   virtual void Awake() {}
   virtual void OnEnable() {}
   virtual void Start() {}
-  virtual void FixedUpdate() {}
-  virtual void Update() {}
-  virtual void LateUpdate() {}
+  virtual void FixedUpdate() { idle_steps_ |= kIdleFixedUpdate; }
+  virtual void Update() { idle_steps_ |= kIdleUpdate; }
+  virtual void LateUpdate() { idle_steps_ |= kIdleLateUpdate; }
   virtual void OnDisable() {}
   virtual void OnDestroy() {}
   virtual void OnApplicationPause(bool /*paused*/) {}
@@ -63,7 +66,11 @@ class Component : public Object {
  private:
   friend class SceneObject;
   friend class World;
+  static constexpr uint8_t kIdleFixedUpdate = 1, kIdleUpdate = 2, kIdleLateUpdate = 4;
   SceneObject* object_ = nullptr;
+  uint8_t idle_steps_ = 0;  // the per-frame steps this class leaves as they are here
+  uint8_t in_walks_ = 0;    // the per-frame steps whose walk lists it
+  uint64_t walk_order_ = 0;  // creation order within the world, the order of the walks
   bool enabled_ = true;
   bool awake_ = false;
   bool effective_enabled_ = false;  // last state reported through OnEnable/OnDisable

@@ -41,29 +41,39 @@ Vector3 Transform::InverseTransformVector(Vector3 world) const {
   return SafeDivide(Quaternion::Inverse(local_rotation_) * in_parent, local_scale_);
 }
 
-Vector3 Transform::position() const {
+void Transform::ComputePose() const {
   const Transform* parent = ParentOf(*this);
-  return parent ? parent->TransformPoint(local_position_) : local_position_;
+  if (!parent) {
+    pose_ = {local_position_, local_rotation_, local_scale_};
+  } else {
+    const WorldPose& up = parent->Pose();
+    // The position goes through every ancestor's local values, in the order of the chain, so it is
+    // the same value to the last bit as without the kept values; rotation and scale build on the
+    // parent's kept ones, which give the same values too.
+    pose_.position = parent->TransformPoint(local_position_);
+    pose_.rotation = (up.rotation * local_rotation_).Normalized();
+    pose_.scale = Vector3::Scale(up.scale, local_scale_);
+  }
+  pose_valid_ = true;
+}
+
+void Transform::Moved() {
+  ++pose_changes_;
+  if (!pose_valid_) return;
+  pose_valid_ = false;
+  for (SceneObject* child : owner_->children()) child->transform().Moved();
 }
 
 void Transform::SetPosition(Vector3 p) {
   const Transform* parent = ParentOf(*this);
   local_position_ = parent ? parent->InverseTransformPoint(p) : p;
-}
-
-Quaternion Transform::rotation() const {
-  const Transform* parent = ParentOf(*this);
-  return parent ? (parent->rotation() * local_rotation_).Normalized() : local_rotation_;
+  Moved();
 }
 
 void Transform::SetRotation(Quaternion q) {
   const Transform* parent = ParentOf(*this);
   local_rotation_ = (parent ? Quaternion::Inverse(parent->rotation()) * q : q).Normalized();
-}
-
-Vector3 Transform::lossyScale() const {
-  const Transform* parent = ParentOf(*this);
-  return parent ? Vector3::Scale(parent->lossyScale(), local_scale_) : local_scale_;
+  Moved();
 }
 
 void Transform::Translate(Vector3 delta, Space space) {
@@ -78,6 +88,7 @@ void Transform::Rotate(Vector3 euler_degrees, Space space) {
   const Quaternion e = Quaternion::Euler(euler_degrees);
   if (space == Space::Self) {
     local_rotation_ = (local_rotation_ * e).Normalized();
+    Moved();
   } else {
     SetRotation(e * rotation());
   }
@@ -86,6 +97,7 @@ void Transform::Rotate(Vector3 euler_degrees, Space space) {
 void Transform::Rotate(Vector3 axis, float degrees, Space space) {
   if (space == Space::Self) {
     local_rotation_ = (local_rotation_ * Quaternion::AngleAxis(degrees, axis)).Normalized();
+    Moved();
   } else {
     SetRotation(Quaternion::AngleAxis(degrees, axis) * rotation());
   }

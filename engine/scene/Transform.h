@@ -1,7 +1,9 @@
 #pragma once
-// Position, rotation and scale of a scene object, local to its parent. World values are computed
-// through the parent chain on demand. The hierarchy itself (parent, ordered children) lives on the
-// scene object; the calls here are the usual shortcuts to it.
+// Position, rotation and scale of a scene object, local to its parent. The world position, rotation
+// and lossy scale are computed through the parent chain when first read and kept until a local value
+// of this transform or of an ancestor, or the parent itself, changes; a kept value is the one the
+// chain gives. The hierarchy itself (parent, ordered children) lives on the scene object; the calls
+// here are the usual shortcuts to it.
 #include <string_view>
 
 #include "engine/core/Math.h"
@@ -21,22 +23,34 @@ class Transform : public Object {
 
   // Local values.
   Vector3 localPosition() const { return local_position_; }
-  void SetLocalPosition(Vector3 p) { local_position_ = p; }
+  void SetLocalPosition(Vector3 p) {
+    local_position_ = p;
+    Moved();
+  }
   Quaternion localRotation() const { return local_rotation_; }
-  void SetLocalRotation(Quaternion q) { local_rotation_ = q.Normalized(); }
+  void SetLocalRotation(Quaternion q) {
+    local_rotation_ = q.Normalized();
+    Moved();
+  }
   Vector3 localScale() const { return local_scale_; }
-  void SetLocalScale(Vector3 s) { local_scale_ = s; }
+  void SetLocalScale(Vector3 s) {
+    local_scale_ = s;
+    Moved();
+  }
   Vector3 localEulerAngles() const { return local_rotation_.EulerAngles(); }
-  void SetLocalEulerAngles(Vector3 e) { local_rotation_ = Quaternion::Euler(e); }
+  void SetLocalEulerAngles(Vector3 e) {
+    local_rotation_ = Quaternion::Euler(e);
+    Moved();
+  }
 
   // World values.
-  Vector3 position() const;
+  Vector3 position() const { return Pose().position; }
   void SetPosition(Vector3 p);
-  Quaternion rotation() const;
+  Quaternion rotation() const { return Pose().rotation; }
   void SetRotation(Quaternion q);
   Vector3 eulerAngles() const { return rotation().EulerAngles(); }
   void SetEulerAngles(Vector3 e) { SetRotation(Quaternion::Euler(e)); }
-  Vector3 lossyScale() const;
+  Vector3 lossyScale() const { return Pose().scale; }
   void SetPositionAndRotation(Vector3 p, Quaternion q) {
     SetPosition(p);
     SetRotation(q);
@@ -76,11 +90,38 @@ class Transform : public Object {
   bool IsChildOf(const Transform& other) const;
   void DetachChildren();
 
+  // Grows whenever the world pose may have changed (a local value of this transform or an ancestor,
+  // or the parent), so a value computed from the pose can be kept while the count stays the same.
+  uint64_t PoseChanges() const {
+    Pose();
+    return pose_changes_;
+  }
+  // The object was given another parent (or none): the kept world values of the subtree are dropped.
+  void OnParentChanged() { Moved(); }
+
  private:
+  struct WorldPose {
+    Vector3 position;
+    Quaternion rotation;
+    Vector3 scale;
+  };
+
+  const WorldPose& Pose() const {
+    if (!pose_valid_) ComputePose();
+    return pose_;
+  }
+  void ComputePose() const;
+  // Drops the kept world values here and below. A transform without them has none kept below it
+  // either, so the walk stops there.
+  void Moved();
+
   SceneObject* owner_;
   Vector3 local_position_;
   Quaternion local_rotation_;
   Vector3 local_scale_ = Vector3::One();
+  mutable WorldPose pose_;
+  mutable bool pose_valid_ = false;
+  uint64_t pose_changes_ = 0;
 };
 
 }  // namespace eng

@@ -1,9 +1,11 @@
 #include "engine/scene/World.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdio>
 #include <cstdlib>
 #include <set>
+#include <span>
 
 #include "engine/core/Log.h"
 
@@ -138,6 +140,9 @@ void World::Shutdown() {
   objects_.clear();
   freed_objects_ = 0;
   components_.clear();
+  fixed_walk_.list.clear();
+  update_walk_.list.clear();
+  late_walk_.list.clear();
   ++structure_version_;
   after_frame_.Clear();
   systems_index_.clear();
@@ -155,11 +160,7 @@ void World::Step(double seconds) {
   clock_.BeginFrame(seconds);
 
   phase_ = FramePhase::kInput;
-  {
-    std::vector<WorldSystem*> systems;
-    for (auto& s : systems_) systems.push_back(s.get());
-    for (auto* s : systems) s->OnInput();
-  }
+  CallSystems(&WorldSystem::OnInput);
 
   phase_ = FramePhase::kCompletions;
   RunCompletions();
@@ -169,43 +170,77 @@ void World::Step(double seconds) {
 
   phase_ = FramePhase::kFixed;
   while (clock_.BeginFixedStep()) {
-    WalkComponents(FramePhase::kFixed,
+    WalkComponents(fixed_walk_,
                    [this](Component& c) { RunStep(c, "FixedUpdate", [&] { c.FixedUpdate(); }); });
-    std::vector<WorldSystem*> systems;
-    for (auto& s : systems_) systems.push_back(s.get());
-    for (auto* s : systems) s->OnFixedStep();
+    CallSystems(&WorldSystem::OnFixedStep);
     clock_.EndFixedStep();
   }
 
   phase_ = FramePhase::kUpdate;
-  WalkComponents(FramePhase::kUpdate, [this](Component& c) { RunStep(c, "Update", [&] { c.Update(); }); });
+  WalkComponents(update_walk_, [this](Component& c) { RunStep(c, "Update", [&] { c.Update(); }); });
 
   phase_ = FramePhase::kTasks;
   tasks_->ResumePhase();
 
   phase_ = FramePhase::kLateUpdate;
-  WalkComponents(FramePhase::kLateUpdate,
-                 [this](Component& c) { RunStep(c, "LateUpdate", [&] { c.LateUpdate(); }); });
+  WalkComponents(late_walk_, [this](Component& c) { RunStep(c, "LateUpdate", [&] { c.LateUpdate(); }); });
 
   phase_ = FramePhase::kTweens;
-  {
-    std::vector<WorldSystem*> systems;
-    for (auto& s : systems_) systems.push_back(s.get());
-    for (auto* s : systems) s->OnTweens();
-  }
+  CallSystems(&WorldSystem::OnTweens);
 
   phase_ = FramePhase::kEndOfFrame;
   RunEndOfFrame();
   phase_ = FramePhase::kIdle;
 }
 
+// A component taken into a walk while it runs sits in creation order: one before the entry being
+// walked waits for the next walk, one after it is walked now, as it would be had it always been listed.
+// Only components created before the walk can join it (a start comes in the start phase alone).
 template <class Fn>
-void World::WalkComponents(FramePhase, Fn&& fn) {
-  const std::vector<Component*> snapshot = components_;
-  for (Component* c : snapshot) {
-    if (c->destroying_ || !c->started_ || !c->effective_enabled_) continue;
+void World::WalkComponents(StepWalk& walk, Fn&& fn) {
+  bool found_leaving = false;
+  walk.walking = true;
+  for (walk.cursor = 0; walk.cursor < walk.list.size(); ++walk.cursor) {
+    Component* c = walk.list[walk.cursor];
+    if (c->destroying_ || !c->started_ || !c->effective_enabled_) {
+      found_leaving = true;
+      continue;
+    }
     fn(*c);
+    found_leaving = found_leaving || (c->idle_steps_ & walk.bit) != 0;
   }
+  walk.walking = false;
+  if (!found_leaving) return;
+  const uint8_t bit = walk.bit;
+  std::erase_if(walk.list, [bit](Component* c) {
+    const bool leaves =
+        (c->idle_steps_ & bit) != 0 || c->destroying_ || !c->started_ || !c->effective_enabled_;
+    if (leaves) c->in_walks_ &= static_cast<uint8_t>(~bit);
+    return leaves;
+  });
+}
+
+void World::JoinWalk(StepWalk& walk, Component& c) {
+  if ((c.in_walks_ & walk.bit) != 0 || (c.idle_steps_ & walk.bit) != 0) return;
+  const auto at = std::upper_bound(walk.list.begin(), walk.list.end(), c.walk_order_,
+                                   [](uint64_t order, const Component* e) { return order < e->walk_order_; });
+  const auto index = static_cast<size_t>(at - walk.list.begin());
+  walk.list.insert(at, &c);
+  c.in_walks_ |= walk.bit;
+  if (walk.walking && index <= walk.cursor) ++walk.cursor;
+}
+
+void World::JoinWalks(Component& c) {
+  if (c.destroying_ || !c.started_ || !c.effective_enabled_) return;
+  JoinWalk(fixed_walk_, c);
+  JoinWalk(update_walk_, c);
+  JoinWalk(late_walk_, c);
+}
+
+void World::CallSystems(void (WorldSystem::*step)()) {
+  systems_walk_.clear();
+  for (auto& s : systems_) systems_walk_.push_back(s.get());
+  for (WorldSystem* s : systems_walk_) (s->*step)();
 }
 
 std::vector<Component*> World::ComponentsSnapshot() const { return components_; }
@@ -222,6 +257,7 @@ void World::RunStartPhase() {
     c->start_pending_ = false;
     if (c->destroying_ || c->started_ || !c->effective_enabled_) continue;
     c->started_ = true;
+    JoinWalks(*c);
     RunStep(*c, "Start", [&] { c->Start(); });
   }
 }
@@ -232,32 +268,29 @@ void World::RunEndOfFrame() {
   const auto counts = after_frame_.RunPass();
   if (counts.before > 0 && after_frame_report_) after_frame_report_(counts);
 
-  {
-    std::vector<WorldSystem*> systems;
-    for (auto& s : systems_) systems.push_back(s.get());
-    for (auto* s : systems) s->OnEndOfFrame();
-  }
+  CallSystems(&WorldSystem::OnEndOfFrame);
 
   // Delayed destroys that are due.
-  if (!delayed_destroy_.empty()) {
-    std::vector<DelayedDestroy> keep;
-    for (auto& d : delayed_destroy_) {
-      if (d.due_ticks <= clock_.ScaledTicks()) {
-        if (SceneObject* o = d.target.Get()) Destroy(o);
-      } else {
-        keep.push_back(d);
-      }
-    }
-    delayed_destroy_.swap(keep);
-  }
+  std::erase_if(delayed_destroy_, [this](const DelayedDestroy& d) {
+    if (d.due_ticks > clock_.ScaledTicks()) return false;
+    if (SceneObject* o = d.target.Get()) Destroy(o);
+    return true;
+  });
   FlushDestroys();
   AdvanceSceneLoads();
   FlushDestroys();
 
-  // Drop every pointer to a freed component before the memory goes.
-  std::erase_if(components_, [](Component* c) { return !c->IsRegistered(); });
-  std::erase_if(pending_start_, [](Component* c) { return !c->IsRegistered(); });
-  graveyard_.clear();
+  // Drop every pointer to a freed component before the memory goes (every component that leaves
+  // the registry goes to the graveyard).
+  if (!graveyard_.empty()) {
+    const auto freed = [](const Component* c) { return !c->IsRegistered(); };
+    std::erase_if(components_, freed);
+    std::erase_if(fixed_walk_.list, freed);
+    std::erase_if(update_walk_.list, freed);
+    std::erase_if(late_walk_.list, freed);
+    std::erase_if(pending_start_, freed);
+    graveyard_.clear();
+  }
   if (freed_objects_ > 0) {
     size_t kept = 0;
     for (auto& owned : objects_) {
@@ -415,6 +448,7 @@ void World::DetachAll(const std::vector<SceneObject*>& roots) {
     if (o->parent_) {
       list = &o->parent_->children_;
       o->parent_ = nullptr;
+      o->transform_->OnParentChanged();
       ++structure_version_;
     } else if (Scene* s = SceneOf(*o)) {
       list = &s->roots;
@@ -435,6 +469,7 @@ void World::TearDown(SceneObject* root) {
     if (root->parent_) {
       std::erase(root->parent_->children_, root);
       root->parent_ = nullptr;
+      root->transform_->OnParentChanged();
       ++structure_version_;
     } else {
       RemoveRoot(*root);
@@ -565,6 +600,7 @@ void World::OnComponentAttached(SceneObject& object, Component& component) {
   ++structure_version_;
   registry_.Register(&component);
   components_.push_back(&component);
+  component.walk_order_ = ++next_walk_order_;
   if (object.prototype_ || building_depth_ > 0) {
     if (building_depth_ > 0) built_objects_.push_back(object.Id());
     return;
@@ -585,6 +621,7 @@ void World::UpdateComponentState(Component& c) {
   if (want == c.effective_enabled_) return;
   c.effective_enabled_ = want;
   if (want) {
+    JoinWalks(c);
     if (!c.started_ && !c.start_pending_) {
       c.start_pending_ = true;
       pending_start_.push_back(&c);
@@ -595,6 +632,37 @@ void World::UpdateComponentState(Component& c) {
   }
 }
 
+namespace {
+
+// The ids one refresh walks (components, then children): most objects have a few, kept on the stack;
+// only a long list goes to the heap.
+class IdSnapshot {
+ public:
+  void Clear() {
+    count_ = 0;
+    large_.clear();
+  }
+  void Add(ObjectId id) {
+    if (large_.empty() && count_ < small_.size()) {
+      small_[count_++] = id;
+      return;
+    }
+    if (large_.empty()) large_.assign(small_.begin(), small_.begin() + static_cast<std::ptrdiff_t>(count_));
+    large_.push_back(id);
+  }
+  std::span<const ObjectId> Ids() const {
+    if (large_.empty()) return {small_.data(), count_};
+    return large_;
+  }
+
+ private:
+  std::array<ObjectId, 32> small_;
+  size_t count_ = 0;
+  std::vector<ObjectId> large_;
+};
+
+}  // namespace
+
 void World::RefreshSubtree(SceneObject& object) {
   const ObjectId id = object.Id();
   const bool now = !object.prototype_ && object.active_self_ &&
@@ -603,15 +671,15 @@ void World::RefreshSubtree(SceneObject& object) {
   object.active_in_hierarchy_ = now;
   if (was && !now)
     for (auto& c : object.components_) tasks_->StopAll(c.get());
-  std::vector<ObjectId> comps;
-  for (auto& c : object.components_) comps.push_back(c->Id());
-  for (const auto& cid : comps) {
+  IdSnapshot ids;
+  for (auto& c : object.components_) ids.Add(c->Id());
+  for (const auto& cid : ids.Ids()) {
     if (auto* c = static_cast<Component*>(registry_.Resolve(cid))) UpdateComponentState(*c);
     if (!registry_.Resolve(id)) return;
   }
-  std::vector<ObjectId> kids;
-  for (auto* ch : object.children_) kids.push_back(ch->Id());
-  for (const auto& kid : kids) {
+  ids.Clear();
+  for (auto* ch : object.children_) ids.Add(ch->Id());
+  for (const auto& kid : ids.Ids()) {
     auto* ch = static_cast<SceneObject*>(registry_.Resolve(kid));
     if (ch && ch->parent_ == &object) RefreshSubtree(*ch);
   }
@@ -664,6 +732,7 @@ void World::Reparent(SceneObject& object, SceneObject* parent, bool world_positi
     RemoveRoot(object);
   }
   object.parent_ = parent;
+  object.transform_->OnParentChanged();
   ++structure_version_;
   if (parent) {
     object.detached_ = false;

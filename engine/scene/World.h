@@ -295,8 +295,19 @@ class World {
     Ref<SceneObject> target;
   };
 
+  struct StepWalk {
+    std::vector<Component*> list;
+    uint8_t bit = 0;         // the component's idle and membership bit of this step
+    bool walking = false;
+    size_t cursor = 0;       // the entry being walked
+  };
   template <class Fn>
-  void WalkComponents(FramePhase phase, Fn&& fn);
+  void WalkComponents(StepWalk& walk, Fn&& fn);
+  // Takes a component that is now started and enabled into the walks of the steps it has not left.
+  void JoinWalks(Component& c);
+  static void JoinWalk(StepWalk& walk, Component& c);
+  // Calls the step on every system there is when the call begins.
+  void CallSystems(void (WorldSystem::*step)());
   void RunStartPhase();
   void RunCompletions();
   void RunEndOfFrame();
@@ -335,6 +346,15 @@ class World {
   std::vector<std::unique_ptr<SceneObject>> objects_;  // freed ones are null until the end of the frame
   size_t freed_objects_ = 0;                           // null entries in objects_
   std::vector<Component*> components_;            // live components in creation order
+  // The components one per-frame step walks, in creation order: those started and enabled (taken in
+  // when they become so, left out after a walk that finds them otherwise), but not those whose class
+  // leaves the step as it is (found when the step first runs for them). Hidden pooled copies and
+  // template prototypes thus cost a frame nothing.
+  StepWalk fixed_walk_{{}, Component::kIdleFixedUpdate};
+  StepWalk update_walk_{{}, Component::kIdleUpdate};
+  StepWalk late_walk_{{}, Component::kIdleLateUpdate};
+  uint64_t next_walk_order_ = 0;
+  std::vector<WorldSystem*> systems_walk_;  // the systems one phase calls, taken at its start
   std::vector<std::unique_ptr<Component>> graveyard_;  // torn down, freed at the end of the frame
   std::vector<Component*> pending_start_;
   std::vector<ObjectId> pending_destroy_;

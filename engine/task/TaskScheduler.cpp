@@ -220,16 +220,21 @@ bool TaskScheduler::HostCanRun(const TaskRunner& r) const {
 }
 
 namespace {
-// Walks a snapshot: tasks started meanwhile wait for the next phase.
+// Walks a snapshot: tasks started meanwhile wait for the next phase. The snapshot's buffer is kept
+// from phase to phase; a phase run from inside another takes a buffer of its own.
 template <class Fn>
-void RunPhase(const std::vector<std::shared_ptr<TaskRunner>>& runners, Fn&& satisfied_then_drive) {
-  const auto snapshot = runners;
+void RunPhase(const std::vector<std::shared_ptr<TaskRunner>>& runners,
+              std::vector<std::shared_ptr<TaskRunner>>& buffer, Fn&& satisfied_then_drive) {
+  std::vector<std::shared_ptr<TaskRunner>> own;
+  std::vector<std::shared_ptr<TaskRunner>>& snapshot = buffer.empty() ? buffer : own;
+  snapshot.assign(runners.begin(), runners.end());
   for (const auto& r : snapshot) satisfied_then_drive(*r);
+  snapshot.clear();
 }
 }  // namespace
 
 void TaskScheduler::ResumePhase() {
-  RunPhase(runners_, [this](TaskRunner& r) {
+  RunPhase(runners_, phase_runners_, [this](TaskRunner& r) {
     if (!r.IsRunning()) return;
     if (!HostCanRun(r)) {
       r.RequestStop();
@@ -247,7 +252,7 @@ void TaskScheduler::ResumePhase() {
 }
 
 void TaskScheduler::EndOfFramePhase() {
-  RunPhase(runners_, [this](TaskRunner& r) {
+  RunPhase(runners_, phase_runners_, [this](TaskRunner& r) {
     if (!r.IsRunning() || r.wait_.kind != WaitKind::kEndOfFrame) return;
     if (!HostCanRun(r)) {
       r.RequestStop();

@@ -129,6 +129,7 @@ class TaskScheduler {
 
   World* world_;
   std::vector<std::shared_ptr<TaskRunner>> runners_;
+  std::vector<std::shared_ptr<TaskRunner>> phase_runners_;  // the runners a phase walks, taken at its start
   // Keyed by the host's slot and generation: stopping a host's tasks looks at that host's only, so
   // destroying many objects costs time in proportion to their number, not to every task running.
   std::unordered_map<uint64_t, std::vector<std::weak_ptr<TaskRunner>>> by_host_;

@@ -1,3 +1,5 @@
+#include <functional>
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -133,6 +135,104 @@ TEST(LifecycleTest, HidingAnObjectDuringAFixedStepSkipsItsLaterSteps) {
   };
   world.RunFrames(1, 0.02);
   EXPECT_THAT(log, ElementsAre("A:FixedUpdate", "B:Disable", "A:Update", "A:LateUpdate"));
+}
+
+// Components whose class leaves a per-frame step as the base has it are dropped from that step's
+// walk; the others keep getting it every frame, in creation order, also one disabled for a while and
+// one added during a walk (from the next frame on).
+class StepLog : public Component {
+  ENG_COMPONENT(StepLog)
+
+ public:
+  StepLog() = default;
+  StepLog(std::vector<std::string>* log, std::string tag) : log_(log), tag_(std::move(tag)) {}
+  void Update() override { log_->push_back(tag_ + ".Update"); }
+
+ protected:
+  std::vector<std::string>* log_ = nullptr;
+  std::string tag_;
+};
+
+class EveryStepLog : public StepLog {
+  ENG_COMPONENT(EveryStepLog)
+
+ public:
+  using StepLog::StepLog;
+  void FixedUpdate() override { log_->push_back(tag_ + ".FixedUpdate"); }
+  void Update() override {
+    StepLog::Update();
+    if (++updates_ == 2) world().CreateObject("c").AddComponent<StepLog>(log_, "c");
+  }
+  void LateUpdate() override { log_->push_back(tag_ + ".LateUpdate"); }
+
+ private:
+  int updates_ = 0;
+};
+
+class NoStepLog : public Component {
+  ENG_COMPONENT(NoStepLog)
+};
+
+TEST(LifecycleTest, PerFrameStepsReachExactlyTheClassesThatHaveThem) {
+  TestWorld world;
+  auto& log = world.journal();
+  world.Spawn("a").AddComponent<StepLog>(&log, "a");
+  world.Spawn("n").AddComponent<NoStepLog>();
+  world.Spawn("b").AddComponent<EveryStepLog>(&log, "b");
+  auto& d = world.Spawn("d").AddComponent<StepLog>(&log, "d");
+  d.SetEnabled(false);
+  world.RunFrames(1, 0.02);
+  d.SetEnabled(true);
+  world.RunFrames(2, 0.02);
+  EXPECT_THAT(log, ElementsAre("b.FixedUpdate", "a.Update", "b.Update", "b.LateUpdate",                   //
+                               "b.FixedUpdate", "a.Update", "b.Update", "d.Update", "b.LateUpdate",       //
+                               "b.FixedUpdate", "a.Update", "b.Update", "d.Update", "c.Update", "b.LateUpdate"));
+}
+
+
+// A step hook for the walk tests below.
+class HookedStepLog : public StepLog {
+  ENG_COMPONENT(HookedStepLog)
+
+ public:
+  using StepLog::StepLog;
+  void Update() override {
+    StepLog::Update();
+    if (onUpdate) onUpdate();
+  }
+  std::function<void()> onUpdate;
+};
+
+// Hidden components leave the walks and come back in creation order when shown: one shown during a
+// walk by an earlier component is walked in that same frame, one shown by a later component waits for
+// the next frame, as when every component stayed listed.
+TEST(LifecycleTest, ComponentsShownAgainKeepTheirPlaceInTheWalks) {
+  TestWorld world;
+  auto& log = world.journal();
+  auto& a = world.Spawn("a");
+  a.AddComponent<StepLog>(&log, "a");
+  auto& b = world.Spawn("b").AddComponent<HookedStepLog>(&log, "b");
+  auto& c = world.Spawn("c");
+  c.AddComponent<StepLog>(&log, "c");
+  auto& d = world.Spawn("d");
+  d.AddComponent<StepLog>(&log, "d");
+  world.RunFrames(1);
+  a.SetActive(false);
+  c.SetActive(false);
+  world.RunFrames(1);  // a and c are left out of the walk
+  b.onUpdate = [&] {
+    a.SetActive(true);
+    c.SetActive(true);
+    d.SetActive(false);
+  };
+  world.RunFrames(1);
+  b.onUpdate = [&] { d.SetActive(true); };
+  world.RunFrames(2);
+  EXPECT_THAT(log, ElementsAre("a.Update", "b.Update", "c.Update", "d.Update",  //
+                               "b.Update", "d.Update",                          //
+                               "b.Update", "c.Update",                          //
+                               "a.Update", "b.Update", "c.Update", "d.Update",  //
+                               "a.Update", "b.Update", "c.Update", "d.Update"));
 }
 
 }  // namespace
