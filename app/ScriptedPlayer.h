@@ -3,6 +3,8 @@
 // mine is shown. A new player opens the starter equipment boxes and wears what they hold (the squad
 // deals the worn weapon's attack), then taps each skill button once when it is first ready; the
 // buttons use their skills by themselves from then on. Taps go through the UI driver's input calls.
+// It watches the supply planes go by ("supply plane: crossing the mine" as each one comes) and leaves
+// them untapped.
 #include <array>
 #include <functional>
 #include <string>
@@ -27,9 +29,11 @@ class ScriptedPlayer {
  private:
   void WearStarterGear(const std::function<void(const std::string&)>& print);
   void TapReadySkills(eng::World& world);
+  void WatchSupplyPlane(const std::function<void(const std::string&)>& print);
 
   bool gear_done_ = false;
   std::array<bool, kSkillButtons> tapped_{};
+  bool plane_seen_ = false;
 };
 
 // True once the record is loaded and the normal mine's scene is the active one.

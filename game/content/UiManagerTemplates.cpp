@@ -4,6 +4,7 @@
 #include "engine/ui/Slider.h"
 #include "game/combat/Btn_Skill.h"
 #include "game/combat/UI_SkillController.h"
+#include "game/content/BonusContent.h"
 #include "game/content/Content.h"
 #include "game/content/ModeScreensContent.h"
 #include "game/tutorial/UI_Tutorial.h"
@@ -222,6 +223,7 @@ void BuildUiManager(eng::SceneObject& root) {
   BuildTownWidgets(*manager.UI_Town_Controller);
   manager.UI_Controller = &BuildController(root);
   BuildShellScreens(root, manager);
+  BuildBonusScreens(root, manager);
   manager.UI_StartCount = &BuildStartCount(root);
   manager.UI_Login = &BuildLogin(root);
   BuildModeScreens(root, manager, *manager.UI_Town_Controller);

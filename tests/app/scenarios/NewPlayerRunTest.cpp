@@ -40,7 +40,7 @@ constexpr double kDepthGiftBoxes = 20;
 // records, the characters and their option levels, the permanent stats, the units, both attendance
 // calendars, the four side modes, the equipment box, its data and level, the ads timer, the supply
 // items of each kind, their worn sets and slot count, the seven worn equipment slots, the options, the
-// sound and the weapon enhancement.
+// sound, the weapon enhancement, the automatic bonus store and the advertisement buffs.
 // clang-format off
 const std::vector<int32_t> kNewPlayerKeys = {
     SaveKeys::Inventory, SaveKeys::InventoryPaid, SaveKeys::TutorialCounters, SaveKeys::TutorialCompleted,
@@ -55,7 +55,7 @@ const std::vector<int32_t> kNewPlayerKeys = {
     SaveKeys::EquipItemBase + 1, SaveKeys::EquipItemBase + 2, SaveKeys::EquipItemBase + 3,
     SaveKeys::EquipItemBase + 4, SaveKeys::EquipItemBase + 5, SaveKeys::EquipItemBase + 6,
     SaveKeys::EquipItemBase + 7,
-    SaveKeys::Options, SaveKeys::Sound, SaveKeys::WeaponEnhance};
+    SaveKeys::Options, SaveKeys::Sound, SaveKeys::WeaponEnhance, SaveKeys::AutoBonus, SaveKeys::AdsBuff};
 // clang-format on
 
 constexpr int kEnergyCodes[] = {ItemCodes::EnergyInfiniteMine, ItemCodes::EnergyGoldenTemple,
@@ -113,6 +113,8 @@ TEST(NewPlayerRunTest, FiveGameMinutesDigSaveEveryOwnerAndASecondRunResumes) {
 
     run.Play(5);
     ASSERT_EQ(run.progress().size(), 5u);
+    // The guide has no quests yet, so the supply planes come from the first quest choice on.
+    EXPECT_THAT(run.playerLines(), testing::Contains("supply plane: crossing the mine"));
     SCOPED_TRACE(testing::PrintToString(run.progress()));
     EXPECT_GT(GameRun::Metres(), 0);
     for (size_t i = 1; i < run.progress().size(); ++i) {
