@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/core/Log.h"
 #include "engine/input/InputSystem.h"
 #include "engine/physics/PhysicsSystem.h"
 #include "engine/render/Camera.h"
@@ -41,7 +42,7 @@ UI_BonusBox* BonusBox() {
 }
 
 void AfterFrame(eng::Action action) {
-  if (JCoroutineManager* routines = JCoroutineManager::Instance())
+  if (JCoroutineManager* routines = JCoroutineManager::Find())
     routines->AddOnEventAfterFrame(std::move(action));
 }
 
@@ -74,7 +75,7 @@ void BonusController::StopWatchingTutorial() {
 
 void BonusController::ScheduleNext() {
   const int32_t seconds = RandomUtil::Range(kMinWaitSeconds, kMaxWaitSeconds);
-  if (JCoroutineManager* routines = JCoroutineManager::Instance())
+  if (JCoroutineManager* routines = JCoroutineManager::Find())
     routines->StartCoroutineMono(kWaitRoutine, WaitAndActivate(this, static_cast<float>(seconds)));
 }
 
@@ -95,7 +96,11 @@ void BonusController::ActiveBonus() {
   JSceneManager* scenes = JSceneManager::Instance();
   const bool in_scene = scenes ? scenes->IsSceneNow(kBonusScene) : world().ActiveSceneName() == kBonusScene;
   if (!in_scene) {
-    if (scenes) scenes->AddListOnScene(kBonusScene, eng::Bind<&BonusController::ActiveBonus>(this));
+    if (scenes) {
+      scenes->AddListOnScene(kBonusScene, eng::Bind<&BonusController::ActiveBonus>(this));
+    } else {
+      eng::Log::Error("BonusController: no scene manager to wait for the mine scene");
+    }
     return;
   }
   if (IsAutoBonus()) {

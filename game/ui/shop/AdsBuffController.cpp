@@ -79,7 +79,7 @@ void AdsBuffController::OnSecond() {
 void AdsBuffController::ApplyFreeAds() {
   for (const auto& slot : slots)
     if (slot) slot->AddTime(0);
-  if (JCoroutineManager* routines = JCoroutineManager::Instance()) {
+  if (JCoroutineManager* routines = JCoroutineManager::Find()) {
     routines->AddOnEventAfterFrame(eng::Bind<&AdsBuffController::StopTicking>(this));
   } else {
     StopTicking();

@@ -114,7 +114,7 @@ void UI_FirstAds::CloseOffer() {
   const GameManager* game = GameManager::Find();
   if (TutorialManager* tutorial = game ? game->TutorialManager.get() : nullptr) tutorial->SetCounter(kDoneValue, 1);
   if (ITutorialPanel* panel = TutorialViews::Panel()) panel->UpdateUI();
-  if (JCoroutineManager* routines = JCoroutineManager::Instance()) {
+  if (JCoroutineManager* routines = JCoroutineManager::Find()) {
     routines->StartCoroutine(HideRoutine(this));
   } else {
     gameObject().SetActive(false);

@@ -30,7 +30,9 @@ namespace game {
 namespace {
 
 struct BonusControllerTest : testing_modes::ModeSetupFixture {
-  BonusControllerTest() {
+  // One fixed step per long frame, and every frame advances game time in full: the waits of minutes
+  // stay quick.
+  BonusControllerTest() : ModeSetupFixture(eng::World::Options{eng::TestWorld::kSeed, {}, kStep, 2, kStep}) {
     plane = dynamic_cast<BonusController*>(game->BonusController.Get());
     box = manager->UI_BonusBox.As<UI_BonusBox>().Get();
     scenes = &StartSceneManager();
@@ -50,7 +52,7 @@ struct BonusControllerTest : testing_modes::ModeSetupFixture {
     world.Step();
   }
   bool Flying() { return plane->IsShown(); }
-  // Game seconds in frames of 5/16 s until the plane flies; -1 when it does not within `limit`.
+  // Game seconds in frames of 1.25 s until the plane flies; -1 when it does not within `limit`.
   double SecondsUntilFlight(double limit) {
     for (double t = kStep; t <= limit; t += kStep) {
       world.Step(kStep);
@@ -82,8 +84,7 @@ struct BonusControllerTest : testing_modes::ModeSetupFixture {
     world.Step();
   }
 
-  // Below the engine's longest frame (1/3 s), so every frame advances game time in full.
-  static constexpr double kStep = 0.3125;
+  static constexpr double kStep = 1.25;
   BonusController* plane = nullptr;
   UI_BonusBox* box = nullptr;
   JSceneManager* scenes = nullptr;
@@ -100,7 +101,7 @@ TEST_F(BonusControllerTest, NoPlaneComesBeforeGuideStep57IsReached) {
   tutorial().SelectCurrentStep();
   const double first = SecondsUntilFlight(300);
   EXPECT_GE(first, BonusController::kMinWaitSeconds);
-  EXPECT_LT(first, BonusController::kMaxWaitSeconds);
+  EXPECT_LT(first, BonusController::kMaxWaitSeconds + kStep);
 }
 
 TEST_F(BonusControllerTest, EachTakeStartsAWaitOf180To229GameSeconds) {
@@ -111,7 +112,7 @@ TEST_F(BonusControllerTest, EachTakeStartsAWaitOf180To229GameSeconds) {
     SCOPED_TRACE(round);
     const double wait = SecondsUntilFlight(300);
     ASSERT_GE(wait, BonusController::kMinWaitSeconds);
-    ASSERT_LT(wait, BonusController::kMaxWaitSeconds);
+    ASSERT_LT(wait, BonusController::kMaxWaitSeconds + kStep);  // the draw is below 230: at most 229
     ++seen[wait];
     plane->OpenReward();
     ASSERT_TRUE(box->HasOffer());
@@ -123,7 +124,7 @@ TEST_F(BonusControllerTest, EachTakeStartsAWaitOf180To229GameSeconds) {
 TEST_F(BonusControllerTest, TheWaitStandsStillWhilePausedAndANewStartReplacesIt) {
   plane->ScheduleNext();
   world->SetTimeScale(0);
-  world.RunFor(400, 1.0);
+  world.RunFor(400, kStep);
   EXPECT_FALSE(Flying());
   world->SetTimeScale(1);
   Run(100);

@@ -1,5 +1,6 @@
 // The automatic bonus store: amounts kept by code in slot order, the menu button, paying out, the
 // next plane's wait at every addition, and its saved text under key 22.
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <string>
@@ -36,6 +37,8 @@ struct UI_Rewards_AutoBonusTest : testing_modes::ModeSetupFixture {
 
 TEST_F(UI_Rewards_AutoBonusTest, KeepsTheAmountsInSlotOrderAndSavesThemInInsertionOrder) {
   ASSERT_NE(store, nullptr);
+  // The UI manager registered it for saving at its start.
+  EXPECT_THAT(registry().OwnerNames(), testing::Contains("UI_Rewards_AutoBonus"));
   EXPECT_FALSE(MenuShown());
   store->AddItem(ItemCodes::WeaponBox, 50);
   store->AddItem(ItemCodes::WeaponBox, 50);
@@ -49,6 +52,8 @@ TEST_F(UI_Rewards_AutoBonusTest, KeepsTheAmountsInSlotOrderAndSavesThemInInserti
   EXPECT_FALSE(ui.IsShown(Slot(1)));
   EXPECT_TRUE(ui.IsShown(Slot(2)));
   EXPECT_EQ(store->slot_Items[2]->textInfo->text(), "x 1,000");
+  store->SaveData();
+  EXPECT_EQ(registry().GetText(UI_Rewards_AutoBonus::kSaveKey), "{4_100,3_1000}");
   // An addition while the panel is open redraws it and still starts the next wait.
   store->AddItem(ItemCodes::Timer, 3);
   EXPECT_EQ(waits, 4);

@@ -1,5 +1,6 @@
 // The advertisement buffs: the three definitions, the bonuses under source 10, the countdown, the
 // detail panel and its advertisement, free ads, and the saved times under key 102.
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <optional>
@@ -60,6 +61,8 @@ struct AdsBuffTest : testing_modes::ModeSetupFixture {
 TEST_F(AdsBuffTest, ThreeDefinitionsInSlotOrder) {
   ASSERT_NE(controller, nullptr);
   ASSERT_NE(panel, nullptr);
+  // Registered for saving when it was made.
+  EXPECT_THAT(SaveManager::Instance().registry.OwnerNames(), testing::Contains("AdsBuffController"));
   const struct {
     int32_t kind;
     const char* name;
