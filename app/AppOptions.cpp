@@ -44,6 +44,8 @@ std::string UsageText() {
          "  --server IP:PORT    play online with this game server (a dotted IPv4 address) and keep the\n"
          "                      save there; without it the run is offline and saves in the data folder\n"
          "  --realtime          run at wall-clock speed instead of fast-forward\n"
+         "  --side-modes        after a game minute in the mine, also play each side mode once from the\n"
+         "                      contents screen (golden temple, block, boss, infinite mine)\n"
          "  --help              show this text\n";
 }
 
@@ -62,6 +64,8 @@ ParseResult ParseArguments(const std::vector<std::string>& args) {
       o.help = true;
     } else if (a == "--realtime") {
       o.realtime = true;
+    } else if (a == "--side-modes") {
+      o.sideModes = true;
     } else if (a == "--minutes") {
       if (!value(&v)) return fail("--minutes needs a number");
       auto m = IsPlainNumber(v, true) ? eng::ParseDouble(v) : std::nullopt;

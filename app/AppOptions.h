@@ -15,6 +15,7 @@ struct AppOptions {
   int serverPort = 27000;
   bool online = false;  // --server given: connect and keep the save on the server
   bool realtime = false;
+  bool sideModes = false;  // the scripted player also plays each side mode once
   bool help = false;
 };
 

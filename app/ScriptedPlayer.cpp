@@ -5,6 +5,7 @@
 #include "engine/text/Format.h"
 #include "game/combat/PlayerController.h"
 #include "game/content/Content.h"
+#include "game/core/JSceneManager.h"
 #include "game/data/core/ItemCodes.h"
 #include "game/data/equipment/EquipItemManager.h"
 #include "game/data/items/GameConfig.h"
@@ -18,7 +19,26 @@ bool InMine(const eng::World& world) {
   return game::GameConfig::Get().dataLoaded && world.ActiveSceneName() == game::content::kMineScene;
 }
 
+namespace {
+constexpr const char* kContentsOpen = "UI_Manager/UI_Town/MenuBar/Btn_Menu_Contents/ButtonOpen";
+constexpr const char* kContentsClose = "UI_Manager/UI_Town/MenuBar/Btn_Menu_Contents/ButtonClose";
+constexpr const char* kContentsPanels = "UI_Manager/UI_Town/PanelSub/Panel_boss/";
+constexpr const char* kGoHome = "UI_Manager/UI_Controller/btn_GoHome";
+constexpr const char* kResult = "UI_Manager/UI_Result";
+constexpr const char* kResultFrame = "UI_Manager/UI_Result/Frame/";
+// A press that opened nothing within this many game seconds found the mode closed to it.
+constexpr double kEnterSeconds = 3;
+// Time for the contents screen to open before its buttons are pressed.
+constexpr double kOpenSeconds = 0.5;
+
+bool Loading() {
+  const game::JSceneManager* scenes = game::JSceneManager::Instance();
+  return scenes && scenes->isLoading();
+}
+}  // namespace
+
 void ScriptedPlayer::Poll(eng::World& world, const std::function<void(const std::string&)>& print) {
+  if (side_modes_ && game::GameConfig::Get().dataLoaded) TourSideModes(world, print);
   if (!InMine(world)) return;
   if (!gear_done_) WearStarterGear(print);
   TapReadySkills(world);
@@ -75,6 +95,94 @@ void ScriptedPlayer::TapReadySkills(eng::World& world) {
     const eng::SceneObject* lock = ui.Find(button + "/btn_Lock");
     if (!face || !face->activeInHierarchy() || (lock && lock->activeInHierarchy())) continue;
     tapped = ui.Click(button + "/btn_Skill");
+  }
+}
+
+}  // namespace app
+
+namespace app {
+
+void ScriptedPlayer::NextSideMode() {
+  ++side_mode_;
+  tour_ = side_mode_ < kSideModePanels.size() ? Tour::OpenContents : Tour::Done;
+}
+
+// One step of the tour a frame: contents screen, enter button, the run, the result screen.
+void ScriptedPlayer::TourSideModes(eng::World& world, const std::function<void(const std::string&)>& print) {
+  const double now = world.Clock().TimeAsDouble();
+  if (now < wait_until_) return;
+  const bool in_mine = InMine(world) && !Loading();
+  eng::UiDriver ui(world);
+  const std::string panel = kSideModePanels[side_mode_ < kSideModePanels.size() ? side_mode_ : 0];
+  switch (tour_) {
+    case Tour::Waiting:
+      if (!in_mine || !gear_done_) return;
+      if (mine_since_ < 0) mine_since_ = now;
+      if (now - mine_since_ >= kMineSecondsBeforeTour) tour_ = Tour::OpenContents;
+      return;
+    case Tour::OpenContents:
+      if (!in_mine || ui.IsShown(kResult)) return;
+      // The town bar shown again after a run keeps its button's close face: that face goes first.
+      if (ui.IsShown(kContentsClose)) {
+        if (ui.WhyNotPressable(kContentsClose).empty()) ui.Click(kContentsClose);
+        wait_until_ = now + kOpenSeconds;
+        return;
+      }
+      if (!ui.WhyNotPressable(kContentsOpen).empty()) return;
+      ui.Click(kContentsOpen);
+      wait_until_ = now + kOpenSeconds;
+      tour_ = Tour::PressEnter;
+      return;
+    case Tour::PressEnter: {
+      const std::string enter = kContentsPanels + panel + "/button_Enter";
+      if (const std::string why = ui.WhyNotPressable(enter); !why.empty()) {
+        print("side mode " + panel + ": cannot enter (" + why + ")");
+        NextSideMode();
+        return;
+      }
+      ui.Click(enter);
+      run_since_ = now;
+      tour_ = Tour::Entering;
+      return;
+    }
+    case Tour::Entering:
+      if (world.ActiveSceneName() != game::content::kMineScene) {
+        run_scene_ = world.ActiveSceneName();
+        run_since_ = now;
+        went_home_ = false;
+        tour_ = Tour::InRun;
+      } else if (now - run_since_ > kEnterSeconds) {
+        print("side mode " + panel + ": not entered");
+        NextSideMode();
+      }
+      return;
+    case Tour::InRun: {
+      if (!in_mine) {
+        if (!went_home_ && now - run_since_ >= kRunSecondsBeforeHome && ui.IsShown(kGoHome) &&
+            ui.WhyNotPressable(kGoHome).empty()) {
+          ui.Click(kGoHome);
+          went_home_ = true;
+        }
+        return;
+      }
+      std::string line = eng::Format("side mode {0}: {1} after {2:0} s", run_scene_,
+                                     went_home_ ? "went home" : "ended", now - run_since_);
+      if (ui.IsShown(kResult)) {
+        const std::string frame = kResultFrame;
+        line += " | result " + ui.Text(frame + "textScore") + " | diamonds " + ui.Text(frame + "textDia");
+        // Home when it can be pressed; with free advertisements the offer is the way out.
+        if (ui.WhyNotPressable(frame + "btnGoHome").empty())
+          ui.Click(frame + "btnGoHome");
+        else if (ui.WhyNotPressable(frame + "btnAds").empty())
+          ui.Click(frame + "btnAds");
+      }
+      print(line);
+      ++side_modes_played_;
+      NextSideMode();
+      return;
+    }
+    case Tour::Done:
+      return;
   }
 }
 

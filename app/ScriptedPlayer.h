@@ -2,9 +2,11 @@
 // The player the headless run stands in for: what a newcomer does with their hands once the normal
 // mine is shown. A new player opens the starter equipment boxes and wears what they hold (the squad
 // deals the worn weapon's attack), then taps each skill button once when it is first ready; the
-// buttons use their skills by themselves from then on. Taps go through the UI driver's input calls.
-// It watches the supply planes go by ("supply plane: crossing the mine" as each one comes) and leaves
-// them untapped.
+// buttons use their skills by themselves from then on. Asked to, after a game minute in the mine it
+// also plays each side mode once from the town's contents screen: it presses the mode's enter button,
+// leaves a run still going after a game minute and a half by the go-home button, and closes the result
+// screen. Taps go through the UI driver's input calls. It watches the supply planes go by ("supply
+// plane: crossing the mine" as each one comes) and leaves them untapped.
 #include <array>
 #include <functional>
 #include <string>
@@ -26,14 +28,42 @@ class ScriptedPlayer {
   bool gearDone() const { return gear_done_; }
   bool tapped(int button) const { return tapped_.at(static_cast<size_t>(button)); }
 
+  // The side modes' tour, in this order; off unless asked for.
+  static constexpr std::array<const char*, 4> kSideModePanels = {"UI_GoldenTemple", "UI_BlockMine", "UI_Boss",
+                                                                 "UI_InfiniteMine"};
+  // Game seconds in the mine before the tour, and in a run before the player goes home (the timed
+  // modes end sooner by themselves; the infinite mine goes on while kills feed its clock).
+  static constexpr double kMineSecondsBeforeTour = 60;
+  static constexpr double kRunSecondsBeforeHome = 90;
+  void PlaySideModes(bool on) { side_modes_ = on; }
+  // Side modes whose run was played to its end and the mine shown again.
+  int sideModesPlayed() const { return side_modes_played_; }
+  bool sideModesDone() const { return tour_ == Tour::Done; }
+
  private:
+  enum class Tour { Waiting, OpenContents, PressEnter, Entering, InRun, Done };
+
   void WearStarterGear(const std::function<void(const std::string&)>& print);
   void TapReadySkills(eng::World& world);
   void WatchSupplyPlane(const std::function<void(const std::string&)>& print);
+  void TourSideModes(eng::World& world, const std::function<void(const std::string&)>& print);
+  void NextSideMode();
 
   bool gear_done_ = false;
   std::array<bool, kSkillButtons> tapped_{};
   bool plane_seen_ = false;
+
+  bool side_modes_ = false;
+  Tour tour_ = Tour::Waiting;
+  size_t side_mode_ = 0;
+  int side_modes_played_ = 0;
+  // Game seconds: when the mine was first shown, when the current step may go on, and when the run
+  // began.
+  double mine_since_ = -1;
+  double wait_until_ = 0;
+  double run_since_ = 0;
+  std::string run_scene_;
+  bool went_home_ = false;
 };
 
 // True once the record is loaded and the normal mine's scene is the active one.

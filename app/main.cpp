@@ -288,6 +288,7 @@ int main(int argc, char** argv) {
     login.Listen();
     ProgressReport progress;
     app::ScriptedPlayer player;
+    player.PlaySideModes(opt.sideModes);
     const auto print = [](const std::string& line) { std::cout << line << "\n"; };
     const auto started = std::chrono::steady_clock::now();
     const int64_t frames_wanted = static_cast<int64_t>(opt.minutes * 60.0 / kFrame + 0.5);

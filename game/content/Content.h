@@ -40,6 +40,8 @@ inline constexpr const char* kUiManagerTemplate = "Corvane/UI_Manager";
 void RegisterContent(eng::World& world);
 void RegisterCoreTemplates(eng::World& world);
 void RegisterScenes(eng::World& world);
+// The infinite mine, golden temple, block and boss scenes, under the names of ModeScreensContent.h.
+void RegisterModeScenes(eng::World& world);
 void RegisterHitTemplates(eng::World& world);
 void RegisterUiManagerTemplate(eng::World& world);
 // Development builds only (each does nothing in a release build): the preview templates, the

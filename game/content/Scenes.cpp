@@ -2,11 +2,13 @@
 // later load, the login scene and the normal mine's scene (also under the name 'Town').
 #include "game/content/Content.h"
 #include "game/content/BonusContent.h"
+#include "game/content/UpgradeContent.h"
 #include "game/mine/BonusController.h"
 #include "game/mine/FollowCam.h"
 #include "game/combat/Skills.h"
 #include "game/content/PresentationContent.h"
 #include "game/content/ShellContent.h"
+#include "game/content/SupplyViewsContent.h"
 #include "game/combat/JHit.h"
 #include "game/core/JAds.h"
 #include "game/core/JCoroutineManager.h"
@@ -87,6 +89,7 @@ void BuildSetup(eng::World& w, eng::Scene&) {
     }
     holder.SetActive(true);
   }
+  AddUpgradeSprites(*ui_atlas);
   // Rewarded advertisements: the first one loads on the first frame.
   w.CreateObject("JAds").AddComponent<JAds>();
   // Store purchases: the products are registered with the store on the first frame.
@@ -131,6 +134,7 @@ void RegisterScenes(eng::World& world) {
   world.RegisterScene(kLoginScene, BuildLogin);
   world.RegisterScene(kMineScene, BuildMineScene);
   world.RegisterScene(kTownScene, BuildMineScene);
+  RegisterModeScenes(world);
 }
 
 void RegisterContent(eng::World& world) {
@@ -143,6 +147,7 @@ void RegisterContent(eng::World& world) {
   RegisterNoticeTemplates(world);
   RegisterUiManagerTemplate(world);
   RegisterShellTemplates(world);
+  RegisterAutoBoxTemplate(world);
   RegisterScenes(world);
 }
 

@@ -7,6 +7,7 @@
 #include "game/content/BonusContent.h"
 #include "game/content/Content.h"
 #include "game/content/ModeScreensContent.h"
+#include "game/content/SupplyViewsContent.h"
 #include "game/tutorial/UI_Tutorial.h"
 #include "game/content/UiBuild.h"
 #include "game/content/UnitContent.h"
@@ -24,6 +25,7 @@
 #include "game/ui/town/UI_Town.h"
 #include "game/ui/widgets/JUI_Resource.h"
 #include "game/ui/widgets/UI_Resource.h"
+#include "game/content/UpgradeContent.h"
 
 namespace game::content {
 
@@ -88,9 +90,13 @@ UI_Town& BuildTown(eng::SceneObject& canvas, UI_Manager& manager) {
     eng::SceneObject& panel = Panel(sub, std::string("Panel_") + name);
     panel.AddComponent<UI_Animation_Slide>().animationTargets = {&eng::RectTransform::Of(panel)};
     if (std::string(name) == "unit") manager.UI_Unit = &BuildUnitScreen(panel);
+    if (std::string(name) == "supply") BuildSupplyViews(panel);
+    if (std::string(name) == "upgrade") manager.UI_Upgrade = &BuildUpgradeScreen(panel);
+    if (std::string(name) == "reborn") manager.UI_Reborn_Upgrade = &BuildRebornUpgradeScreen(panel);
     panel.SetActive(false);
     town.panelMenus.push_back(&panel);
   }
+  BuildSettlementScreens(o, sub, manager);
   sub.SetActive(false);
   town.panelSub = &sub;
   eng::SceneObject& all = Box(o, "Panel_MenuAll", {900, 600}, {0, -400});
@@ -179,6 +185,7 @@ UI_Controller& BuildController(eng::SceneObject& canvas) {
   hud.btn_GoHome->gameObject().SetActive(false);
   hud.UI_SkillController = &BuildSkillBar(o);
   hud.UI_Tutorial = &BuildQuestPanel(o);
+  BuildRunGauges(o, hud);
   return hud;
 }
 

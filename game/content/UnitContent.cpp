@@ -5,6 +5,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/Slider.h"
+#include "game/content/EquipmentContent.h"
 #include "game/content/UiBuild.h"
 #include "game/content/WidgetContent.h"
 #include "game/data/units/UnitManager.h"
@@ -209,6 +210,7 @@ UI_Unit& BuildUnitScreen(eng::SceneObject& parent) {
   tuto.SetActive(false);
   screen.Panel_TutoSwitch = &tuto;
   cells.Panel_CharacterOption = &BuildCharacterOptionPanel(o);
+  PlaceEquipmentPages(o, screen);
   // Drawn over the rest: the info panel, then the slot chooser it hands over to.
   info.gameObject().transform().SetAsLastSibling();
   info.Panel_SelectSlot = &BuildSelectSlot(o, cells);

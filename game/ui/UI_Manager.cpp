@@ -109,6 +109,9 @@ void UI_Manager::Start() {
   Init(UI_Pass);
   Init(UI_Gift);
   Init(UI_Sleep);
+  // The upgrade screens wait hidden until first shown: their saved side and modes join the load now.
+  Init(UI_Upgrade);
+  Init(UI_Reborn_Upgrade);
   if (IBonusBoxScreen* bonus = ScreenAs<IBonusBoxScreen>(UI_BonusBox)) Register(bonus->RewardsAutoBonus());
   Register(ScreenAs<ISaveFile>(UI_Rewards_End));
   Register(ScreenAs<ISaveFile>(UI_Review));

@@ -8,7 +8,8 @@ namespace app {
 namespace {
 
 TEST(AppOptionsTest, ParsesEveryOptionAndRefusesBadValues) {
-  const auto ok = ParseArguments({"--minutes", "2.5", "--data", "d", "--seed", "9", "--server", "10.0.0.2:28000", "--realtime"});
+  const auto ok = ParseArguments({"--minutes", "2.5", "--data", "d", "--seed", "9", "--server", "10.0.0.2:28000", "--realtime",
+                                  "--side-modes"});
   ASSERT_TRUE(ok.options);
   EXPECT_DOUBLE_EQ(ok.options->minutes, 2.5);
   EXPECT_EQ(ok.options->dataFolder, "d");
@@ -17,6 +18,7 @@ TEST(AppOptionsTest, ParsesEveryOptionAndRefusesBadValues) {
   EXPECT_EQ(ok.options->serverPort, 28000);
   EXPECT_TRUE(ok.options->online);
   EXPECT_TRUE(ok.options->realtime);
+  EXPECT_TRUE(ok.options->sideModes);
   for (const char* minutes : {"0", "10", "0.25", "1000000"}) {
     SCOPED_TRACE(minutes);
     EXPECT_TRUE(ParseArguments({"--minutes", minutes}).options);
@@ -27,6 +29,7 @@ TEST(AppOptionsTest, ParsesEveryOptionAndRefusesBadValues) {
   EXPECT_EQ(defaults.options->dataFolder, "./delvarin-data");
   EXPECT_EQ(defaults.options->serverPort, 27000);
   EXPECT_FALSE(defaults.options->online) << "offline unless a server is given";
+  EXPECT_FALSE(defaults.options->sideModes) << "the normal mine only unless asked";
 
   const std::vector<std::vector<std::string>> kBad = {
       {"--bogus"}, {"--minutes"}, {"--minutes", "-1"}, {"--minutes", "x"}, {"--seed", "-3"},

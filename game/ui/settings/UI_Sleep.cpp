@@ -13,6 +13,7 @@
 #include "game/mine/FollowCam.h"
 #include "game/ui/JInputManager.h"
 #include "game/ui/UI_Manager.h"
+#include "game/ui/autobox/Panel_AutoBox.h"
 #include "game/ui/sound/JSoundManager.h"
 
 namespace game {
@@ -49,6 +50,8 @@ void UI_Sleep::Init() {
     input->RegistInput(
         InputBinding(eng::KeyCode::Mouse0, InputKind::UP, eng::Bind<&UI_Sleep::RestartAutoSleep>(this)));
   RestartAutoSleep();
+  Panel_AutoBox::Mode().OnChanged().AddListener(
+      eng::Callback<AutoBoxMode>::Bind<&UI_Sleep::OnAutoBoxMode>(this));
 }
 
 void UI_Sleep::RestartAutoSleep() {

@@ -32,8 +32,8 @@ class UI_Sleep : public eng::Component, public IUiInit {
   eng::Ref<eng::Slider> slider;
   bool IsAutoSleep = false;
 
-  // Binds the slider, registers the release of the primary button with the input manager and starts
-  // the automatic count.
+  // Binds the slider, registers the release of the primary button with the input manager, starts
+  // the automatic count and follows the automatic box opener's mode.
   void Init() override;
   // With IsAutoSleep set, (re)starts the 180-s count after which the screen shows.
   void RestartAutoSleep();

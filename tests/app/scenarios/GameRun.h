@@ -73,6 +73,7 @@ class GameRun : public eng::Lifetime {
   eng::TestWorld& world() { return *world_; }
   eng::ScriptedGamesService& games() { return *games_; }
   const app::ScriptedPlayer& player() const { return player_; }
+  app::ScriptedPlayer& player() { return player_; }
   std::string SceneName() const;
   bool InMine() const;
   int64_t frames() const { return frames_; }

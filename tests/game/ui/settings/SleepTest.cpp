@@ -17,6 +17,7 @@
 #include "game/mine/FollowCam.h"
 #include "game/ui/JInputManager.h"
 #include "game/ui/UI_Manager.h"
+#include "game/ui/autobox/Panel_AutoBox.h"
 #include "game/ui/settings/JCore_UI_Sleep.h"
 #include "game/ui/settings/UI_Sleep.h"
 #include "game/ui/sound/JSoundManager.h"
@@ -165,7 +166,7 @@ TEST_F(SleepFixture, APauseOfTheBoxOpeningShowsTheBoxNoticeOnlyAsleepWithAWeapon
       ASSERT_TRUE(boxes.OpenBoxes(1));
       ASSERT_NE(boxes.GetFirstPending(), nullptr);
     }
-    sleep->OnAutoBoxMode(c.mode);
+    Panel_AutoBox::Mode().SetValue(c.mode);  // heard through the subscription of Init
     EXPECT_EQ(sleep->effectBox->activeSelf(), c.shown);
     sleep->gameObject().SetActive(false);
   }

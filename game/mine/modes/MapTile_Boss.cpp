@@ -1,0 +1,62 @@
+#include "game/mine/modes/MapTile_Boss.h"
+
+#include <algorithm>
+#include <limits>
+
+#include "game/data/core/RandomUtil.h"
+#include "game/managers/OreTable.h"
+#include "game/mine/OreCube.h"
+
+namespace game {
+
+namespace {
+bool Standing(const OreCube& cube) {
+  const eng::Collider* collider = cube.col.Get();
+  return collider && collider->enabled();
+}
+}  // namespace
+
+std::vector<OreCube*> MapTile_Boss::Positions() const {
+  std::vector<OreCube*> positions;
+  for (const auto& ref : oreCubeList)
+    if (OreCube* cube = ref.Get()) positions.push_back(cube);
+  return positions;
+}
+
+void MapTile_Boss::GenOre(double health, int32_t armor, int32_t count) {
+  const OreKind& kind = OreTable::Instance().GetOre(kOreCode);
+  const std::vector<OreCube*> positions = Positions();
+  const std::vector<OreCube*> picked = RandomUtil::PickDistinct(positions, count);
+  for (OreCube* cube : positions) {
+    if (std::find(picked.begin(), picked.end(), cube) != picked.end())
+      cube->SetOre(kind, health, armor, 0);
+    else
+      cube->SetOreNull();
+  }
+  brokenCount = 0;
+  if (OreCube* b = boss.Get()) b->SetOre(kind, kBossHealthFactor * health, armor, 0);
+}
+
+void MapTile_Boss::ReGenOre(double health, int32_t armor, int32_t count) {
+  const OreKind& kind = OreTable::Instance().GetOre(kOreCode);
+  for (OreCube* cube : RandomUtil::PickDistinct(Positions(), count))
+    if (!Standing(*cube)) cube->SetOre(kind, health, armor, 0);
+}
+
+OreCube* MapTile_Boss::GetClosestUnit(eng::Vector3 position) {
+  OreCube* closest = nullptr;
+  float best = std::numeric_limits<float>::infinity();
+  for (OreCube* cube : Positions()) {
+    if (!Standing(*cube)) continue;
+    const float distance = eng::Vector3::Distance(cube->transform().position(), position);
+    if (distance < best) {
+      best = distance;
+      closest = cube;
+    }
+  }
+  if (closest) return closest;
+  OreCube* b = boss.Get();
+  return b && !b->HP().isDead() ? b : nullptr;
+}
+
+}  // namespace game

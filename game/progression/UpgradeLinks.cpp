@@ -1,0 +1,38 @@
+#include "game/progression/UpgradeLinks.h"
+
+#include "game/data/items/ItemAmount.h"
+#include "game/data/items/ItemRef.h"
+#include "game/data/tutorial/TutorialViews.h"
+#include "game/managers/AtlasRegistry.h"
+
+namespace game {
+
+std::string UpgradeLinks::ModeLabel(int32_t mode) {
+  switch (mode) {
+    case 0:
+      return "레벨업 +1";
+    case 1:
+      return "레벨업 +10";
+    case 2:
+      return "레벨업 Next";
+    default:
+      return "";
+  }
+}
+
+bool UpgradeLinks::TutorialForced() {
+  const ITutorialBox* box = TutorialViews::Box();
+  return box && box->Forced();
+}
+
+void UpgradeLinks::SetButtonSprite(eng::Image* image, const std::string& name) {
+  if (image)
+    image->SetSprite(AtlasRegistry::Instance().GetSprite(AtlasRegistry::AtlasCode_UI_Controller, name));
+}
+
+void UpgradeLinks::SetItemIcon(eng::Image* image, int32_t item_code) {
+  if (!image) return;
+  if (auto ref = ItemAmount(item_code, 0, false).GetItemRef()) image->SetSprite(ref->GetIcon());
+}
+
+}  // namespace game
