@@ -61,7 +61,8 @@ UI_Rewards_AutoBonus& BuildAutoBonusStore(eng::SceneObject& canvas) {
 // The store's menu button on the town screen: it opens the store over the town's sub area.
 void BuildAutoBonusMenu(UI_Manager& manager, UI_Rewards_AutoBonus& store) {
   if (!manager.UI_Town_Controller) return;
-  eng::SceneObject& o = Box(manager.UI_Town_Controller->gameObject(), "Btn_Menu_AutoBonus", {150, 150}, {440, 560});
+  eng::SceneObject& o =
+      Box(manager.UI_Town_Controller->gameObject(), "Btn_Menu_AutoBonus", {150, 150}, {440, 560});
   auto& menu = o.AddComponent<Btn_Menu>();
   menu.openObject = &store.gameObject();
   menu.button = &MakeButton(o, "button", "보급", {150, 150});
@@ -127,7 +128,8 @@ BonusController& BuildSupplyPlane(eng::World& w, FollowCam& camera) {
   plane.SetLayer(BonusLayer(w));
   plane.AddComponent<eng::BoxCollider>().SetSize({4, 2, 2});
   auto& controller = plane.AddComponent<BonusController>();
-  plane.transform().SetLocalPosition({BonusController::kStartX, BonusController::kStartY, BonusController::kStartZ});
+  plane.transform().SetLocalPosition(
+      {BonusController::kStartX, BonusController::kStartY, BonusController::kStartZ});
   return controller;
 }
 
@@ -171,7 +173,8 @@ UI_FirstAds& BuildFirstAds(eng::SceneObject& canvas) {
   offer.animOut.push_back(FadeIn(frame));
   NoRaycast({&Label(frame, "textTitle", "특별 보상", {800, 90}, {0, 400})});
   for (int i = 0; i < 4; ++i)
-    offer.slot_Items.push_back(&BuildSlotItem(frame, "slot_Item" + std::to_string(i), {(i - 1.5f) * 220, 150}));
+    offer.slot_Items.push_back(
+        &BuildSlotItem(frame, "slot_Item" + std::to_string(i), {(i - 1.5f) * 220, 150}));
   eng::SceneObject& deco = Box(frame, "decoTextAdsFree", {500, 60}, {0, -80});
   NoRaycast({&Label(deco, "Text", "광고 제거 적용중", {500, 60})});
   offer.decoTextAdsFree = &deco;

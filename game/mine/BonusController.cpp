@@ -59,7 +59,8 @@ ActionList& BonusController::onGetBonuse() { return Singleton<BonusEvents>::Inst
 
 void BonusController::Init() {
   onGetBonuse().Add(eng::Bind<&BonusController::ScheduleNext>(this));
-  if (TutorialManager* tutorial = Tutorial()) tutorial->onChanged.Add(eng::Bind<&BonusController::OnGuideProgress>(this));
+  if (TutorialManager* tutorial = Tutorial())
+    tutorial->onChanged.Add(eng::Bind<&BonusController::OnGuideProgress>(this));
 }
 
 void BonusController::OnGuideProgress() {
@@ -159,7 +160,7 @@ void BonusController::CheckTouch() {
   if (!camera) return;
   const eng::Ray ray = camera->ScreenPointToRay(input.mousePosition());
   const auto hit = eng::PhysicsSystem::Of(world()).Raycast(ray.origin, ray.direction, kTouchDistance,
-                                                            eng::LayerBit(gameObject().layer()));
+                                                           eng::LayerBit(gameObject().layer()));
   if (hit && hit->collider && &hit->collider->gameObject() == &gameObject()) OpenReward();
 }
 

@@ -77,7 +77,8 @@ void UI_BonusBox::OpenBonus(int32_t code, int32_t offered) {
   UpdateUI();
   gameObject().SetActive(true);
   if (UI_Manager* manager = UI_Manager::Find())
-    if (manager->UI_WeaponBox_Detail) NumberFormat::SetActiveIfChanged(&manager->UI_WeaponBox_Detail->gameObject(), false);
+    if (manager->UI_WeaponBox_Detail)
+      NumberFormat::SetActiveIfChanged(&manager->UI_WeaponBox_Detail->gameObject(), false);
 }
 
 void UI_BonusBox::UpdateUI() {

@@ -1,9 +1,9 @@
 #include "game/ui/modes/UI_Rewards_AutoBonus.h"
 
+#include <algorithm>
 #include <limits>
 
 #include "engine/text/Parse.h"
-#include <algorithm>
 #include "game/data/format/NumberFormat.h"
 #include "game/data/items/InventoryManager.h"
 #include "game/data/save/SaveFileRegistry.h"
@@ -46,8 +46,8 @@ void UI_Rewards_AutoBonus::AddItem(int32_t code, int32_t amount) {
   while (it != amounts.end() && it->first != code) ++it;
   if (it == amounts.end()) it = amounts.insert(amounts.end(), {code, 0});
   const int64_t sum = int64_t{it->second} + amount;
-  it->second = static_cast<int32_t>(std::clamp<int64_t>(sum, std::numeric_limits<int32_t>::min(),
-                                                        std::numeric_limits<int32_t>::max()));
+  it->second = static_cast<int32_t>(
+      std::clamp<int64_t>(sum, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
   ShowMenuButton(true);
   if (gameObject().activeInHierarchy()) UpdateUI();
   BonusController::onGetBonuse().Invoke();
@@ -74,7 +74,8 @@ void UI_Rewards_AutoBonus::OnClickReward() {
 }
 
 void UI_Rewards_AutoBonus::GetReward() {
-  for (const auto& [code, amount] : amounts) InventoryManager::Instance().Insert(ItemAmount(code, amount, false));
+  for (const auto& [code, amount] : amounts)
+    InventoryManager::Instance().Insert(ItemAmount(code, amount, false));
   amounts.clear();
   ShowMenuButton(false);
 }
@@ -88,11 +89,14 @@ void UI_Rewards_AutoBonus::Close() {
 
 void UI_Rewards_AutoBonus::Hide() { gameObject().SetActive(false); }
 
-void UI_Rewards_AutoBonus::ShowMenuButton(bool shown) { NumberFormat::SetActiveIfChanged(Btn_Menu.Get(), shown); }
+void UI_Rewards_AutoBonus::ShowMenuButton(bool shown) {
+  NumberFormat::SetActiveIfChanged(Btn_Menu.Get(), shown);
+}
 
 void UI_Rewards_AutoBonus::SaveData() {
   std::vector<std::string> entries;
-  for (const auto& [code, amount] : amounts) entries.push_back(std::to_string(code) + "_" + std::to_string(amount));
+  for (const auto& [code, amount] : amounts)
+    entries.push_back(std::to_string(code) + "_" + std::to_string(amount));
   SaveManager::Instance().registry.SetText(kSaveKey, TextUtil::JoinList(entries));
 }
 

@@ -46,8 +46,8 @@ void AdsBuffController::Awake() {
     Slot_AdsBuff* slot = slots[static_cast<size_t>(j)].Get();
     if (!slot) continue;
     if (slot->btn)
-      slot->btn->onClick.AddListener(eng::Action(eng::CallbackKey{slot, &kOpenSlotTag},
-                                                 [this, j] { OpenSlot(j); }, eng::CallbackOwner::Of(this)));
+      slot->btn->onClick.AddListener(eng::Action(
+          eng::CallbackKey{slot, &kOpenSlotTag}, [this, j] { OpenSlot(j); }, eng::CallbackOwner::Of(this)));
     slot->InitData(definitions[static_cast<size_t>(j)]);
   }
   SaveManager::Instance().registry.Register(this);
@@ -87,7 +87,8 @@ void AdsBuffController::ApplyFreeAds() {
 }
 
 void AdsBuffController::StopTicking() {
-  if (JTimeManager* time = JTimeManager::Find()) time->onEventSecond.Remove(eng::Bind<&AdsBuffController::OnSecond>(this));
+  if (JTimeManager* time = JTimeManager::Find())
+    time->onEventSecond.Remove(eng::Bind<&AdsBuffController::OnSecond>(this));
 }
 
 void AdsBuffController::SaveData() {

@@ -93,7 +93,8 @@ void UI_FirstAds::OnAdResult(bool success) {
   InventoryManager::Instance().InsertAll(rewards);
   JCore_UI::ShowNotice(kRewardedNotice, eng::LogLevel::Info);
   if (!IsFreeAds())
-    if (IGameServer* server = GameServerSlot::Get()) server->SendGEvent(ServerEventCodes::guideQuestEvent, kReport, "");
+    if (IGameServer* server = GameServerSlot::Get())
+      server->SendGEvent(ServerEventCodes::guideQuestEvent, kReport, "");
   CloseOffer();
 }
 
@@ -103,7 +104,8 @@ void UI_FirstAds::ConfirmClose() {
     eng::Log::Error("UI_FirstAds: no confirmation popup");
     return;
   }
-  core->JCore_UI_Confirm->OpenConfirm(eng::Bind<&UI_FirstAds::CloseOffer>(this), kCloseQuestion, nullptr, false);
+  core->JCore_UI_Confirm->OpenConfirm(eng::Bind<&UI_FirstAds::CloseOffer>(this), kCloseQuestion, nullptr,
+                                      false);
 }
 
 void UI_FirstAds::CloseOffer() {
@@ -112,7 +114,8 @@ void UI_FirstAds::CloseOffer() {
   for (const auto& animation : animOut)
     if (animation) animation->PlayBackwards();
   const GameManager* game = GameManager::Find();
-  if (TutorialManager* tutorial = game ? game->TutorialManager.get() : nullptr) tutorial->SetCounter(kDoneValue, 1);
+  if (TutorialManager* tutorial = game ? game->TutorialManager.get() : nullptr)
+    tutorial->SetCounter(kDoneValue, 1);
   if (ITutorialPanel* panel = TutorialViews::Panel()) panel->UpdateUI();
   if (JCoroutineManager* routines = JCoroutineManager::Find()) {
     routines->StartCoroutine(HideRoutine(this));

@@ -48,7 +48,8 @@ struct BonusControllerTest : testing_modes::ModeSetupFixture {
   PlayerController& player() { return *game->Player; }
   void Enter(const char* scene) {
     scenes->LoadScene(scene);
-    ASSERT_TRUE(world.RunUntil([this, scene] { return !scenes->isLoading() && scenes->IsSceneNow(scene); }, 600));
+    ASSERT_TRUE(
+        world.RunUntil([this, scene] { return !scenes->isLoading() && scenes->IsSceneNow(scene); }, 600));
     world.Step();
   }
   bool Flying() { return plane->IsShown(); }

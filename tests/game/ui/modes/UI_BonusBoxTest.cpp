@@ -2,9 +2,8 @@
 // automatic store in its place, the shop button, and the next plane when it closes untaken.
 #include <gtest/gtest.h>
 
-#include <optional>
-
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "game/data/core/ItemCodes.h"
@@ -28,8 +27,8 @@ struct UI_BonusBoxTest : testing_modes::ModeSetupFixture {
     auto& plane = world.Spawn("RecordingPlane").AddComponent<fakes::RecordingPlane>();
     recording = &plane;
     game->BonusController = &plane;
-    BonusController::onGetBonuse().Add(
-        eng::Action(eng::CallbackKey{this, &kTag}, [this] { ++rewards_taken; }, eng::CallbackOwner::Static()));
+    BonusController::onGetBonuse().Add(eng::Action(
+        eng::CallbackKey{this, &kTag}, [this] { ++rewards_taken; }, eng::CallbackOwner::Static()));
     world.RunFor(1);  // an advertisement is loaded
   }
   bool Shown() { return box->gameObject().activeSelf(); }

@@ -23,8 +23,8 @@ constexpr const char* kStore = "UI_Manager/UI_Rewards_AutoBonus/Frame/";
 struct UI_Rewards_AutoBonusTest : testing_modes::ModeSetupFixture {
   UI_Rewards_AutoBonusTest() {
     store = manager->UI_BonusBox.As<UI_BonusBox>()->UI_Rewards_AutoBonus.Get();
-    BonusController::onGetBonuse().Add(
-        eng::Action(eng::CallbackKey{this, &kTag}, [this] { ++waits; }, eng::CallbackOwner::Static()));
+    BonusController::onGetBonuse().Add(eng::Action(
+        eng::CallbackKey{this, &kTag}, [this] { ++waits; }, eng::CallbackOwner::Static()));
   }
   bool MenuShown() { return store->Btn_Menu && store->Btn_Menu->activeSelf(); }
   std::string Slot(int i) { return std::string(kStore) + "slot_Item" + std::to_string(i); }

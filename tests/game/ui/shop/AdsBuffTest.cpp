@@ -3,9 +3,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <optional>
-
 #include <array>
+#include <optional>
 #include <string>
 
 #include "game/data/core/UiUtil.h"
@@ -129,8 +128,8 @@ TEST_F(AdsBuffTest, SavedTimesAreReadStrictly) {
       {"{7200,0,100}", {7200, 0, 100}},
       {"{}", {0, 0, 0}},
       {"", {0, 0, 0}},
-      {"{abc,100,99999}", {0, 100, 28800}},     // a bad entry is skipped, a time held to 8 hours
-      {"{-5,1,2,3,4}", {0, 1, 2}},              // below 0 reads 0; past the third is ignored
+      {"{abc,100,99999}", {0, 100, 28800}},  // a bad entry is skipped, a time held to 8 hours
+      {"{-5,1,2,3,4}", {0, 1, 2}},           // below 0 reads 0; past the third is ignored
       {"{5}", {5, 0, 0}},
       {"garbage", {0, 0, 0}},
       {"{1.5,2147483648,7}", {0, 0, 7}},
