@@ -75,6 +75,11 @@ void UI_FirstAds::OnEnable() {
   BackKeyHandler::Instance().PushBackAction(eng::Bind<&UI_FirstAds::ConfirmClose>(this));
 }
 
+void UI_FirstAds::OnDisable() {
+  if (BackKeyHandler* keys = Singleton<BackKeyHandler>::InstanceOrNull())
+    keys->RemoveBackAction(eng::Bind<&UI_FirstAds::ConfirmClose>(this));
+}
+
 void UI_FirstAds::OnClickReward() {
   JAds* ads = JAds::Find();
   if (!ads) {

@@ -47,6 +47,8 @@ class UI_FirstAds : public eng::Component {
 
   void Awake() override;
   void OnEnable() override;
+  // Hidden any way at all, the back key no longer asks about it.
+  void OnDisable() override;
   void VisitRefs(eng::RefVisitor& v) override {
     for (auto& a : animOut) v(a);
     for (auto& s : slot_Items) v(s);

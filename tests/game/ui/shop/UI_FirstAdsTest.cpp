@@ -97,6 +97,12 @@ TEST_F(UI_FirstAdsTest, TheBackKeyAsksAndConfirmingGivesTheOfferUp) {
   EXPECT_EQ(Amount(ItemCodes::Dia), 0);
   world.RunFor(0.85);
   EXPECT_FALSE(Shown());
+  // Hidden without closing, it leaves the back key alone.
+  const size_t actions = BackKeyHandler::Instance().backActions().size();
+  Open();
+  EXPECT_EQ(BackKeyHandler::Instance().backActions().size(), actions + 1);
+  offer->gameObject().SetActive(false);
+  EXPECT_EQ(BackKeyHandler::Instance().backActions().size(), actions);
   // The close buttons ask the same.
   Open();
   ASSERT_TRUE(ui.Click(Path("btnClose")));
