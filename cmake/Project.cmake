@@ -29,10 +29,17 @@ if(DELVARIN_TSAN)
   add_link_options(-fsanitize=thread)
 endif()
 
+# A case's time limit: the sanitizer builds (unoptimised, instrumented) run the same cases many times slower.
+if(DELVARIN_SANITIZE OR DELVARIN_TSAN)
+  set(DELVARIN_TEST_TIMEOUT 300)
+else()
+  set(DELVARIN_TEST_TIMEOUT 60)
+endif()
+
 # One test executable per top-level source folder; every case is listed by ctest.
 function(delvarin_add_test name)
   cmake_parse_arguments(ARG "" "LABEL" "SRCS;DEPS" ${ARGN})
   add_executable(${name} ${ARG_SRCS})
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} eng_testing project_warnings GTest::gmock GTest::gtest_main)
-  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST PROPERTIES TIMEOUT 60 LABELS "${ARG_LABEL}")
+  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST PROPERTIES TIMEOUT ${DELVARIN_TEST_TIMEOUT} LABELS "${ARG_LABEL}")
 endfunction()

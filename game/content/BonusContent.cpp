@@ -62,7 +62,7 @@ UI_Rewards_AutoBonus& BuildAutoBonusStore(eng::SceneObject& canvas) {
 void BuildAutoBonusMenu(UI_Manager& manager, UI_Rewards_AutoBonus& store) {
   if (!manager.UI_Town_Controller) return;
   eng::SceneObject& o =
-      Box(manager.UI_Town_Controller->gameObject(), "Btn_Menu_AutoBonus", {150, 150}, {440, 560});
+      Box(manager.UI_Town_Controller->gameObject(), "Btn_Menu_AutoBonus", {150, 150}, {440, 400});
   auto& menu = o.AddComponent<Btn_Menu>();
   menu.openObject = &store.gameObject();
   menu.button = &MakeButton(o, "button", "보급", {150, 150});
@@ -157,7 +157,7 @@ UI_BonusBox& BuildBonusBox(eng::SceneObject& canvas, UI_Manager& manager) {
 }
 
 AdsBuffController& BuildAdsBuffs(eng::SceneObject& parent, eng::SceneObject& canvas) {
-  eng::SceneObject& row = Box(parent, "AdsBuffController", {420, 140}, {-300, 600});
+  eng::SceneObject& row = Box(parent, "AdsBuffController", {420, 140}, {280, 620});
   auto& controller = row.AddComponent<AdsBuffController>();
   for (int i = 0; i < AdsBuffController::kSlotCount; ++i)
     controller.slots[static_cast<size_t>(i)] = &BuildBuffSlot(row, i);
@@ -186,7 +186,9 @@ UI_FirstAds& BuildFirstAds(eng::SceneObject& canvas) {
 
 void BuildBonusScreens(eng::SceneObject& canvas, UI_Manager& manager) {
   manager.UI_BonusBox = &BuildBonusBox(canvas, manager);
-  if (manager.UI_Controller) BuildAdsBuffs(manager.UI_Controller->gameObject(), canvas);
+  // Under the town's sub area, so an open feature panel covers the row.
+  if (manager.UI_Town_Controller)
+    BuildAdsBuffs(manager.UI_Town_Controller->gameObject(), canvas).transform().SetAsFirstSibling();
   manager.UI_FirstAds = &BuildFirstAds(canvas);
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // The supply plane and the screens of the bonus rewards and the advertisement buffs: the plane under
 // the follow camera (set-up scene), and on the main canvas the bonus box with the automatic bonus
-// store (and its menu button on the town screen), the buff row on the in-run screen with its detail
+// store (and its menu button on the town screen), the buff row on the town screen with its detail
 // panel, and the one-time advertisement offer.
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/World.h"

@@ -18,6 +18,8 @@
 #include "game/core/JTimeManager.h"
 #include "game/combat/PlayerController.h"
 #include "game/data/core/ResourceNames.h"
+#include "game/data/supply/SupplyItemKind.h"
+#include "game/data/units/WeaponTypeProfile.h"
 #include "game/managers/GameManager.h"
 #include "game/managers/OreTable.h"
 #include "game/ui/JTemplateLoader.h"
@@ -39,6 +41,21 @@ void BuildBoot(eng::World& w, eng::Scene&) {
   auto& manager = w.CreateObject("JSceneManager").AddComponent<JSceneManager>();
   manager.gameSceneList = {kSetupScene};
   manager.mainScene = kLoginScene;
+}
+
+// The pictures the shop and the box opening screen show: the diamond packs, the mercenaries of every
+// weapon type and grade, and the supply items of every kind, grade and place.
+void AddShopPictures(eng::SpriteAtlas& ui, eng::SpriteAtlas& characters, eng::SpriteAtlas& relics) {
+  static constexpr const char* kGradeNames[] = {"D", "C", "B", "A", "S"};
+  for (const char* pack : {"shop_dia_250000", "shop_dia_900000", "shop_dia_1500000"}) ui.Add(pack, {160, 160});
+  for (std::string_view type : WeaponTypeProfile::typeKeys)
+    for (int32_t grade = 0; grade < WeaponTypeProfile::kGradeCount; ++grade)
+      characters.Add(std::string(type) + "_Grade_" + std::to_string(grade), {128, 128});
+  for (int32_t kind : SupplyItemKind::GetKindCodes())
+    for (const char* grade : kGradeNames)
+      for (int32_t index = 0; index < SupplyItemKind::kIndexCount; ++index)
+        relics.Add(SupplyItemKind::GetKind(kind).kindName.english + "_" + grade + "_" + std::to_string(index),
+                   {128, 128});
 }
 
 void BuildSetup(eng::World& w, eng::Scene&) {
@@ -69,14 +86,17 @@ void BuildSetup(eng::World& w, eng::Scene&) {
   atlases.Atlas_OreCube = eng::SpriteAtlas::Register(w, "Atlas/OreCube");
   atlases.Atlas_Skill = eng::SpriteAtlas::Register(w, "Atlas/Skill");
   atlases.Atlas_EquipItem = eng::SpriteAtlas::Register(w, "Atlas/EquipItem");
-  atlases.Atlas_Relic = eng::SpriteAtlas::Register(w, "Atlas/Relic");
+  auto relic_atlas = eng::SpriteAtlas::Register(w, "Atlas/Relic");
+  atlases.Atlas_Relic = relic_atlas;
   atlases.Atlas_Pet = eng::SpriteAtlas::Register(w, "Atlas/Pet");
   atlases.Atlas_Buff = eng::SpriteAtlas::Register(w, "Atlas/Buff");
-  atlases.Atlas_Character = eng::SpriteAtlas::Register(w, "Atlas/Character");
-  // The resource icons the item table and the payment buttons name.
+  auto character_atlas = eng::SpriteAtlas::Register(w, "Atlas/Character");
+  atlases.Atlas_Character = character_atlas;
+  // The resource icons the item table and the payment buttons name, and the box products' picture.
   for (const char* icon : {"Coin", "Gem", "Dia", "Soul", "ReinforceStone", "Timer", "Bolt", "WeaponBox", "icon_energy",
-                           "icon_ads", "icon_iap"})
+                           "icon_ads", "icon_iap", "Box_Normal"})
     ui_atlas->Add(icon, {96, 96});
+  AddShopPictures(*ui_atlas, *character_atlas, *relic_atlas);
   w.CreateObject("RegistItem").AddComponent<RegistItem>();
   {
     eng::SceneObject& holder = w.CreateObject("MaterialManager");

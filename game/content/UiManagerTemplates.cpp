@@ -7,6 +7,7 @@
 #include "game/content/BonusContent.h"
 #include "game/content/Content.h"
 #include "game/content/ModeScreensContent.h"
+#include "game/content/ShopContent.h"
 #include "game/content/SupplyViewsContent.h"
 #include "game/tutorial/UI_Tutorial.h"
 #include "game/content/UiBuild.h"
@@ -18,6 +19,7 @@
 #include "game/ui/UI_Manager.h"
 #include "game/ui/UI_StartCount.h"
 #include "game/content/ShellContent.h"
+#include "game/content/EventScreensContent.h"
 #include "game/ui/animations/UI_Animation_ClickSizeDown.h"
 #include "game/ui/animations/UI_Animation_ScaleGrow.h"
 #include "game/ui/animations/UI_Animation_Slide.h"
@@ -234,6 +236,8 @@ void BuildUiManager(eng::SceneObject& root) {
   manager.UI_StartCount = &BuildStartCount(root);
   manager.UI_Login = &BuildLogin(root);
   BuildModeScreens(root, manager, *manager.UI_Town_Controller);
+  BuildEventScreens(root, manager);
+  BuildShopScreens(root, manager);
 }
 
 }  // namespace

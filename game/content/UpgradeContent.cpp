@@ -342,6 +342,8 @@ void BuildRunGauges(eng::SceneObject& hud, UI_Controller& controller) {
       mark.gameObject().SetActive(false);
       *field = &mark;
     }
+    // Hidden until a mode gives the button a stat: an empty one would only cover the screens below.
+    b.SetActive(false);
     controller.btn_Stats.emplace_back(&button);
   }
 }

@@ -18,8 +18,9 @@ namespace {
 constexpr eng::Vector2 kCellSize{220, 220};
 constexpr float kCellGap = 20;
 
-// The shop's pages: weapon boxes, unit boxes, supply boxes.
-constexpr const char* kShopTabs[] = {"장비", "용병", "보급품"};
+// The shop's pages: the store offers, weapon boxes, unit boxes, supply boxes (other screens open the
+// shop on a tab by its index).
+constexpr const char* kShopTabs[] = {"상점", "장비", "용병", "보급품"};
 
 Slot_EquipedUnit& BuildEquipedUnitCell(eng::SceneObject& parent, int index, eng::Vector2 position) {
   eng::SceneObject& o = Box(parent, "Slot_EquipedUnit" + std::to_string(index), kCellSize, position);
@@ -102,7 +103,7 @@ Panel_SelectSlot& BuildSelectSlot(eng::SceneObject& parent, Panel_Unit_Equiped& 
 
 void BuildTownWidgets(UI_Town& town) {
   if (eng::SceneObject* shop = TownPanel(town, "Panel_shop")) {
-    BuildTabStrip(*shop, "tap", kShopTabs, {300, 110}, {0, 700});
+    BuildTabStrip(*shop, "tap", kShopTabs, {250, 110}, {0, 700});
     BuildHoldItemSlot(*shop, {0, 450});
   }
 }

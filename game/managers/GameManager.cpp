@@ -22,6 +22,7 @@
 #include "game/managers/OptionsSaveFile.h"
 #include "game/managers/SaveManager.h"
 #include "game/shop/AttendanceMonth.h"
+#include "game/shop/ShopDataManager.h"
 #include "game/ui/sound/JSoundManager.h"
 
 namespace game {
@@ -38,6 +39,7 @@ void GameManager::Awake() {
   Attendance_Month = std::make_unique<AttendanceMonth>();
   Attendance_New = std::make_unique<AttendanceNew>();
   SupplyItemManager = std::make_unique<game::SupplyItemManager>();
+  ShopDataManager = std::make_unique<game::ShopDataManager>();
   TutorialManager = std::make_unique<game::TutorialManager>();
   TutorialLinks::SetTutorial(TutorialManager.get());
   MineController = std::make_unique<game::MineController>();

@@ -2,17 +2,17 @@
 // The object that starts the game and holds its long-lived managers. It sits in the set-up scene and
 // lives for the whole run.
 //
-//   Creation: both attendance calendars, the supply items, the tutorial, the mine controller, the four
-//     mode managers and the advertisement timer (key 101, which registers itself and so makes the save
-//     manager).
+//   Creation: both attendance calendars, the supply items, the shop data, the tutorial, the mine
+//     controller, the four mode managers and the advertisement timer (key 101, which registers itself
+//     and so makes the save manager).
 //   Start: the quit panel at the bottom of the back-key stack, the damage-number and grade styles, the
 //     mine's set-up, every world hidden, then InitManagers, whose order is the order in which the saved
 //     parts are registered, saved and loaded; then the tutorial's step changes are followed.
 //   Each frame: the coins handed in since the last frame become one grant, scaled by ability 11.
 //   Pause and quit: a save.
 //
-// The shop data, the bonus boxes, the fever bar, the skills, the camera and the worlds are
-// plugged in by their owners; each use is null-checked.
+// The bonus boxes, the fever bar, the skills, the camera and the worlds are plugged in by their
+// owners; each use is null-checked.
 #include <array>
 #include <cstdint>
 #include <memory>

@@ -40,7 +40,8 @@ constexpr double kDepthGiftBoxes = 20;
 // records, the characters and their option levels, the permanent stats, the units, both attendance
 // calendars, the four side modes, the equipment box, its data and level, the ads timer, the supply
 // items of each kind, their worn sets and slot count, the seven worn equipment slots, the options, the
-// sound, the weapon enhancement, the automatic bonus store and the advertisement buffs.
+// sound, the weapon enhancement, the shop's one-time products, the supply and unit box levels, the
+// automatic bonus store and the advertisement buffs.
 // clang-format off
 const std::vector<int32_t> kNewPlayerKeys = {
     SaveKeys::Inventory, SaveKeys::InventoryPaid, SaveKeys::TutorialCounters, SaveKeys::TutorialCompleted,
@@ -55,7 +56,10 @@ const std::vector<int32_t> kNewPlayerKeys = {
     SaveKeys::EquipItemBase + 1, SaveKeys::EquipItemBase + 2, SaveKeys::EquipItemBase + 3,
     SaveKeys::EquipItemBase + 4, SaveKeys::EquipItemBase + 5, SaveKeys::EquipItemBase + 6,
     SaveKeys::EquipItemBase + 7,
-    SaveKeys::Options, SaveKeys::Sound, SaveKeys::WeaponEnhance, SaveKeys::AutoBonus, SaveKeys::AdsBuff};
+    SaveKeys::Options, SaveKeys::Sound, SaveKeys::WeaponEnhance,
+    SaveKeys::ProductAdsSkip, SaveKeys::ProductAutoBonus, SaveKeys::ProductPass1, SaveKeys::ProductPass2,
+    SaveKeys::SupplyBoxBase + 1, SaveKeys::SupplyBoxBase + 2, SaveKeys::SupplyBoxBase + 3, SaveKeys::UnitBox,
+    SaveKeys::AutoBonus, SaveKeys::AdsBuff};
 // clang-format on
 
 constexpr int kEnergyCodes[] = {ItemCodes::EnergyInfiniteMine, ItemCodes::EnergyGoldenTemple,

@@ -100,6 +100,7 @@ TEST_F(UpgradeContentTest, TheInRunScreenHoldsTheGaugeAndStatButtonsWithoutAStat
     auto* button = As<Btn_StatUp>(field);
     ASSERT_NE(button, nullptr);
     EXPECT_EQ(button->stat, nullptr);
+    EXPECT_FALSE(button->gameObject().activeSelf()) << "without a stat the button is hidden";
   }
 }
 

@@ -85,6 +85,10 @@ class RecordingBonus : public eng::Component, public IBonusController {
   std::vector<std::string>* journal = nullptr;
 };
 
+// The draw levels of the three supply box types and of the unit box register themselves when the
+// shop data makes its products, at the manager's creation.
+constexpr const char* kBoxProgresses = "SupplyBoxProgress 1,SupplyBoxProgress 2,SupplyBoxProgress 3,UnitBoxProgress,";
+
 struct GameManagerTest : testing::Test {
   GameManagerTest() {
     content::RegisterContent(world.world());
@@ -132,8 +136,8 @@ TEST_F(GameManagerTest, CreationMakesThePlainManagers) {
   EXPECT_NE(manager->GoldenTempleManager, nullptr);
   EXPECT_NE(manager->BlockManager, nullptr);
   EXPECT_EQ(TutorialLinks::Tutorial(), manager->TutorialManager.get());
-  // The advertisement timer registered itself at once, so the save manager exists.
-  EXPECT_EQ(SaveManager::Instance().registry.OwnerNames(), std::vector<std::string>{"AdsTimer"});
+  // The box levels and the advertisement timer registered themselves at once.
+  EXPECT_EQ(Joined(SaveManager::Instance().registry.OwnerNames()), std::string(kBoxProgresses) + "AdsTimer");
   EXPECT_EQ(manager->adsTimer->saveKey, 101);
   EXPECT_EQ(GameManager::Instance(), manager);
 }
@@ -147,7 +151,8 @@ TEST_F(GameManagerTest, ASecondManagerMakesAndStartsNothing) {
   EXPECT_EQ(second.TutorialManager, nullptr);
   EXPECT_EQ(GameManager::Instance(), manager);
   EXPECT_EQ(BackKeyHandler::Instance().backActions().size(), 1u);
-  EXPECT_EQ(SaveManager::Instance().registry.OwnerNames().front(), "AdsTimer");
+  EXPECT_EQ(second.ShopDataManager, nullptr);
+  EXPECT_EQ(SaveManager::Instance().registry.OwnerNames().front(), "SupplyBoxProgress 1");
   EXPECT_EQ(world.log().Count("이미 등록된 ISaveFile"), 0);
 }
 
@@ -155,7 +160,7 @@ TEST_F(GameManagerTest, StartRunsItsStepsInOrderAndRegistersTheSavedPartsInInitO
   Create();
   world.Step();
   ASSERT_EQ(journal.size(), 3u);
-  EXPECT_EQ(journal[0], "mine: damage styles 4, grade Z set, world shown, saved parts 1");
+  EXPECT_EQ(journal[0], "mine: damage styles 4, grade Z set, world shown, saved parts 5");
   const DamageTextStyleTable& styles = DamageTextStyleTable::Instance();
   const struct {
     int32_t kind;
@@ -181,6 +186,7 @@ TEST_F(GameManagerTest, StartRunsItsStepsInOrderAndRegistersTheSavedPartsInInitO
   EXPECT_EQ(journal[2], "bonus after game::AttendanceNew");
   world.Step();  // the inventory registers once the frame of its first use has ended
   EXPECT_EQ(Joined(SaveManager::Instance().registry.OwnerNames()),
+            std::string(kBoxProgresses) +
             "AdsTimer,BossManager,InfiniteMineManager,GoldenTempleManager,BlockManager,SupplyItemManager,"
             "game::JSoundManager,OptionsSaveFile,StatManager,RecordManager,MovingController,CharacterManager,"
             "UnitManager,EquipItemManager,WeaponEnhanceManager,EquipBoxManager,TutorialManager,"
@@ -194,10 +200,13 @@ TEST_F(GameManagerTest, WithoutPluggedPartsTheStartSkipsThem) {
       *world->LoadTemplate(std::string(content::kMineFolder) + content::kMapTilePoolName), 0);
   manager = &content::BuildGameManager(world.world());
   world.Step();
+  // The shop data registers its one-time products where the player's parts would come.
   EXPECT_EQ(Joined(SaveManager::Instance().registry.OwnerNames()),
+            std::string(kBoxProgresses) +
             "AdsTimer,BossManager,InfiniteMineManager,GoldenTempleManager,BlockManager,SupplyItemManager,"
-            "game::JSoundManager,OptionsSaveFile,TutorialManager,game::AttendanceMonth,game::AttendanceNew,"
-            "InventoryManager");
+            "game::JSoundManager,OptionsSaveFile,OneTimeProduct 광고 제거 패키지,OneTimeProduct 보급선 자동 클릭,"
+            "OneTimeProduct 시간 가속패스,OneTimeProduct 다이아 패스,TutorialManager,game::AttendanceMonth,"
+            "game::AttendanceNew,InventoryManager");
   EXPECT_THAT(world.log().Texts(eng::LogLevel::Error), testing::IsEmpty());
   // Without a player the coins come unscaled.
   auto coins = InventoryManager::Instance().GetEntry(ItemCodes::Coin);

@@ -65,7 +65,8 @@ TEST_F(MineDiggingTest, TheSquadDigsNothingBareHandedAndDigsByItselfOnceItWearsA
   EXPECT_EQ(Coins(), 0);
 
   WearFirstWeapon();
-  Play(60);
+  // Within a minute the squad has dug and earned; stop looking once it has.
+  for (int second = 0; second < 60 && (Metres() == 0 || Coins() == 0); ++second) Play(1);
   EXPECT_GT(Metres(), 0);
   EXPECT_GT(Coins(), 0);
 }

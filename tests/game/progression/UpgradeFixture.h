@@ -33,6 +33,7 @@
 #include "game/managers/GameManager.h"
 #include "game/managers/SaveManager.h"
 #include "game/ui/UI_Manager.h"
+#include "game/ui/events/UI_Review.h"
 #include "tests/game/RecordingGameServer.h"
 
 namespace game {
@@ -73,6 +74,8 @@ struct UpgradeFixture : testing::Test {
     const bool done = world.RunUntil([&] { return loaded > 0; }, 60);
     ServerEvents::Get().onDataLoaded.Remove(on_loaded);
     ASSERT_TRUE(done);
+    // This player has answered the review prompt for good, so it never covers the screens after a reborn.
+    if (auto* review = dynamic_cast<UI_Review*>(manager->UI_Review.Get())) review->reviewState = 2;
     world.Step();
     server = std::make_unique<fakes::RecordingGameServer>();
   }

@@ -129,6 +129,7 @@ TEST(NicknameTest, ChecksCharactersBeforeLength) {
       {"abcdefghijklm", "닉네임은 최소 2글자 이상 12글자 이하여야 합니다"},
       {"가나다라마바사아자차카타", ""},
       {"a_b", "사용할 수 없는 닉네임입니다"},
+      {"ab!", "사용할 수 없는 닉네임입니다"},
       {"_", "사용할 수 없는 닉네임입니다"},
       {"ㄱㄴ", "사용할 수 없는 닉네임입니다"},  // letters, not syllables
       {"ab cd", "사용할 수 없는 닉네임입니다"},
@@ -168,6 +169,22 @@ TEST_F(PopupFixture, NicknamePanelNotices) {
   EXPECT_TRUE(panel.gameObject().activeSelf());
   panel.SuccessRegistNickname();
   EXPECT_EQ(core->UI_Notice->textMsg->text(), "닉네임 등록이 완료되었습니다");
+  EXPECT_FALSE(panel.gameObject().activeSelf());
+}
+
+TEST_F(PopupFixture, NicknameOutcomesOnShownAndHiddenPanels) {
+  auto* proto = world->LoadTemplate("Corvane/JCore_UI_Nickname");
+  auto& panel = *world->Instantiate(*proto).GetComponent<JCore_UI_Nickname>();
+  panel.gameObject().SetActive(false);
+  core->UI_Notice->textMsg->SetText("");
+  panel.SuccessRegistNickname();  // nobody is waiting for it
+  EXPECT_EQ(core->UI_Notice->textMsg->text(), "");
+  EXPECT_FALSE(panel.gameObject().activeSelf());
+
+  panel.ShowPanel();
+  world.RunFrames(1);
+  panel.Error();
+  EXPECT_EQ(core->UI_Notice->textMsg->text(), "오류로 인해 닉네임 등록이 실패하였습니다");
   EXPECT_FALSE(panel.gameObject().activeSelf());
 }
 

@@ -18,9 +18,13 @@ namespace {
 
 constexpr const char* kPage = "UI_Manager/UI_Town/PanelSub/Panel_unit/UI_Unit/Panel_WeaponEnhance";
 
-struct WeaponEnhanceTest : UnitScreenFixture {
-  Panel_WeaponEnhance* page = nullptr;
+// The effect's probe writes into this log until the world is torn down, so the log outlives the world.
+struct EffectLog {
   std::vector<std::string> effectLog;
+};
+
+struct WeaponEnhanceTest : EffectLog, UnitScreenFixture {
+  Panel_WeaponEnhance* page = nullptr;
   int squadChanges = 0;
 
   void SetUp() override {

@@ -27,7 +27,7 @@ constexpr int32_t kMoveSpeed = 72, kCoinGain = 71, kAttack = 70;
 struct AdsBuffTest : testing_modes::ModeSetupFixture {
   AdsBuffTest() {
     reports.emplace();  // in place of the set-up scene's game server
-    controller = manager->UI_Controller->gameObject().GetComponentInChildren<AdsBuffController>(true);
+    controller = manager->UI_Town_Controller->gameObject().GetComponentInChildren<AdsBuffController>(true);
     if (controller) panel = controller->Panel_InfoAdsBuff.Get();
     world.RunFor(1);  // an advertisement is loaded
   }
@@ -153,7 +153,7 @@ TEST_F(AdsBuffTest, ThePanelShowsTheBuffAndItsTime) {
     SCOPED_TRACE(c.text);
     slot(2).ResetBuff();
     slot(2).AddTime(c.seconds);
-    ASSERT_TRUE(ui.Click("UI_Manager/UI_Controller/AdsBuffController/Slot_AdsBuff2/btn"));
+    ASSERT_TRUE(ui.Click("UI_Manager/UI_Town/AdsBuffController/Slot_AdsBuff2/btn"));
     world.Step();
     ASSERT_TRUE(panel->gameObject().activeSelf());
     EXPECT_EQ(ui.Text(Path("textName")), "공격력 증가");

@@ -46,7 +46,7 @@ TEST_F(WidgetContentFixture, ShopPanelHoldsItsTabStripAndHeldSlot) {
   world.RunFor(1);  // the panel slides in
   auto* tabs = At<JTap_Controller>(std::string(kShop) + "tap");
   ASSERT_NE(tabs, nullptr);
-  EXPECT_EQ(tabs->TapCount(), 3);
+  EXPECT_EQ(tabs->TapCount(), 4);
   EXPECT_EQ(tabs->SelectedIndex(), 0);
   ASSERT_TRUE(ui.Click(std::string(kShop) + "tap/Tab2"));
   world.Step();
