@@ -121,19 +121,10 @@ int32_t Slot_Reborn_Upgrade::LevelUpCount(int32_t level) const {
 
 void Slot_Reborn_Upgrade::ShowCost(int32_t level, int32_t n, const ItemAmount& price) {
   if (n == 0 || level + n > stat->MaxLevel()) {
-    if (textCostUP) {
-      textCostUP->SetText(kMaxText);
-      textCostUP->SetColor(eng::Color::White());
-    }
-    if (sliderLevelUp) sliderLevelUp->SetValue(0);
-    if (btnLevelUP) btnLevelUP->SetEnabled(false);
+    UpgradeLinks::ShowMax(textCostUP.Get(), sliderLevelUp.Get(), btnLevelUP.Get(), kMaxText);
     return;
   }
-  if (textCostUP) textCostUP->SetText(NumberFormat::FormatShort(price.GetAmount()));
-  if (sliderLevelUp) sliderLevelUp->SetValue(static_cast<float>(price.GetHeldAmount() / price.GetAmount()));
-  const bool affordable = InventoryManager::Instance().HasEnough(price);
-  if (btnLevelUP) btnLevelUP->SetEnabled(affordable);
-  if (textCostUP) textCostUP->SetColor(affordable ? eng::Color::White() : UpgradeLinks::kRedPrice);
+  const bool affordable = UpgradeLinks::ShowPrice(textCostUP.Get(), sliderLevelUp.Get(), btnLevelUP.Get(), price);
   if (imageBtn) imageBtn->SetColor(affordable ? eng::Color::White() : lockedTint);
 }
 

@@ -1,5 +1,7 @@
 #include "game/progression/UpgradeLinks.h"
 
+#include "game/data/format/NumberFormat.h"
+#include "game/data/items/InventoryManager.h"
 #include "game/data/items/ItemAmount.h"
 #include "game/data/items/ItemRef.h"
 #include "game/data/tutorial/TutorialViews.h"
@@ -33,6 +35,24 @@ void UpgradeLinks::SetButtonSprite(eng::Image* image, const std::string& name) {
 void UpgradeLinks::SetItemIcon(eng::Image* image, int32_t item_code) {
   if (!image) return;
   if (auto ref = ItemAmount(item_code, 0, false).GetItemRef()) image->SetSprite(ref->GetIcon());
+}
+
+bool UpgradeLinks::ShowPrice(eng::TextBase* cost, eng::Slider* gauge, eng::Component* button, const ItemAmount& price) {
+  if (cost) cost->SetText(NumberFormat::FormatShort(price.GetAmount()));
+  if (gauge) gauge->SetValue(static_cast<float>(price.GetHeldAmount() / price.GetAmount()));
+  const bool affordable = InventoryManager::Instance().HasEnough(price);
+  if (button) button->SetEnabled(affordable);
+  if (cost) cost->SetColor(affordable ? eng::Color::White() : kRedPrice);
+  return affordable;
+}
+
+void UpgradeLinks::ShowMax(eng::TextBase* cost, eng::Slider* gauge, eng::Component* button, const std::string& text) {
+  if (cost) {
+    cost->SetText(text);
+    cost->SetColor(eng::Color::White());
+  }
+  if (gauge) gauge->SetValue(0);
+  if (button) button->SetEnabled(false);
 }
 
 }  // namespace game

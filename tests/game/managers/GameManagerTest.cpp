@@ -29,6 +29,7 @@
 #include "game/managers/DamageTextStyleTable.h"
 #include "game/managers/GameManager.h"
 #include "game/managers/SaveManager.h"
+#include "tests/game/GameBoot.h"
 #include "tests/game/data/tutorial/FixtureSteps.h"
 
 using testing::ElementsAre;
@@ -111,10 +112,7 @@ struct GameManagerTest : testing::Test {
   }
   // The save cycle's load with no saved record, and saving opened as the login does.
   void LoadAndLogin() {
-    int loaded = 0;
-    ServerEvents::Get().onDataLoaded.Add(eng::Action(eng::CallbackKey{this, this}, [&] { ++loaded; }));
-    SaveManager::Instance().Load();
-    ASSERT_TRUE(world.RunUntil([&] { return loaded > 0; }, 60));
+    ASSERT_TRUE(testboot::LoadRecord(world));
     GameConfig::Get().saveBlocked = false;
   }
 

@@ -34,6 +34,7 @@
 #include "game/managers/SaveManager.h"
 #include "game/ui/UI_Manager.h"
 #include "game/ui/events/UI_Review.h"
+#include "tests/game/GameBoot.h"
 #include "tests/game/RecordingGameServer.h"
 
 namespace game {
@@ -57,23 +58,14 @@ struct UpgradeFixture : testing::Test {
     ads = JAds::Instance();
     BuildSettings::Get().cloudSave = false;
     BuildSettings::Get().serverSave = false;
-    eng::SceneObject& canvas = world->Instantiate(*world->LoadTemplate(content::kUiManagerTemplate));
-    canvas.SetName("UI_Manager");
-    manager = UI_Manager::Find();
-    game = &content::BuildGameManager(world.world());
-    player = &content::BuildPlayer(world.world());
-    game->Player = player;
+    manager = &testboot::BuildMainCanvas(world);
+    game = &testboot::BuildGameWithPlayer(world);
+    player = game->Player.Get();
     eng::SceneObject& follow = world.Spawn("FollowCam");
     world.Spawn("Camera", &follow).AddComponent<eng::Camera>();
     game->FollowCam = &follow.AddComponent<eng::CanvasGroup>();
     world.Step();
-    int loaded = 0;
-    const eng::Action on_loaded(eng::CallbackKey{this, this}, [&] { ++loaded; });
-    ServerEvents::Get().onDataLoaded.Add(on_loaded);
-    SaveManager::Instance().Load();
-    const bool done = world.RunUntil([&] { return loaded > 0; }, 60);
-    ServerEvents::Get().onDataLoaded.Remove(on_loaded);
-    ASSERT_TRUE(done);
+    ASSERT_TRUE(testboot::LoadRecord(world));
     // This player has answered the review prompt for good, so it never covers the screens after a reborn.
     if (auto* review = dynamic_cast<UI_Review*>(manager->UI_Review.Get())) review->reviewState = 2;
     world.Step();

@@ -25,6 +25,7 @@
 #include "game/managers/SaveManager.h"
 #include "game/ui/UI_Manager.h"
 #include "game/ui/UiScreenLinks.h"
+#include "tests/game/GameBoot.h"
 #include "tests/game/data/tutorial/FixtureSteps.h"
 
 using testing::ElementsAre;
@@ -65,9 +66,7 @@ struct ManagerFixture : testing::Test {
   TutorialManager tutorial;
   void SetUp() override {
     content::RegisterUiManagerTemplate(world.world());
-    eng::SceneObject& canvas = world->Instantiate(*world->LoadTemplate(content::kUiManagerTemplate));
-    canvas.SetName("UI_Manager");
-    manager = UI_Manager::Find();
+    manager = &testboot::BuildMainCanvas(world);
     ASSERT_NE(manager, nullptr);
   }
   void TearDown() override { TutorialViews::SetMainCanvasGroup(nullptr); }
@@ -199,20 +198,14 @@ struct RedDotFixture : testing::Test {
     JCore_UI::Instance();
     BuildSettings::Get().cloudSave = false;
     BuildSettings::Get().serverSave = false;
-    eng::SceneObject& canvas = world->Instantiate(*world->LoadTemplate(content::kUiManagerTemplate));
-    canvas.SetName("UI_Manager");
-    manager = UI_Manager::Find();
-    game = &content::BuildGameManager(world.world());
-    player = &content::BuildPlayer(world.world());
-    game->Player = player;
+    manager = &testboot::BuildMainCanvas(world);
+    game = &testboot::BuildGameWithPlayer(world);
+    player = game->Player.Get();
     eng::SceneObject& follow = world.Spawn("FollowCam");
     camera = &world.Spawn("Camera", &follow).AddComponent<eng::Camera>();
     game->FollowCam = &follow.AddComponent<eng::CanvasGroup>();  // the follow camera carries the camera
     world.Step();
-    int loaded = 0;
-    ServerEvents::Get().onDataLoaded.Add(eng::Action(eng::CallbackKey{this, this}, [&] { ++loaded; }));
-    SaveManager::Instance().Load();
-    ASSERT_TRUE(world.RunUntil([&] { return loaded > 0; }, 60));
+    ASSERT_TRUE(testboot::LoadRecord(world));
     for (int32_t id : {300, 60, 70, 52, 400, 600})
       game->TutorialManager->AddStep(
           id, std::make_unique<fakes::FixtureStep>("q", 1, ItemAmount(), "", &journal));

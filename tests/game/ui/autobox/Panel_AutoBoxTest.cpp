@@ -27,6 +27,7 @@
 #include "game/managers/SaveManager.h"
 #include "game/ui/UI_Manager.h"
 #include "game/ui/autobox/AutoBoxLinks.h"
+#include "tests/game/GameBoot.h"
 
 namespace game {
 namespace {
@@ -73,17 +74,14 @@ struct AutoBoxTest : testing::Test {
     JCore_UI::Instance();
     BuildSettings::Get().cloudSave = false;
     BuildSettings::Get().serverSave = false;
-    eng::SceneObject& canvas = world->Instantiate(*world->LoadTemplate(content::kUiManagerTemplate));
-    canvas.SetName("UI_Manager");
-    manager = UI_Manager::Find();
-    game = &content::BuildGameManager(world.world());
-    player = &content::BuildPlayer(world.world());
-    game->Player = player;
+    manager = &testboot::BuildMainCanvas(world);
+    game = &testboot::BuildGameWithPlayer(world);
+    player = game->Player.Get();
     eng::SceneObject& follow = world.Spawn("FollowCam");
     world.Spawn("Camera", &follow).AddComponent<eng::Camera>();
     game->FollowCam = &follow.AddComponent<eng::CanvasGroup>();
     // The detail screen that holds the panel; hidden panel until a test shows it.
-    eng::SceneObject& holder = world.Spawn("UI_WeaponBox_Detail", &canvas);
+    eng::SceneObject& holder = world.Spawn("UI_WeaponBox_Detail", &manager->gameObject());
     detail = &holder.AddComponent<FakeDetailScreen>();
     detail->journal = &journal;
     manager->UI_WeaponBox_Detail = detail;
@@ -97,10 +95,7 @@ struct AutoBoxTest : testing::Test {
     detail->panel = panel;
     panel->gameObject().SetActive(false);
     world.Step();  // the UI manager's start initialises the panel
-    int loaded = 0;
-    ServerEvents::Get().onDataLoaded.Add(eng::Action(eng::CallbackKey{this, this}, [&] { ++loaded; }));
-    SaveManager::Instance().Load();
-    ASSERT_TRUE(world.RunUntil([&] { return loaded > 0; }, 60));
+    ASSERT_TRUE(testboot::LoadRecord(world));
     world.RunFrames(3);  // the starter boxes arrive
     SetBoxes(0);
     Panel_AutoBox::Mode().OnChanged().AddListener(

@@ -36,6 +36,7 @@
 #include "game/ui/shop/BoxManager.h"
 #include "game/ui/shop/UI_Shop.h"
 #include "game/ui/sound/JSoundManager.h"
+#include "tests/game/GameBoot.h"
 
 namespace game {
 
@@ -62,21 +63,15 @@ struct ShopFixture : testing::Test {
     JIAPManager::Instance();
     BuildSettings::Get().cloudSave = false;
     BuildSettings::Get().serverSave = false;
-    eng::SceneObject& canvas = world->Instantiate(*world->LoadTemplate(content::kUiManagerTemplate));
-    canvas.SetName("UI_Manager");
-    manager = UI_Manager::Find();
-    game = &content::BuildGameManager(world.world());
-    player = &content::BuildPlayer(world.world());
-    game->Player = player;
+    manager = &testboot::BuildMainCanvas(world);
+    game = &testboot::BuildGameWithPlayer(world);
+    player = game->Player.Get();
     eng::SceneObject& follow = world.Spawn("FollowCam");
     follow.AddComponent<eng::Camera>();
     cam = &follow.AddComponent<FollowCam>();
     game->FollowCam = cam;
     world.Step();
-    int loaded = 0;
-    ServerEvents::Get().onDataLoaded.Add(eng::Action(eng::CallbackKey{this, this}, [&] { ++loaded; }));
-    SaveManager::Instance().Load();
-    ASSERT_TRUE(world.RunUntil([&] { return loaded > 0; }, 60));
+    ASSERT_TRUE(testboot::LoadRecord(world));
     JSoundManager* sound = JSoundManager::Instance();
     for (int32_t code : {20, 21, 22, 28, 101})
       sound->RegistAudio(code, eng::AudioClip::Register(world.world(), "Test/" + Clip(code), 0.3f));

@@ -24,6 +24,7 @@
 #include "game/ui/UI_Manager.h"
 #include "game/ui/sound/JSoundManager.h"
 #include "game/ui/supply/SupplyViewLinks.h"
+#include "tests/game/GameBoot.h"
 
 namespace game {
 namespace {
@@ -79,10 +80,7 @@ struct SupplyViewsTest : testing::Test {
     world.Spawn("Camera", &follow).AddComponent<eng::Camera>();
     game->FollowCam = &follow.AddComponent<eng::CanvasGroup>();
     world.Step();
-    int loaded = 0;
-    ServerEvents::Get().onDataLoaded.Add(eng::Action(eng::CallbackKey{this, this}, [&] { ++loaded; }));
-    SaveManager::Instance().Load();
-    ASSERT_TRUE(world.RunUntil([&] { return loaded > 0; }, 60));
+    ASSERT_TRUE(testboot::LoadRecord(world));
     JSoundManager* sound = JSoundManager::Instance();
     sound->RegistAudio(SoundCodes::EquipItem, eng::AudioClip::Register(world.world(), "Test/equipItem", 0.3f));
     sound->RegistAudio(SoundCodes::ReinforceIng, eng::AudioClip::Register(world.world(), "Test/reinforceING", 0.3f));

@@ -30,6 +30,7 @@
 #include "game/ui/UI_Manager.h"
 #include "game/ui/sound/JSoundManager.h"
 #include "game/ui/units/UI_Unit.h"
+#include "tests/game/GameBoot.h"
 #include "tests/game/data/tutorial/FixtureSteps.h"
 
 namespace game {
@@ -51,20 +52,14 @@ struct UnitScreenFixture : testing::Test {
     JCore_UI::Instance();
     BuildSettings::Get().cloudSave = false;
     BuildSettings::Get().serverSave = false;
-    eng::SceneObject& canvas = world->Instantiate(*world->LoadTemplate(content::kUiManagerTemplate));
-    canvas.SetName("UI_Manager");
-    manager = UI_Manager::Find();
-    game = &content::BuildGameManager(world.world());
-    player = &content::BuildPlayer(world.world());
-    game->Player = player;
+    manager = &testboot::BuildMainCanvas(world);
+    game = &testboot::BuildGameWithPlayer(world);
+    player = game->Player.Get();
     eng::SceneObject& follow = world.Spawn("FollowCam");
     world.Spawn("Camera", &follow).AddComponent<eng::Camera>();
     game->FollowCam = &follow.AddComponent<eng::CanvasGroup>();
     world.Step();
-    int loaded = 0;
-    ServerEvents::Get().onDataLoaded.Add(eng::Action(eng::CallbackKey{this, this}, [&] { ++loaded; }));
-    SaveManager::Instance().Load();
-    ASSERT_TRUE(world.RunUntil([&] { return loaded > 0; }, 60));
+    ASSERT_TRUE(testboot::LoadRecord(world));
     JSoundManager* sound = JSoundManager::Instance();
     sound->RegistAudio(SoundCodes::EquipItem, eng::AudioClip::Register(world.world(), kEquipClip, 0.3f));
     sound->RegistAudio(SoundCodes::ReinforceIng, eng::AudioClip::Register(world.world(), kCombineClip, 0.3f));
