@@ -11,6 +11,7 @@
 #include "game/data/items/GameConfig.h"
 #include "game/data/items/InventoryManager.h"
 #include "game/managers/GameManager.h"
+#include "game/mine/BonusController.h"
 
 namespace app {
 
@@ -41,6 +42,15 @@ void ScriptedPlayer::Poll(eng::World& world, const std::function<void(const std:
   if (!InMine(world)) return;
   if (!gear_done_) WearStarterGear(print);
   TapReadySkills(world);
+  WatchSupplyPlane(print);
+}
+
+void ScriptedPlayer::WatchSupplyPlane(const std::function<void(const std::string&)>& print) {
+  const game::GameManager* manager = game::GameManager::Find();
+  const auto* plane = manager ? dynamic_cast<const game::BonusController*>(manager->BonusController.Get()) : nullptr;
+  const bool shown = plane && plane->IsShown();
+  if (shown && !plane_seen_) print("supply plane: crossing the mine");
+  plane_seen_ = shown;
 }
 
 // Every starter box opened, each item drawn worn when its slot is empty and sold otherwise, the way the

@@ -5,7 +5,8 @@
 // buttons use their skills by themselves from then on. Asked to, after a game minute in the mine it
 // also plays each side mode once from the town's contents screen: it presses the mode's enter button,
 // leaves a run still going after a game minute and a half by the go-home button, and closes the result
-// screen. Taps go through the UI driver's input calls.
+// screen. Taps go through the UI driver's input calls. It watches the supply planes go by ("supply
+// plane: crossing the mine" as each one comes) and leaves them untapped.
 #include <array>
 #include <functional>
 #include <string>
@@ -44,11 +45,13 @@ class ScriptedPlayer {
 
   void WearStarterGear(const std::function<void(const std::string&)>& print);
   void TapReadySkills(eng::World& world);
+  void WatchSupplyPlane(const std::function<void(const std::string&)>& print);
   void TourSideModes(eng::World& world, const std::function<void(const std::string&)>& print);
   void NextSideMode();
 
   bool gear_done_ = false;
   std::array<bool, kSkillButtons> tapped_{};
+  bool plane_seen_ = false;
 
   bool side_modes_ = false;
   Tour tour_ = Tour::Waiting;

@@ -25,27 +25,6 @@ namespace {
 constexpr char kOpenManualTag = 0;
 constexpr char kCloseManualTag = 0;
 
-// The closing animation of a panel: its frame fades in when the panel first shows and is kept, so that
-// closing can run it backwards.
-eng::Ref<eng::TweenAnimation> FadeIn(eng::SceneObject& target) {
-  target.AddComponent<eng::CanvasGroup>().SetAlpha(0);
-  auto& animation = target.AddComponent<eng::TweenAnimation>();
-  animation.animationType = eng::TweenAnimationKind::kFade;
-  animation.endValueFloat = 1;
-  animation.duration = 0.3f;
-  animation.autoKill = false;
-  return &animation;
-}
-
-// A dimmed full-screen panel with a framed window in the middle; the window.
-eng::SceneObject& Window(eng::SceneObject& canvas, const std::string& name, eng::Vector2 size) {
-  eng::SceneObject& o = Panel(canvas, name);
-  o.AddComponent<eng::Image>().SetColor({0, 0, 0, 0.6f});
-  eng::SceneObject& frame = Box(o, "Frame", size);
-  frame.AddComponent<eng::Image>().SetColor({0.15f, 0.15f, 0.2f, 1});
-  return frame;
-}
-
 void NoRaycast(std::initializer_list<eng::TextBase*> texts) {
   for (eng::TextBase* text : texts) text->SetRaycastTarget(false);
 }
@@ -87,6 +66,27 @@ eng::SceneObject* ContentsPanel(UI_Town& town) {
 }
 
 }  // namespace
+
+// The closing animation of a panel: its frame fades in when the panel first shows and is kept, so that
+// closing can run it backwards.
+eng::Ref<eng::TweenAnimation> FadeIn(eng::SceneObject& target) {
+  target.AddComponent<eng::CanvasGroup>().SetAlpha(0);
+  auto& animation = target.AddComponent<eng::TweenAnimation>();
+  animation.animationType = eng::TweenAnimationKind::kFade;
+  animation.endValueFloat = 1;
+  animation.duration = 0.3f;
+  animation.autoKill = false;
+  return &animation;
+}
+
+// A dimmed full-screen panel with a framed window in the middle; the window.
+eng::SceneObject& Window(eng::SceneObject& canvas, const std::string& name, eng::Vector2 size) {
+  eng::SceneObject& o = Panel(canvas, name);
+  o.AddComponent<eng::Image>().SetColor({0, 0, 0, 0.6f});
+  eng::SceneObject& frame = Box(o, "Frame", size);
+  frame.AddComponent<eng::Image>().SetColor({0.15f, 0.15f, 0.2f, 1});
+  return frame;
+}
 
 Slot_Energy& BuildEnergySlot(eng::SceneObject& parent, eng::Vector2 position) {
   eng::SceneObject& o = Box(parent, "Slot_Energy", {420, 90}, position);

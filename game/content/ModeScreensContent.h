@@ -5,6 +5,7 @@
 
 #include "engine/core/Math.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/tween/TweenAnimation.h"
 
 namespace game {
 class Slot_Energy;
@@ -28,6 +29,12 @@ inline constexpr const char* kBlockScene = "Block";
 inline constexpr const char* kBossScene = "Boss";
 // The town menu's panel that holds the entry panels.
 inline constexpr const char* kContentsPanel = "Panel_boss";
+
+// The closing animation of a panel: its frame fades in when the panel first shows and is kept, so
+// that closing can run it backwards.
+eng::Ref<eng::TweenAnimation> FadeIn(eng::SceneObject& target);
+// A dimmed full-screen panel with a framed window in the middle; the window.
+eng::SceneObject& Window(eng::SceneObject& canvas, const std::string& name, eng::Vector2 size);
 
 // An energy slot "Slot_Energy": the amount, the time to the next point and the refill button.
 Slot_Energy& BuildEnergySlot(eng::SceneObject& parent, eng::Vector2 position);

@@ -1,7 +1,10 @@
 // The scenes: the first scene with the scene manager, the set-up scene whose managers survive every
 // later load, the login scene and the normal mine's scene (also under the name 'Town').
 #include "game/content/Content.h"
+#include "game/content/BonusContent.h"
 #include "game/content/UpgradeContent.h"
+#include "game/mine/BonusController.h"
+#include "game/mine/FollowCam.h"
 #include "game/combat/Skills.h"
 #include "game/content/PresentationContent.h"
 #include "game/content/ShellContent.h"
@@ -130,7 +133,9 @@ void BuildSetup(eng::World& w, eng::Scene&) {
   GameManager& game_manager = BuildGameManager(w);
   game_manager.Player = &BuildPlayer(w);
   game_manager.Skills = &BuildSkills(w, *game_manager.Player);
-  BuildFollowCam(w, game_manager);
+  FollowCam& camera = BuildFollowCam(w, game_manager);
+  // The supply plane rides with the camera; the game manager starts its cycle.
+  game_manager.BonusController = &BuildSupplyPlane(w, camera);
   BuildWorlds(w);
   PlaceTestWeaponEffectData(w);
 }

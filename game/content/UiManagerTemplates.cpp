@@ -4,6 +4,7 @@
 #include "engine/ui/Slider.h"
 #include "game/combat/Btn_Skill.h"
 #include "game/combat/UI_SkillController.h"
+#include "game/content/BonusContent.h"
 #include "game/content/Content.h"
 #include "game/content/ModeScreensContent.h"
 #include "game/content/ShopContent.h"
@@ -231,6 +232,7 @@ void BuildUiManager(eng::SceneObject& root) {
   BuildTownWidgets(*manager.UI_Town_Controller);
   manager.UI_Controller = &BuildController(root);
   BuildShellScreens(root, manager);
+  BuildBonusScreens(root, manager);
   manager.UI_StartCount = &BuildStartCount(root);
   manager.UI_Login = &BuildLogin(root);
   BuildModeScreens(root, manager, *manager.UI_Town_Controller);

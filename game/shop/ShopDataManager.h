@@ -36,7 +36,7 @@ class ShopDataManager : public IShopDataManager, public IShopProducts, public en
   void OnDayChanged();
 
   // A one-time product under the key that is bought; false for any other key.
-  bool IsProductBought(const std::string& key) const;
+  bool IsProductBought(const std::string& key) const override;
   // Null for a key without one.
   OneTimeProduct* GetOneTimeProduct(const std::string& key) const;
   PackageProduct* GetBundleProduct(const std::string& key) const;

@@ -40,7 +40,8 @@ constexpr double kDepthGiftBoxes = 20;
 // records, the characters and their option levels, the permanent stats, the units, both attendance
 // calendars, the four side modes, the equipment box, its data and level, the ads timer, the supply
 // items of each kind, their worn sets and slot count, the seven worn equipment slots, the options, the
-// sound, the weapon enhancement, the shop's one-time products and the supply and unit box levels.
+// sound, the weapon enhancement, the shop's one-time products, the supply and unit box levels, the
+// automatic bonus store and the advertisement buffs.
 // clang-format off
 const std::vector<int32_t> kNewPlayerKeys = {
     SaveKeys::Inventory, SaveKeys::InventoryPaid, SaveKeys::TutorialCounters, SaveKeys::TutorialCompleted,
@@ -57,7 +58,8 @@ const std::vector<int32_t> kNewPlayerKeys = {
     SaveKeys::EquipItemBase + 7,
     SaveKeys::Options, SaveKeys::Sound, SaveKeys::WeaponEnhance,
     SaveKeys::ProductAdsSkip, SaveKeys::ProductAutoBonus, SaveKeys::ProductPass1, SaveKeys::ProductPass2,
-    SaveKeys::SupplyBoxBase + 1, SaveKeys::SupplyBoxBase + 2, SaveKeys::SupplyBoxBase + 3, SaveKeys::UnitBox};
+    SaveKeys::SupplyBoxBase + 1, SaveKeys::SupplyBoxBase + 2, SaveKeys::SupplyBoxBase + 3, SaveKeys::UnitBox,
+    SaveKeys::AutoBonus, SaveKeys::AdsBuff};
 // clang-format on
 
 constexpr int kEnergyCodes[] = {ItemCodes::EnergyInfiniteMine, ItemCodes::EnergyGoldenTemple,
@@ -115,6 +117,8 @@ TEST(NewPlayerRunTest, FiveGameMinutesDigSaveEveryOwnerAndASecondRunResumes) {
 
     run.Play(5);
     ASSERT_EQ(run.progress().size(), 5u);
+    // The guide has no quests yet, so the supply planes come from the first quest choice on.
+    EXPECT_THAT(run.playerLines(), testing::Contains("supply plane: crossing the mine"));
     SCOPED_TRACE(testing::PrintToString(run.progress()));
     EXPECT_GT(GameRun::Metres(), 0);
     for (size_t i = 1; i < run.progress().size(); ++i) {

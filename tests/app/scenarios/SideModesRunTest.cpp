@@ -37,8 +37,12 @@ TEST(SideModesRunTest, ANewPlayerPlaysEachSideModeOnceAndDigsOnInTheMine) {
   EXPECT_EQ(run.player().sideModesPlayed(), 4);
   EXPECT_EQ(run.SceneName(), "Mine");
   SCOPED_TRACE(testing::PrintToString(run.playerLines()));
+  // The supply planes that cross the mine meanwhile are no part of the tour.
+  std::vector<std::string> lines;
+  for (const std::string& line : run.playerLines())
+    if (!line.starts_with("supply plane: ")) lines.push_back(line);
   EXPECT_THAT(
-      run.playerLines(),
+      lines,
       ElementsAre(StartsWith("equipment: "), StartsWith("side mode GoldenTemple: ended after 61 s | result "),
                   StartsWith("side mode Block: ended after "), StartsWith("side mode Boss: ended after 31 s"),
                   StartsWith("side mode InfiniteMine: went home after 90 s | result Score : ")));
@@ -53,7 +57,8 @@ TEST(SideModesRunTest, ANewPlayerPlaysEachSideModeOnceAndDigsOnInTheMine) {
   EXPECT_EQ(manager.BossManager->GetLevel(), 1);
   const int32_t best = manager.InfiniteMineManager->GetBestScore();
   EXPECT_GT(best, 0);
-  EXPECT_THAT(run.playerLines().back(), HasSubstr("Score : " + std::to_string(best)));
+  ASSERT_FALSE(lines.empty());
+  EXPECT_THAT(lines.back(), HasSubstr("Score : " + std::to_string(best)));
   EXPECT_GE(Held(ItemCodes::Dia), best);
   // One energy spent by each entry; the boss's came back, and the clocks have not charged one yet.
   EXPECT_EQ(Held(ItemCodes::EnergyGoldenTemple), 4);

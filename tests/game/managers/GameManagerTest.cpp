@@ -70,6 +70,7 @@ class RecordingShop : public IShopDataManager {
   void Init() override {
     journal_->push_back("shop after " + SaveManager::Instance().registry.OwnerNames().back());
   }
+  bool IsProductBought(const std::string&) const override { return false; }
 
  private:
   std::vector<std::string>* journal_;

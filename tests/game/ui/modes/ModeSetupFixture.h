@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/services/Platform.h"
@@ -26,7 +27,9 @@
 namespace game::testing_modes {
 
 struct ModeSetupFixture : ::testing::Test {
-  ModeSetupFixture() {
+  ModeSetupFixture() : ModeSetupFixture(eng::World::Options{eng::TestWorld::kSeed, {}, 0.02, 2}) {}
+  // A world with other options, for example a longer fixed step for tests that wait game minutes.
+  explicit ModeSetupFixture(eng::World::Options options) : world(std::move(options)) {
     content::RegisterContent(world.world());
     BuildSettings::Get().cloudSave = false;
     BuildSettings::Get().serverSave = false;
