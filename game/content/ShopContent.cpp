@@ -19,6 +19,7 @@
 #include "game/ui/shop/BoxManager.h"
 #include "game/ui/shop/Button_BuyIAP.h"
 #include "game/ui/shop/Panel_DailyShop.h"
+#include "game/ui/widgets/JText_ResetDaily.h"
 #include "game/ui/shop/Panel_SupplyBox.h"
 #include "game/ui/shop/Panel_UnitBox.h"
 #include "game/ui/shop/Slot_Box.h"
@@ -243,6 +244,10 @@ eng::SceneObject& BuildStorePage(eng::SceneObject& parent, UI_Shop& shop) {
   auto& panel = daily.AddComponent<Panel_DailyShop>();
   for (int i = 0; i < 2; ++i)
     panel.slots.push_back(&BuildShopSlot(daily, "Slot_Daily" + std::to_string(i), {(i - 0.5f) * 340.0f, 0}));
+  // The time to the next daily reset, under the daily products.
+  eng::StyledText& reset = Label(daily, "JText_ResetDaily", "", {600, 50}, {0, -190});
+  reset.SetRaycastTarget(false);
+  reset.gameObject().AddComponent<JText_ResetDaily>();
   return o;
 }
 
