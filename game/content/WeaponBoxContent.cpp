@@ -1,7 +1,10 @@
 // The weapon box screens.
 #include "game/content/WeaponBoxContent.h"
 
+#include "engine/ui/Slider.h"
 #include "game/content/UiBuild.h"
+#include "game/content/UnitContent.h"
+#include "game/data/equipment/WeaponBoxData.h"
 
 namespace game::content {
 
@@ -27,6 +30,102 @@ Panel_Timer& BuildTimerPanel(eng::SceneObject& parent) {
   o.SetActive(true);
   o.SetActive(false);
   return panel;
+}
+
+namespace {
+
+// A button whose first child is its mark (hidden).
+eng::Button& MarkedButton(eng::SceneObject& parent, const std::string& name, const std::string& label,
+                          eng::Vector2 size, eng::Vector2 position) {
+  eng::Button& button = MakeButton(parent, name, label, size, position);
+  eng::SceneObject& mark = Box(button.gameObject(), "mark", size);
+  mark.transform().SetAsFirstSibling();
+  mark.AddComponent<eng::Image>().SetRaycastTarget(false);
+  mark.SetActive(false);
+  return button;
+}
+
+constexpr int kRateSlots = 10;  // D to Z: every row has at least ten entries
+
+Panel_WeaponBoxRate& BuildWeaponBoxRate(eng::SceneObject& parent) {
+  eng::SceneObject& o = Box(parent, "Panel_WeaponBoxRate", {500, 800}, {260, -100});
+  o.SetActive(false);
+  auto& panel = o.AddComponent<Panel_WeaponBoxRate>();
+  panel.textLevel = &Label(o, "textLevel", "", {240, 60}, {-120, 360});
+  panel.textLevelNext = &Label(o, "textLevelNext", "", {240, 60}, {120, 360});
+  for (int g = 0; g < kRateSlots; ++g)
+    panel.Slot_Rates.emplace_back(&BuildSlotRate(o, "Slot_Rate_" + std::to_string(g), {0, 290.0f - 65 * g}));
+  for (eng::TextBase* text : {panel.textLevel.Get(), panel.textLevelNext.Get()}) text->SetRaycastTarget(false);
+  o.SetActive(true);
+  return panel;
+}
+
+Panel_WeaponBoxOption& BuildWeaponBoxOption(eng::SceneObject& parent) {
+  eng::SceneObject& o = Box(parent, "Panel_WeaponBoxOption", {900, 700});
+  o.SetActive(false);
+  o.AddComponent<eng::Image>().SetColor({0, 0, 0, 0.9f});
+  auto& panel = o.AddComponent<Panel_WeaponBoxOption>();
+  for (int i = 0; i < WeaponBoxData::kOptionCount; ++i)
+    panel.btnOptions.emplace_back(&MarkedButton(o, "btnOption_" + std::to_string(i), std::to_string(i + 1),
+                                                {150, 100}, {-340.0f + 170 * i, 250}));
+  panel.textLevel = &Label(o, "textLevel", "", {800, 60}, {0, 140});
+  panel.textOptionName = &Label(o, "textOptionName", "", {800, 60}, {0, 60});
+  panel.textOptionValue = &Label(o, "textOptionValue", "", {800, 60}, {0, -20});
+  panel.btn_Upgrade = &MakeButton(o, "btn_Upgrade", "강화", {340, 120}, {0, -200});
+  panel.textCost = &Label(panel.btn_Upgrade->gameObject(), "textCost", "", {320, 50}, {0, -40});
+  panel.btn_Close = &MakeButton(o, "btn_Close", "X", {90, 90}, {400, 300});
+  panel.btn_Close->onClick.AddListener(eng::Action(eng::CallbackKey{&panel, &kRateSlots, 0},
+                                                   [obj = &o] { obj->SetActive(false); },
+                                                   eng::CallbackOwner::Of(&panel)));
+  for (eng::TextBase* text : {panel.textLevel.Get(), panel.textOptionName.Get(), panel.textOptionValue.Get(),
+                              panel.textCost.Get()})
+    text->SetRaycastTarget(false);
+  o.SetActive(true);
+  o.SetActive(false);
+  return panel;
+}
+
+}  // namespace
+
+Panel_WeaponBoxLevel& BuildWeaponBoxLevel(eng::SceneObject& parent) {
+  eng::SceneObject& o = Box(parent, "Panel_WeaponBoxLevel", {1000, 1300});
+  o.SetActive(false);  // its creation binds the buttons: wait for the fields
+  auto& panel = o.AddComponent<Panel_WeaponBoxLevel>();
+  for (int i = 0; i < WeaponBoxData::kOptionCount; ++i)
+    panel.btnOptions.emplace_back(&MarkedButton(o, "btnOption_" + std::to_string(i), std::to_string(i + 1),
+                                                {160, 120}, {-360.0f + 180 * i, 520}));
+  eng::SceneObject& bar = Picture(o, "sliderBoxEXP", {900, 40}, {0, 420}).gameObject();
+  panel.sliderBoxEXP = &bar.AddComponent<eng::Slider>();
+  panel.sliderBoxEXP->SetInteractable(false);
+  panel.textLevelUPTitle = &Label(o, "textLevelUPTitle", "장비상자 레벨업", {500, 60}, {-240, 340});
+  panel.textCostLevelUP_Mode = &Label(o, "textCostLevelUP_Mode", "", {400, 60}, {-240, 270});
+  eng::SceneObject& mode = Box(o, "btnMode", {400, 110}, {-240, 160});
+  mode.AddComponent<eng::Image>();
+  panel.btnMode = &mode;
+  panel.btnLevelUP = &MakeButton(o, "btnLevelUP", "즉시 완료", {300, 110}, {-340, 160});
+  panel.textCostLevelUP_Dia = &Label(panel.btnLevelUP->gameObject(), "textCostLevelUP_Dia", "", {280, 50}, {0, -35});
+  panel.btnOpenTimer = &MakeButton(o, "btnOpenTimer", "타이머", {300, 110}, {-20, 160});
+  panel.textCostLevelUP_Timer =
+      &Label(panel.btnOpenTimer->gameObject(), "textCostLevelUP_Timer", "", {280, 50}, {0, -35});
+  panel.textTime = &Label(o, "textTime", "", {500, 60}, {-240, 60});
+  eng::SceneObject& effect = Box(o, "effectLevelUp", {1000, 1300});
+  effect.AddComponent<eng::Image>().SetRaycastTarget(false);
+  effect.SetActive(false);
+  panel.effectLevelUp = &effect;
+  for (eng::TextBase* text : {panel.textLevelUPTitle.Get(), panel.textCostLevelUP_Mode.Get(),
+                              panel.textCostLevelUP_Dia.Get(), panel.textCostLevelUP_Timer.Get(), panel.textTime.Get()})
+    text->SetRaycastTarget(false);
+  panel.Panel_WeaponBoxRate = &BuildWeaponBoxRate(o);
+  // Last, so that they lie over the rest when open.
+  panel.Panel_WeaponBoxOption = &BuildWeaponBoxOption(o);
+  panel.Panel_Timer = &BuildTimerPanel(o);
+  o.SetActive(true);
+  o.SetActive(false);
+  return panel;
+}
+
+void RegisterWeaponBoxTemplates(eng::World& world) {
+  world.RegisterTemplate(kWeaponBoxLevelTemplate, [](eng::SceneObject& root) { BuildWeaponBoxLevel(root); });
 }
 
 }  // namespace game::content
