@@ -128,4 +128,65 @@ void RegisterWeaponBoxTemplates(eng::World& world) {
   world.RegisterTemplate(kWeaponBoxLevelTemplate, [](eng::SceneObject& root) { BuildWeaponBoxLevel(root); });
 }
 
+namespace {
+
+eng::Image& FillBar(eng::SceneObject& parent, eng::Vector2 size, eng::Vector2 position) {
+  eng::Image& bar = Picture(parent, "imageFilled", size, position);
+  bar.SetRaycastTarget(false);
+  bar.SetFillAmount(0);
+  return bar;
+}
+
+}  // namespace
+
+Btn_NewEquip& BuildNewEquipButton(eng::SceneObject& parent, eng::Vector2 position) {
+  eng::SceneObject& o = Box(parent, "Btn_NewEquip", {220, 220}, position);
+  o.SetActive(false);  // its creation binds the tap: wait for the fields
+  o.AddComponent<eng::Image>();
+  o.AddComponent<eng::Button>();
+  auto& button = o.AddComponent<Btn_NewEquip>();
+  button.imageFilled = &FillBar(o, {200, 20}, {0, -95});
+  button.textAmount = &Label(o, "textAmount", "", {200, 50}, {0, -60});
+  button.textAmount->SetRaycastTarget(false);
+  o.SetActive(true);
+  return button;
+}
+
+Btn_OpenUI_WeaponBoxDetail& BuildWeaponBoxDetailButton(eng::SceneObject& parent, eng::Vector2 position) {
+  eng::SceneObject& o = Box(parent, "Btn_OpenUI_WeaponBoxDetail", {200, 200}, position);
+  auto& button = o.AddComponent<Btn_OpenUI_WeaponBoxDetail>();
+  button.button = &MakeButton(o, "btn", "장비상자", {200, 200});
+  button.imageFilled = &FillBar(o, {180, 20}, {0, -85});
+  button.textAmount = &Label(o, "textAmount", "", {180, 50}, {0, -50});
+  button.textAmount->SetRaycastTarget(false);
+  eng::SceneObject& effect = Box(o, "effectBox", {220, 220});
+  effect.AddComponent<eng::Image>().SetRaycastTarget(false);
+  button.effectBox = &effect;
+  return button;
+}
+
+Slot_ShopWeaponBox& BuildShopWeaponBoxSlot(eng::SceneObject& parent, const std::string& name, int32_t amount,
+                                           eng::Vector2 position) {
+  eng::SceneObject& o = Box(parent, name, {480, 300}, position);
+  o.SetActive(false);  // its creation binds the buy button: wait for the fields
+  auto& slot = o.AddComponent<Slot_ShopWeaponBox>();
+  slot.Amount = amount;
+  Label(o, "textName", "장비상자 x" + std::to_string(amount), {440, 60}, {0, 100}).SetRaycastTarget(false);
+  eng::SceneObject& buy = Box(o, "btnBuy", {300, 120}, {0, -60});
+  buy.AddComponent<eng::Image>();
+  slot.btnBuy = &buy.AddComponent<JBtnPressed>();
+  slot.textBuy = &Label(buy, "textBuy", "구매", {280, 50}, {0, 25});
+  slot.textCost = &Label(buy, "textCost", "", {280, 50}, {0, -25});
+  for (eng::TextBase* text : {slot.textBuy.Get(), slot.textCost.Get()}) text->SetRaycastTarget(false);
+  o.SetActive(true);
+  return slot;
+}
+
+eng::SceneObject& BuildWeaponBoxPage(eng::SceneObject& parent) {
+  eng::SceneObject& page = Panel(parent, "Panel_WeaponBox");
+  BuildShopWeaponBoxSlot(page, "Slot_ShopWeaponBox_1", 1, {-260, 400});
+  BuildShopWeaponBoxSlot(page, "Slot_ShopWeaponBox_10", 10, {260, 400});
+  return page;
+}
+
 }  // namespace game::content
