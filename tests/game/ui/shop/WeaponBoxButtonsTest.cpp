@@ -15,6 +15,9 @@
 #include "game/ui/autobox/Panel_AutoBox.h"
 #include "game/ui/shop/WeaponBoxButtons.h"
 #include "game/ui/widgets/JTap_Controller.h"
+#include "game/data/tutorial/TutorialLinks.h"
+#include "game/data/tutorial/TutorialManager.h"
+#include "tests/game/data/tutorial/FixtureSteps.h"
 #include "tests/game/ui/shop/ShopFixture.h"
 
 namespace game {
@@ -104,6 +107,26 @@ TEST_F(WeaponBoxButtonsTest, WithoutBoxesTheShopOpensOnTheBoxTab) {
   world.RunFor(0.05);
   EXPECT_EQ(ShopScreen().tap->SelectedIndex(), 1);
   EXPECT_TRUE(ui.IsShown(std::string(kShop) + "Pages/Panel_WeaponBox/Slot_ShopWeaponBox_10"));
+}
+
+TEST_F(WeaponBoxButtonsTest, BeforeTheFirstGuideStepNoShopOpens) {
+  TutorialManager* before = TutorialLinks::Tutorial();
+  TutorialManager tutorial;
+  std::vector<std::string> steps;
+  tutorial.AddStep(Btn_NewEquip::kShopStep,
+                   std::make_unique<fakes::FixtureStep>("first", 1, ItemAmount::None, "", &steps));
+  tutorial.currentStepId = 0;
+  TutorialLinks::SetTutorial(&tutorial);
+  ClearPending();
+  SetBoxes(0);
+  button->OpenUI();
+  EXPECT_TRUE(detail->activeSelf());
+  EXPECT_NE(manager->UI_Town_Controller->CurrentOpenPanelName, "shop");
+  tutorial.currentStepId = Btn_NewEquip::kShopStep;  // reached: the shop opens
+  button->OpenUI();
+  EXPECT_FALSE(detail->activeSelf());
+  EXPECT_EQ(manager->UI_Town_Controller->CurrentOpenPanelName, "shop");
+  TutorialLinks::SetTutorial(before);
 }
 
 TEST_F(WeaponBoxButtonsTest, TheDetailButtonShowsTheBoxesAndTheHighlightOfAPause) {
