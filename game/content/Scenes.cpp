@@ -9,6 +9,7 @@
 #include "game/content/PresentationContent.h"
 #include "game/content/ShellContent.h"
 #include "game/content/SupplyViewsContent.h"
+#include "game/content/WeaponBoxContent.h"
 #include "game/combat/JHit.h"
 #include "game/core/JAds.h"
 #include "game/core/JCoroutineManager.h"
@@ -168,6 +169,7 @@ void RegisterContent(eng::World& world) {
   RegisterUiManagerTemplate(world);
   RegisterShellTemplates(world);
   RegisterAutoBoxTemplate(world);
+  RegisterWeaponBoxTemplates(world);
   RegisterScenes(world);
 }
 

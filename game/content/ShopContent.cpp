@@ -1,6 +1,6 @@
 // The shop screens: the box opening screen (ten cards a page) on the canvas, and on the town's shop
 // page one content page per tab of its strip: tab 0 the store offers (diamond packs, the one-time
-// products, the daily shop), tab 1 the weapon boxes (empty for now), tab 2 the unit box, tab 3 the
+// products, the daily shop), tab 1 the weapon boxes, tab 2 the unit box, tab 3 the
 // supply boxes.
 #include "game/content/ShopContent.h"
 
@@ -19,6 +19,8 @@
 #include "game/ui/shop/BoxManager.h"
 #include "game/ui/shop/Button_BuyIAP.h"
 #include "game/ui/shop/Panel_DailyShop.h"
+#include "game/ui/widgets/JText_ResetDaily.h"
+#include "game/content/WeaponBoxContent.h"
 #include "game/ui/shop/Panel_SupplyBox.h"
 #include "game/ui/shop/Panel_UnitBox.h"
 #include "game/ui/shop/Slot_Box.h"
@@ -243,6 +245,10 @@ eng::SceneObject& BuildStorePage(eng::SceneObject& parent, UI_Shop& shop) {
   auto& panel = daily.AddComponent<Panel_DailyShop>();
   for (int i = 0; i < 2; ++i)
     panel.slots.push_back(&BuildShopSlot(daily, "Slot_Daily" + std::to_string(i), {(i - 0.5f) * 340.0f, 0}));
+  // The time to the next daily reset, under the daily products.
+  eng::StyledText& reset = Label(daily, "JText_ResetDaily", "", {600, 50}, {0, -190});
+  reset.SetRaycastTarget(false);
+  reset.gameObject().AddComponent<JText_ResetDaily>();
   return o;
 }
 
@@ -261,7 +267,7 @@ void BuildShop(UI_Manager& manager) {
   if (eng::SceneObject* strip = panel->FindChild("tap")) shop.tap = strip->GetComponent<JTap_Controller>();
   eng::SceneObject& pages = Box(*panel, "Pages", {1080, 1500}, {0, -200});
   shop.panels.push_back(&BuildStorePage(pages, shop));
-  shop.panels.push_back(&Panel(pages, "Panel_WeaponBox"));  // the weapon boxes are not sold here yet
+  shop.panels.push_back(&BuildWeaponBoxPage(pages));
   Panel_UnitBox& units = BuildUnitBoxPage(pages);
   shop.panels.push_back(&units.gameObject());
   shop.Panel_UnitBox = &units;

@@ -11,6 +11,7 @@
 #include "game/content/SupplyViewsContent.h"
 #include "game/tutorial/UI_Tutorial.h"
 #include "game/content/UiBuild.h"
+#include "game/content/WeaponBoxContent.h"
 #include "game/content/UnitContent.h"
 #include "game/content/WidgetContent.h"
 #include "game/data/core/ItemCodes.h"
@@ -120,6 +121,8 @@ UI_Town& BuildTown(eng::SceneObject& canvas, UI_Manager& manager) {
     if (name == "Btn_Menu_Supply") manager.Btn_Menu_Supply = &menu;
     if (name == "Btn_Menu_Reborn") manager.Btn_Menu_Reborn = &menu;
   }
+  // Over the menu bar's right end; it shows the UI manager's weapon box detail screen.
+  manager.Btn_OpenUI_WeaponBoxDetail = &BuildWeaponBoxDetailButton(o, {420, kBarY + 260});
   return town;
 }
 

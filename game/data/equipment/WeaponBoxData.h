@@ -82,6 +82,10 @@ class WeaponBoxData : public eng::Lifetime {
       50,    100,   150,   200,    250,    300,    350,    500,    800,    1000,
       1500,  2000,  3000,  4000,   5500,   8000,   10000,  15000,  20000,  30000,
       40000, 60000, 80000, 110000, 160000, 220000, 300000, 440000, 600000, 900000};
+  // Bolts one option costs at each level index 0 to 29.
+  static constexpr std::array<double, 30> optionCosts{
+      20,   35,   50,   70,   100,  150,  300,   500,   1000,  1500,  2000,  2500,  3000,  3500,  4000,
+      5000, 6000, 7000, 8000, 9000, 10000, 12000, 14000, 16000, 20000, 23000, 26000, 30000, 35000, 400000};
   // The stat of each option: "적 체력 감소", "데미지 증가", "이동속도 증가", "코인획득 증가", "피버 획득
   // 증가".
   static constexpr std::array<int32_t, kOptionCount> optionStatCodes{80, 81, 13, 82, 83};

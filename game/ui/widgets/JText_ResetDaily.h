@@ -1,0 +1,26 @@
+#pragma once
+// A text that counts down to the next daily reset (04:00) while shown, rewritten once a second.
+#include "engine/scene/Component.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/ui/Text.h"
+
+namespace game {
+
+class JText_ResetDaily : public eng::Component {
+  ENG_COMPONENT(JText_ResetDaily)
+
+ public:
+  JText_ResetDaily() = default;
+  JText_ResetDaily(const JText_ResetDaily& other) : eng::Component(other) {}
+
+  eng::Ref<eng::TextBase> text;
+
+  void Refresh();
+
+  void Awake() override;
+  void OnEnable() override;
+  void OnDisable() override;
+  void VisitRefs(eng::RefVisitor& v) override { v(text); }
+};
+
+}  // namespace game
