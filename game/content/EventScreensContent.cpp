@@ -5,6 +5,7 @@
 
 #include "engine/tween/TweenAnimation.h"
 #include "engine/ui/ScrollView.h"
+#include "game/content/ModeScreensContent.h"
 #include "game/content/PresentationContent.h"
 #include "game/content/UiBuild.h"
 #include "game/ui/JInputUIClose.h"
@@ -36,25 +37,6 @@ Btn_Menu& MenuButton(eng::SceneObject& column, const std::string& name, const st
   menu.redDot = &dot.gameObject();
   o.SetActive(false);
   return menu;
-}
-
-// The closing animation of a popup: its frame fades in when shown and runs backwards on close.
-eng::Ref<eng::TweenAnimation> Fade(eng::SceneObject& target) {
-  target.AddComponent<eng::CanvasGroup>().SetAlpha(0);
-  auto& animation = target.AddComponent<eng::TweenAnimation>();
-  animation.animationType = eng::TweenAnimationKind::kFade;
-  animation.endValueFloat = 1;
-  animation.duration = 0.3f;
-  animation.autoKill = false;
-  return &animation;
-}
-
-eng::SceneObject& Window(eng::SceneObject& canvas, const std::string& name, eng::Vector2 size) {
-  eng::SceneObject& o = Panel(canvas, name);
-  o.AddComponent<eng::Image>().SetColor({0, 0, 0, 0.6f});
-  eng::SceneObject& frame = Box(o, "Frame", size);
-  frame.AddComponent<eng::Image>().SetColor({0.15f, 0.15f, 0.2f, 1});
-  return frame;
 }
 
 Slot_Attendance& AttendanceSlot(eng::SceneObject& parent, int day, eng::Vector2 position) {
@@ -203,7 +185,7 @@ UI_SpecialShop& BuildSpecialShop(eng::SceneObject& canvas, eng::SceneObject& men
   eng::SceneObject& frame = Window(canvas, "UI_SpecialShop", {900, 1100});
   eng::SceneObject& o = *frame.parent();
   auto& shop = o.AddComponent<UI_SpecialShop>();
-  shop.animOut.push_back(Fade(frame));
+  shop.animOut.push_back(FadeIn(frame));
   Label(frame, "Title", "스페셜 패키지", {600, 80}, {0, 480});
   shop.textTime = &Label(frame, "textTime", "", {600, 60}, {0, 400});
   for (int i = 0; i < kSpecialItemSlots; ++i)
@@ -230,7 +212,7 @@ UI_Review& BuildReview(eng::SceneObject& canvas) {
   eng::SceneObject& frame = Window(canvas, "UI_Review", {860, 700});
   eng::SceneObject& o = *frame.parent();
   auto& review = o.AddComponent<UI_Review>();
-  review.animOut.push_back(Fade(frame));
+  review.animOut.push_back(FadeIn(frame));
   Label(frame, "textInfo", "게임이 마음에 드셨나요?\n리뷰를 남겨주세요", {780, 200}, {0, 170});
   review.btnReview = &MakeButton(frame, "btnReview", "리뷰하기", {240, 120}, {-270, -200});
   review.btnLater = &MakeButton(frame, "btnLater", "나중에", {240, 120}, {0, -200});
