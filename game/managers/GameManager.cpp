@@ -31,6 +31,11 @@ GameManager::GameManager() = default;
 
 GameManager::~GameManager() = default;
 
+PlayerController* GameManager::FindPlayer() {
+  GameManager* game = Find();
+  return game ? game->Player.Get() : nullptr;
+}
+
 void GameManager::Awake() {
   JSingletonBehaviour<GameManager>::Awake();
   // A second manager (one an early access made beside the scene's) leaves the game to the first.

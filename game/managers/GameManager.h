@@ -55,6 +55,9 @@ class GameManager : public JSingletonBehaviour<GameManager> {
   GameManager();
   ~GameManager() override;
 
+  // The running game manager's player; null without either.
+  static PlayerController* FindPlayer();
+
   // Adds a positive amount to the coins of this frame; other amounts are ignored.
   void InsertCoin(double amount);
   // The frame's coins as one grant of pendingCoins × ability 11 (an amount below 1 grants nothing);

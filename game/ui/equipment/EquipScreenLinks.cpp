@@ -13,20 +13,13 @@
 
 namespace game {
 
-namespace {
-PlayerController* Player() {
-  GameManager* game = GameManager::Find();
-  return game ? game->Player.Get() : nullptr;
-}
-}  // namespace
-
 EquipItemManager* EquipScreenLinks::Equipment() {
-  PlayerController* player = Player();
+  PlayerController* player = GameManager::FindPlayer();
   return player ? player->EquipItemManager.get() : nullptr;
 }
 
 WeaponEnhanceManager* EquipScreenLinks::Enhances() {
-  PlayerController* player = Player();
+  PlayerController* player = GameManager::FindPlayer();
   return player ? player->WeaponEnhanceManager.get() : nullptr;
 }
 
@@ -46,12 +39,12 @@ std::unique_ptr<AbilitySet> EquipScreenLinks::BuildAbilitiesWithCandidate(const 
 }
 
 double EquipScreenLinks::GetPower() {
-  PlayerController* player = Player();
+  PlayerController* player = GameManager::FindPlayer();
   return player && player->CharacterManager ? player->CharacterManager->GetTotalDps(nullptr, nullptr) : 0;
 }
 
 double EquipScreenLinks::GetPowerWith(const EquipItem& candidate) {
-  PlayerController* player = Player();
+  PlayerController* player = GameManager::FindPlayer();
   if (!player || !player->CharacterManager) return 0;
   std::unique_ptr<AbilitySet> abilities = BuildAbilitiesWithCandidate(candidate);
   if (!abilities) return 0;

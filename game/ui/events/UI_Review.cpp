@@ -34,10 +34,7 @@ void UI_Review::Awake() {
   if (btnReject) btnReject->onClick.AddListener(eng::Bind<&UI_Review::OnRejectClicked>(this));
 }
 
-PlayerController* UI_Review::Player() {
-  GameManager* game = GameManager::Find();
-  return game ? game->Player.Get() : nullptr;
-}
+PlayerController* UI_Review::Player() { return GameManager::FindPlayer(); }
 
 void UI_Review::SaveData() { SaveManager::Instance().registry.SetText(kSaveKey, std::to_string(reviewState)); }
 

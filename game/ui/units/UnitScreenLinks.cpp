@@ -14,20 +14,13 @@
 
 namespace game {
 
-namespace {
-PlayerController* Player() {
-  GameManager* game = GameManager::Find();
-  return game ? game->Player.Get() : nullptr;
-}
-}  // namespace
-
 UnitManager* UnitScreenLinks::Units() {
-  PlayerController* player = Player();
+  PlayerController* player = GameManager::FindPlayer();
   return player ? player->UnitManager.get() : nullptr;
 }
 
 CharacterManager* UnitScreenLinks::Characters() {
-  PlayerController* player = Player();
+  PlayerController* player = GameManager::FindPlayer();
   return player ? player->CharacterManager.get() : nullptr;
 }
 
