@@ -27,6 +27,7 @@
 #include "game/ui/widgets/JUI_Resource.h"
 #include "game/ui/widgets/UI_Resource.h"
 #include "game/content/UpgradeContent.h"
+#include "game/content/EquipmentContent.h"
 
 namespace game::content {
 
@@ -236,6 +237,7 @@ void BuildUiManager(eng::SceneObject& root) {
   BuildModeScreens(root, manager, *manager.UI_Town_Controller);
   BuildEventScreens(root, manager);
   BuildShopScreens(root, manager);
+  PlaceWeaponBoxDetail(root, manager);
 }
 
 }  // namespace
