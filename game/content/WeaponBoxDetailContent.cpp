@@ -7,6 +7,7 @@
 #include "game/content/UiBuild.h"
 #include "game/ui/UI_Manager.h"
 #include "game/ui/animations/UI_SlideTextAwayDisplay.h"
+#include "game/ui/equipment/UI_Weapon.h"
 #include "game/ui/equipment/UI_WeaponBox_Detail.h"
 
 namespace game::content {
@@ -29,6 +30,29 @@ eng::SceneObject& HiddenBox(eng::SceneObject& parent, const std::string& name, e
 }
 
 }  // namespace
+
+UI_Weapon& BuildNewWeaponScreen(eng::SceneObject& parent, UI_WeaponBox_Detail& detail) {
+  // Hidden before its parts are set, so that it is created with them on first showing.
+  eng::SceneObject& o = HiddenBox(parent, "ui_Weapon", {1080, 1500}, {0, -150});
+  o.AddComponent<eng::Image>().SetColor({0, 0, 0, 0.9f});
+  auto& screen = o.AddComponent<UI_Weapon>();
+  screen.weaponBox_Detail = &detail;
+  screen.infoItem = detail.infoItem;
+  screen.infoEquiped = &BuildInfoWeaponEquiped(o, {-270, 150});
+  screen.infoNew = &BuildInfoWeaponNew(o, {270, 150});
+  auto& bounce = o.AddComponent<UI_Animation_CenterBounce>();
+  bounce.target1 = &eng::RectTransform::Of(screen.infoEquiped->gameObject());
+  bounce.target2 = &eng::RectTransform::Of(screen.infoNew->gameObject());
+  screen.centerBounceAnimation = &bounce;
+  screen.btn_Sell = &MakeButton(o, "btn_Sell", "판매", {300, 120}, {-270, -600});
+  screen.btn_Equip = &MakeButton(o, "btn_Equip", "장착", {300, 120}, {270, -600});
+  screen.btn_Upgrade = &MakeButton(o, "btn_Upgrade", "강화", {300, 120}, {0, -600});
+  screen.btn_PauseAuto = &MakeButton(o, "btn_PauseAuto", "자동뽑기 중지", {400, 120}, {0, -600});
+  UI_Weapon_Upgrade& upgrade = BuildWeaponUpgrade(o);
+  upgrade.UI_Weapon = &screen;
+  screen.UI_Weapon_Upgrade = &upgrade;
+  return screen;
+}
 
 UI_WeaponBox_Detail& BuildWeaponBoxDetail(eng::SceneObject& canvas) {
   eng::SceneObject& o = Box(canvas, "UI_WeaponBox_Detail", {1080, 1920});
@@ -68,6 +92,7 @@ UI_WeaponBox_Detail& BuildWeaponBoxDetail(eng::SceneObject& canvas) {
   Panel_AutoBox& autobox = BuildAutoBoxPanel(o);
   autobox.gameObject().SetActive(false);
   screen.Panel_AutoBox = &autobox;
+  screen.ui_Weapon = &BuildNewWeaponScreen(o, screen);
   o.SetActive(false);
   return screen;
 }

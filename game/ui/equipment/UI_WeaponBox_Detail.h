@@ -96,6 +96,7 @@ class UI_WeaponBox_Detail : public eng::Component, public IWeaponBoxDetailScreen
 
   // IWeaponBoxDetailScreen
   IUiInit* AutoBoxPanel() override;
+  IUiInit* WeaponScreen() override;
   // IAutoBoxDetailScreen
   void HideWeaponScreen() override;
   bool IsUpgradeMode() const override { return upgrade_mode_; }
