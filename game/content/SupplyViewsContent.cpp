@@ -141,4 +141,22 @@ SupplyViews BuildSupplyViews(eng::SceneObject& panel) {
   return views;
 }
 
+UI_SupplyItem& BuildSupplyScreen(eng::SceneObject& panel) {
+  SupplyViews views = BuildSupplyViews(panel);
+  // Hidden while its parts are set, so that it is created with them.
+  eng::SceneObject& o = Box(panel, "UI_SupplyItem", {1000, 140}, {0, -820});
+  o.SetActive(false);
+  auto& screen = o.AddComponent<UI_SupplyItem>();
+  screen.UI_SupplyItem_Equiped = views.equiped;
+  screen.Inventory_SupplyItem = views.inventory;
+  screen.UI_SupplyItem_Info = views.info;
+  screen.btnAutoEquip = &MakeButton(o, "btnAutoEquip", "자동 장착", {300, 110}, {-320, 0});
+  screen.btnLevelUpAll = &MakeButton(o, "btnLevelUpAll", "모두 레벨업", {300, 110}, {0, 0});
+  screen.btnCombineAll = &MakeButton(o, "btnCombineAll", "모두 합성", {300, 110}, {320, 0});
+  // The info panel lies over the buttons.
+  views.info->gameObject().transform().SetAsLastSibling();
+  o.SetActive(true);
+  return screen;
+}
+
 }  // namespace game::content

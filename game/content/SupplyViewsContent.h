@@ -10,6 +10,7 @@
 #include "game/ui/supply/Inventory_SupplyItem.h"
 #include "game/ui/supply/Slot_SupplyItem.h"
 #include "game/ui/supply/UI_SupplyCombine.h"
+#include "game/ui/supply/UI_SupplyItem.h"
 #include "game/ui/supply/UI_SupplyItem_Equiped.h"
 #include "game/ui/supply/UI_SupplyItem_Info.h"
 #include "game/ui/supply/UI_SupplyLevelUp.h"
@@ -45,5 +46,8 @@ struct SupplyViews {
   UI_SupplyItem_Info* info;
 };
 SupplyViews BuildSupplyViews(eng::SceneObject& panel);
+// The supply item screen on the town's supply panel: the views and the three buttons for the whole
+// kind (kind 1: there are no kind tabs yet).
+UI_SupplyItem& BuildSupplyScreen(eng::SceneObject& panel);
 
 }  // namespace game::content

@@ -92,7 +92,7 @@ UI_Town& BuildTown(eng::SceneObject& canvas, UI_Manager& manager) {
     eng::SceneObject& panel = Panel(sub, std::string("Panel_") + name);
     panel.AddComponent<UI_Animation_Slide>().animationTargets = {&eng::RectTransform::Of(panel)};
     if (std::string(name) == "unit") manager.UI_Unit = &BuildUnitScreen(panel);
-    if (std::string(name) == "supply") BuildSupplyViews(panel);
+    if (std::string(name) == "supply") manager.UI_SupplyItem = &BuildSupplyScreen(panel);
     if (std::string(name) == "upgrade") manager.UI_Upgrade = &BuildUpgradeScreen(panel);
     if (std::string(name) == "reborn") manager.UI_Reborn_Upgrade = &BuildRebornUpgradeScreen(panel);
     panel.SetActive(false);
