@@ -15,7 +15,10 @@
 #include "game/ui/equipment/UI_Weapon_Upgrade.h"
 
 namespace game {
+class UI_Manager;
 class UI_Unit;
+class UI_Weapon;
+class UI_WeaponBox_Detail;
 }
 
 namespace game::content {
@@ -42,5 +45,13 @@ Panel_WeaponEnhance& BuildWeaponEnhance(eng::SceneObject& parent);
 // The enhancement page (opened by the screen's btnWeaponEnhance) and the ability summary (opened by
 // its own button) on the unit screen.
 void PlaceEquipmentPages(eng::SceneObject& screen_object, UI_Unit& screen);
+// The new weapon screen inside the equipment screen: the worn and the waiting item, the four buttons,
+// the bounce and the upgrade popup; hidden until opened.
+UI_Weapon& BuildNewWeaponScreen(eng::SceneObject& parent, UI_WeaponBox_Detail& detail);
+// The equipment screen with its slots, lines, bars, marks, the worn item's detail and the automatic box
+// panel and the new weapon screen; hidden until opened.
+UI_WeaponBox_Detail& BuildWeaponBoxDetail(eng::SceneObject& canvas);
+// The equipment screen on the main canvas, in the manager's field.
+void PlaceWeaponBoxDetail(eng::SceneObject& canvas, UI_Manager& manager);
 
 }  // namespace game::content

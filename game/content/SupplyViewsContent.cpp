@@ -74,6 +74,27 @@ UI_SupplyLevelUp& BuildSupplyLevelUp(eng::SceneObject& parent) {
   return panel;
 }
 
+UI_SupplyCombine& BuildSupplyCombine(eng::SceneObject& parent) {
+  // Hidden before its parts are set, so that it is created with them on first showing.
+  eng::SceneObject& o = Box(parent, "UI_SupplyCombine", {900, 900});
+  o.SetActive(false);
+  o.AddComponent<eng::Image>().SetColor({0, 0, 0, 0.9f});
+  auto& panel = o.AddComponent<UI_SupplyCombine>();
+  panel.slot_Item = &BuildSlotSupplyItem(o, "slot_Item", {-200, 250});
+  panel.slot_Item->ModeCombine = true;
+  panel.slot_ItemNext = &BuildSlotSupplyItem(o, "slot_ItemNext", {200, 250});
+  panel.slot_ItemNext->ModeCombine = true;
+  panel.textCombineAmount = &Label(o, "textCombineAmount", "0", {200, 80}, {0, 0});
+  panel.textMaxAmount = &Label(o, "textMaxAmount", "", {600, 60}, {0, 90});
+  panel.btnMin = &MakeButton(o, "btnMin", "MIN", {130, 90}, {-370, 0});
+  panel.btnSub = &MakeButton(o, "btnSub", "-", {130, 90}, {-220, 0});
+  panel.btnAdd = &MakeButton(o, "btnAdd", "+", {130, 90}, {220, 0});
+  panel.btnMax = &MakeButton(o, "btnMax", "MAX", {130, 90}, {370, 0});
+  panel.btnCombine = &MakeButton(o, "btnCombine", "합성", {300, 110}, {-170, -330});
+  panel.btnCombine_All = &MakeButton(o, "btnCombine_All", "모두 합성", {300, 110}, {170, -330});
+  return panel;
+}
+
 UI_SupplyItem_Info& BuildSupplyInfo(eng::SceneObject& parent) {
   eng::SceneObject& o = Box(parent, "UI_SupplyItem_Info", {1000, 1200});
   o.AddComponent<eng::Image>().SetColor({0, 0, 0, 0.85f});
@@ -90,6 +111,7 @@ UI_SupplyItem_Info& BuildSupplyInfo(eng::SceneObject& parent) {
   info.btn_LevelUp = &MakeButton(o, "btn_LevelUp", "레벨업", {280, 110}, {0, -150});
   info.btn_Combine = &MakeButton(o, "btn_Combine", "합성", {280, 110}, {300, -150});
   info.UI_SupplyLevelUp = &BuildSupplyLevelUp(o);
+  info.UI_SupplyCombine = &BuildSupplyCombine(o);
   o.SetActive(false);
   return info;
 }
@@ -117,6 +139,24 @@ SupplyViews BuildSupplyViews(eng::SceneObject& panel) {
   views.inventory = &BuildSupplyInventory(panel);
   views.info = &BuildSupplyInfo(panel);
   return views;
+}
+
+UI_SupplyItem& BuildSupplyScreen(eng::SceneObject& panel) {
+  SupplyViews views = BuildSupplyViews(panel);
+  // Hidden while its parts are set, so that it is created with them.
+  eng::SceneObject& o = Box(panel, "UI_SupplyItem", {1000, 140}, {0, -820});
+  o.SetActive(false);
+  auto& screen = o.AddComponent<UI_SupplyItem>();
+  screen.UI_SupplyItem_Equiped = views.equiped;
+  screen.Inventory_SupplyItem = views.inventory;
+  screen.UI_SupplyItem_Info = views.info;
+  screen.btnAutoEquip = &MakeButton(o, "btnAutoEquip", "자동 장착", {300, 110}, {-320, 0});
+  screen.btnLevelUpAll = &MakeButton(o, "btnLevelUpAll", "모두 레벨업", {300, 110}, {0, 0});
+  screen.btnCombineAll = &MakeButton(o, "btnCombineAll", "모두 합성", {300, 110}, {320, 0});
+  // The info panel lies over the buttons.
+  views.info->gameObject().transform().SetAsLastSibling();
+  o.SetActive(true);
+  return screen;
 }
 
 }  // namespace game::content

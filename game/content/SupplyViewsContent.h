@@ -9,6 +9,8 @@
 #include "game/ui/autobox/Panel_AutoBox.h"
 #include "game/ui/supply/Inventory_SupplyItem.h"
 #include "game/ui/supply/Slot_SupplyItem.h"
+#include "game/ui/supply/UI_SupplyCombine.h"
+#include "game/ui/supply/UI_SupplyItem.h"
 #include "game/ui/supply/UI_SupplyItem_Equiped.h"
 #include "game/ui/supply/UI_SupplyItem_Info.h"
 #include "game/ui/supply/UI_SupplyLevelUp.h"
@@ -32,7 +34,9 @@ Slot_SupplyItem& BuildSlotSupplyItem(eng::SceneObject& parent, const std::string
 Inventory_SupplyItem& BuildSupplyInventory(eng::SceneObject& parent);
 // Hidden until opened.
 UI_SupplyLevelUp& BuildSupplyLevelUp(eng::SceneObject& parent);
-// Hidden until opened, with the level-up popup inside.
+// Hidden until opened.
+UI_SupplyCombine& BuildSupplyCombine(eng::SceneObject& parent);
+// Hidden until opened, with the level-up and combine popups inside.
 UI_SupplyItem_Info& BuildSupplyInfo(eng::SceneObject& parent);
 UI_SupplyItem_Equiped& BuildSupplyEquiped(eng::SceneObject& parent);
 // The views the supply item screen holds, on the town's supply panel.
@@ -42,5 +46,8 @@ struct SupplyViews {
   UI_SupplyItem_Info* info;
 };
 SupplyViews BuildSupplyViews(eng::SceneObject& panel);
+// The supply item screen on the town's supply panel: the views and the three buttons for the whole
+// kind (kind 1: there are no kind tabs yet).
+UI_SupplyItem& BuildSupplyScreen(eng::SceneObject& panel);
 
 }  // namespace game::content

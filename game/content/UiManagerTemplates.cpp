@@ -29,6 +29,7 @@
 #include "game/ui/widgets/JUI_Resource.h"
 #include "game/ui/widgets/UI_Resource.h"
 #include "game/content/UpgradeContent.h"
+#include "game/content/EquipmentContent.h"
 
 namespace game::content {
 
@@ -93,7 +94,7 @@ UI_Town& BuildTown(eng::SceneObject& canvas, UI_Manager& manager) {
     eng::SceneObject& panel = Panel(sub, std::string("Panel_") + name);
     panel.AddComponent<UI_Animation_Slide>().animationTargets = {&eng::RectTransform::Of(panel)};
     if (std::string(name) == "unit") manager.UI_Unit = &BuildUnitScreen(panel);
-    if (std::string(name) == "supply") BuildSupplyViews(panel);
+    if (std::string(name) == "supply") manager.UI_SupplyItem = &BuildSupplyScreen(panel);
     if (std::string(name) == "upgrade") manager.UI_Upgrade = &BuildUpgradeScreen(panel);
     if (std::string(name) == "reborn") manager.UI_Reborn_Upgrade = &BuildRebornUpgradeScreen(panel);
     panel.SetActive(false);
@@ -241,6 +242,7 @@ void BuildUiManager(eng::SceneObject& root) {
   BuildModeScreens(root, manager, *manager.UI_Town_Controller);
   BuildEventScreens(root, manager);
   BuildShopScreens(root, manager);
+  PlaceWeaponBoxDetail(root, manager);
 }
 
 }  // namespace

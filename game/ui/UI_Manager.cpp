@@ -119,6 +119,7 @@ void UI_Manager::Start() {
   Init(UI_Rewards_AutoHunt);
   if (IWeaponBoxDetailScreen* detail = ScreenAs<IWeaponBoxDetailScreen>(UI_WeaponBox_Detail))
     if (IUiInit* panel = detail->AutoBoxPanel()) panel->Init();
+  FollowWeaponScreen();
   NumberFormat::SetActiveIfChanged(ObjectOf(UI_Sleep), false);
   FollowManagers();
   auto& items = GameEvents::Get().onItemChanged;
@@ -131,9 +132,15 @@ void UI_Manager::Start() {
   if (CanvasGroup) TutorialViews::SetMainCanvasGroup(CanvasGroup.Get());
 }
 
+void UI_Manager::FollowWeaponScreen() {
+  if (IWeaponBoxDetailScreen* detail = ScreenAs<IWeaponBoxDetailScreen>(UI_WeaponBox_Detail))
+    if (IUiInit* weapon = detail->WeaponScreen()) weapon->Init();
+}
+
 void UI_Manager::Update() {
   if (!IsInstance()) return;
   FollowManagers();
+  FollowWeaponScreen();
   if (statRedDotDirty) {
     UpdateStatRedDot();
     statRedDotDirty = false;

@@ -106,6 +106,8 @@ class UI_Manager : public JSingletonBehaviour<UI_Manager> {
   // Follows the events of the squad's managers present now, leaving those followed before while they
   // live; the squad of a run comes after the canvas.
   void FollowManagers();
+  // Initialises the new weapon screen once and keeps it following the player's box manager.
+  void FollowWeaponScreen();
   void UnfollowCharacters();
   void UnfollowSupplies();
   void UnfollowManagers();

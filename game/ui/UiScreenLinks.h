@@ -22,11 +22,14 @@ class IBonusBoxScreen {
   virtual ISaveFile* RewardsAutoBonus() = 0;
 };
 
-// The weapon box detail screen: its automatic box panel is initialised once.
+// The weapon box detail screen: its automatic box panel is initialised once; its new weapon screen,
+// hidden until the first box opens, is initialised at start and every frame (it follows the player's
+// equipment, which may come later).
 class IWeaponBoxDetailScreen {
  public:
   virtual ~IWeaponBoxDetailScreen() = default;
   virtual IUiInit* AutoBoxPanel() = 0;
+  virtual IUiInit* WeaponScreen() { return nullptr; }
 };
 
 // The interface of the screen a field holds, or null.

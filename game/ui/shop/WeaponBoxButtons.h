@@ -27,7 +27,17 @@ class INewWeaponScreen {
   virtual void OpenUI() = 0;
 };
 
-class Btn_NewEquip : public eng::Component {
+// The open button as the new weapon screen uses it once the waiting items are gone.
+class IBoxOpenButton {
+ public:
+  virtual ~IBoxOpenButton() = default;
+  // Opens the next box (or shows what still waits).
+  virtual void OpenUI() = 0;
+  // Opens the box shop.
+  virtual void OpenShopBox() = 0;
+};
+
+class Btn_NewEquip : public eng::Component, public IBoxOpenButton {
   ENG_COMPONENT(Btn_NewEquip)
 
  public:
@@ -49,8 +59,8 @@ class Btn_NewEquip : public eng::Component {
   eng::Ref<eng::Component> UI_Weapon;
   eng::Ref<eng::TextBase> textAmount;
 
-  void OpenUI();
-  void OpenShopBox();
+  void OpenUI() override;
+  void OpenShopBox() override;
   void RefreshFill(int32_t metres = 0);
   void RefreshAmount(ItemChange change);
 
