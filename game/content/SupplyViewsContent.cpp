@@ -4,6 +4,7 @@
 #include "game/content/EquipmentContent.h"
 #include "game/content/SupplyViewsContent.h"
 #include "game/content/UiBuild.h"
+#include "game/content/WidgetContent.h"
 
 namespace game::content {
 
@@ -147,6 +148,9 @@ UI_SupplyItem& BuildSupplyScreen(eng::SceneObject& panel) {
   eng::SceneObject& o = Box(panel, "UI_SupplyItem", {1000, 140}, {0, -820});
   o.SetActive(false);
   auto& screen = o.AddComponent<UI_SupplyItem>();
+  // One tab per supply kind, in kind order, above the equipped strip.
+  static constexpr const char* kKindTabs[] = {"전투용품", "생활용품", "소모품"};
+  screen.tap_Controller = &BuildTabStrip(panel, "tap_Controller", kKindTabs, {260, 90}, {0, 820});
   screen.UI_SupplyItem_Equiped = views.equiped;
   screen.Inventory_SupplyItem = views.inventory;
   screen.UI_SupplyItem_Info = views.info;

@@ -59,7 +59,11 @@ void UI_SupplyItem::OnEnable() {
     UI_SupplyItem_Info->UI_SupplyCombine->gameObject().SetActive(false);
 }
 
-int32_t UI_SupplyItem::GetSelectedKind() const { return tap_Controller ? tap_Controller->SelectedIndex() + 1 : 1; }
+// Before the tab control has started (its panel never shown) its first tab is the one it will select.
+int32_t UI_SupplyItem::GetSelectedKind() const {
+  const int index = tap_Controller ? tap_Controller->SelectedIndex() : 0;
+  return std::max(index, 0) + 1;
+}
 
 void UI_SupplyItem::InitSlot(Slot_SupplyItem* slot) {
   if (slot) slot->onClick = eng::Callback<JUI_SlotDisplay*>::Bind<&UI_SupplyItem::OnClickSlot>(this);

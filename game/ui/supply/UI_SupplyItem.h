@@ -36,7 +36,7 @@ class UI_SupplyItem : public eng::Component {
   eng::Ref<eng::Button> btnLevelUpAll;
   eng::Ref<eng::Button> btnCombineAll;
 
-  // Selected tab index + 1 (kind 1 without a tab control).
+  // Selected tab index + 1 (kind 1 without a tab control or before it starts).
   int32_t GetSelectedKind() const;
   void UpdateUI();
   bool IsCanLevelUP(int32_t kind) const;

@@ -87,6 +87,23 @@ TEST_F(SupplyScreenTest, AutoEquipPutsOnTheOwnedItemOfTheHighestValue) {
   EXPECT_FALSE(supply->IsCanEquip(kKind));
 }
 
+TEST_F(SupplyScreenTest, TheKindTabsPickTheKindTheButtonsActOn) {
+  ASSERT_NE(supply->tap_Controller, nullptr);
+  EXPECT_EQ(supply->GetSelectedKind(), 1);
+  constexpr int32_t kSecondKind = 2;
+  for (SupplyItem* item : Supplies().GetItems(kSecondKind)) item->ResetProgress();
+  Supplies().GetItemSet(kSecondKind)->SetEquipped({});
+  Supplies().GetItem(kSecondKind, 0, 3)->AddCount(1);
+  supply->tap_Controller->SetSelectedIndex(1);
+  world.Step();
+  EXPECT_EQ(supply->GetSelectedKind(), kSecondKind);
+  supply->AutoEquip();
+  const std::vector<SupplyItem*> worn = Supplies().GetItemSet(kSecondKind)->EquippedItems();
+  ASSERT_EQ(worn.size(), 1u);
+  EXPECT_EQ(worn[0], Supplies().GetItem(kSecondKind, 0, 3));
+  EXPECT_TRUE(Supplies().GetItemSet(kKind)->EquippedItems().empty()) << "the first kind is left alone";
+}
+
 TEST_F(SupplyScreenTest, ASlotEffectOffTheGridIsSkipped) {
   supply->gameObject().SetActive(true);
   for (int32_t code : {0, 44, 5, 99, -1}) {
