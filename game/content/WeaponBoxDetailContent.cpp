@@ -10,6 +10,7 @@
 #include "game/ui/animations/UI_SlideTextAwayDisplay.h"
 #include "game/ui/equipment/UI_Weapon.h"
 #include "game/ui/equipment/UI_WeaponBox_Detail.h"
+#include "game/ui/shop/BoxAnimation.h"
 
 namespace game::content {
 
@@ -104,6 +105,11 @@ UI_WeaponBox_Detail& BuildWeaponBoxDetail(eng::SceneObject& canvas) {
   open.UI_Weapon = &weapon;
   weapon.btn_NewEquip = &open;
   screen.Btn_WeaponBoxOpen = &open;
+  // The box opening animation shakes and swells the open button; the automatic opener plays it too.
+  auto& animation = o.AddComponent<BoxAnimation>();
+  animation.shakeTarget = &eng::RectTransform::Of(open.gameObject());
+  open.boxAnimation = &animation;
+  autobox.boxAnimation = &animation;
   o.SetActive(false);
   return screen;
 }

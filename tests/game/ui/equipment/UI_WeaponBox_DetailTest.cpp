@@ -135,10 +135,18 @@ TEST_F(WeaponBoxDetailTest, TheOpenButtonOpensABoxIntoTheNewWeaponScreen) {
   InventoryManager::Instance().Insert(ItemAmount(ItemCodes::WeaponBox, 3, false));
   while (Bag().GetFirstPending()) Bag().SellFirstPending();
   Open();
+  eng::Transform& box = detail->Btn_WeaponBoxOpen->gameObject().transform();
+  const eng::Vector3 rest = box.localPosition();
   ASSERT_TRUE(ui.Click("UI_Manager/UI_WeaponBox_Detail/Btn_NewEquip"));
   world.Step();
   EXPECT_NE(Bag().GetFirstPending(), nullptr) << "a box was opened";
   EXPECT_TRUE(detail->ui_Weapon->gameObject().activeSelf()) << "and its item is shown";
+  bool shook = false;
+  for (int i = 0; i < 30 && !shook; ++i) {
+    world.Step();
+    shook = box.localPosition() != rest;
+  }
+  EXPECT_TRUE(shook) << "the box opening animation shakes the open button";
 }
 
 TEST_F(WeaponBoxDetailTest, ASlotTapShowsItsItemAndHidingTheDetailClearsTheHighlight) {
