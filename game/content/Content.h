@@ -3,9 +3,14 @@
 // RegisterContent puts all of it into a world.
 #include "engine/scene/World.h"
 
+namespace eng {
+class BoxCollider;
+}  // namespace eng
+
 namespace game {
 class FollowCam;
 class GameManager;
+class OreCube;
 class PlayerController;
 class Skills;
 class WeaponController;
@@ -52,6 +57,9 @@ void PlaceLootBoxPreview(eng::World& world);
 void RegisterMineTemplates(eng::World& world);
 // The layer named "Enemy", naming layer 8 so when no layer has the name yet.
 int EnemyLayer(eng::World& world);
+// An enemy ore cube on the object, struck through the given collider, which it leaves disabled until
+// the cube is filled; its model starts at scale 0.
+OreCube& AddOreCube(eng::SceneObject& o, eng::BoxCollider& box);
 // "Corvane/DamageText", the damage number the damage text pool copies.
 void RegisterCombatTemplates(eng::World& world);
 

@@ -34,19 +34,23 @@ void BuildMapTile(eng::SceneObject& root) {
     // As tall as the tallest ore model, from the floor up, so shots at the squad's gun height strike it.
     box.SetSize({kCubeSpacing, OreCube::kMaxModelScale, 1});
     box.SetCenter({0, OreCube::kMaxModelScale / 2 - 0.5f, 0});
-    eng::SceneObject& model = w.CreateObject("Model", &o);
-    model.transform().SetLocalScale({0, 0, 0});
-    auto& cube = o.AddComponent<OreCube>();
-    cube.Team = 1;
-    cube.col = &box;
-    cube.oreModel = &model;
-    cube.OreRenderer = &model.AddComponent<eng::SpriteRenderer>();
-    box.SetEnabled(false);
-    tile.oreCubeList.push_back(&cube);
+    tile.oreCubeList.push_back(&AddOreCube(o, box));
   }
 }
 
 }  // namespace
+
+OreCube& AddOreCube(eng::SceneObject& o, eng::BoxCollider& box) {
+  eng::SceneObject& model = o.world().CreateObject("Model", &o);
+  model.transform().SetLocalScale({0, 0, 0});
+  auto& cube = o.AddComponent<OreCube>();
+  cube.Team = 1;
+  cube.col = &box;
+  cube.oreModel = &model;
+  cube.OreRenderer = &model.AddComponent<eng::SpriteRenderer>();
+  box.SetEnabled(false);
+  return cube;
+}
 
 int EnemyLayer(eng::World& world) {
   eng::PhysicsLayers& layers = eng::PhysicsSystem::Of(world).layers();

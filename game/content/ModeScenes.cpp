@@ -46,15 +46,7 @@ OreCube& AddCube(eng::SceneObject& parent, const std::string& name, eng::Vector3
   if (const int enemy = EnemyLayer(w); enemy >= 0) o.SetLayer(enemy);
   auto& box = o.AddComponent<eng::BoxCollider>();
   box.SetSize({width, 1, 1});
-  eng::SceneObject& model = w.CreateObject("Model", &o);
-  model.transform().SetLocalScale({0, 0, 0});
-  auto& cube = o.AddComponent<OreCube>();
-  cube.Team = 1;
-  cube.col = &box;
-  cube.oreModel = &model;
-  cube.OreRenderer = &model.AddComponent<eng::SpriteRenderer>();
-  box.SetEnabled(false);
-  return cube;
+  return AddOreCube(o, box);
 }
 
 // A row of cubes across the mine, centred on x = 0, under the tile's "OreList"; the tile object is
