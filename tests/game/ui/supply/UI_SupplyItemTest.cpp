@@ -33,18 +33,22 @@ struct SupplyScreenTest : UnitScreenFixture {
 
 TEST_F(SupplyScreenTest, NothingToDoShowsItsNoticeAndChangesNothing) {
   struct Case {
-    void (UI_SupplyItem::*press)();
+    void (*press)(UI_SupplyItem&);
     const char* notice;
+    bool nothingOwned;
   };
-  const Case cases[] = {{&UI_SupplyItem::AutoEquip, UI_SupplyItem::kNothingToEquip},
-                        {&UI_SupplyItem::LevelUpAll, UI_SupplyItem::kNothingToLevelUp},
-                        {&UI_SupplyItem::CombineAll, UI_SupplyItem::kNothingToCombine}};
-  Item(0, 0).AddCount(5);  // level 1 and 4 spare: too few for a combine or a level
-  Item(0, 0).UseCount(4);
+  const Case cases[] = {
+      {[](UI_SupplyItem& screen) { screen.AutoEquip(); }, UI_SupplyItem::kNothingToEquip, true},
+      {[](UI_SupplyItem& screen) { screen.LevelUpAll(); }, UI_SupplyItem::kNothingToLevelUp, false},
+      {[](UI_SupplyItem& screen) { screen.CombineAll(); }, UI_SupplyItem::kNothingToCombine, false}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.notice);
-    if (c.press == &UI_SupplyItem::AutoEquip) Item(0, 0).ResetProgress();
-    (supply->*c.press)();
+    Item(0, 0).ResetProgress();
+    if (!c.nothingOwned) {
+      Item(0, 0).AddCount(5);  // level 1 and 4 spare: too few for a combine or a level
+      Item(0, 0).UseCount(4);
+    }
+    c.press(*supply);
     EXPECT_EQ(Notice(), c.notice);
     EXPECT_EQ(changes, 0);
   }
