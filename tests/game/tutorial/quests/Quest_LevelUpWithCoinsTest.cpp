@@ -60,6 +60,7 @@ TEST_F(LevelUpWithCoinsTest, TheChainSwitchesToTheCoinSideOnlyWhenTheSoulSideIsS
     TownScreen()->CloseSubTown();
     world.Step();
   }
+  EXPECT_EQ(world.log().Count("is null"), 0) << "every pointed element has a rect and a look to copy";
 }
 
 TEST_F(LevelUpWithCoinsTest, EachPressShortOfTheTargetPointsAgainAndTheLastFreesTheList) {

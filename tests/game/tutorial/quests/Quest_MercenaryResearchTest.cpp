@@ -70,6 +70,7 @@ TEST_F(MercenaryResearchTest, TheGuidanceLeadsThroughTheUnitMenuToTheUpgradeButt
   EXPECT_FALSE(Shown()) << "no step after the upgrade button";
   EXPECT_TRUE(quest.IsDone());
   EXPECT_FALSE(Forced());
+  EXPECT_EQ(world.log().Count("is null"), 0) << "every pointed element has a rect and a look to copy";
 }
 
 TEST_F(MercenaryResearchTest, BeginRestartsTheCountAndTheClaimStopsIt) {

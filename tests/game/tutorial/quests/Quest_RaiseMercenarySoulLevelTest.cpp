@@ -72,6 +72,7 @@ TEST_F(RaiseMercenarySoulLevelTest, TheChainPointsAtTheLowestBandsFirstShownRowA
     EXPECT_TRUE(Forced());
     box->CloseTutorial(false);
   }
+  EXPECT_EQ(world.log().Count("is null"), 0) << "every pointed element has a rect and a look to copy";
 }
 
 TEST_F(RaiseMercenarySoulLevelTest, WithNoShownMercenaryTheChainStopsAtRowOne) {

@@ -83,6 +83,7 @@ TEST_F(SwapMercenaryPositionTest, TheGuidanceWaitsForTheSwapWhichCompletesIt) {
   EXPECT_FALSE(Shown());
   EXPECT_FALSE(Forced());
   EXPECT_FALSE(SwitchFrame().activeSelf());
+  EXPECT_EQ(world.log().Count("is null"), 0) << "the pointed frame has a rect and a look to copy";
 }
 
 TEST_F(SwapMercenaryPositionTest, TheCountLivesWithTheObjectAndStopsAtTheClaim) {
