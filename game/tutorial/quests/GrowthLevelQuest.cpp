@@ -14,7 +14,8 @@ void GrowthLevelQuest::GuideIfForced() {
 
 void GrowthLevelQuest::ShowGuide() {
   if (forceGuide) SetForced(true);
-  GrowthQuestGuide::Point(GrowthQuestGuide::StatMenuButton(), eng::Bind<&GrowthLevelQuest::OnStatMenuPressed>(this));
+  GrowthQuestGuide::Point(GrowthQuestGuide::StatMenuButton(),
+                          eng::Bind<&GrowthLevelQuest::OnStatMenuPressed>(this));
 }
 
 void GrowthLevelQuest::OnStatMenuPressed() {
@@ -29,7 +30,8 @@ void GrowthLevelQuest::ChooseSide() {
     return;
   }
   // The press switches the toggle.
-  GrowthQuestGuide::Point(toggle ? &toggle->gameObject() : nullptr, eng::Bind<&GrowthLevelQuest::PointLevelUp>(this));
+  GrowthQuestGuide::Point(toggle ? &toggle->gameObject() : nullptr,
+                          eng::Bind<&GrowthLevelQuest::PointLevelUp>(this));
 }
 
 void GrowthLevelQuest::PointLevelUp() {
@@ -46,7 +48,9 @@ void GrowthLevelQuest::PointLevelUp() {
                           eng::Bind<&GrowthLevelQuest::OnLevelUpClicked>(this));
 }
 
-void GrowthLevelQuest::LockUpgradeScroll() { GrowthQuestGuide::SetUpgradeScrolling(GetProgress() >= targetCount); }
+void GrowthLevelQuest::LockUpgradeScroll() {
+  GrowthQuestGuide::SetUpgradeScrolling(GetProgress() >= targetCount);
+}
 
 void GrowthLevelQuest::OnLevelUpClicked() {
   if (!IsDone()) {

@@ -42,7 +42,8 @@ UI_Upgrade* GrowthQuestGuide::UpgradeScreen() {
 
 Slot_Unit_Upgrade* GrowthQuestGuide::UpgradeSlot(int32_t index) {
   UI_Upgrade* screen = UpgradeScreen();
-  if (!screen || index < 0 || index >= static_cast<int32_t>(screen->slot_unit_upgrades.size())) return nullptr;
+  if (!screen || index < 0 || index >= static_cast<int32_t>(screen->slot_unit_upgrades.size()))
+    return nullptr;
   return screen->slot_unit_upgrades[static_cast<size_t>(index)].Get();
 }
 
@@ -89,7 +90,8 @@ void GrowthQuestGuide::After(float seconds, eng::Action action) {
 }
 
 void GrowthQuestGuide::AfterFrame(eng::Action action) {
-  if (JCoroutineManager* tasks = JCoroutineManager::Instance()) tasks->AddOnEventAfterFrame(std::move(action));
+  if (JCoroutineManager* tasks = JCoroutineManager::Instance())
+    tasks->AddOnEventAfterFrame(std::move(action));
 }
 
 void GrowthQuestGuide::SetUpgradeScrolling(bool on) {

@@ -40,7 +40,8 @@ class GrowthQuestGuide {
   static JTutorialBox* Box();
 
   // Points at the target; pressing it runs next (none: the box only closes). Logs when there is no box.
-  static void Point(eng::SceneObject* target, eng::Action next, ArrowDirection direction = ArrowDirection::DOWN);
+  static void Point(eng::SceneObject* target, eng::Action next,
+                    ArrowDirection direction = ArrowDirection::DOWN);
   // Runs the action after the seconds of game time on the task manager; nothing when it is missing,
   // inactive or disabled.
   static void After(float seconds, eng::Action action);

@@ -37,11 +37,13 @@ void Quest_MercenaryResearch::OnUpgradeClicked() {
 }
 
 void Quest_MercenaryResearch::ShowGuide() {
-  GrowthQuestGuide::Point(GrowthQuestGuide::UnitMenuButton(), eng::Bind<&Quest_MercenaryResearch::OnUnitMenuPressed>(this));
+  GrowthQuestGuide::Point(GrowthQuestGuide::UnitMenuButton(),
+                          eng::Bind<&Quest_MercenaryResearch::OnUnitMenuPressed>(this));
 }
 
 void Quest_MercenaryResearch::OnUnitMenuPressed() {
-  GrowthQuestGuide::After(GrowthQuestGuide::kMenuDelay, eng::Bind<&Quest_MercenaryResearch::PointEnhanceButton>(this));
+  GrowthQuestGuide::After(GrowthQuestGuide::kMenuDelay,
+                          eng::Bind<&Quest_MercenaryResearch::PointEnhanceButton>(this));
 }
 
 void Quest_MercenaryResearch::PointEnhanceButton() {
@@ -51,7 +53,8 @@ void Quest_MercenaryResearch::PointEnhanceButton() {
 }
 
 void Quest_MercenaryResearch::OnEnhancePressed() {
-  GrowthQuestGuide::After(GrowthQuestGuide::kPanelDelay, eng::Bind<&Quest_MercenaryResearch::PointAuto>(this));
+  GrowthQuestGuide::After(GrowthQuestGuide::kPanelDelay,
+                          eng::Bind<&Quest_MercenaryResearch::PointAuto>(this));
 }
 
 void Quest_MercenaryResearch::PointAuto() {

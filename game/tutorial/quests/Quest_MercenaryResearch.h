@@ -19,7 +19,8 @@ class Quest_MercenaryResearch : public GuideQuestStep {
   static constexpr const char* kTitle = "용병 연구를 진행하세요";
   static constexpr const char* kNoButton = "용병 연구 버튼(btnUpgrade)을 찾을 수 없습니다";
 
-  Quest_MercenaryResearch(std::string title, ItemAmount reward) : GuideQuestStep(std::move(title), 1, reward) {}
+  Quest_MercenaryResearch(std::string title, ItemAmount reward)
+      : GuideQuestStep(std::move(title), 1, reward) {}
 
   void Begin() override;
   void End() override;

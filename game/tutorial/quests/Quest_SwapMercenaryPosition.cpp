@@ -66,7 +66,8 @@ void Quest_SwapMercenaryPosition::OnShotgunNoticePressed() {
 }
 
 void Quest_SwapMercenaryPosition::OnUnitMenuPressed() {
-  GrowthQuestGuide::After(GrowthQuestGuide::kMenuDelay, eng::Bind<&Quest_SwapMercenaryPosition::ShowDragNotice>(this));
+  GrowthQuestGuide::After(GrowthQuestGuide::kMenuDelay,
+                          eng::Bind<&Quest_SwapMercenaryPosition::ShowDragNotice>(this));
 }
 
 void Quest_SwapMercenaryPosition::ShowDragNotice() {
@@ -99,7 +100,8 @@ void Quest_SwapMercenaryPosition::PointSwap() {
   }
   // The frame the arrow points at is shown while the swap is asked for.
   ShowSwitchFrame(true);
-  box->OpenTutorial(&raised, screen->Panel_TutoSwitch.Get(), ArrowDirection::LEFT, {}, std::string(kSwitchKey));
+  box->OpenTutorial(&raised, screen->Panel_TutoSwitch.Get(), ArrowDirection::LEFT, {},
+                    std::string(kSwitchKey));
 }
 
 void Quest_SwapMercenaryPosition::ShowSwitchFrame(bool show) {

@@ -44,7 +44,8 @@ TEST_F(LevelUpWithSoulStonesTest, TheChainSwitchesToTheSoulSideAndEachPressRaise
 }
 
 TEST_F(LevelUpWithSoulStonesTest, ProgressIsTheSoulLevelOnly) {
-  Quest_LevelUpWithSoulStones quest("가이드 퀘스트 133", 20, ItemAmount(ItemCodes::WeaponBox, 20, false), 0, true);
+  Quest_LevelUpWithSoulStones quest("가이드 퀘스트 133", 20, ItemAmount(ItemCodes::WeaponBox, 20, false), 0,
+                                    true);
   Member(0).coinLevel = 40;
   EXPECT_EQ(quest.GetProgress(), 0);
   Member(0).soulLevel = 19;

@@ -16,14 +16,17 @@ using testing_growth::kUnitMenu;
 using testing_growth::kUnitScreen;
 
 constexpr const char* kEnhanceButton = "UI_Manager/UI_Town/PanelSub/Panel_unit/UI_Unit/btnWeaponEnhance";
-constexpr const char* kUpgradeButton = "UI_Manager/UI_Town/PanelSub/Panel_unit/UI_Unit/Panel_WeaponEnhance/btnUpgrade";
+constexpr const char* kUpgradeButton =
+    "UI_Manager/UI_Town/PanelSub/Panel_unit/UI_Unit/Panel_WeaponEnhance/btnUpgrade";
 
 struct MercenaryResearchTest : testing_growth::GrowthQuestFixture {
   Quest_MercenaryResearch& StartQuest() {
     return Start(1300, std::make_unique<Quest_MercenaryResearch>("가이드 퀘스트 223",
                                                                  ItemAmount(ItemCodes::Dia, 500, false)));
   }
-  Panel_WeaponEnhance& Enhance() { return *dynamic_cast<Panel_WeaponEnhance*>(Units().Panel_WeaponEnhance.Get()); }
+  Panel_WeaponEnhance& Enhance() {
+    return *dynamic_cast<Panel_WeaponEnhance*>(Units().Panel_WeaponEnhance.Get());
+  }
   void OpenEnhancePanel() {
     ASSERT_TRUE(ui.Click(kUnitMenu));
     world.Step();

@@ -46,11 +46,8 @@ TEST_F(RaiseMercenarySoulLevelTest, TheChainPointsAtTheLowestBandsFirstShownRowA
     int32_t row;
     float position;
   } kCases[] = {
-      {{7, 3, 4}, 2, 1.0f},
-      {{9, 9, 9, 9, 9, 9, 9, 3}, 8, 0.0f},
-      {{5, 5, 5, 5, 2, 6}, 5, 0.3f},
-      {{3, 1}, 1, 1.0f},
-      {{12, 12, 12, 12, 12, 12, 14}, 1, 1.0f},
+      {{7, 3, 4}, 2, 1.0f}, {{9, 9, 9, 9, 9, 9, 9, 3}, 8, 0.0f},     {{5, 5, 5, 5, 2, 6}, 5, 0.3f},
+      {{3, 1}, 1, 1.0f},    {{12, 12, 12, 12, 12, 12, 14}, 1, 1.0f},
   };
   StartQuest(1000);
   box->CloseTutorial(false);

@@ -32,8 +32,8 @@ struct SwapMercenaryPositionTest : testing_growth::GrowthQuestFixture {
     }
   }
   Quest_SwapMercenaryPosition& StartQuest() {
-    return Start(62, std::make_unique<Quest_SwapMercenaryPosition>("가이드 퀘스트 8",
-                                                                   ItemAmount(ItemCodes::Coin, 55000, false)));
+    return Start(62, std::make_unique<Quest_SwapMercenaryPosition>(
+                         "가이드 퀘스트 8", ItemAmount(ItemCodes::Coin, 55000, false)));
   }
   static std::string Cell(int i) {
     return std::string(kUnitScreen) + "/Panel_Unit_Equiped/Slot_EquipedUnit" + std::to_string(i);
@@ -61,7 +61,8 @@ struct SwapMercenaryPositionTest : testing_growth::GrowthQuestFixture {
 TEST_F(SwapMercenaryPositionTest, TheGuidanceWaitsForTheSwapWhichCompletesIt) {
   Quest_SwapMercenaryPosition& quest = StartQuest();
   EXPECT_EQ(quest.GetDescription(), "용병 위치를 변경하세요");
-  EXPECT_EQ(NoticeText(), "샷건은 사거리가 짧고\n가까운 적에게 높은 피해를 줍니다\n앞쪽에 배치하는게 유리합니다");
+  EXPECT_EQ(NoticeText(),
+            "샷건은 사거리가 짧고\n가까운 적에게 높은 피해를 줍니다\n앞쪽에 배치하는게 유리합니다");
   GuideToTheSwap();
   ASSERT_TRUE(Shown());
   EXPECT_TRUE(Forced());
