@@ -43,11 +43,16 @@ TEST_F(RaiseMercenarySoulLevelTest, ProgressSumsTheMercenariesSoulLevelsOnly) {
 TEST_F(RaiseMercenarySoulLevelTest, TheChainPointsAtTheLowestBandsFirstShownRowAndScrollsToIt) {
   const struct {
     std::vector<int32_t> soul;  // indices 1 and up
+    int32_t hidden;             // a row whose mercenary has no unit (0: none)
     int32_t row;
     float position;
   } kCases[] = {
-      {{7, 3, 4}, 2, 1.0f}, {{9, 9, 9, 9, 9, 9, 9, 3}, 8, 0.0f},     {{5, 5, 5, 5, 2, 6}, 5, 0.3f},
-      {{3, 1}, 1, 1.0f},    {{12, 12, 12, 12, 12, 12, 14}, 1, 1.0f},
+      {{7, 3, 4}, 0, 2, 1.0f},                 // 3 and 4 share the lowest band
+      {{9, 9, 9, 9, 9, 9, 9, 3}, 0, 8, 0.0f},  // the only one in it, at the bottom
+      {{5, 5, 5, 5, 2, 6}, 0, 5, 0.3f},        // the middle of the list
+      {{3, 1}, 0, 1, 1.0f},                    // the lowest index of the band, not the lowest level
+      {{12, 12, 12, 12, 12, 12, 14}, 0, 1, 1.0f},
+      {{7, 0, 4}, 2, 3, 1.0f},  // a hidden row does not count
   };
   StartQuest(1000);
   box->CloseTutorial(false);
@@ -59,6 +64,10 @@ TEST_F(RaiseMercenarySoulLevelTest, TheChainPointsAtTheLowestBandsFirstShownRowA
       Member(i).soulLevel = 0;
     }
     Mercenaries(c.soul);
+    if (c.hidden > 0) {
+      Member(c.hidden).SetUnit(nullptr);
+      Upgrade().RefreshAllSlots();
+    }
     Scroll().SetVerticalNormalizedPosition(0.5f);
     world.Step();
     Tutorial().currentStep->ShowGuide();
