@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "game/core/JCoroutineManager.h"
 #include "game/tutorial/UI_Tutorial.h"
 #include "game/tutorial/quests/Quest_LevelUpWithCoins.h"
 #include "game/ui/UI_Controller.h"
@@ -157,6 +158,17 @@ TEST_F(LevelUpWithCoinsTest, TheForcedCloseButtonStopsTheChainAndLeavesTheListLo
   ASSERT_TRUE(PressPointed());
   EXPECT_TRUE(quest.IsDone());
   EXPECT_TRUE(Scroll().vertical());
+}
+
+TEST_F(LevelUpWithCoinsTest, WithTheTaskManagerDisabledTheDelayedStepNeverRuns) {
+  StartQuest(5, true);
+  JCoroutineManager::Find()->SetEnabled(false);
+  ASSERT_EQ(Pointed(), ui.Find(kStatMenu));
+  ASSERT_TRUE(PressPointed());
+  Wait(2.0f);
+  EXPECT_FALSE(Shown());
+  EXPECT_TRUE(box->btnCloseForce->gameObject().activeSelf()) << "forced mode stays, with its close button";
+  JCoroutineManager::Find()->SetEnabled(true);
 }
 
 TEST_F(LevelUpWithCoinsTest, AMissingStatsMenuStopsTheChainWithoutForcedMode) {
