@@ -207,6 +207,10 @@ UI_Unit& BuildUnitScreen(eng::SceneObject& parent) {
   screen.btnCombineAll = &MakeButton(o, "btnCombineAll", "일괄 승급", {260, 100}, {-70, 120});
   screen.btnWeaponEnhance = &MakeButton(o, "btnWeaponEnhance", "무기 강화", {260, 100}, {350, 120});
   eng::SceneObject& tuto = Box(o, "Panel_TutoSwitch", {600, 300}, {0, 560});
+  // The frame the swap guidance points at: a clear look for the box's hole, never taking a press.
+  auto& frame = tuto.AddComponent<eng::Image>();
+  frame.SetColor({1, 1, 1, 0});
+  frame.SetRaycastTarget(false);
   tuto.SetActive(false);
   screen.Panel_TutoSwitch = &tuto;
   cells.Panel_CharacterOption = &BuildCharacterOptionPanel(o);

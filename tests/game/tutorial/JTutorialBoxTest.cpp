@@ -77,6 +77,21 @@ TEST_F(TutorialBoxFixture, UnforcedAPressElsewhereClosesWithoutTheAction) {
   EXPECT_FALSE(Shown());
 }
 
+TEST_F(TutorialBoxFixture, UnforcedTheNextPointingOpenedByThePressOutlivesThatPress) {
+  box->OpenTutorial_ActionClick(
+      &Element("Target"),
+      [this] { box->OpenTutorial_ActionClick(&Element("Other"), Record("last step"), ArrowDirection::UP); },
+      ArrowDirection::DOWN);
+  EXPECT_TRUE(ui.Click(Path("Target")));
+  world.Step();
+  ASSERT_TRUE(Shown()) << "the press on the first element does not close the second pointing";
+  EXPECT_NE(Element("Other").GetComponent<JTutorialBox::DisposableBtn>(), nullptr);
+  ui.Tap({900, 1800});  // a later press elsewhere still does
+  world.Step();
+  EXPECT_FALSE(Shown());
+  EXPECT_TRUE(journal.empty() || journal.back() != "last step");
+}
+
 TEST_F(TutorialBoxFixture, AKeyedBoxClosesOnlyOnItsKeyAndAnUnkeyedOneOnAnyEvent) {
   auto& signal = GameEvents::Get().onGuideSignal;
   box->SetForced(true);
