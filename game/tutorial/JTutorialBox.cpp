@@ -115,6 +115,22 @@ void JTutorialBox::AttachClickCatcher(eng::SceneObject& target) {
   auto& catcher = target.AddComponent<DisposableBtn>();
   catcher.SetOnClick(eng::Bind<&JTutorialBox::OnTargetClicked>(this));
   clickCatcher = &catcher;
+  // A button whose own click hides it (a menu button turning to its other face) skips the catcher:
+  // its click is taken after the button's earlier listeners instead. Once per button.
+  if (eng::Button* button = target.GetComponent<eng::Button>()) {
+    static const char kTag = 0;
+    eng::SceneObject* pressed = &target;
+    button->onClick.AddListener(eng::Action(
+        eng::CallbackKey{this, &kTag, reinterpret_cast<uintptr_t>(pressed)},
+        [this, pressed] { OnHiddenTargetClicked(pressed); },
+        eng::CallbackOwner::For(static_cast<const eng::Object*>(this))));
+  }
+}
+
+void JTutorialBox::OnHiddenTargetClicked(eng::SceneObject* pressed) {
+  DisposableBtn* catcher = clickCatcher.Get();
+  if (!catcher || &catcher->gameObject() != pressed || pressed->activeInHierarchy()) return;
+  CloseTutorial(true);
 }
 
 void JTutorialBox::PlaceArrow(const std::array<eng::Vector3, 4>* corners, ArrowDirection direction) {

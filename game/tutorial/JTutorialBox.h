@@ -101,6 +101,8 @@ class JTutorialBox : public eng::Component, public ITutorialBox {
   void AttachClickCatcher(eng::SceneObject& target);
   void PlaceArrowAt(eng::SceneObject& target, ArrowDirection direction);
   void OnTargetClicked() { CloseTutorial(true); }
+  // The pointed button was pressed and hid itself before its catcher heard the press.
+  void OnHiddenTargetClicked(eng::SceneObject* pressed);
   void OnNoticeClicked(const eng::Action& action);
   void OnClickCloseForce();
   void OnTutorialEvent(std::string key);
