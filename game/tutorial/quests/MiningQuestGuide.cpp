@@ -1,8 +1,8 @@
 #include "game/tutorial/quests/MiningQuestGuide.h"
 
 #include "engine/core/Log.h"
-#include "game/core/JCoroutineManager.h"
 #include "game/core/JCore_UI.h"
+#include "game/core/JCoroutineManager.h"
 #include "game/data/format/NumberFormat.h"
 #include "game/managers/GameManager.h"
 #include "game/progression/UI_Reborn_Upgrade.h"

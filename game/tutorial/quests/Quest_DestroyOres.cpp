@@ -45,7 +45,8 @@ void Quest_DestroyOres::Begin() {
 }
 
 void Quest_DestroyOres::End() {
-  GameEvents::Get().onUnitDied.RemoveListener(eng::Callback<JUnit*>::Bind<&Quest_DestroyOres::OnUnitDied>(this));
+  GameEvents::Get().onUnitDied.RemoveListener(
+      eng::Callback<JUnit*>::Bind<&Quest_DestroyOres::OnUnitDied>(this));
 }
 
 void Quest_DestroyOres::OnUnitDied(JUnit*) {

@@ -6,9 +6,9 @@
 #include "game/data/units/Character.h"
 #include "game/data/units/CharacterManager.h"
 #include "game/progression/UI_Upgrade.h"
-#include "game/ui/buttons/JBtnPressed.h"
 #include "game/tutorial/quests/MiningQuestGuide.h"
 #include "game/ui/UI_Manager.h"
+#include "game/ui/buttons/JBtnPressed.h"
 
 namespace game {
 
@@ -68,7 +68,8 @@ void Quest_LevelUpMercenaries::ShowGuide() {
   UI_Manager* ui = MiningQuestGuide::Screens();
   Btn_Menu_Town* menu = ui ? ui->Btn_Menu_Stat.Get() : nullptr;
   MiningQuestGuide::PointAt(menu ? MiningQuestGuide::ObjectOf(menu->buttonOpen) : nullptr,
-                            eng::Bind<&Quest_LevelUpMercenaries::OnStatMenuPressed>(this), ArrowDirection::DOWN);
+                            eng::Bind<&Quest_LevelUpMercenaries::OnStatMenuPressed>(this),
+                            ArrowDirection::DOWN);
 }
 
 void Quest_LevelUpMercenaries::OnStatMenuPressed() {
@@ -108,12 +109,14 @@ int32_t Quest_LevelUpMercenaries::PickLevelTarget() const {
 void Quest_LevelUpMercenaries::PointLevelUp() {
   const int32_t k = PickLevelTarget();
   UI_Upgrade* screen = MiningQuestGuide::UpgradeScreen();
-  if (screen && screen->scroll) screen->scroll->SetVerticalNormalizedPosition(k <= 3 ? 1.0f : k <= 7 ? 0.3f : 0.0f);
+  if (screen && screen->scroll)
+    screen->scroll->SetVerticalNormalizedPosition(k <= 3 ? 1.0f : k <= 7 ? 0.3f : 0.0f);
   Slot_Unit_Upgrade* slot = SlotAt(screen, k);
   if (forceGuide) {
     LockUpgradeScroll();
     MiningQuestGuide::PointAt(slot ? MiningQuestGuide::ObjectOf(slot->btnLevelUP) : nullptr,
-                              eng::Bind<&Quest_LevelUpMercenaries::OnLevelUpClicked>(this), ArrowDirection::DOWN);
+                              eng::Bind<&Quest_LevelUpMercenaries::OnLevelUpClicked>(this),
+                              ArrowDirection::DOWN);
   } else {
     MiningQuestGuide::PointAt(slot ? &slot->gameObject() : nullptr, {}, ArrowDirection::DOWN);
   }

@@ -29,7 +29,8 @@ void Quest_ReachDepth::Begin() {
   bound_ = Depth();
   if (!bound_) return;
   bound_token_ = bound_->LifetimeToken();
-  bound_->onBestDepthChanged.AddListener(eng::Callback<int32_t>::Bind<&Quest_ReachDepth::OnBestDepthChanged>(this));
+  bound_->onBestDepthChanged.AddListener(
+      eng::Callback<int32_t>::Bind<&Quest_ReachDepth::OnBestDepthChanged>(this));
 }
 
 void Quest_ReachDepth::End() {

@@ -10,7 +10,8 @@
 
 namespace game {
 
-Quest_UpgradeGemStat::Quest_UpgradeGemStat(std::string title, int32_t slotIndex, int32_t target, ItemAmount reward)
+Quest_UpgradeGemStat::Quest_UpgradeGemStat(std::string title, int32_t slotIndex, int32_t target,
+                                           ItemAmount reward)
     : GuideQuestStep(std::move(title), target, reward), slotIndex(slotIndex) {}
 
 GemStatEntry* Quest_UpgradeGemStat::Upgrade() const {
@@ -40,7 +41,8 @@ void Quest_UpgradeGemStat::Begin() {
 }
 
 void Quest_UpgradeGemStat::End() {
-  if (bound_ && !bound_token_.expired()) bound_->onChanged.Remove(eng::Bind<&Quest_UpgradeGemStat::Refresh>(this));
+  if (bound_ && !bound_token_.expired())
+    bound_->onChanged.Remove(eng::Bind<&Quest_UpgradeGemStat::Refresh>(this));
   bound_ = nullptr;
 }
 
@@ -48,7 +50,8 @@ void Quest_UpgradeGemStat::ShowGuide() {
   UI_Manager* ui = MiningQuestGuide::Screens();
   Btn_Menu_Town* menu = ui ? ui->Btn_Menu_Reborn.Get() : nullptr;
   MiningQuestGuide::PointAt(menu ? MiningQuestGuide::ObjectOf(menu->buttonOpen) : nullptr,
-                            eng::Bind<&Quest_UpgradeGemStat::OnRebornMenuPressed>(this), ArrowDirection::DOWN);
+                            eng::Bind<&Quest_UpgradeGemStat::OnRebornMenuPressed>(this),
+                            ArrowDirection::DOWN);
 }
 
 void Quest_UpgradeGemStat::OnRebornMenuPressed() {

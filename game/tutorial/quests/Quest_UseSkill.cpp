@@ -36,7 +36,8 @@ void Quest_UseSkill::Begin() {
 }
 
 void Quest_UseSkill::End() {
-  if (Btn_Skill* button = bound_.Get()) button->onActiveSkill.Remove(eng::Bind<&Quest_UseSkill::OnSkillUsed>(this));
+  if (Btn_Skill* button = bound_.Get())
+    button->onActiveSkill.Remove(eng::Bind<&Quest_UseSkill::OnSkillUsed>(this));
   bound_ = nullptr;
 }
 

@@ -247,7 +247,8 @@ TEST_F(TutorialBoxFixture, TheRaisedVariantKeepsSeveralElementsPressableUntilIts
 
 TEST_F(TutorialBoxFixture, AButtonThatHidesItselfOnItsPressStillRunsTheStep) {
   // Like a town menu button turning to its other face: the element's own click hides it.
-  Element("Target").GetComponent<eng::Button>()->onClick.AddListener([this] { Element("Target").SetActive(false); });
+  eng::Button& target = *Element("Target").GetComponent<eng::Button>();
+  target.onClick.AddListener([this] { Element("Target").SetActive(false); });
   box->OpenTutorial_ActionClick(&Element("Target"), Record("next step"), ArrowDirection::DOWN);
   EXPECT_TRUE(ui.Click(Path("Target")));
   world.Step();
@@ -257,7 +258,7 @@ TEST_F(TutorialBoxFixture, AButtonThatHidesItselfOnItsPressStillRunsTheStep) {
   Element("Target").SetActive(true);
   box->OpenTutorial_ActionClick(&Element("Other"), Record("other step"), ArrowDirection::DOWN);
   Element("Other").SetActive(false);
-  Element("Target").GetComponent<eng::Button>()->Click();
+  target.Click();
   EXPECT_EQ(journal, (Strings{"clicked Target", "next step", "clicked Target"}));
   box->CloseTutorial(false);
 }

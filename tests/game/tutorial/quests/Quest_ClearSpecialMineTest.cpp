@@ -52,9 +52,9 @@ TEST_F(ClearSpecialMineTest, GuidesByItselfUpToStageTenAndForcedOnlyForTheFirst)
     int32_t target, stage;
     bool guided, forced;
   } kCases[] = {
-      {1, 1, true, true},    {2, 1, true, false},  {10, 4, true, false},
-      {11, 1, false, false},  // above ten: never from Begin
-      {1, 2, false, false},   // already cleared
+      {1, 1, true, true},   {2, 1, true, false},
+      {10, 4, true, false}, {11, 1, false, false},  // above ten: never from Begin
+      {1, 2, false, false},                         // already cleared
       {3, 5, false, false},
   };
   for (const auto& c : kCases) {

@@ -39,12 +39,11 @@ TEST(DestroyOresHeadStartTest, ComparesTheOresHealthWithTheBestDamage) {
     double hp, best;
     int32_t target, want;
   } kCases[] = {
-      {500, 200, 120, 20},    // above the best damage, not above three times it
-      {600, 200, 120, 20},    // exactly three times: still the short start
-      {700, 200, 120, 120},   // above three times: complete at once
-      {200, 200, 120, 0},     // not above the best damage
-      {10, 200, 300, 0},
-      {1, 0, 1000, 1000},     // no damage at all
+      {500, 200, 120, 20},                        // above the best damage, not above three times it
+      {600, 200, 120, 20},                        // exactly three times: still the short start
+      {700, 200, 120, 120},                       // above three times: complete at once
+      {200, 200, 120, 0},                         // not above the best damage
+      {10, 200, 300, 0},     {1, 0, 1000, 1000},  // no damage at all
       {500, 200, 1000, 900},
   };
   for (const auto& c : kCases) {

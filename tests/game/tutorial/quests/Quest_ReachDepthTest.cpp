@@ -22,8 +22,8 @@ TEST_F(ReachDepthTest, ReadsTheBestDepthOverAllFloors) {
   const struct {
     int32_t target, best;
     bool done;
-  } kCases[] = {{300, 0, false}, {300, 299, false}, {300, 300, true}, {300, 5000, true},
-                {30000, 25000, false}, {30000, 30000, true}};
+  } kCases[] = {{300, 0, false},   {300, 299, false},     {300, 300, true},
+                {300, 5000, true}, {30000, 25000, false}, {30000, 30000, true}};
   Quest_ReachDepth* quest = nullptr;
   for (const auto& c : kCases) {
     SCOPED_TRACE(testing::Message() << "target=" << c.target << " best=" << c.best);

@@ -20,7 +20,9 @@ struct UpgradeGemStatTest : MiningQuestFixture {
     return Start(std::make_unique<Quest_UpgradeGemStat>("가이드 퀘스트 221", slot, target,
                                                         ItemAmount(ItemCodes::WeaponBox, 20, false)));
   }
-  UI_Reborn_Upgrade& Screen() { return UpgradeFixture::Screen<UI_Reborn_Upgrade>(manager->UI_Reborn_Upgrade); }
+  UI_Reborn_Upgrade& Screen() {
+    return UpgradeFixture::Screen<UI_Reborn_Upgrade>(manager->UI_Reborn_Upgrade);
+  }
   StatEntry& Gem(int i) { return *player->Stat->gemStats[static_cast<size_t>(i)]; }
   eng::SceneObject* RebornMenu() { return ObjectOf(manager->Btn_Menu_Reborn->buttonOpen); }
   // The panel's press on the unfinished quest, then the menu press and the half second after it.

@@ -15,7 +15,8 @@ namespace {
 
 struct UseSkillTest : MiningQuestFixture {
   static std::unique_ptr<Quest_UseSkill> Make(int32_t index) {
-    return std::make_unique<Quest_UseSkill>("가이드 퀘스트 13", index, ItemAmount(ItemCodes::Dia, 500, false));
+    return std::make_unique<Quest_UseSkill>("가이드 퀘스트 13", index,
+                                            ItemAmount(ItemCodes::Dia, 500, false));
   }
   Btn_Skill& Skill(int32_t i) {
     auto* bar = dynamic_cast<UI_SkillController*>(manager->UI_Controller->UI_SkillController.Get());
@@ -44,9 +45,7 @@ TEST_F(UseSkillTest, TheTitleNamesTheSkillAndTheTargetIsOne) {
 
 TEST_F(UseSkillTest, BeginMovesTheSkillsTimersSixtySecondsOn) {
   ShowRunScreen();
-  const struct {
-    float waiting, left;
-  } kCases[] = {{50, 0}, {60, 0}, {70, 10}};
+  const struct { float waiting, left; } kCases[] = {{50, 0}, {60, 0}, {70, 10}};
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.waiting);
     Wait(Skill(1), c.waiting);
