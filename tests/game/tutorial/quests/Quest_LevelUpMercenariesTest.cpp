@@ -190,5 +190,26 @@ TEST_F(LevelUpMercenariesTest, AScreenWithoutTheSlotCountsItAsHidden) {
   EXPECT_GE(world.log().Count("objectTutorial == null"), 1);
 }
 
+TEST_F(LevelUpMercenariesTest, TheForcedCloseDropsTheChainAndTheListStaysLockedUntilEnd) {
+  Give(ItemCodes::Coin, 1e12);
+  OpenScreen();
+  Squad({1, 1});
+  CloseTown();
+  auto& quest = StartQuest(10, true);
+  ASSERT_TRUE(PressPointed());
+  world.RunFor(0.6);
+  ASSERT_EQ(Pointed(), ObjectOf(Slot(1).btnLevelUP));
+  ASSERT_TRUE(ui.Click(Box()->btnCloseForce->gameObject().Path()));
+  world.Step();
+  EXPECT_FALSE(BoxShown());
+  EXPECT_FALSE(Forced());
+  EXPECT_FALSE(ScrollOn()) << "locked until the chain runs again or End";
+  Slot(1).btnLevelUP->onPressed.Invoke();
+  world.Step();
+  EXPECT_FALSE(BoxShown()) << "the dropped chain does not point again";
+  quest.End();
+  EXPECT_TRUE(ScrollOn());
+}
+
 }  // namespace
 }  // namespace game
