@@ -260,5 +260,23 @@ TEST_F(TutorialBoxFixture, TheRaisedVariantKeepsSeveralElementsPressableUntilIts
   box->SetForced(false);
 }
 
+TEST_F(TutorialBoxFixture, AButtonThatHidesItselfOnItsPressStillRunsTheStep) {
+  // Like a town menu button turning to its other face: the element's own click hides it.
+  eng::Button& target = *Element("Target").GetComponent<eng::Button>();
+  target.onClick.AddListener([this] { Element("Target").SetActive(false); });
+  box->OpenTutorial_ActionClick(&Element("Target"), Record("next step"), ArrowDirection::DOWN);
+  EXPECT_TRUE(ui.Click(Path("Target")));
+  world.Step();
+  EXPECT_EQ(journal, (Strings{"clicked Target", "next step"}));
+  EXPECT_FALSE(Shown());
+  // Once the box points elsewhere, that button's press is its own again.
+  Element("Target").SetActive(true);
+  box->OpenTutorial_ActionClick(&Element("Other"), Record("other step"), ArrowDirection::DOWN);
+  Element("Other").SetActive(false);
+  target.Click();
+  EXPECT_EQ(journal, (Strings{"clicked Target", "next step", "clicked Target"}));
+  box->CloseTutorial(false);
+}
+
 }  // namespace
 }  // namespace game
