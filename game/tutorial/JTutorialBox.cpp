@@ -112,6 +112,13 @@ void JTutorialBox::OnNoticeClicked(const eng::Action& action) {
 
 void JTutorialBox::AttachClickCatcher(eng::SceneObject& target) {
   if (DisposableBtn* old = clickCatcher.Get()) world().DestroyImmediate(old);
+  clickCatcher = nullptr;
+  DetachClickButton();
+  if (eng::Button* button = target.GetComponent<eng::Button>()) {
+    button->onClick.AddListener(eng::Bind<&JTutorialBox::OnTargetClicked>(this));
+    clickButton = button;
+    return;
+  }
   auto& catcher = target.AddComponent<DisposableBtn>();
   catcher.SetOnClick(eng::Bind<&JTutorialBox::OnTargetClicked>(this));
   clickCatcher = &catcher;
@@ -219,6 +226,7 @@ void JTutorialBox::CloseTutorial(bool invokeOnClose) {
   }
   if (DisposableBtn* catcher = clickCatcher.Get()) world().DestroyImmediate(catcher);
   clickCatcher = nullptr;
+  DetachClickButton();
   if (eng::CanvasGroup* group = targetGroup.Get()) world().DestroyImmediate(group);
   targetGroup = nullptr;
   for (auto& group : raisedGroups)
@@ -232,6 +240,12 @@ void JTutorialBox::CloseTutorial(bool invokeOnClose) {
     const eng::Action action = onClose;  // the action may open the next pointing
     action();
   }
+}
+
+void JTutorialBox::DetachClickButton() {
+  if (eng::Button* button = clickButton.Get())
+    button->onClick.RemoveListener(eng::Bind<&JTutorialBox::OnTargetClicked>(this));
+  clickButton = nullptr;
 }
 
 void JTutorialBox::RestoreTimeScaleOnSkip() {

@@ -55,6 +55,9 @@ class JTutorialBox : public eng::Component, public ITutorialBox {
   eng::Ref<eng::CanvasGroup> targetGroup;
   std::vector<eng::Ref<eng::CanvasGroup>> raisedGroups;
   eng::Ref<DisposableBtn> clickCatcher;
+  // A pointed button hears the press on its own click list, after its own listeners: a button that
+  // hides itself when pressed (a town menu button) would switch off a catcher beside it first.
+  eng::Ref<eng::Button> clickButton;
   bool noticeShown = false;
 
   // Points at the target; pressing it closes the box and runs the action.
@@ -90,6 +93,7 @@ class JTutorialBox : public eng::Component, public ITutorialBox {
     v(targetGroup);
     for (auto& g : raisedGroups) v(g);
     v(clickCatcher);
+    v(clickButton);
   }
 
  private:
@@ -99,6 +103,7 @@ class JTutorialBox : public eng::Component, public ITutorialBox {
   void CopyRectLayout(eng::RectTransform* dest, eng::RectTransform* src);
   static void CopyImageLook(eng::Image* dest, eng::Image* src);
   void AttachClickCatcher(eng::SceneObject& target);
+  void DetachClickButton();
   void PlaceArrowAt(eng::SceneObject& target, ArrowDirection direction);
   void OnTargetClicked() { CloseTutorial(true); }
   void OnNoticeClicked(const eng::Action& action);
