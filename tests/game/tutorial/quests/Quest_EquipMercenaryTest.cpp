@@ -50,17 +50,14 @@ struct EquipMercenaryTest : testing_gear::GearQuestFixture {
       return;
     }
     Slot_Unit& pick = *Units().Panel_Unit_List->bundleGrade_D[1]->Slots[0];
-    eng::ScrollView* scroll = Units().Panel_Unit_List->gameObject().GetComponentInParent<eng::ScrollView>();
-    if (scroll) {
-      EXPECT_FALSE(scroll->vertical()) << "scrolling is held while the list slot is pointed at";
-    }
+    auto* scroll = Units().Panel_Unit_List->gameObject().GetComponent<eng::ScrollView>();
+    ASSERT_NE(scroll, nullptr);
+    EXPECT_FALSE(scroll->vertical()) << "scrolling is held while the list slot is pointed at";
+    EXPECT_FLOAT_EQ(scroll->verticalNormalizedPosition(), Quest_EquipMercenary::kListScroll);
     Wait(0.5f);
     ASSERT_EQ(PointedPath(), PathOf(&pick));
     ASSERT_TRUE(PressPointed());
-    if (scroll) {
-      EXPECT_TRUE(scroll->vertical());
-      EXPECT_FLOAT_EQ(scroll->verticalNormalizedPosition(), Quest_EquipMercenary::kListScroll);
-    }
+    EXPECT_TRUE(scroll->vertical());
     Wait(0.1f);
     ASSERT_EQ(PointedPath(), PathOf(Units().Panel_Unit_List->UI_UnitInfo->btnEquip.Get()));
     ASSERT_TRUE(PressPointed());

@@ -4,6 +4,7 @@
 
 #include <memory>
 
+#include "engine/ui/ScrollView.h"
 #include "game/data/units/Character.h"
 #include "game/data/units/CharacterManager.h"
 #include "game/data/units/UnitItem.h"
@@ -57,6 +58,9 @@ TEST_F(PromoteMercenariesTest, TheChainCombinesWhileItCanThenAutoEquipsAndLeaves
   ASSERT_TRUE(PressPointed());
   Wait(0.5f);
   ASSERT_EQ(PointedPath(), PathOf(Units().btnCombineAll.Get()));
+  auto* scroll = Units().Panel_Unit_List->gameObject().GetComponent<eng::ScrollView>();
+  ASSERT_NE(scroll, nullptr);
+  EXPECT_FLOAT_EQ(scroll->verticalNormalizedPosition(), 0) << "the list shows its bottom";
   ASSERT_TRUE(PressPointed());
   EXPECT_EQ(Unit(0, 1, WeaponType::ShotGun).GetCount(), 1);
   ASSERT_FALSE(Units().IsCanCombine());
