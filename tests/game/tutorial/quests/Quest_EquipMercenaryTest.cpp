@@ -7,12 +7,15 @@
 
 #include "engine/ui/ScrollView.h"
 #include "game/data/core/GameEvents.h"
+#include "game/data/items/MoveAmountController.h"
+#include "game/data/play/PlayerLinks.h"
 #include "game/data/units/Character.h"
 #include "game/data/units/CharacterManager.h"
 #include "game/data/units/UnitItem.h"
 #include "game/data/units/UnitManager.h"
 #include "game/tutorial/Btn_Tuto.h"
 #include "game/tutorial/quests/Quest_EquipMercenary.h"
+#include "game/ui/CorePopups.h"
 #include "game/ui/shop/BoxManager.h"
 #include "game/ui/shop/Panel_UnitBox.h"
 #include "game/ui/shop/UI_Shop.h"
@@ -135,11 +138,21 @@ TEST_F(EquipMercenaryTest, WithTheShotgunOwnedTheChainSkipsTheShopAndEndsOnTheKe
   EXPECT_TRUE(q.IsDone());
 }
 
-TEST_F(EquipMercenaryTest, ALockedFifthPositionIsUnlockedFirst) {
+TEST_F(EquipMercenaryTest, ALockedFifthPositionIsUnlockedAndConfirmedFirst) {
+  PlayerLinks::Depth()->SetBestDepth(CharacterManager::UnlockDepths[1]);
   Shotgun().SetCount(1);
   Member(4).SetLocked(true);
+  Position4().UpdateUI();
   StartQuest();
   WalkUnitScreen(true);
+  ASSERT_TRUE(PressPointed());
+  JCore_UI_Confirm& confirm = *JCore_UI::Instance()->JCore_UI_Confirm;
+  ASSERT_EQ(PointedPath(), PathOf(confirm.btnConfirm.Get()));
+  ASSERT_TRUE(PressPointed());
+  EXPECT_FALSE(Member(4).IsLocked());
+  Wait(0.5f);
+  EXPECT_EQ(PointedPath(), PathOf(Units().Panel_Unit_List->bundleGrade_D[1]->Slots[0].Get()));
+  EXPECT_TRUE(box->Forced());
 }
 
 }  // namespace

@@ -78,5 +78,16 @@ TEST_F(UpgradeSoulStatTest, WithTheSoulSideShownTheChainGoesStraightToTheRowAndU
   EXPECT_EQ(PointedPath(), PathOf(Reborn().slots[2].Get()));
 }
 
+TEST_F(UpgradeSoulStatTest, AnIndexWithoutARowEndsTheChainWithALogAndLeavesForcedMode) {
+  StartQuest(99, 5, true);
+  ASSERT_TRUE(box->Forced());
+  ASSERT_TRUE(PressPointed());
+  Reborn().toggle_Soul->SetIsOn(true);
+  Wait(0.5f);
+  EXPECT_FALSE(Shown());
+  EXPECT_FALSE(box->Forced());
+  EXPECT_TRUE(world.log().Contains("objectTutorial == null"));
+}
+
 }  // namespace
 }  // namespace game
