@@ -33,6 +33,9 @@ namespace game {
 namespace {
 
 struct EquipMercenaryTest : testing_gear::GearQuestFixture {
+  UnitItem& Unit(int32_t grade, int32_t tier, WeaponType type) {
+    return *player->UnitManager->GetUnit(UnitItem::MakeCode(grade, tier, type));
+  }
   UnitItem& Shotgun() { return *player->UnitManager->GetUnit(UnitItem::MakeCode(0, 0, WeaponType::ShotGun)); }
   Character& Member(int32_t i) { return *player->CharacterManager->GetCharacter(i); }
   UI_Shop& Shop() { return *dynamic_cast<UI_Shop*>(manager->UI_Shop.Get()); }
@@ -92,6 +95,17 @@ TEST_F(EquipMercenaryTest, CountsTheSecondHolderAndShowsTheFreeBoxOnlyWhileNoSho
   Member(4).SetUnit(nullptr);
   Shotgun().SetCount(0);
   EXPECT_FALSE(FreeBox().gameObject().activeSelf()) << "no longer followed after the end";
+}
+
+TEST_F(EquipMercenaryTest, ASecondHolderAtTheStartNeedsNoGuide) {
+  Shotgun().SetCount(0);
+  Member(4).SetLocked(false);
+  Member(4).SetUnit(&Unit(0, 0, WeaponType::AssaultRifle));
+  Quest_EquipMercenary& q = StartQuest();
+  EXPECT_TRUE(q.IsDone());
+  EXPECT_FALSE(Shown());
+  EXPECT_FALSE(box->Forced());
+  EXPECT_FALSE(FreeBox().gameObject().activeSelf());
 }
 
 TEST_F(EquipMercenaryTest, WithoutAShotgunTheChainGetsOneFromTheShopFirst) {
