@@ -4,6 +4,8 @@
 
 #include "engine/ui/Image.h"
 #include "engine/ui/Layout.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollView.h"
 #include "engine/ui/Slider.h"
 #include "game/content/EquipmentContent.h"
 #include "game/content/UiBuild.h"
@@ -164,6 +166,10 @@ Panel_Unit_List& BuildUnitList(eng::SceneObject& parent, UI_UnitInfo& info) {
   auto& list = o.AddComponent<Panel_Unit_List>();
   eng::SceneObject& content = Box(o, "Content", {1000, 3400});
   list.contentSizeFitter = &content.AddComponent<eng::ContentSizeFitter>();
+  // The list scrolls up and down inside its own rect; the guide quests move it to reach a row.
+  auto& scroll = o.AddComponent<eng::ScrollView>();
+  scroll.SetHorizontal(false);
+  scroll.SetContent(&eng::RectTransform::Of(content));
   list.UI_UnitInfo = &info;
   struct Grade {
     const char* letter;

@@ -108,6 +108,34 @@ TEST_F(TutorialBoxFixture, AKeyedBoxClosesOnlyOnItsKeyAndAnUnkeyedOneOnAnyEvent)
   EXPECT_EQ(journal, (Strings{"keyed closed"}));
 }
 
+TEST_F(TutorialBoxFixture, AButtonThatHidesItselfWhenPressedStillRunsTheNextStep) {
+  // A town menu button hides its open button on its own click.
+  eng::Button& hider = content::MakeButton(*screen, "Hider", "Hider", {200, 120}, {0, 0});
+  hider.onClick.AddListener([this, &hider] {
+    journal.push_back("clicked Hider");
+    hider.gameObject().SetActive(false);
+  });
+  world.Step();
+  for (bool forced : {true, false}) {
+    SCOPED_TRACE(forced ? "forced" : "unforced");
+    journal.clear();
+    hider.gameObject().SetActive(true);
+    box->SetForced(forced);
+    box->OpenTutorial_ActionClick(&hider.gameObject(), Record("next step"), ArrowDirection::DOWN);
+    ASSERT_TRUE(ui.Click(Path("Hider")));
+    world.Step();
+    EXPECT_EQ(journal, (Strings{"clicked Hider", "next step"}));
+    EXPECT_FALSE(Shown());
+    // The catch goes with the close: a later press runs only the button's own listener.
+    hider.gameObject().SetActive(true);
+    box->SetForced(false);
+    journal.clear();
+    ASSERT_TRUE(ui.Click(Path("Hider")));
+    world.Step();
+    EXPECT_EQ(journal, (Strings{"clicked Hider"}));
+  }
+}
+
 TEST_F(TutorialBoxFixture, OpeningAgainDropsTheEarlierActionAndClosingAClosedBoxRunsNothing) {
   box->OpenTutorial_ActionClick(&Element("Target"), Record("first"), ArrowDirection::DOWN);
   box->OpenTutorial_ActionClick(&Element("Other"), Record("second"), ArrowDirection::DOWN);
