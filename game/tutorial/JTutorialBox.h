@@ -34,11 +34,27 @@ class JTutorialBox : public eng::Component, public ITutorialBox {
     ENG_COMPONENT(DisposableBtn)
 
    public:
-    void SetOnClick(eng::Action action) { onClick = std::move(action); }
-    void OnPointerClick(const eng::PointerEventData&) override {
+    // Also hears the click of a button on the same object: a button whose own press hides its object
+    // (a menu button that swaps to its close face) would end the pointer click before this handler.
+    void SetOnClick(eng::Action action) {
+      onClick = std::move(action);
+      if (eng::Button* button = gameObject().GetComponent<eng::Button>()) {
+        button->onClick.AddListener(eng::Bind<&DisposableBtn::Fire>(this));
+        hookedButton = button;
+      }
+    }
+    void OnPointerClick(const eng::PointerEventData&) override { Fire(); }
+    void OnDestroy() override {
+      if (eng::Button* button = hookedButton.Get()) button->onClick.RemoveListener(eng::Bind<&DisposableBtn::Fire>(this));
+    }
+    void VisitRefs(eng::RefVisitor& v) override { v(hookedButton); }
+    eng::Action onClick;
+    eng::Ref<eng::Button> hookedButton;
+
+   private:
+    void Fire() {
       if (onClick) onClick();
     }
-    eng::Action onClick;
   };
 
   JTutorialBox() = default;
