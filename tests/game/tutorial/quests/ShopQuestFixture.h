@@ -52,11 +52,14 @@ struct ShopQuestFixture : ShopFixture {
     return box->clickCatcher->gameObject().Path();
   }
   static std::string PathOf(const eng::Component* c) { return c ? c->gameObject().Path() : "<none>"; }
-  // Presses the pointed element, then lets the seconds of game time pass.
+  // Presses the pointed element as a player does (down in one frame, up in the next), then lets the
+  // seconds of game time pass.
   void PressPointed(double wait = 0) {
     const std::string path = Pointed();
     ASSERT_FALSE(path.empty()) << "nothing is pointed at";
-    ASSERT_TRUE(ui.Click(path)) << path << ": " << ui.WhyNotPressable(path);
+    ASSERT_TRUE(ui.Press(path)) << path << ": " << ui.WhyNotPressable(path);
+    world.Step();
+    ui.Release(path);
     world.Step();
     if (wait > 0) world.RunFor(wait);
   }
