@@ -63,6 +63,10 @@ struct ShopQuestFixture : ShopFixture {
     world.Step();
     if (wait > 0) world.RunFor(wait);
   }
+  std::string NoticeText() const {
+    JCore_UI* core = JCore_UI::Find();
+    return core && core->UI_Notice && core->UI_Notice->textMsg ? core->UI_Notice->textMsg->text() : "";
+  }
   static void SetHeld(int32_t code, double amount) {
     InventoryManager& inventory = InventoryManager::Instance();
     const double held = Held(code);
