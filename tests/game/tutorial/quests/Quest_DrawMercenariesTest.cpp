@@ -24,7 +24,7 @@ struct DrawMercenariesTest : testing_shopquest::ShopQuestFixture {
   }
   static constexpr const char* kShopClose = "UI_Manager/UI_Town/MenuBar/Btn_Menu_Shop/ButtonClose";
   void LeaveShop() {
-    Box()->CloseTutorial(false);
+    GuideBox()->CloseTutorial(false);
     ShopScreen().tap->SetSelectedIndex(0);
     if (ui.Find(kShopClose) && ui.Find(kShopClose)->activeInHierarchy()) ui.Click(kShopClose);
     world.RunFor(1);
@@ -92,7 +92,7 @@ TEST_F(DrawMercenariesTest, OnTheUnitBoxTabAlreadyItSkipsTheTab) {
   Quest_DrawMercenaries& quest = Begin(30);
   PressPointed(Quest_DrawMercenaries::kShopDelay + 0.05);
   ShopScreen().tap->SetSelectedIndex(2);  // the player picks the tab by hand and leaves the shop
-  Box()->CloseTutorial(false);
+  GuideBox()->CloseTutorial(false);
   ASSERT_TRUE(ui.Click(kShopClose));
   world.Step();
   quest.ShowGuide();  // a press on the quest panel

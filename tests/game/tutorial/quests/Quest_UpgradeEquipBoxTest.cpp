@@ -54,7 +54,7 @@ TEST_F(UpgradeEquipBoxTest, BeginGuidesForcedUpToBoxLevelOneEvenWhenComplete) {
     EXPECT_EQ(quest.IsDone(), c.level >= c.target);
     EXPECT_EQ(Forced(), c.guides);
     EXPECT_EQ(Pointed(), c.guides ? kOpener : "");
-    Box()->CloseTutorial(false);
+    GuideBox()->CloseTutorial(false);
     SetForcedOff();
   }
 }
@@ -109,7 +109,7 @@ TEST_F(UpgradeEquipBoxTest, WithAllOptionsDoneAndTheWaitOverTheTimerStepEndsTheC
   SetHeld(ItemCodes::Bolt, 1000);
   Quest_UpgradeEquipBox& quest = Begin(2);
   ASSERT_EQ(Pointed(), kOpener);
-  Box()->CloseTutorial(false);
+  GuideBox()->CloseTutorial(false);
   quest.TimerStep();
   EXPECT_EQ(Pointed(), "");
   EXPECT_TRUE(Forced());

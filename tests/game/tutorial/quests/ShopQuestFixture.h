@@ -4,6 +4,7 @@
 // it.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <utility>
@@ -11,6 +12,8 @@
 #include "game/core/JCore_UI.h"
 #include "game/data/core/ItemCodes.h"
 #include "game/data/items/InventoryManager.h"
+#include "game/data/supply/SupplyItem.h"
+#include "game/data/supply/SupplyItemManager.h"
 #include "game/data/tutorial/TutorialLinks.h"
 #include "game/data/tutorial/TutorialManager.h"
 #include "game/tutorial/JTutorialBox.h"
@@ -26,12 +29,14 @@ struct ShopQuestFixture : ShopFixture {
 
   void TearDown() override { SetForcedOff(); }
 
-  // A fresh tutorial manager whose one entry is the quest under the id; the quest is made current.
+  // A fresh tutorial manager whose one entry is the quest under the id; `prepare` (counters, say) runs
+  // on it before the quest is made current.
   template <class Quest>
-  Quest& Run(int32_t id, std::unique_ptr<Quest> quest) {
+  Quest& Run(int32_t id, std::unique_ptr<Quest> quest, const std::function<void(TutorialManager&)>& prepare = {}) {
     Quest* raw = quest.get();
     auto fresh = std::make_unique<TutorialManager>();
     fresh->Setup([&](TutorialManager& t) { t.AddStep(id, std::move(quest)); });
+    if (prepare) prepare(*fresh);
     game->TutorialManager = std::move(fresh);
     tutorial = game->TutorialManager.get();
     TutorialLinks::SetTutorial(tutorial);
@@ -40,14 +45,14 @@ struct ShopQuestFixture : ShopFixture {
     return *raw;
   }
 
-  JTutorialBox* Box() const { return dynamic_cast<JTutorialBox*>(JCore_UI::Instance()->JTutorialBox.Get()); }
-  bool Forced() const { return Box()->Forced(); }
+  JTutorialBox* GuideBox() const { return dynamic_cast<JTutorialBox*>(JCore_UI::Instance()->JTutorialBox.Get()); }
+  bool Forced() const { return GuideBox()->Forced(); }
   void SetForcedOff() {
-    if (JTutorialBox* box = Box()) box->SetForced(false);
+    if (JTutorialBox* box = GuideBox()) box->SetForced(false);
   }
   // The path of the element pointed at now; empty while the box is closed.
   std::string Pointed() const {
-    JTutorialBox* box = Box();
+    JTutorialBox* box = GuideBox();
     if (!box || !box->gameObject().activeSelf() || !box->clickCatcher) return "";
     return box->clickCatcher->gameObject().Path();
   }
@@ -62,6 +67,13 @@ struct ShopQuestFixture : ShopFixture {
     ui.Release(path);
     world.Step();
     if (wait > 0) world.RunFor(wait);
+  }
+  // One item of the supply kind owned and equipped.
+  void EquipSupply(int32_t kind) {
+    SupplyItem* item = Supplies().GetItem(kind, 0, 0);
+    ASSERT_NE(item, nullptr);
+    item->AddCount(1);
+    ASSERT_TRUE(Supplies().ToggleEquip(item));
   }
   std::string NoticeText() const {
     JCore_UI* core = JCore_UI::Find();
