@@ -24,8 +24,10 @@ struct FirstSupplyKind3Test : testing_shopquest::ShopQuestFixture {
   Panel_SupplyBox& SupplyPage() { return *ShopScreen().Panel_SupplyBox; }
   eng::SceneObject& FreeBox() { return SupplyPage().buttonTutorial->gameObject(); }
   UI_SupplyItem& SupplyScreen() { return *dynamic_cast<UI_SupplyItem*>(manager->UI_SupplyItem.Get()); }
-  eng::ScrollView& ListScroll() {
-    return *SupplyScreen().Inventory_SupplyItem->gameObject().transform().parent()->gameObject().GetComponent<eng::ScrollView>();
+  // The scroll view the supply list sits in (its parent).
+  eng::ScrollView* ListScroll() {
+    eng::Transform* parent = SupplyScreen().Inventory_SupplyItem->gameObject().transform().parent();
+    return parent ? parent->gameObject().GetComponent<eng::ScrollView>() : nullptr;
   }
 };
 
@@ -85,8 +87,10 @@ TEST_F(FirstSupplyKind3Test, TheForcedWalkTakesTheFreeBoxThenLevelsUpAndEquips) 
   PressPointed(ShopFirstSupplyQuest::kOpenDelay + 0.05);
   ASSERT_EQ(Pointed(), PathOf(SupplyScreen().tap_Controller->GetTap(2)));
   PressPointed();
-  EXPECT_EQ(ListScroll().verticalNormalizedPosition(), 0);
-  EXPECT_FALSE(ListScroll().vertical()) << "held at the bottom";
+  eng::ScrollView* scroll = ListScroll();
+  ASSERT_NE(scroll, nullptr) << "the supply list sits in a scroll view";
+  EXPECT_EQ(scroll->verticalNormalizedPosition(), 0);
+  EXPECT_FALSE(scroll->vertical()) << "held at the bottom";
   world.RunFor(ShopFirstSupplyQuest::kOpenDelay + 0.05);
   ASSERT_EQ(Pointed(), PathOf(SupplyScreen().btnLevelUpAll.Get()));
   PressPointed(ShopFirstSupplyQuest::kOpenDelay + 0.05);
@@ -94,7 +98,7 @@ TEST_F(FirstSupplyKind3Test, TheForcedWalkTakesTheFreeBoxThenLevelsUpAndEquips) 
   EXPECT_TRUE(Forced());
   PressPointed();
   EXPECT_FALSE(Forced());
-  EXPECT_TRUE(ListScroll().vertical()) << "the list scrolls again at the end";
+  EXPECT_TRUE(scroll->vertical()) << "the list scrolls again at the end";
   EXPECT_EQ(quest.GetProgress(), 1);
   EXPECT_TRUE(quest.IsDone());
 }
