@@ -5,7 +5,11 @@
 #include <memory>
 #include <string>
 
+#include "game/data/units/UnitItem.h"
+#include "game/data/units/UnitManager.h"
 #include "game/shop/UnitBoxProduct.h"
+#include "game/tutorial/UI_Tutorial.h"
+#include "game/ui/UI_Controller.h"
 #include "game/tutorial/quests/Quest_DrawMercenaries.h"
 #include "game/ui/shop/Panel_UnitBox.h"
 #include "tests/game/tutorial/quests/ShopQuestFixture.h"
@@ -100,6 +104,26 @@ TEST_F(DrawMercenariesTest, OnTheUnitBoxTabAlreadyItSkipsTheTab) {
   EXPECT_EQ(Pointed(), "") << "no tab to press: the wait runs";
   world.RunFor(Quest_DrawMercenaries::kTabDelay);
   EXPECT_EQ(Pointed(), Buy10());
+}
+
+TEST_F(DrawMercenariesTest, UnitCountChangesRedrawThePanelOnceAfterTheFrameUntilEnd) {
+  Quest_DrawMercenaries& quest = Begin(30);
+  auto* panel = dynamic_cast<UI_Tutorial*>(manager->UI_Controller->UI_Tutorial.Get());
+  ASSERT_NE(panel, nullptr);
+  UnitItem* unit = Units().GetUnit(UnitItem::MakeCode(0, 0, WeaponType::ShotGun));
+  ASSERT_NE(unit, nullptr);
+  panel->text_Condition->SetText("");
+  MakeDraws(13);
+  unit->SetCount(unit->GetCount() + 1);
+  unit->SetCount(unit->GetCount() + 1);
+  EXPECT_EQ(panel->text_Condition->text(), "") << "not before the frame ends";
+  world.Step();
+  EXPECT_EQ(panel->text_Condition->text(), "(<color=#CC4C4C>13</color>/30)");
+  quest.End();
+  panel->text_Condition->SetText("");
+  unit->SetCount(unit->GetCount() + 1);
+  world.Step();
+  EXPECT_EQ(panel->text_Condition->text(), "") << "End stops listening";
 }
 
 TEST_F(DrawMercenariesTest, ACompleteQuestDoesNotPoint) {
