@@ -99,7 +99,8 @@ UI_WeaponBox_Detail& BuildWeaponBoxDetail(eng::SceneObject& canvas) {
   eng::SceneObject* autobox_object = &autobox.gameObject();
   screen.Btn_AutoBox->onClick.AddListener(eng::Action(
       eng::CallbackKey{autobox_object, screen.Btn_AutoBox.Get()},
-      [autobox_object] { NumberFormat::SetActiveIfChanged(autobox_object, true); }, eng::CallbackOwner::Of(&autobox)));
+      [autobox_object] { NumberFormat::SetActiveIfChanged(autobox_object, true); },
+      eng::CallbackOwner::Of(&autobox)));
   UI_Weapon& weapon = BuildNewWeaponScreen(o, screen);
   screen.ui_Weapon = &weapon;
   // The box level panel shows in box level mode.

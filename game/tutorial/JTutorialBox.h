@@ -45,7 +45,8 @@ class JTutorialBox : public eng::Component, public ITutorialBox {
     }
     void OnPointerClick(const eng::PointerEventData&) override { Fire(); }
     void OnDestroy() override {
-      if (eng::Button* button = hookedButton.Get()) button->onClick.RemoveListener(eng::Bind<&DisposableBtn::Fire>(this));
+      if (eng::Button* button = hookedButton.Get())
+        button->onClick.RemoveListener(eng::Bind<&DisposableBtn::Fire>(this));
     }
     void VisitRefs(eng::RefVisitor& v) override { v(hookedButton); }
     eng::Action onClick;

@@ -26,7 +26,8 @@ int32_t Quest_DrawMercenaries::GetProgress() const {
 
 void Quest_DrawMercenaries::Begin() {
   TopUpDiamonds();
-  UnitItem::countChanged().AddListener(eng::Callback<int32_t>::Bind<&Quest_DrawMercenaries::OnUnitCountChanged>(this));
+  UnitItem::countChanged().AddListener(
+      eng::Callback<int32_t>::Bind<&Quest_DrawMercenaries::OnUnitCountChanged>(this));
   if (!IsDone()) ShowGuide();
 }
 

@@ -30,7 +30,8 @@ int32_t Quest_UpgradeEquipBox::GetProgress() const {
 }
 
 void Quest_UpgradeEquipBox::Begin() {
-  if (WeaponBoxData* box = WeaponBox()) box->onChanged.Add(eng::Bind<&Quest_UpgradeEquipBox::RefreshPanel>(this));
+  if (WeaponBoxData* box = WeaponBox())
+    box->onChanged.Add(eng::Bind<&Quest_UpgradeEquipBox::RefreshPanel>(this));
   if (GetProgress() <= kGuideUpToLevel) {
     SetForced(true);
     ShowGuide();
@@ -45,7 +46,8 @@ void Quest_UpgradeEquipBox::End() {
 void Quest_UpgradeEquipBox::ShowGuide() {
   Point(WeaponBoxDetailButton(), StepAfter(this, kOpenDelay, [this] {
           UI_WeaponBox_Detail* detail = WeaponBoxDetail();
-          Point(ObjectOf(detail ? detail->Btn_BoxLevel.Get() : nullptr), Step(this, [this] { NextOptionStep(); }));
+          Point(ObjectOf(detail ? detail->Btn_BoxLevel.Get() : nullptr),
+                Step(this, [this] { NextOptionStep(); }));
         }));
 }
 
@@ -85,7 +87,8 @@ void Quest_UpgradeEquipBox::TimerStep() {
   Point(ObjectOf(panel ? panel->btnOpenTimer.Get() : nullptr), StepAfter(this, kTimerDelay, [this] {
           Panel_WeaponBoxLevel* level_panel = BoxLevelPanel();
           Panel_Timer* timer = level_panel ? level_panel->Panel_Timer.Get() : nullptr;
-          Point(ObjectOf(timer ? timer->btnUseTimer.Get() : nullptr), Step(this, [this] { SetForced(false); }));
+          Point(ObjectOf(timer ? timer->btnUseTimer.Get() : nullptr),
+                Step(this, [this] { SetForced(false); }));
         }));
 }
 

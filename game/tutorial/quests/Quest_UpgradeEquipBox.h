@@ -15,7 +15,8 @@ namespace game {
 class Quest_UpgradeEquipBox : public GuideQuestStep {
  public:
   static constexpr const char* kDescription = "장비 상자를 강화하세요";
-  static constexpr const char* kNotEnoughBolts = "강화에 필요한 볼트가 부족합니다\n장비를 판매하여 볼트를 획득하세요!";
+  static constexpr const char* kNotEnoughBolts =
+      "강화에 필요한 볼트가 부족합니다\n장비를 판매하여 볼트를 획득하세요!";
   static constexpr float kOpenDelay = 0.5f;
   static constexpr float kTimerDelay = 1.0f;
   // Begin guides by itself up to this box level.

@@ -32,7 +32,10 @@ Btn_Tuto_SupplyBox* FreeBoxButton() {
 
 ShopFirstSupplyQuest::ShopFirstSupplyQuest(std::string title, ItemAmount reward, int32_t kind, int32_t key,
                                            bool zeroUntilBoxTaken)
-    : GuideQuestStep(std::move(title), 1, reward), kind(kind), key(key), zeroUntilBoxTaken(zeroUntilBoxTaken) {}
+    : GuideQuestStep(std::move(title), 1, reward),
+      kind(kind),
+      key(key),
+      zeroUntilBoxTaken(zeroUntilBoxTaken) {}
 
 std::string ShopFirstSupplyQuest::GetDescription() const {
   return eng::Format(kDescriptionFormat, SupplyItemKind::GetKind(kind).kindName.ToString());
@@ -113,7 +116,8 @@ void ShopFirstSupplyQuest::SupplyPageTabStep() {
     After(kTabDelay, Step(this, [this] { FreeBoxStep(); }));
     return;
   }
-  Point(tabs ? ObjectOf(tabs->GetTap(SupplyTab())) : nullptr, StepAfter(this, kTabDelay, [this] { FreeBoxStep(); }));
+  Point(tabs ? ObjectOf(tabs->GetTap(SupplyTab())) : nullptr,
+        StepAfter(this, kTabDelay, [this] { FreeBoxStep(); }));
 }
 
 void ShopFirstSupplyQuest::FreeBoxStep() {

@@ -27,7 +27,8 @@ class ShopFirstSupplyQuest : public GuideQuestStep {
 
   // kind: the supply kind (1 to 3); key: the quest's id, under which its tutorial counter is kept;
   // zeroUntilBoxTaken: progress reads 0 while the free box is not taken.
-  ShopFirstSupplyQuest(std::string title, ItemAmount reward, int32_t kind, int32_t key, bool zeroUntilBoxTaken);
+  ShopFirstSupplyQuest(std::string title, ItemAmount reward, int32_t kind, int32_t key,
+                       bool zeroUntilBoxTaken);
 
   void Begin() override;
   void End() override;

@@ -9,8 +9,8 @@
 #include "game/data/units/UnitManager.h"
 #include "game/shop/UnitBoxProduct.h"
 #include "game/tutorial/UI_Tutorial.h"
-#include "game/ui/UI_Controller.h"
 #include "game/tutorial/quests/Quest_DrawMercenaries.h"
+#include "game/ui/UI_Controller.h"
 #include "game/ui/shop/Panel_UnitBox.h"
 #include "tests/game/tutorial/quests/ShopQuestFixture.h"
 
@@ -75,8 +75,8 @@ TEST_F(DrawMercenariesTest, TheWayEndsOnTheBuyButtonForTheDrawsMissing) {
     const char* expect;  // "10", "50" or "" for nothing
   };
   // The draws only grow: the cases run in that order on one game.
-  for (const Case& c : {Case{0, 10, "10"}, Case{5, 10, "10"}, Case{9, 20, "50"}, Case{10, 60, "50"},
-                        Case{10, 70, ""}}) {
+  for (const Case& c :
+       {Case{0, 10, "10"}, Case{5, 10, "10"}, Case{9, 20, "50"}, Case{10, 60, "50"}, Case{10, 70, ""}}) {
     SCOPED_TRACE(testing::Message() << c.target - c.draws << " missing");
     MakeDraws(c.draws);
     Begin(c.target);
@@ -85,7 +85,9 @@ TEST_F(DrawMercenariesTest, TheWayEndsOnTheBuyButtonForTheDrawsMissing) {
     ASSERT_EQ(Pointed(), ShopTab(2));
     PressPointed(Quest_DrawMercenaries::kTabDelay + 0.05);
     EXPECT_EQ(ShopScreen().tap->SelectedIndex(), 2);
-    const std::string expect = std::string(c.expect) == "10" ? Buy10() : std::string(c.expect) == "50" ? Buy50() : "";
+    const std::string expect = std::string(c.expect) == "10"   ? Buy10()
+                               : std::string(c.expect) == "50" ? Buy50()
+                                                               : "";
     EXPECT_EQ(Pointed(), expect);
     LeaveShop();
   }

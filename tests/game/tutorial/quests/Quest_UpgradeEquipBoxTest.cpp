@@ -25,8 +25,12 @@ struct UpgradeEquipBoxTest : testing_shopquest::ShopQuestFixture {
     return Run(80, std::make_unique<Quest_UpgradeEquipBox>("가이드 퀘스트 12", target,
                                                            ItemAmount(ItemCodes::WeaponBox, 10, false)));
   }
-  UI_WeaponBox_Detail& Detail() { return *dynamic_cast<UI_WeaponBox_Detail*>(manager->UI_WeaponBox_Detail.Get()); }
-  Panel_WeaponBoxLevel& LevelPanel() { return *Detail().Panel_WeaponBoxLevel->GetComponent<Panel_WeaponBoxLevel>(); }
+  UI_WeaponBox_Detail& Detail() {
+    return *dynamic_cast<UI_WeaponBox_Detail*>(manager->UI_WeaponBox_Detail.Get());
+  }
+  Panel_WeaponBoxLevel& LevelPanel() {
+    return *Detail().Panel_WeaponBoxLevel->GetComponent<Panel_WeaponBoxLevel>();
+  }
   std::string Option(int i) { return PathOf(LevelPanel().btnOptions[static_cast<size_t>(i)].Get()); }
   std::string Upgrade() { return PathOf(LevelPanel().Panel_WeaponBoxOption->btn_Upgrade.Get()); }
   // From the weapon box button to the box level button's press.

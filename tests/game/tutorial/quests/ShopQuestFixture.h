@@ -32,7 +32,8 @@ struct ShopQuestFixture : ShopFixture {
   // A fresh tutorial manager whose one entry is the quest under the id; `prepare` (counters, say) runs
   // on it before the quest is made current.
   template <class Quest>
-  Quest& Run(int32_t id, std::unique_ptr<Quest> quest, const std::function<void(TutorialManager&)>& prepare = {}) {
+  Quest& Run(int32_t id, std::unique_ptr<Quest> quest,
+             const std::function<void(TutorialManager&)>& prepare = {}) {
     Quest* raw = quest.get();
     auto fresh = std::make_unique<TutorialManager>();
     fresh->Setup([&](TutorialManager& t) { t.AddStep(id, std::move(quest)); });
@@ -45,7 +46,9 @@ struct ShopQuestFixture : ShopFixture {
     return *raw;
   }
 
-  JTutorialBox* GuideBox() const { return dynamic_cast<JTutorialBox*>(JCore_UI::Instance()->JTutorialBox.Get()); }
+  JTutorialBox* GuideBox() const {
+    return dynamic_cast<JTutorialBox*>(JCore_UI::Instance()->JTutorialBox.Get());
+  }
   bool Forced() const { return GuideBox()->Forced(); }
   void SetForcedOff() {
     if (JTutorialBox* box = GuideBox()) box->SetForced(false);
