@@ -112,9 +112,15 @@ void JTutorialBox::OnNoticeClicked(const eng::Action& action) {
 
 void JTutorialBox::AttachClickCatcher(eng::SceneObject& target) {
   if (DisposableBtn* old = clickCatcher.Get()) world().DestroyImmediate(old);
+  ReleaseClickButton();
   auto& catcher = target.AddComponent<DisposableBtn>();
   catcher.SetOnClick(eng::Bind<&JTutorialBox::OnTargetClicked>(this));
   clickCatcher = &catcher;
+  if (eng::Button* button = target.GetComponent<eng::Button>()) {
+    catcher.heardByButton = true;
+    button->onClick.AddListener(eng::Bind<&JTutorialBox::OnTargetClicked>(this));
+    clickButton = button;
+  }
 }
 
 void JTutorialBox::PlaceArrow(const std::array<eng::Vector3, 4>* corners, ArrowDirection direction) {
@@ -219,6 +225,7 @@ void JTutorialBox::CloseTutorial(bool invokeOnClose) {
   }
   if (DisposableBtn* catcher = clickCatcher.Get()) world().DestroyImmediate(catcher);
   clickCatcher = nullptr;
+  ReleaseClickButton();
   if (eng::CanvasGroup* group = targetGroup.Get()) world().DestroyImmediate(group);
   targetGroup = nullptr;
   for (auto& group : raisedGroups)
@@ -232,6 +239,11 @@ void JTutorialBox::CloseTutorial(bool invokeOnClose) {
     const eng::Action action = onClose;  // the action may open the next pointing
     action();
   }
+}
+
+void JTutorialBox::ReleaseClickButton() {
+  if (eng::Button* button = clickButton.Get()) button->onClick.RemoveListener(eng::Bind<&JTutorialBox::OnTargetClicked>(this));
+  clickButton = nullptr;
 }
 
 void JTutorialBox::RestoreTimeScaleOnSkip() {

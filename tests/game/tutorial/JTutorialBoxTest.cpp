@@ -245,5 +245,33 @@ TEST_F(TutorialBoxFixture, TheRaisedVariantKeepsSeveralElementsPressableUntilIts
   box->SetForced(false);
 }
 
+TEST_F(TutorialBoxFixture, APointedButtonThatHidesItselfOnItsClickStillRunsTheStepOnce) {
+  // A menu button turns to its close face on its own click: the face that was pressed is hidden.
+  eng::Button& face = content::MakeButton(*screen, "Face", "Face", {200, 120}, {0, 0});
+  face.onClick.AddListener([this, &face] {
+    journal.push_back("clicked Face");
+    face.gameObject().SetActive(false);
+  });
+  world.Step();
+  for (bool forced : {false, true}) {
+    SCOPED_TRACE(forced ? "forced" : "not forced");
+    journal.clear();
+    face.gameObject().SetActive(true);
+    box->SetForced(forced);
+    box->OpenTutorial_ActionClick(&Element("Face"), Record("next step"), ArrowDirection::DOWN);
+    ASSERT_TRUE(ui.Click(Path("Face")));
+    world.Step();
+    EXPECT_EQ(journal, (Strings{"clicked Face", "next step"}));
+    EXPECT_FALSE(Shown());
+    EXPECT_EQ(face.onClick.ListenerCount(), 1u) << "the box left the button's click list";
+    // A later press of the button runs only its own listener.
+    box->SetForced(false);
+    face.gameObject().SetActive(true);
+    ASSERT_TRUE(ui.Click(Path("Face")));
+    world.Step();
+    EXPECT_EQ(journal, (Strings{"clicked Face", "next step", "clicked Face"}));
+  }
+}
+
 }  // namespace
 }  // namespace game
