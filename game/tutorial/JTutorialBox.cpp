@@ -241,6 +241,11 @@ void JTutorialBox::CloseTutorial(bool invokeOnClose) {
   }
 }
 
+void JTutorialBox::OnTargetClicked() {
+  heard_press_frame_ = world().Clock().frameCount();
+  CloseTutorial(true);
+}
+
 void JTutorialBox::ReleaseClickButton() {
   if (eng::Button* button = clickButton.Get()) button->onClick.RemoveListener(eng::Bind<&JTutorialBox::OnTargetClicked>(this));
   clickButton = nullptr;
@@ -279,6 +284,7 @@ void JTutorialBox::Update() {
   if (forced_) return;
   const eng::InputSystem& input = world().System<eng::InputSystem>();
   if (!input.GetMouseButtonDown(0)) return;
+  if (heard_press_frame_ == world().Clock().frameCount()) return;
   const eng::Vector3 at = input.mousePosition();
   std::vector<eng::RaycastResult> hits = world().System<eng::UiSystem>().RaycastAll({at.x, at.y});
   if (!hits.empty() && clickCatcher && hits.front().object() == &clickCatcher->gameObject()) return;

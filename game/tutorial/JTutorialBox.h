@@ -108,7 +108,7 @@ class JTutorialBox : public eng::Component, public ITutorialBox {
   void AttachClickCatcher(eng::SceneObject& target);
   void ReleaseClickButton();
   void PlaceArrowAt(eng::SceneObject& target, ArrowDirection direction);
-  void OnTargetClicked() { CloseTutorial(true); }
+  void OnTargetClicked();
   void OnNoticeClicked(const eng::Action& action);
   void OnClickCloseForce();
   void OnTutorialEvent(std::string key);
@@ -119,6 +119,9 @@ class JTutorialBox : public eng::Component, public ITutorialBox {
   bool hooked_ = false;
   bool forced_ = false;
   bool restore_time_on_skip_ = false;
+  // The frame whose press the box heard on the pointed element: a pointing the press's step opens at
+  // once is not closed by that same press.
+  int64_t heard_press_frame_ = -1;
 };
 
 }  // namespace game

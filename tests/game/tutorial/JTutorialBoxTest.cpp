@@ -273,5 +273,22 @@ TEST_F(TutorialBoxFixture, APointedButtonThatHidesItselfOnItsClickStillRunsTheSt
   }
 }
 
+TEST_F(TutorialBoxFixture, UnforcedAStepThatPointsOnAtOnceKeepsItsPointingAfterThePress) {
+  box->OpenTutorial_ActionClick(
+      &Element("Target"),
+      [this] { box->OpenTutorial_ActionClick(&Element("Other"), Record("last step"), ArrowDirection::UP); },
+      ArrowDirection::DOWN);
+  ASSERT_TRUE(ui.Click(Path("Target")));
+  world.Step();
+  world.Step();
+  EXPECT_TRUE(Shown()) << "the press that ran the step does not count as a press elsewhere";
+  ASSERT_NE(box->clickCatcher.Get(), nullptr);
+  EXPECT_EQ(&box->clickCatcher->gameObject(), &Element("Other"));
+  ui.Tap(ui.CenterOf(Path("Target")));  // a later press elsewhere still closes it
+  world.Step();
+  EXPECT_FALSE(Shown());
+  EXPECT_EQ(journal, (Strings{"clicked Target", "clicked Target"})) << "the last step did not run";
+}
+
 }  // namespace
 }  // namespace game
