@@ -116,7 +116,11 @@ void JTutorialBox::AttachClickCatcher(eng::SceneObject& target) {
   auto& catcher = target.AddComponent<DisposableBtn>();
   catcher.SetOnClick(eng::Bind<&JTutorialBox::OnTargetClicked>(this));
   clickCatcher = &catcher;
-  if (eng::Button* button = target.GetComponent<eng::Button>()) {
+  // The element's own button, else the first shown one inside it (an element built of a frame and a
+  // button child): the press goes to that button, not to the element.
+  eng::Button* button = target.GetComponent<eng::Button>();
+  if (!button) button = target.GetComponentInChildren<eng::Button>();
+  if (button) {
     catcher.heardByButton = true;
     button->onClick.AddListener(eng::Bind<&JTutorialBox::OnTargetClicked>(this));
     clickButton = button;
@@ -287,7 +291,11 @@ void JTutorialBox::Update() {
   if (heard_press_frame_ == world().Clock().frameCount()) return;
   const eng::Vector3 at = input.mousePosition();
   std::vector<eng::RaycastResult> hits = world().System<eng::UiSystem>().RaycastAll({at.x, at.y});
-  if (!hits.empty() && clickCatcher && hits.front().object() == &clickCatcher->gameObject()) return;
+  // A press on the pointed element or on a part of it.
+  if (!hits.empty() && clickCatcher && hits.front().object() &&
+      (hits.front().object() == &clickCatcher->gameObject() ||
+       hits.front().object()->IsDescendantOf(clickCatcher->gameObject())))
+    return;
   CloseTutorial(false);
 }
 

@@ -57,9 +57,9 @@ class JTutorialBox : public eng::Component, public ITutorialBox {
   eng::Ref<eng::CanvasGroup> targetGroup;
   std::vector<eng::Ref<eng::CanvasGroup>> raisedGroups;
   eng::Ref<DisposableBtn> clickCatcher;
-  // A pointed element with a button is heard through the button's click list, after the element's own
-  // listeners: those may hide the element (a menu button turning to its close face), and a hidden
-  // element's later click handlers are not called.
+  // A pointed element with a button (its own or one inside it) is heard through the button's click
+  // list, after the element's own listeners: those may hide the element (a menu button turning to its
+  // close face), and a hidden element's later click handlers are not called.
   eng::Ref<eng::Button> clickButton;
   bool noticeShown = false;
 

@@ -290,5 +290,24 @@ TEST_F(TutorialBoxFixture, UnforcedAStepThatPointsOnAtOnceKeepsItsPointingAfterT
   EXPECT_EQ(journal, (Strings{"clicked Target", "clicked Target"})) << "the last step did not run";
 }
 
+TEST_F(TutorialBoxFixture, AnElementWhoseButtonIsAPartOfItTakesThePressOnThatPart) {
+  // A frame holding its button as a child, as the box screen button is built.
+  eng::SceneObject& frame = content::Box(*screen, "Frame", {200, 200}, {0, 200});
+  eng::Button& inner = content::MakeButton(frame, "btn", "Frame", {200, 200});
+  inner.onClick.AddListener([this] { journal.push_back("clicked inner"); });
+  world.Step();
+  for (bool forced : {false, true}) {
+    SCOPED_TRACE(forced ? "forced" : "not forced");
+    journal.clear();
+    box->SetForced(forced);
+    box->OpenTutorial_ActionClick(&frame, Record("next step"), ArrowDirection::DOWN);
+    ASSERT_TRUE(ui.Click(Path("Frame/btn")));
+    world.Step();
+    EXPECT_EQ(journal, (Strings{"clicked inner", "next step"}));
+    EXPECT_FALSE(Shown());
+    box->SetForced(false);
+  }
+}
+
 }  // namespace
 }  // namespace game

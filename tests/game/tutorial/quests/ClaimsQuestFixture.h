@@ -24,14 +24,23 @@ struct ClaimsQuestFixture : ShopFixture {
   JTutorialBox& PointingBox() { return *claims_quests::Box(); }
   EquipBoxManager& Boxes() { return player->EquipItemManager->boxManager; }
 
-  // Adds the quest to the game's tutorial (set up at start with an empty catalogue) as its only entry
-  // and makes it current.
+  // Adds the quest to the game's tutorial (set up at start with an empty catalogue), after the
+  // entries added before.
   template <class Quest>
-  Quest& Start(int32_t id, std::unique_ptr<Quest> quest) {
+  Quest& Add(int32_t id, std::unique_ptr<Quest> quest) {
     Quest& q = *quest;
     EXPECT_TRUE(Tutorial().AddStep(id, std::move(quest)));
+    return q;
+  }
+  void Select() {
     Tutorial().SelectCurrentStep();
     world.Step();
+  }
+  // Adds the quest as the tutorial's first unclaimed entry and makes it current.
+  template <class Quest>
+  Quest& Start(int32_t id, std::unique_ptr<Quest> quest) {
+    Quest& q = Add(id, std::move(quest));
+    Select();
     return q;
   }
 
