@@ -36,6 +36,15 @@ struct ClaimsQuestFixture : ShopFixture {
     Tutorial().SelectCurrentStep();
     world.Step();
   }
+  // Empties the catalogue (the quests are gone) and closes the box, for the next case of a table.
+  void ResetCatalogue() {
+    Tutorial().currentStep = nullptr;
+    Tutorial().currentStepId = 0;
+    Tutorial().steps.clear();
+    Tutorial().stepOrder.clear();
+    PointingBox().CloseTutorial(false);
+    PointingBox().SetForced(false);
+  }
   // Adds the quest as the tutorial's first unclaimed entry and makes it current.
   template <class Quest>
   Quest& Start(int32_t id, std::unique_ptr<Quest> quest) {

@@ -62,9 +62,7 @@ TEST_F(OpenEquipBoxesTest, BeginGuidesOnlyWhileTheAutoBoxQuestIsNeitherDoneNorCu
                         Case{"auto box quest running", true, true, false},
                         Case{"auto box quest claimed", false, false, false}}) {
     SCOPED_TRACE(c.name);
-    Tutorial().steps.clear();
-    Tutorial().stepOrder.clear();
-    PointingBox().CloseTutorial(false);
+    ResetCatalogue();
     if (c.autoQuestCurrent) Add(Quest_OpenEquipBoxes::kAutoBoxQuest, AutoBoxQuest());
     Quest_OpenEquipBoxes& quest = Add(201, Make());
     if (c.autoQuestListed && !c.autoQuestCurrent) Add(Quest_OpenEquipBoxes::kAutoBoxQuest, AutoBoxQuest());
@@ -96,10 +94,23 @@ TEST_F(OpenEquipBoxesTest, TheGuideStopsAfterTheBoxScreenButtonUnlessAutomaticOp
   const int32_t before = quest.openedCount;
   Follow(OpenButton(), 0);
   EXPECT_EQ(quest.openedCount, before + 1) << "the press opened a box";
-  const float wait = claims_quests::GetOpenResultWait();
-  EXPECT_FLOAT_EQ(wait, claims_quests::NewWeaponInfo()->GetComponent<Info_Weapon_New>()->newIcon->activeSelf() ? 2.0f : 0.2f);
-  world.RunFor(2.1);
-  EXPECT_EQ(Pointed(), claims_quests::NewWeaponInfo()->Path());
+  // The drawn item shows after 2 s when it carries the new mark, else after 0.2 s.
+  eng::SceneObject* info = claims_quests::NewWeaponInfo();
+  const bool marked = info->GetComponent<Info_Weapon_New>()->newIcon->activeSelf();
+  world.RunFor(0.3);
+  EXPECT_EQ(Pointed(), marked ? "" : info->Path());
+  world.RunFor(1.8);
+  EXPECT_EQ(Pointed(), info->Path());
+  EXPECT_TRUE(PointingBox().onClose.IsEmpty()) << "the last step has no next step";
+}
+
+TEST_F(OpenEquipBoxesTest, TheWaitForTheDrawnItemFollowsItsNewMark) {
+  eng::SceneObject* icon = claims_quests::NewWeaponInfo()->GetComponent<Info_Weapon_New>()->newIcon.Get();
+  ASSERT_NE(icon, nullptr);
+  for (bool shown : {true, false}) {
+    icon->SetActive(shown);
+    EXPECT_FLOAT_EQ(claims_quests::GetOpenResultWait(), shown ? 2.0f : 0.2f) << shown;
+  }
 }
 
 }  // namespace

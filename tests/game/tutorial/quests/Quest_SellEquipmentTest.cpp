@@ -39,9 +39,7 @@ TEST_F(SellEquipmentTest, TheLevelIsTheProgressAndALevelReachedCompletesItAtOnce
   };
   for (const Case& c : {Case{1, 2, true}, Case{2, 2, false}, Case{5, 2, false}}) {
     SCOPED_TRACE(c.level);
-    Tutorial().steps.clear();
-    Tutorial().stepOrder.clear();
-    PointingBox().CloseTutorial(false);
+    ResetCatalogue();
     Boxes().equipLevel.SetLevel(c.level);
     Quest_SellEquipment& quest = Start(30, Make(c.target));
     EXPECT_EQ(quest.GetDescription(), "장비를 판매하여 장비레벨을 올리세요");
@@ -72,8 +70,7 @@ TEST_F(SellEquipmentTest, TheSaleNoticeShowsOnceAndOnlyWhileTheFirstSellQuestRun
   };
   for (const Case& c : {Case{30, true}, Case{31, false}}) {
     SCOPED_TRACE(c.id);
-    Tutorial().steps.clear();
-    Tutorial().stepOrder.clear();
+    ResetCatalogue();
     Boxes().equipLevel.SetLevel(10);  // complete: no guidance in the way
     Quest_SellEquipment& quest = Start(c.id, Make(2));
     ASSERT_FALSE(Shown());
@@ -98,8 +95,7 @@ TEST_F(SellEquipmentTest, TheGuidePointsAtTheDrawnItemOnlyUntilTheFirstSellQuest
   Give(ItemCodes::WeaponBox, 10);
   for (int32_t id : {30, 31}) {  // 31 alone in the catalogue: 30 counts as claimed
     SCOPED_TRACE(id);
-    Tutorial().steps.clear();
-    Tutorial().stepOrder.clear();
+    ResetCatalogue();
     Boxes().equipLevel.SetLevel(1);
     Start(id, Make(20));
     Follow(BoxScreenButton(), 0.6);
