@@ -304,6 +304,68 @@ TEST_F(TutorialBoxFixture, AButtonThatHidesItselfOnItsPressStillRunsTheStep) {
   target.Click();
   EXPECT_EQ(journal, (Strings{"clicked Target", "next step", "clicked Target"}));
   box->CloseTutorial(false);
+TEST_F(TutorialBoxFixture, APointedButtonThatHidesItselfOnItsClickStillRunsTheStepOnce) {
+  // A menu button turns to its close face on its own click: the face that was pressed is hidden.
+  eng::Button& face = content::MakeButton(*screen, "Face", "Face", {200, 120}, {0, 0});
+  face.onClick.AddListener([this, &face] {
+    journal.push_back("clicked Face");
+    face.gameObject().SetActive(false);
+  });
+  world.Step();
+  for (bool forced : {false, true}) {
+    SCOPED_TRACE(forced ? "forced" : "not forced");
+    journal.clear();
+    face.gameObject().SetActive(true);
+    box->SetForced(forced);
+    box->OpenTutorial_ActionClick(&Element("Face"), Record("next step"), ArrowDirection::DOWN);
+    ASSERT_TRUE(ui.Click(Path("Face")));
+    world.Step();
+    EXPECT_EQ(journal, (Strings{"clicked Face", "next step"}));
+    EXPECT_FALSE(Shown());
+    EXPECT_EQ(face.onClick.ListenerCount(), 1u) << "the box left the button's click list";
+    // A later press of the button runs only its own listener.
+    box->SetForced(false);
+    face.gameObject().SetActive(true);
+    ASSERT_TRUE(ui.Click(Path("Face")));
+    world.Step();
+    EXPECT_EQ(journal, (Strings{"clicked Face", "next step", "clicked Face"}));
+  }
+}
+
+TEST_F(TutorialBoxFixture, UnforcedAStepThatPointsOnAtOnceKeepsItsPointingAfterThePress) {
+  box->OpenTutorial_ActionClick(
+      &Element("Target"),
+      [this] { box->OpenTutorial_ActionClick(&Element("Other"), Record("last step"), ArrowDirection::UP); },
+      ArrowDirection::DOWN);
+  ASSERT_TRUE(ui.Click(Path("Target")));
+  world.Step();
+  world.Step();
+  EXPECT_TRUE(Shown()) << "the press that ran the step does not count as a press elsewhere";
+  ASSERT_NE(box->clickCatcher.Get(), nullptr);
+  EXPECT_EQ(&box->clickCatcher->gameObject(), &Element("Other"));
+  ui.Tap(ui.CenterOf(Path("Target")));  // a later press elsewhere still closes it
+  world.Step();
+  EXPECT_FALSE(Shown());
+  EXPECT_EQ(journal, (Strings{"clicked Target", "clicked Target"})) << "the last step did not run";
+}
+
+TEST_F(TutorialBoxFixture, AnElementWhoseButtonIsAPartOfItTakesThePressOnThatPart) {
+  // A frame holding its button as a child, as the box screen button is built.
+  eng::SceneObject& frame = content::Box(*screen, "Frame", {200, 200}, {0, 200});
+  eng::Button& inner = content::MakeButton(frame, "btn", "Frame", {200, 200});
+  inner.onClick.AddListener([this] { journal.push_back("clicked inner"); });
+  world.Step();
+  for (bool forced : {false, true}) {
+    SCOPED_TRACE(forced ? "forced" : "not forced");
+    journal.clear();
+    box->SetForced(forced);
+    box->OpenTutorial_ActionClick(&frame, Record("next step"), ArrowDirection::DOWN);
+    ASSERT_TRUE(ui.Click(Path("Frame/btn")));
+    world.Step();
+    EXPECT_EQ(journal, (Strings{"clicked inner", "next step"}));
+    EXPECT_FALSE(Shown());
+    box->SetForced(false);
+  }
 }
 
 }  // namespace
