@@ -114,19 +114,9 @@ void JTutorialBox::OnNoticeClicked(const eng::Action& action) {
 
 void JTutorialBox::AttachClickCatcher(eng::SceneObject& target) {
   if (DisposableBtn* old = clickCatcher.Get()) world().DestroyImmediate(old);
-  ReleaseClickButton();
   auto& catcher = target.AddComponent<DisposableBtn>();
   catcher.SetOnClick(eng::Bind<&JTutorialBox::OnTargetClicked>(this));
   clickCatcher = &catcher;
-  // The element's own button, else the first shown one inside it (an element built of a frame and a
-  // button child): the press goes to that button, not to the element.
-  eng::Button* button = target.GetComponent<eng::Button>();
-  if (!button) button = target.GetComponentInChildren<eng::Button>();
-  if (button) {
-    catcher.heardByButton = true;
-    button->onClick.AddListener(eng::Bind<&JTutorialBox::OnTargetClicked>(this));
-    clickButton = button;
-  }
 }
 
 void JTutorialBox::PlaceArrow(const std::array<eng::Vector3, 4>* corners, ArrowDirection direction) {
@@ -231,7 +221,6 @@ void JTutorialBox::CloseTutorial(bool invokeOnClose) {
   }
   if (DisposableBtn* catcher = clickCatcher.Get()) world().DestroyImmediate(catcher);
   clickCatcher = nullptr;
-  ReleaseClickButton();
   if (eng::CanvasGroup* group = targetGroup.Get()) world().DestroyImmediate(group);
   targetGroup = nullptr;
   for (auto& group : raisedGroups)
@@ -245,16 +234,6 @@ void JTutorialBox::CloseTutorial(bool invokeOnClose) {
     const eng::Action action = onClose;  // the action may open the next pointing
     action();
   }
-}
-
-void JTutorialBox::OnTargetClicked() {
-  heard_press_frame_ = world().Clock().frameCount();
-  CloseTutorial(true);
-}
-
-void JTutorialBox::ReleaseClickButton() {
-  if (eng::Button* button = clickButton.Get()) button->onClick.RemoveListener(eng::Bind<&JTutorialBox::OnTargetClicked>(this));
-  clickButton = nullptr;
 }
 
 void JTutorialBox::RestoreTimeScaleOnSkip() {
@@ -290,14 +269,9 @@ void JTutorialBox::Update() {
   if (forced_ || opened_frame_ == world().Clock().frameCount()) return;
   const eng::InputSystem& input = world().System<eng::InputSystem>();
   if (!input.GetMouseButtonDown(0)) return;
-  if (heard_press_frame_ == world().Clock().frameCount()) return;
   const eng::Vector3 at = input.mousePosition();
   std::vector<eng::RaycastResult> hits = world().System<eng::UiSystem>().RaycastAll({at.x, at.y});
-  // A press on the pointed element or on a part of it.
-  if (!hits.empty() && clickCatcher && hits.front().object() &&
-      (hits.front().object() == &clickCatcher->gameObject() ||
-       hits.front().object()->IsDescendantOf(clickCatcher->gameObject())))
-    return;
+  if (!hits.empty() && clickCatcher && hits.front().object() == &clickCatcher->gameObject()) return;
   CloseTutorial(false);
 }
 

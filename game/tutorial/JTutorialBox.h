@@ -36,11 +36,9 @@ class JTutorialBox : public eng::Component, public ITutorialBox {
    public:
     void SetOnClick(eng::Action action) { onClick = std::move(action); }
     void OnPointerClick(const eng::PointerEventData&) override {
-      if (onClick && !heardByButton) onClick();
+      if (onClick) onClick();
     }
     eng::Action onClick;
-    // The element's button passes the click on instead (see clickButton).
-    bool heardByButton = false;
   };
 
   JTutorialBox() = default;
@@ -57,10 +55,6 @@ class JTutorialBox : public eng::Component, public ITutorialBox {
   eng::Ref<eng::CanvasGroup> targetGroup;
   std::vector<eng::Ref<eng::CanvasGroup>> raisedGroups;
   eng::Ref<DisposableBtn> clickCatcher;
-  // A pointed element with a button (its own or one inside it) is heard through the button's click
-  // list, after the element's own listeners: those may hide the element (a menu button turning to its
-  // close face), and a hidden element's later click handlers are not called.
-  eng::Ref<eng::Button> clickButton;
   bool noticeShown = false;
 
   // Points at the target; pressing it closes the box and runs the action.
@@ -96,7 +90,6 @@ class JTutorialBox : public eng::Component, public ITutorialBox {
     v(targetGroup);
     for (auto& g : raisedGroups) v(g);
     v(clickCatcher);
-    v(clickButton);
   }
 
  private:
@@ -106,9 +99,8 @@ class JTutorialBox : public eng::Component, public ITutorialBox {
   void CopyRectLayout(eng::RectTransform* dest, eng::RectTransform* src);
   static void CopyImageLook(eng::Image* dest, eng::Image* src);
   void AttachClickCatcher(eng::SceneObject& target);
-  void ReleaseClickButton();
   void PlaceArrowAt(eng::SceneObject& target, ArrowDirection direction);
-  void OnTargetClicked();
+  void OnTargetClicked() { CloseTutorial(true); }
   void OnNoticeClicked(const eng::Action& action);
   void OnClickCloseForce();
   void OnTutorialEvent(std::string key);
@@ -122,9 +114,6 @@ class JTutorialBox : public eng::Component, public ITutorialBox {
   // not close it.
   int64_t opened_frame_ = -1;
   bool restore_time_on_skip_ = false;
-  // The frame whose press the box heard on the pointed element: a pointing the press's step opens at
-  // once is not closed by that same press.
-  int64_t heard_press_frame_ = -1;
 };
 
 }  // namespace game

@@ -92,6 +92,11 @@ bool IsQuestDone(int32_t questId) {
   return !tutorial || tutorial->IsStepDone(questId);
 }
 
+eng::SceneObject* WeaponBoxOpener(UI_Manager* screens) {
+  auto* opener = screens ? dynamic_cast<Btn_OpenUI_WeaponBoxDetail*>(screens->Btn_OpenUI_WeaponBoxDetail.Get()) : nullptr;
+  return opener ? &opener->PressedObject() : nullptr;
+}
+
 eng::Component* BoxOpenButton() {
   UI_Manager* screens = Screens();
   auto* detail = screens ? dynamic_cast<UI_WeaponBox_Detail*>(screens->UI_WeaponBox_Detail.Get()) : nullptr;

@@ -54,6 +54,8 @@ bool IsQuestDone(int32_t questId);
 
 // The weapon box screen's open button, and the new-item view of the weapon screen inside it.
 eng::Component* BoxOpenButton();
+// The pressed face of the town screen's weapon box button, or null.
+eng::SceneObject* WeaponBoxOpener(UI_Manager* screens);
 eng::SceneObject* NewWeaponInfo();
 // How long the drawn item takes to show after a press on the open button: 2 s while the new-item
 // mark is shown at the call, else 0.2 s.

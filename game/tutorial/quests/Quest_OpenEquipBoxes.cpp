@@ -27,7 +27,7 @@ void Quest_OpenEquipBoxes::OnBoxesOpened(int32_t count) {
 
 void Quest_OpenEquipBoxes::ShowGuide() {
   UI_Manager* screens = Screens();
-  PointAt(screens ? screens->Btn_OpenUI_WeaponBoxDetail.Get() : nullptr, ArrowDirection::DOWN,
+  PointAt(WeaponBoxOpener(screens), ArrowDirection::DOWN,
           Step(this, [this] { Delay(kStepDelay, Step(this, [this] { PointAtOpen(); })); }));
 }
 

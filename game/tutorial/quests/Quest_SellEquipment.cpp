@@ -49,7 +49,7 @@ void Quest_SellEquipment::OnSellEquipEvent(std::string key) {
 
 void Quest_SellEquipment::ShowGuide() {
   UI_Manager* screens = Screens();
-  PointAt(screens ? screens->Btn_OpenUI_WeaponBoxDetail.Get() : nullptr, ArrowDirection::DOWN,
+  PointAt(WeaponBoxOpener(screens), ArrowDirection::DOWN,
           Step(this, [this] { Delay(kStepDelay, Step(this, [this] { AfterBoxScreen(); })); }));
 }
 

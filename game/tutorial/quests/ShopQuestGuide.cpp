@@ -82,11 +82,8 @@ eng::SceneObject* SupplyMenuButton() {
 
 eng::SceneObject* WeaponBoxDetailButton() {
   UI_Manager* m = Screens();
-  eng::Component* opener = m ? m->Btn_OpenUI_WeaponBoxDetail.Get() : nullptr;
-  // The pressable face is the opener's button, which may sit on a child.
-  if (auto* typed = dynamic_cast<Btn_OpenUI_WeaponBoxDetail*>(opener))
-    if (typed->button) return ObjectOf(typed->button.Get());
-  return ObjectOf(opener);
+  auto* opener = m ? dynamic_cast<Btn_OpenUI_WeaponBoxDetail*>(m->Btn_OpenUI_WeaponBoxDetail.Get()) : nullptr;
+  return opener ? &opener->PressedObject() : nullptr;
 }
 
 eng::ScrollView* SupplyListScroll() {

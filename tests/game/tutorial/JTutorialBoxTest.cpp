@@ -304,6 +304,8 @@ TEST_F(TutorialBoxFixture, AButtonThatHidesItselfOnItsPressStillRunsTheStep) {
   target.Click();
   EXPECT_EQ(journal, (Strings{"clicked Target", "next step", "clicked Target"}));
   box->CloseTutorial(false);
+}
+
 TEST_F(TutorialBoxFixture, APointedButtonThatHidesItselfOnItsClickStillRunsTheStepOnce) {
   // A menu button turns to its close face on its own click: the face that was pressed is hidden.
   eng::Button& face = content::MakeButton(*screen, "Face", "Face", {200, 120}, {0, 0});

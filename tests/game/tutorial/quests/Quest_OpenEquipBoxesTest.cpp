@@ -28,7 +28,8 @@ struct OpenEquipBoxesTest : ClaimsQuestFixture {
     return std::make_unique<fakes::FixtureStep>("가이드 퀘스트 54", 1, ItemAmount(ItemCodes::Dia, 500, false),
                                                 "자동 뽑기를 진행하세요", &journal);
   }
-  std::string BoxScreenButton() { return manager->Btn_OpenUI_WeaponBoxDetail->gameObject().Path(); }
+  // The pressed face of the town screen's weapon box button.
+  std::string BoxScreenButton() { return claims_quests::WeaponBoxOpener(manager)->Path(); }
   std::string OpenButton() { return claims_quests::BoxOpenButton()->gameObject().Path(); }
 };
 

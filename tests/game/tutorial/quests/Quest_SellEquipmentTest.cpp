@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/ui/Text.h"
+#include "game/tutorial/quests/ClaimsQuestGuide.h"
 #include "game/data/core/GameEvents.h"
 #include "game/tutorial/UI_Tutorial.h"
 #include "game/tutorial/quests/Quest_SellEquipment.h"
@@ -21,7 +22,8 @@ struct SellEquipmentTest : ClaimsQuestFixture {
   static std::unique_ptr<Quest_SellEquipment> Make(int32_t target) {
     return std::make_unique<Quest_SellEquipment>("가이드 퀘스트 3", target, TutorialManager::CoinReward(20000));
   }
-  std::string BoxScreenButton() { return manager->Btn_OpenUI_WeaponBoxDetail->gameObject().Path(); }
+  // The pressed face of the town screen's weapon box button.
+  std::string BoxScreenButton() { return claims_quests::WeaponBoxOpener(manager)->Path(); }
   std::string OpenButton() { return claims_quests::BoxOpenButton()->gameObject().Path(); }
   std::string NoticeText() {
     eng::SceneObject* notice = PointingBox().tutoNotice.Get();
