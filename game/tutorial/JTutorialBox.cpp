@@ -1,5 +1,7 @@
 #include "game/tutorial/JTutorialBox.h"
 
+#include <utility>
+
 #include "engine/core/Log.h"
 #include "engine/input/InputSystem.h"
 #include "engine/scene/World.h"
@@ -227,15 +229,24 @@ void JTutorialBox::CloseTutorial(bool invokeOnClose) {
   gameObject().SetActive(false);
   const bool restore = restore_time_on_skip_;
   restore_time_on_skip_ = false;
-  if (restore && !(invokeOnClose && onClose)) world().SetTimeScale(1.0f);
+  const eng::Action on_skip = std::move(on_skip_);
+  on_skip_ = {};
+  if (restore && !(invokeOnClose && onClose)) {
+    world().SetTimeScale(1.0f);
+    if (on_skip) on_skip();
+  }
   if (invokeOnClose && onClose) {
     const eng::Action action = onClose;  // the action may open the next pointing
     action();
   }
 }
 
-void JTutorialBox::RestoreTimeScaleOnSkip() {
-  if (gameObject().activeSelf()) restore_time_on_skip_ = true;
+void JTutorialBox::RestoreTimeScaleOnSkip() { RestoreTimeScaleOnSkip({}); }
+
+void JTutorialBox::RestoreTimeScaleOnSkip(eng::Action on_skip) {
+  if (!gameObject().activeSelf()) return;
+  restore_time_on_skip_ = true;
+  on_skip_ = std::move(on_skip);
 }
 
 void JTutorialBox::SetForced(bool forced) {

@@ -75,6 +75,8 @@ class JTutorialBox : public eng::Component, public ITutorialBox {
   // its action (a press elsewhere, the forced-close button, another opening, an unkeyed event), the
   // time scale goes back to 1.
   void RestoreTimeScaleOnSkip();
+  // The same, and on such a close also runs on_skip (for example to hide the step's explanation).
+  void RestoreTimeScaleOnSkip(eng::Action on_skip);
 
   bool Forced() const override { return forced_; }
   void SetForced(bool forced) override;
@@ -111,6 +113,7 @@ class JTutorialBox : public eng::Component, public ITutorialBox {
   bool hooked_ = false;
   bool forced_ = false;
   bool restore_time_on_skip_ = false;
+  eng::Action on_skip_;
 };
 
 }  // namespace game
