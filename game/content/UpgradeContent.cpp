@@ -270,7 +270,7 @@ UI_Rewards_End& BuildRewardsEnd(eng::SceneObject& town, eng::SceneObject& sub) {
   store.btnReward = &MakeButton(o, "btnReward", "보상 받기", {360, 130}, {-200, -300});
   store.btnReward_Ads = &MakeButton(o, "btnReward_Ads", "광고 보고 3배", {360, 130}, {200, -300});
   o.SetActive(false);
-  eng::SceneObject& menu_object = Box(town, "Btn_Menu_RewardsEnd", {130, 130}, {-470, 520});
+  eng::SceneObject& menu_object = Box(town, "Btn_Menu_RewardsEnd", {130, 130}, {470, 520});
   auto& menu = menu_object.AddComponent<Btn_Menu>();
   menu.button = &MakeButton(menu_object, "Button", "정산", {130, 130});
   menu.openObject = &o;

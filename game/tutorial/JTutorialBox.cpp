@@ -93,6 +93,8 @@ void JTutorialBox::OpenTutorial(const std::vector<eng::SceneObject*>* raised, en
 }
 
 void JTutorialBox::OpenTutorial_Notice_ActionClick(const std::string& text, eng::Action action) {
+  // A pointing still shown closes first: were it a notice, its close would hide the new one.
+  CloseTutorial(false);
   eng::SceneObject* notice = tutoNotice.Get();
   gameObject().SetActive(true);
   if (notice) {

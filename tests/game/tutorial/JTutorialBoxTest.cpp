@@ -185,6 +185,41 @@ TEST_F(TutorialBoxFixture, TheNoticeShowsItsTextAndAPressRunsItsAction) {
   EXPECT_FALSE(box->noticeShown);
 }
 
+TEST_F(TutorialBoxFixture, ANoticeOverANoticeStaysShownAndOnlyItsOwnActionRuns) {
+  box->OpenTutorial_Notice_ActionClick("첫 번째", Record("first"));
+  box->OpenTutorial_Notice_ActionClick("두 번째", Record("second"));
+  ASSERT_TRUE(Shown());
+  ASSERT_TRUE(box->tutoNotice->activeSelf());
+  EXPECT_EQ(ui.Text(CorePath() + "/JTutorialBox/tutoNotice/textNotice"), "두 번째");
+  EXPECT_TRUE(ui.Click(CorePath() + "/JTutorialBox/tutoNotice"));
+  world.Step();
+  EXPECT_EQ(journal, (Strings{"second"}));
+  EXPECT_FALSE(box->tutoNotice->activeSelf());
+}
+
+// The skip of a stopped game may also undo what the step showed for its pointing.
+TEST_F(TutorialBoxFixture, ASkippedPointingRunsItsSkipActionButAPressedOneDoesNot) {
+  box->SetForced(true);
+  world->SetTimeScale(0);
+  box->OpenTutorial_Notice_ActionClick("멈춤", Record("pressed"));
+  box->RestoreTimeScaleOnSkip(Record("skipped"));
+  EXPECT_TRUE(ui.Click(CorePath() + "/btnCloseForce"));
+  world.Step();
+  EXPECT_FLOAT_EQ(world->Clock().timeScale(), 1);
+  EXPECT_EQ(journal, (Strings{"skipped"}));
+  journal.clear();
+  world->SetTimeScale(0);
+  box->OpenTutorial_Notice_ActionClick("멈춤", Record("pressed"));
+  box->RestoreTimeScaleOnSkip(Record("skipped"));
+  EXPECT_TRUE(ui.Click(CorePath() + "/JTutorialBox/tutoNotice"));
+  world.Step();
+  EXPECT_EQ(journal, (Strings{"pressed"}));
+  EXPECT_FLOAT_EQ(world->Clock().timeScale(), 0) << "the press's own action decides";
+  box->CloseTutorial(false);
+  EXPECT_EQ(journal, (Strings{"pressed"})) << "a later close does not run an old skip action";
+  world->SetTimeScale(1);
+}
+
 // A step that stops the game for its pointing: a close that skips the step's action gives the time
 // back; the step's own action decides for itself.
 TEST_F(TutorialBoxFixture, AStoppedGameGetsItsTimeBackWhenThePointingIsSkipped) {
