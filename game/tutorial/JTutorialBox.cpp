@@ -115,10 +115,41 @@ void JTutorialBox::OnNoticeClicked(const eng::Action& action) {
 }
 
 void JTutorialBox::AttachClickCatcher(eng::SceneObject& target) {
-  if (DisposableBtn* old = clickCatcher.Get()) world().DestroyImmediate(old);
+  if (DisposableBtn* old = clickCatcher.Get()) Discard(old);
+  DetachFromButton();
   auto& catcher = target.AddComponent<DisposableBtn>();
   catcher.SetOnClick(eng::Bind<&JTutorialBox::OnTargetClicked>(this));
   clickCatcher = &catcher;
+  // A button that hides its own object on its press (a menu's open face) takes the catcher's press
+  // with it: the button's click, after the button's own listeners, also counts.
+  if (eng::Button* button = target.GetComponent<eng::Button>()) {
+    button->onClick.AddListener(eng::Bind<&JTutorialBox::OnTargetClicked>(this));
+    clickButton = button;
+  }
+}
+
+void JTutorialBox::DetachFromButton() {
+  if (eng::Button* button = clickButton.Get())
+    button->onClick.RemoveListener(eng::Bind<&JTutorialBox::OnTargetClicked>(this));
+  clickButton = nullptr;
+}
+
+// Gone at once, except during the press on the target, which may still be handed to the target's
+// later components: then off at once and gone at the end of the frame.
+void JTutorialBox::Discard(eng::Component* component) {
+  if (!in_press_) {
+    world().DestroyImmediate(component);
+    return;
+  }
+  component->SetEnabled(false);
+  world().Destroy(component);
+}
+
+void JTutorialBox::OnTargetClicked() {
+  const bool outer = in_press_;
+  in_press_ = true;
+  CloseTutorial(true);
+  in_press_ = outer;
 }
 
 void JTutorialBox::PlaceArrow(const std::array<eng::Vector3, 4>* corners, ArrowDirection direction) {
@@ -221,12 +252,13 @@ void JTutorialBox::CloseTutorial(bool invokeOnClose) {
     if (tutoNotice) tutoNotice->SetActive(false);
     noticeShown = false;
   }
-  if (DisposableBtn* catcher = clickCatcher.Get()) world().DestroyImmediate(catcher);
+  if (DisposableBtn* catcher = clickCatcher.Get()) Discard(catcher);
   clickCatcher = nullptr;
-  if (eng::CanvasGroup* group = targetGroup.Get()) world().DestroyImmediate(group);
+  DetachFromButton();
+  if (eng::CanvasGroup* group = targetGroup.Get()) Discard(group);
   targetGroup = nullptr;
   for (auto& group : raisedGroups)
-    if (eng::CanvasGroup* g = group.Get()) world().DestroyImmediate(g);
+    if (eng::CanvasGroup* g = group.Get()) Discard(g);
   raisedGroups.clear();
   gameObject().SetActive(false);
   const bool restore = restore_time_on_skip_;

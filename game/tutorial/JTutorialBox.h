@@ -55,6 +55,8 @@ class JTutorialBox : public eng::Component, public ITutorialBox {
   eng::Ref<eng::CanvasGroup> targetGroup;
   std::vector<eng::Ref<eng::CanvasGroup>> raisedGroups;
   eng::Ref<DisposableBtn> clickCatcher;
+  // The pointed element's button, whose click also closes the box with its action.
+  eng::Ref<eng::Button> clickButton;
   bool noticeShown = false;
 
   // Points at the target; pressing it closes the box and runs the action.
@@ -92,6 +94,7 @@ class JTutorialBox : public eng::Component, public ITutorialBox {
     v(targetGroup);
     for (auto& g : raisedGroups) v(g);
     v(clickCatcher);
+    v(clickButton);
   }
 
  private:
@@ -101,8 +104,10 @@ class JTutorialBox : public eng::Component, public ITutorialBox {
   void CopyRectLayout(eng::RectTransform* dest, eng::RectTransform* src);
   static void CopyImageLook(eng::Image* dest, eng::Image* src);
   void AttachClickCatcher(eng::SceneObject& target);
+  void DetachFromButton();
+  void Discard(eng::Component* component);
   void PlaceArrowAt(eng::SceneObject& target, ArrowDirection direction);
-  void OnTargetClicked() { CloseTutorial(true); }
+  void OnTargetClicked();
   void OnNoticeClicked(const eng::Action& action);
   void OnClickCloseForce();
   void OnTutorialEvent(std::string key);
@@ -113,6 +118,7 @@ class JTutorialBox : public eng::Component, public ITutorialBox {
   bool hooked_ = false;
   bool forced_ = false;
   bool restore_time_on_skip_ = false;
+  bool in_press_ = false;
   eng::Action on_skip_;
 };
 

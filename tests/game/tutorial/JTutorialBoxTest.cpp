@@ -185,6 +185,26 @@ TEST_F(TutorialBoxFixture, TheNoticeShowsItsTextAndAPressRunsItsAction) {
   EXPECT_FALSE(box->noticeShown);
 }
 
+// A menu's open face hides itself on its press (its close face takes its place); the step still goes
+// on, after the element's own handler, and the same element can be pointed at again at once.
+TEST_F(TutorialBoxFixture, AButtonThatHidesItselfOnItsPressStillRunsTheStep) {
+  eng::SceneObject& target = Element("Target");
+  eng::Button* button = target.GetComponent<eng::Button>();
+  button->onClick.AddListener([&target] { target.SetActive(false); });
+  box->OpenTutorial_ActionClick(&target, Record("step"), ArrowDirection::DOWN);
+  EXPECT_TRUE(ui.Click(Path("Target")));
+  world.Step();
+  EXPECT_EQ(journal, (Strings{"clicked Target", "step"}));
+  EXPECT_FALSE(Shown());
+  EXPECT_EQ(target.GetComponent<JTutorialBox::DisposableBtn>(), nullptr);
+  EXPECT_EQ(target.GetComponent<eng::CanvasGroup>(), nullptr);
+  // Without the box, the button's press runs no step.
+  target.SetActive(true);
+  EXPECT_TRUE(ui.Click(Path("Target")));
+  world.Step();
+  EXPECT_EQ(journal, (Strings{"clicked Target", "step", "clicked Target"}));
+}
+
 TEST_F(TutorialBoxFixture, ANoticeOverANoticeStaysShownAndOnlyItsOwnActionRuns) {
   box->OpenTutorial_Notice_ActionClick("첫 번째", Record("first"));
   box->OpenTutorial_Notice_ActionClick("두 번째", Record("second"));
