@@ -237,7 +237,7 @@ MoneyAlert& BuildMoneyAlert(eng::SceneObject& parent, eng::Vector2 position) {
 void BuildEventScreens(eng::SceneObject& canvas, UI_Manager& manager) {
   UI_Town* town = manager.UI_Town_Controller.Get();
   if (!town) return;
-  eng::SceneObject& column = Box(town->gameObject(), "EventMenu", {160, 700}, {-460, 300});
+  eng::SceneObject& column = Box(town->gameObject(), "EventMenu", {160, 700}, {-460, 0});  // below the guide-quest panel
   Btn_Menu& monthly_menu = MenuButton(column, "Btn_Menu_Attendance", "출석", 300);
   monthly_menu.openPanelName = "attendance";
   Btn_Menu& new_menu = MenuButton(column, "Btn_Menu_AttendanceNew", "신규출석", 180);

@@ -304,7 +304,7 @@ UI_Floor& BuildFloorList(eng::SceneObject& town, eng::SceneObject& sub) {
   }
   floors.btnMove = &MakeButton(o, "btnMove", "이동", {360, 120}, {0, -650});
   o.SetActive(false);
-  eng::SceneObject& menu_object = Box(town, "Btn_Menu_Floor", {130, 130}, {-470, 380});
+  eng::SceneObject& menu_object = Box(town, "Btn_Menu_Floor", {130, 130}, {470, 380});
   auto& menu = menu_object.AddComponent<Btn_Menu>();
   menu.button = &MakeButton(menu_object, "Button", "층 이동", {130, 130});
   menu.openObject = &o;

@@ -121,8 +121,10 @@ void JTutorialBox::AttachClickCatcher(eng::SceneObject& target) {
   catcher.SetOnClick(eng::Bind<&JTutorialBox::OnTargetClicked>(this));
   clickCatcher = &catcher;
   // A button that hides its own object on its press (a menu's open face) takes the catcher's press
-  // with it: the button's click, after the button's own listeners, also counts.
-  if (eng::Button* button = target.GetComponent<eng::Button>()) {
+  // with it, and a button inside the element (a menu holder's face) takes the press from it: the
+  // click of the element's button, its own or the first inside it, after that button's own listeners,
+  // also counts.
+  if (eng::Button* button = target.GetComponentInChildren<eng::Button>()) {
     button->onClick.AddListener(eng::Bind<&JTutorialBox::OnTargetClicked>(this));
     clickButton = button;
   }
@@ -314,7 +316,11 @@ void JTutorialBox::Update() {
   if (!input.GetMouseButtonDown(0)) return;
   const eng::Vector3 at = input.mousePosition();
   std::vector<eng::RaycastResult> hits = world().System<eng::UiSystem>().RaycastAll({at.x, at.y});
-  if (!hits.empty() && clickCatcher && hits.front().object() == &clickCatcher->gameObject()) return;
+  if (!hits.empty() && clickCatcher) {
+    const eng::SceneObject* hit = hits.front().object();
+    const eng::SceneObject& pointed = clickCatcher->gameObject();
+    if (hit && (hit == &pointed || hit->IsDescendantOf(pointed))) return;  // a press inside the element
+  }
   CloseTutorial(false);
 }
 

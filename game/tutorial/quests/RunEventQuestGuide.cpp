@@ -66,7 +66,12 @@ void RunEventQuestGuide::StopTimeIfShown(JTutorialBox* box) {
 }
 
 void RunEventQuestGuide::SetTimeScale(float scale) {
-  if (eng::World* world = eng::World::CurrentOrNull()) world->SetTimeScale(scale);
+  // The game's world, through the core UI that holds the box (or the game manager).
+  if (JCore_UI* core = JCore_UI::Find()) {
+    core->world().SetTimeScale(scale);
+  } else if (GameManager* game = GameManager::Find()) {
+    game->world().SetTimeScale(scale);
+  }
 }
 
 void RunEventQuestGuide::HideFeverExplanations() {

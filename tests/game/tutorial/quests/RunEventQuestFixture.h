@@ -71,8 +71,12 @@ struct RunEventQuestFixture : testing_modes::ModeSetupFixture {
     world.Step();
     return pressed;
   }
+  // Down in one frame and up in the next, as a finger does: the box sees the press land inside the
+  // pointed element before the click hands it on.
   bool Press(eng::SceneObject& element) {
-    const bool pressed = ui.Click(element.Path());
+    const bool pressed = ui.Press(element.Path());
+    world.Step();
+    ui.Release();
     world.Step();
     return pressed;
   }
