@@ -49,7 +49,8 @@ void Quest_ClaimNewAttendance::OnMenuPressed() {
 void Quest_ClaimNewAttendance::PointAtScreen() {
   UI_Manager* screens = RunEventQuestGuide::Screens();
   eng::Component* screen = screens ? screens->UI_Attendance_New.Get() : nullptr;
-  eng::Transform* first = screen && screen->transform().childCount() > 0 ? screen->transform().GetChild(0) : nullptr;
+  eng::Transform* first =
+      screen && screen->transform().childCount() > 0 ? screen->transform().GetChild(0) : nullptr;
   RunEventQuestGuide::Point(first ? &first->gameObject() : nullptr, {}, ArrowDirection::DOWN);
 }
 

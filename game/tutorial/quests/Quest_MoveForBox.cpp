@@ -71,8 +71,8 @@ void Quest_MoveForBox::OnBoxReceived(ItemChange change) {
 void Quest_MoveForBox::OnBoxNoticePressed() {
   RunEventQuestGuide::SetTimeScale(1);
   SetForced(false);
-  GameEvents::Get().onItemChanged.RemoveListener(ItemCodes::WeaponBox,
-                                                 ChangeListener::Bind<&Quest_MoveForBox::OnBoxReceived>(this));
+  GameEvents::Get().onItemChanged.RemoveListener(
+      ItemCodes::WeaponBox, ChangeListener::Bind<&Quest_MoveForBox::OnBoxReceived>(this));
 }
 
 }  // namespace game

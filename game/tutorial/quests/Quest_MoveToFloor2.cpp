@@ -22,7 +22,8 @@ int32_t Quest_MoveToFloor2::GetProgress() const {
 
 void Quest_MoveToFloor2::Begin() {
   UI_Floor* floor = Screen();
-  if (floor && floor->btnMove) floor->btnMove->onClick.AddListener(eng::Bind<&Quest_MoveToFloor2::OnMoveClicked>(this));
+  if (floor && floor->btnMove)
+    floor->btnMove->onClick.AddListener(eng::Bind<&Quest_MoveToFloor2::OnMoveClicked>(this));
 }
 
 void Quest_MoveToFloor2::End() {
@@ -38,8 +39,8 @@ void Quest_MoveToFloor2::OnMoveClicked() {
 
 void Quest_MoveToFloor2::ShowGuide() {
   UI_Floor* floor = Screen();
-  RunEventQuestGuide::Point(floor ? floor->Btn_Menu.Get() : nullptr, eng::Bind<&Quest_MoveToFloor2::OnMenuPressed>(this),
-                            ArrowDirection::LEFT);
+  RunEventQuestGuide::Point(floor ? floor->Btn_Menu.Get() : nullptr,
+                            eng::Bind<&Quest_MoveToFloor2::OnMenuPressed>(this), ArrowDirection::LEFT);
 }
 
 void Quest_MoveToFloor2::OnMenuPressed() {

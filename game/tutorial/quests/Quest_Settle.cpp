@@ -53,8 +53,10 @@ void Quest_Settle::OnMenuPressed() {
 
 void Quest_Settle::PointAtReborn() {
   UI_Manager* screens = RunEventQuestGuide::Screens();
-  const UI_Reborn_Upgrade* screen = screens ? screens->UI_Reborn_Upgrade.As<UI_Reborn_Upgrade>().Get() : nullptr;
-  eng::SceneObject* reborn = screen && screen->btn_OpenReborn ? &screen->btn_OpenReborn->gameObject() : nullptr;
+  const UI_Reborn_Upgrade* screen =
+      screens ? screens->UI_Reborn_Upgrade.As<UI_Reborn_Upgrade>().Get() : nullptr;
+  eng::SceneObject* reborn =
+      screen && screen->btn_OpenReborn ? &screen->btn_OpenReborn->gameObject() : nullptr;
   RunEventQuestGuide::Point(reborn, {}, ArrowDirection::RIGHT);
 }
 

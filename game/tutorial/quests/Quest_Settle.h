@@ -16,7 +16,8 @@ namespace game {
 class Quest_Settle : public GuideQuestStep {
  public:
   static constexpr const char* kTitle = "정산을 진행하세요";
-  static constexpr const char* kSoulNotice = "획득한 소울 스톤을 사용하여\n능력치, 캐릭터를\n강화할 수 있습니다!";
+  static constexpr const char* kSoulNotice =
+      "획득한 소울 스톤을 사용하여\n능력치, 캐릭터를\n강화할 수 있습니다!";
   static constexpr const char* kPlayFirst = "0m이상 플레이해주세요";
   static constexpr float kScreenDelay = 0.5f;
 

@@ -4,8 +4,8 @@
 
 #include "engine/core/Log.h"
 #include "engine/scene/World.h"
-#include "game/core/JCoroutineManager.h"
 #include "game/core/JCore_UI.h"
+#include "game/core/JCoroutineManager.h"
 #include "game/data/format/NumberFormat.h"
 #include "game/data/tutorial/TutorialLinks.h"
 #include "game/managers/GameManager.h"

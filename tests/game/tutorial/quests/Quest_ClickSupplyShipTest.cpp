@@ -2,6 +2,7 @@
 // explains it with the game stopped; the ship's reward completes it.
 #include <gtest/gtest.h>
 
+#include "game/core/JSceneManager.h"
 #include "game/data/core/ItemCodes.h"
 #include "game/mine/BonusController.h"
 #include "game/tutorial/quests/Quest_ClickSupplyShip.h"
@@ -12,10 +13,10 @@ namespace game {
 namespace {
 
 struct ClickSupplyShipTest : testing_quests::RunEventQuestFixture {
-  ClickSupplyShipTest() {
+  explicit ClickSupplyShipTest(bool in_mine = true) {
     plane = dynamic_cast<BonusController*>(game->BonusController.Get());
     bonus_box = manager->UI_BonusBox.As<UI_BonusBox>().Get();
-    EnterMine();
+    if (in_mine) EnterMine();
   }
   int32_t Value57() { return tutorial().GetCounter(Quest_ClickSupplyShip::kValueKey); }
 
@@ -72,6 +73,22 @@ TEST_F(ClickSupplyShipTest, OnlyTheRunningQuestHearsTheShipsReward) {
   quest.End();  // claimed: it no longer listens
   BonusController::onGetBonuse().Invoke();
   EXPECT_EQ(Value57(), Quest_ClickSupplyShip::kRunning);
+  EXPECT_FALSE(quest.IsDone());
+}
+
+struct ClickSupplyShipBeforeTheMineTest : ClickSupplyShipTest {
+  ClickSupplyShipBeforeTheMineTest() : ClickSupplyShipTest(false) {}
+};
+
+TEST_F(ClickSupplyShipBeforeTheMineTest, BegunOutsideTheMineTheShipFliesOnceTheMineIsEntered) {
+  JSceneManager& scenes = StartSceneManager();
+  auto& quest = Start<Quest_ClickSupplyShip>(57, ItemAmount(ItemCodes::Dia, 500, false));
+  EXPECT_FALSE(plane->IsShown());
+  EXPECT_EQ(Value57(), Quest_ClickSupplyShip::kRunning);
+  ASSERT_TRUE(PressNotice());
+  scenes.LoadScene(content::kMineScene);
+  ASSERT_TRUE(world.RunUntil([this] { return plane->IsShown(); }, 600));
+  EXPECT_TRUE(scenes.IsSceneNow(content::kMineScene));
   EXPECT_FALSE(quest.IsDone());
 }
 

@@ -62,6 +62,24 @@ TEST_F(MoveForBoxTest, AnyWeaponBoxReceivedCompletesItBelow50m) {
   EXPECT_EQ(BoxListeners(), box_listeners) << "nor the boxes";
 }
 
+// The box's notice stands over the run: the town's sub-screens close and the weapon box screen hides.
+TEST_F(MoveForBoxTest, TheBoxNoticeClearsTheTownAndTheWeaponBoxScreen) {
+  auto& quest = Start<Quest_MoveForBox>(8, kBoxes);
+  ASSERT_TRUE(PressNotice());
+  UI_Town& town = *manager->UI_Town_Controller;
+  town.gameObject().SetActive(true);
+  town.OpenPanel("reborn", 0.5f);
+  eng::SceneObject& detail = manager->UI_WeaponBox_Detail->gameObject();
+  detail.SetActive(true);
+  ASSERT_TRUE(town.panelSub->activeSelf());
+  InventoryManager::Instance().Insert(ItemAmount(ItemCodes::WeaponBox, 1, false));
+  EXPECT_TRUE(quest.IsDone());
+  EXPECT_FALSE(town.panelSub->activeSelf());
+  EXPECT_EQ(town.CurrentOpenPanelName, "");
+  EXPECT_FALSE(detail.activeSelf());
+  EXPECT_TRUE(NoticeShown());
+}
+
 TEST_F(MoveForBoxTest, AUseOfABoxIsNoInsert) {
   InventoryManager::Instance().Insert(ItemAmount(ItemCodes::WeaponBox, 3, false));
   auto& quest = Start<Quest_MoveForBox>(8, kBoxes);

@@ -52,7 +52,9 @@ const PauseCase kCases[] = {
        ASSERT_TRUE(f.NoticeShown());
      },
      // Its step would stop listening to the boxes.
-     [](RunEventQuestFixture&) { return GameEvents::Get().onItemChanged.CountFor(ItemCodes::WeaponBox) > 0; }},
+     [](RunEventQuestFixture&) {
+       return GameEvents::Get().onItemChanged.CountFor(ItemCodes::WeaponBox) > 0;
+     }},
 };
 
 struct RunEventQuestPauseTest : RunEventQuestFixture, ::testing::WithParamInterface<PauseCase> {
