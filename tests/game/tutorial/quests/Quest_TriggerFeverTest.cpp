@@ -101,5 +101,19 @@ TEST_F(TriggerFeverTest, ProgressIsTheBestFloatPercentageSeen) {
   gauge.level = 0;
 }
 
+// Outside the mine there is no fever bar: the quest points at nothing, which the box reports, and the
+// game neither stops nor stays forced.
+using TriggerFeverWithoutBarTest = testing_quests::RunEventQuestFixture;
+
+TEST_F(TriggerFeverWithoutBarTest, WithoutTheFeverBarTheGameGoesOn) {
+  ASSERT_EQ(fever, nullptr);
+  auto& quest = Start<Quest_TriggerFever>(50, kBoxes);
+  EXPECT_FALSE(BoxShown());
+  EXPECT_FALSE(Forced());
+  EXPECT_FLOAT_EQ(TimeScale(), 1);
+  EXPECT_EQ(quest.GetProgress(), 0);
+  EXPECT_FALSE(world.log().Texts(eng::LogLevel::Error).empty());
+}
+
 }  // namespace
 }  // namespace game
