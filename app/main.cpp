@@ -8,6 +8,8 @@
 #include <chrono>
 #include <cstdio>
 #include <iostream>
+#include <limits>
+#include <memory>
 #include <thread>
 
 #include "app/AppOptions.h"
@@ -15,11 +17,14 @@
 #include "app/StopSignals.h"
 #include "engine/core/Log.h"
 #include "engine/input/InputSystem.h"
+#include "engine/present/Painter.h"
+#include "engine/present/Snapshots.h"
 #include "engine/scene/World.h"
 #include "engine/services/Platform.h"
 #include "engine/storage/DataFolder.h"
 #include "engine/storage/DataFolderLock.h"
 #include "engine/text/Format.h"
+#include "engine/window/Window.h"
 #include "game/combat/CharacterController.h"
 #include "game/combat/MovingController.h"
 #include "game/combat/PlayerController.h"
@@ -247,6 +252,25 @@ int main(int argc, char** argv) {
     std::cerr << "delvarin: " << locked.error << "\n";
     return 1;
   }
+  if (!opt.snapshotFolder.empty()) {
+    std::string error;
+    if (!eng::Snapshots::PrepareFolder(opt.snapshotFolder, &error)) {
+      std::cerr << "delvarin: " << error << "\n";
+      return 1;
+    }
+  }
+  // The window is half the phone's screen; it runs in real time.
+  std::unique_ptr<eng::Window> window;
+  if (opt.window) {
+    std::string error;
+    const eng::ScreenState screen;
+    window = eng::Window::Open("Delvarin", screen.width / 2, screen.height / 2, &error);
+    if (!window) {
+      std::cerr << "delvarin: " << error << "\n";
+      return 1;
+    }
+  }
+  const bool realtime = opt.realtime || opt.window;
   app::InstallStopSignals();
 
   SpdlogSink sink;
@@ -258,7 +282,7 @@ int main(int argc, char** argv) {
   int exit_code = 0;
   {
     eng::World world(world_options);
-    if (opt.realtime) {
+    if (realtime) {
       world.DeviceClock().UseSystemClock();
     } else {
       // Fast-forward starts a minute before the game day ends, so a short run shows the 04:00 reset, or
@@ -291,14 +315,30 @@ int main(int argc, char** argv) {
     player.PlaySideModes(opt.sideModes);
     const auto print = [](const std::string& line) { std::cout << line << "\n"; };
     const auto started = std::chrono::steady_clock::now();
-    const int64_t frames_wanted = static_cast<int64_t>(opt.minutes * 60.0 / kFrame + 0.5);
+    // A window without --minutes runs until it is closed.
+    const int64_t frames_wanted = opt.window && !opt.minutesGiven
+                                      ? std::numeric_limits<int64_t>::max()
+                                      : static_cast<int64_t>(opt.minutes * 60.0 / kFrame + 0.5);
+    std::unique_ptr<eng::Snapshots> snapshots;
+    if (!opt.snapshotFolder.empty())
+      snapshots = std::make_unique<eng::Snapshots>(
+          world, eng::SnapshotOptions{opt.snapshotFolder, opt.snapshotEvery, opt.snapshotScale, opt.imagesFolder});
+    std::unique_ptr<eng::Painter> window_painter;
+    if (window) window_painter = std::make_unique<eng::Painter>(eng::PainterOptions{opt.imagesFolder});
+    std::unique_ptr<eng::Picture> window_picture;
     int64_t frames = 0;
     auto next = std::chrono::steady_clock::now();
     while (frames < frames_wanted && !world.QuitRequested() && !app::StopRequested()) {
-      if (opt.realtime) {
+      bool behind = false;
+      if (realtime) {
         // The only wall-clock reads of the game: pacing the real-time mode.
         next += std::chrono::microseconds(16667);
+        behind = std::chrono::steady_clock::now() > next;
         std::this_thread::sleep_until(next);
+      }
+      if (window && !window->Poll(world)) {
+        std::cout << "window closed after " << frames << " frames\n";
+        break;
       }
       world.Step(kFrame);
       ++frames;
@@ -308,7 +348,24 @@ int main(int argc, char** argv) {
       login.Poll(world);
       progress.Poll(world, login, frames);
       player.Poll(world, print);
+      // Drawing reads the scene after the step; a frame that is late steps undrawn.
+      if (snapshots) {
+        std::string error;
+        if (!snapshots->AfterStep(&error)) {
+          std::cerr << "delvarin: " << error << "\n";
+          exit_code = 1;
+          break;
+        }
+      }
+      if (window && !behind) {
+        const eng::PictureExtent size = eng::Painter::PictureSize(world, window->FitScale(world));
+        if (!window_picture || window_picture->width() != size.width || window_picture->height() != size.height)
+          window_picture = std::make_unique<eng::Picture>(size.width, size.height);
+        window_painter->Draw(world, *window_picture, window->FitScale(world));
+        window->Present(*window_picture);
+      }
     }
+    if (snapshots) std::cout << "snapshots: " << snapshots->Written() << " written\n";
     if (const int signal_number = app::StopSignal())
       std::cout << "stopped by signal " << signal_number << " after " << frames << " frames\n";
     world.SendApplicationQuit();  // the game manager saves
