@@ -406,6 +406,7 @@ struct Painter::Impl {
       set_size(key.size);
     }
     pango_font_description_free(fd);
+    e.key = std::move(key);
     return l;
   }
 
@@ -537,59 +538,113 @@ struct Painter::Impl {
 
   // --- World ---
 
+  // The main camera's WorldToScreenPoint with its pose and view read once a frame.
+  struct Projector {
+    Quaternion inverse;
+    Vector3 eye;
+    Vector2 half;
+    float width = 1, height = 1, near = 0.3f;
+    bool orthographic = false;
+    explicit Projector(Camera& cam)
+        : inverse(Quaternion::Inverse(cam.transform().rotation())),
+          eye(cam.transform().position()),
+          width(static_cast<float>(cam.pixelWidth())),
+          height(static_cast<float>(cam.pixelHeight())),
+          near(cam.nearClipPlane()),
+          orthographic(cam.orthographic()) {
+      const float half_height =
+          orthographic ? cam.orthographicSize() : std::tan(cam.fieldOfView() * 0.5f * 3.14159265358979f / 180.0f);
+      half = {half_height * cam.aspect(), half_height};
+    }
+    Vector3 operator()(Vector3 world_point) const {
+      const Vector3 local = inverse * (world_point - eye);
+      Vector2 n{local.x / half.x, local.y / half.y};
+      if (!orthographic) {
+        const float z = std::fabs(local.z) < 1e-7f ? (local.z < 0 ? -1e-7f : 1e-7f) : local.z;
+        n = n / z;
+      }
+      return {(n.x + 1.0f) * 0.5f * width, (n.y + 1.0f) * 0.5f * height, local.z};
+    }
+  };
+
+  // A box's centre and half edges in world space.
+  struct BoxShape {
+    Vector3 centre;
+    std::array<Vector3, 3> axes;
+  };
+
   struct WorldItem {
     double z = 0;
     int order = 0;
     uint64_t serial = 0;
     enum Kind { Box, SpriteQuad, Effect, WorldCanvas } kind = Box;
     Component* component = nullptr;
+    int box = -1;  // index into the frame's box shapes
   };
+  std::vector<WorldItem> items_;
+  std::vector<BoxShape> boxes_;
 
-  void Collect(SceneObject& o, Camera& cam, std::vector<WorldItem>& items) {
+  void Collect(SceneObject& o, const Projector& project) {
     if (!o.activeInHierarchy() || o.IsDestroying()) return;
     for (const auto& c : o.components()) {
       Component* comp = c.get();
       if (!comp->enabled()) continue;
-      auto* sr = dynamic_cast<SpriteRenderer*>(comp);
-      if (sr && sr->sprite()) {
-        items.push_back({cam.WorldToScreenPoint(o.transform().position()).z, sr->sortingOrder(), sr->Serial(),
-                         WorldItem::SpriteQuad, sr});
-      } else if (auto* r = dynamic_cast<Renderer*>(comp)) {
+      if (auto* r = dynamic_cast<Renderer*>(comp)) {
+        auto* sr = dynamic_cast<SpriteRenderer*>(r);
+        if (sr && sr->sprite()) {
+          items_.push_back({project(o.transform().position()).z, sr->sortingOrder(), sr->Serial(),
+                            WorldItem::SpriteQuad, sr});
+          continue;
+        }
         // A sprite renderer with no sprite stands for a model: a box in its material's colour, if it has one.
         if (sr && !sr->material()) continue;
         if (dynamic_cast<TrailRenderer*>(r)) continue;
         const BoxCollider* box = o.GetComponent<BoxCollider>();
-        const Vector3 centre = o.transform().TransformPoint(box ? box->center() : Vector3{});
-        items.push_back({cam.WorldToScreenPoint(centre).z, r->sortingOrder(), r->Serial(), WorldItem::Box, r});
+        const Vector3 c0 = box ? box->center() : Vector3{};
+        const Vector3 h = (box ? box->size() : Vector3::One()) * 0.5f;
+        // From the transform's kept world pose (a skew of rotated non-uniform parents is left out).
+        const Transform& t = o.transform();
+        const Quaternion rotation = t.rotation();
+        const Vector3 scale = t.lossyScale();
+        BoxShape shape;
+        shape.centre = t.position() + rotation * Vector3::Scale(scale, c0);
+        int flat = 0;
+        for (int i = 0; i < 3; ++i) {
+          Vector3 edge{};
+          edge[i] = h[i] * scale[i];
+          shape.axes[i] = rotation * edge;
+          if (Vector3::Dot(shape.axes[i], shape.axes[i]) < 1e-12f) ++flat;
+        }
+        if (flat >= 2) continue;  // a line or a point shows nothing
+        boxes_.push_back(shape);
+        items_.push_back({project(shape.centre).z, r->sortingOrder(), r->Serial(), WorldItem::Box, r,
+                          static_cast<int>(boxes_.size()) - 1});
       } else if (auto* canvas = dynamic_cast<Canvas*>(comp)) {
         if (canvas->renderMode() == RenderMode::WorldSpace && canvas->isRootCanvas() && canvas->IsShown())
-          items.push_back({cam.WorldToScreenPoint(canvas->rectTransform().WorldCenter()).z, canvas->sortingOrder(),
-                           canvas->Serial(), WorldItem::WorldCanvas, canvas});
+          items_.push_back({project(canvas->rectTransform().WorldCenter()).z, canvas->sortingOrder(),
+                            canvas->Serial(), WorldItem::WorldCanvas, canvas});
       }
     }
-    for (SceneObject* child : o.children()) Collect(*child, cam, items);
+    for (SceneObject* child : o.children()) Collect(*child, project);
   }
 
-  Vector2 Project(Camera& cam, Vector3 p, bool* behind) {
-    const Vector3 s = cam.WorldToScreenPoint(p);
-    if (s.z < cam.nearClipPlane()) *behind = true;
+  static Vector2 Project(const Projector& project, Vector3 p, bool* behind) {
+    const Vector3 s = project(p);
+    if (s.z < project.near) *behind = true;
     return {s.x, s.y};
   }
 
-  void DrawBox(Camera& cam, Renderer& r) {
-    const Transform& t = r.transform();
-    const BoxCollider* box = r.gameObject().GetComponent<BoxCollider>();
-    const Vector3 c = box ? box->center() : Vector3{};
-    const Vector3 h = (box ? box->size() : Vector3::One()) * 0.5f;
+  void DrawBox(const Projector& project, Camera& cam, Renderer& r, const BoxShape& shape) {
     std::array<Vector3, 8> world;
     std::array<Vector2, 8> screen;
     bool behind = false;
     for (int i = 0; i < 8; ++i) {
-      const Vector3 local{c.x + ((i & 1) ? h.x : -h.x), c.y + ((i & 2) ? h.y : -h.y), c.z + ((i & 4) ? h.z : -h.z)};
-      world[i] = t.TransformPoint(local);
-      screen[i] = Project(cam, world[i], &behind);
+      world[i] = shape.centre + shape.axes[0] * ((i & 1) ? 1.0f : -1.0f) + shape.axes[1] * ((i & 2) ? 1.0f : -1.0f) +
+                 shape.axes[2] * ((i & 4) ? 1.0f : -1.0f);
+      screen[i] = Project(project, world[i], &behind);
     }
     if (behind) return;
+    const Transform& t = r.transform();
     const MaterialPtr material = r.material();
     const Color base = material ? material->color() : Color::White();
     // Faces: corner indices and the local outward axis.
@@ -626,7 +681,7 @@ struct Painter::Impl {
     }
   }
 
-  void DrawSpriteQuad(Camera& cam, SpriteRenderer& sr) {
+  void DrawSpriteQuad(const Projector& cam, SpriteRenderer& sr) {
     const Sprite& sprite = *sr.sprite();
     const Vector2 size = sprite.WorldSize();
     if (!(size.x > 0) || !(size.y > 0)) return;
@@ -647,7 +702,7 @@ struct Painter::Impl {
     cairo_restore(cr);
   }
 
-  void DrawEffect(Camera& cam, ParticleSystem& ps) {
+  void DrawEffect(const Projector& cam, ParticleSystem& ps) {
     bool behind = false;
     const Vector2 at = Project(cam, ps.transform().position(), &behind);
     if (behind) return;
@@ -666,34 +721,34 @@ struct Painter::Impl {
   void DrawWorld() {
     Camera* cam = Camera::Main(*world);
     if (!cam) return;
-    std::vector<WorldItem> items;
-    std::vector<Scene*> scenes = world->LoadedScenes();
-    if (Scene* persistent = world->PersistentScene())
-      if (std::find(scenes.begin(), scenes.end(), persistent) == scenes.end()) scenes.push_back(persistent);
-    for (Scene* scene : scenes)
-      for (SceneObject* root : scene->roots) Collect(*root, *cam, items);
+    const Projector project(*cam);
+    items_.clear();
+    boxes_.clear();
+    for (Scene* scene : world->LoadedScenes())  // the persistent scene included
+      for (SceneObject* root : scene->roots) Collect(*root, project);
     if (RenderSystem* rs = world->FindSystem<RenderSystem>())
       for (ParticleSystem* ps : rs->PlayingParticles())
         if (ps->isActiveAndEnabled() && !ps->IsDestroying())
-          items.push_back({cam->WorldToScreenPoint(ps->transform().position()).z, 0, ps->Serial(),
-                           WorldItem::Effect, ps});
-    std::stable_sort(items.begin(), items.end(), [](const WorldItem& a, const WorldItem& b) {
+          items_.push_back({project(ps->transform().position()).z, 0, ps->Serial(), WorldItem::Effect, ps});
+    std::stable_sort(items_.begin(), items_.end(), [](const WorldItem& a, const WorldItem& b) {
       if (a.z != b.z) return a.z > b.z;
       if (a.order != b.order) return a.order < b.order;
       return a.serial < b.serial;
     });
-    for (const WorldItem& item : items) {
+    for (const WorldItem& item : items_) {
       switch (item.kind) {
-        case WorldItem::Box: DrawBox(*cam, *static_cast<Renderer*>(item.component)); break;
-        case WorldItem::SpriteQuad: DrawSpriteQuad(*cam, *static_cast<SpriteRenderer*>(item.component)); break;
-        case WorldItem::Effect: DrawEffect(*cam, *static_cast<ParticleSystem*>(item.component)); break;
+        case WorldItem::Box:
+          DrawBox(project, *cam, *static_cast<Renderer*>(item.component), boxes_[item.box]);
+          break;
+        case WorldItem::SpriteQuad: DrawSpriteQuad(project, *static_cast<SpriteRenderer*>(item.component)); break;
+        case WorldItem::Effect: DrawEffect(project, *static_cast<ParticleSystem*>(item.component)); break;
         case WorldItem::WorldCanvas: {
           auto& canvas = *static_cast<Canvas*>(item.component);
           bool behind = false;
-          for (const Vector3& corner : canvas.rectTransform().GetWorldCorners()) Project(*cam, corner, &behind);
+          for (const Vector3& corner : canvas.rectTransform().GetWorldCorners()) Project(project, corner, &behind);
           if (behind) break;
-          DrawCanvas(canvas, [cam](Vector3 p) {
-            const Vector3 s = cam->WorldToScreenPoint(p);
+          DrawCanvas(canvas, [&project](Vector3 p) {
+            const Vector3 s = project(p);
             return Vector2{s.x, s.y};
           });
           break;

@@ -110,6 +110,26 @@ TEST_F(TextPaintTest, AutoSizeFitsAndLeavesTheFontSize) {
   EXPECT_GT(fitted.maxX - fitted.minX, 40) << "drawn larger than the minimum";
 }
 
+TEST_F(TextPaintTest, LayoutsAreKeptPerTextUntilItChanges) {
+  Text& a = MakeText("하나", {2, 2}, {60, 20}, 12);
+  MakeText("둘", {2, 24}, {60, 20}, 12);
+  Frame();
+  EXPECT_EQ(painter_.LayoutsMade(), 2);
+  Frame();
+  EXPECT_EQ(painter_.LayoutsMade(), 2) << "unchanged texts keep their layouts";
+  a.SetText("셋");
+  Frame();
+  EXPECT_EQ(painter_.LayoutsMade(), 3);
+  a.SetFontSize(14);
+  Frame();
+  EXPECT_EQ(painter_.LayoutsMade(), 4);
+  a.gameObject().SetActive(false);
+  Frame();
+  a.gameObject().SetActive(true);
+  Frame();
+  EXPECT_EQ(painter_.LayoutsMade(), 5) << "a text not drawn for a frame lets its layout go";
+}
+
 // --- Sprites ---
 
 class SpritePaintTest : public PresentTest {
