@@ -42,7 +42,7 @@ Window::~Window() {
   if (texture_) SDL_DestroyTexture(AsTexture(texture_));
   if (renderer_) SDL_DestroyRenderer(AsRenderer(renderer_));
   if (window_) SDL_DestroyWindow(AsWindow(window_));
-  SDL_QuitSubSystem(SDL_INIT_VIDEO);
+  SDL_Quit();
 }
 
 PictureExtent Window::Size() const {
