@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <memory>
 #include <string>
 
@@ -108,6 +109,49 @@ TEST_F(TextPaintTest, AutoSizeFitsAndLeavesTheFontSize) {
   ExpectInside(fitted, {2, 2}, {60, 20});
   EXPECT_EQ(t.fontSize(), 14);
   EXPECT_GT(fitted.maxX - fitted.minX, 40) << "drawn larger than the minimum";
+}
+
+TEST_F(TextPaintTest, AGradientMultipliesTheGlyphsAndAnOutlineDrawsBehindThem) {
+  Canvas& canvas = MakeCanvas("Canvas");
+  SceneObject& o = MakeBox("Styled", canvas.gameObject(), {2, 2}, {60, 44}).gameObject();
+  StyledText& t = o.AddComponent<StyledText>();
+  t.SetText("가가\n가가");
+  t.SetFontSize(18);
+  t.SetColorGradient(ColorGradient{Color::Red(), Color::Red(), Color::Blue(), Color::Blue()});
+  // Sums of red and blue over the upper and the lower half of the ink.
+  auto halves = [](const Picture& p, const Ink& ink) {
+    std::array<long, 4> sums{};  // upper red, upper blue, lower red, lower blue
+    const int middle = (ink.minY + ink.maxY) / 2;
+    for (int y = ink.minY; y <= ink.maxY; ++y)
+      for (int x = ink.minX; x <= ink.maxX; ++x) {
+        const Color32 c = At(p, x, y);
+        const int base = y > middle ? 0 : 2;
+        sums[base] += c.r;
+        sums[base + 1] += c.b;
+      }
+    return sums;
+  };
+  const Picture p = Frame();
+  const Ink ink = InkOf(p);
+  ASSERT_FALSE(ink.empty());
+  const auto sums = halves(p, ink);
+  EXPECT_GT(sums[0], 2 * sums[1]) << "the upper line is red";
+  EXPECT_GT(sums[3], 2 * sums[2]) << "the lower line is blue";
+
+  t.SetColorGradient(std::nullopt);
+  OutlineEffect& outline = o.AddComponent<OutlineEffect>();
+  outline.SetEffectColor(Color::Green());
+  outline.SetEffectDistance({2, -2});
+  const Picture outlined = Frame();
+  int green = 0, white = 0;
+  for (int y = 0; y < kHeight; ++y)
+    for (int x = 0; x < kWidth; ++x) {
+      const Color32 c = At(outlined, x, y);
+      if (c.g > 150 && c.r < 60 && c.b < 60) ++green;
+      if (c.r > 150 && c.g > 150 && c.b > 150) ++white;
+    }
+  EXPECT_GT(green, 10) << "the outline shows around the glyphs";
+  EXPECT_GT(white, 10) << "the glyphs are drawn over it";
 }
 
 TEST_F(TextPaintTest, LayoutsAreKeptPerTextUntilItChanges) {
@@ -248,6 +292,28 @@ TEST_F(WorldPaintTest, NothingBehindTheCameraOrWithoutAMainCamera) {
   EXPECT_FALSE(InkOf(Frame()).empty());
   cam.gameObject().SetTag("Untagged");
   EXPECT_TRUE(InkOf(Frame()).empty()) << "no main camera";
+}
+
+TEST_F(WorldPaintTest, AWorldSpaceCanvasIsDrawnOntoItsProjectedCorners) {
+  Camera& cam = MakeCamera(true, {0, 0, -10});
+  SceneObject& o = world_.Spawn("WorldCanvas");
+  o.AddComponent<Canvas>().SetRenderMode(RenderMode::WorldSpace);
+  RectTransform& rt = RectTransform::Of(o);
+  rt.SetSizeDelta({2, 2});
+  o.transform().SetPosition({3, 0, 0});
+  RectTransform& fill = PresentTest::MakeBox("Fill", o, {0, 0}, {0, 0});
+  fill.SetAnchors({0, 0}, {1, 1});
+  fill.SetSizeDelta({0, 0});
+  fill.gameObject().AddComponent<Image>().SetColor(Color::Red());
+  const Picture p = Frame();
+  const Vector3 centre = cam.WorldToScreenPoint({3, 0, 0});
+  const Vector3 outside = cam.WorldToScreenPoint({0, 0, 0});
+  EXPECT_TRUE(Near(At(p, int(centre.x), int(centre.y)), Color32(255, 0, 0, 255)));
+  EXPECT_TRUE(IsBlack(At(p, int(outside.x), int(outside.y))));
+  const Ink ink = InkOf(p);
+  // Two units of a view 10 units high on a 48 pixel screen: about 9.6 pixels.
+  EXPECT_NEAR(ink.maxX - ink.minX + 1, 9.6, 1.5);
+  EXPECT_NEAR(ink.maxY - ink.minY + 1, 9.6, 1.5);
 }
 
 TEST_F(WorldPaintTest, APlayingEffectShowsDotsAStoppedOneNone) {
