@@ -196,21 +196,18 @@ struct Painter::Impl {
     cairo_clip(cr);
     if (cairo_surface_t* img = LoadImage(sprite)) {
       const int iw = cairo_image_surface_get_width(img), ih = cairo_image_surface_get_height(img);
-      auto paint_image = [&] {
+      auto paint_image = [&](double with_alpha = 1) {
         cairo_save(cr);
         cairo_translate(cr, x, y);
         cairo_scale(cr, w / iw, h / ih);
         cairo_set_source_surface(cr, img, 0, 0);
         cairo_pattern_set_extend(cairo_get_source(cr), CAIRO_EXTEND_PAD);
-        cairo_paint(cr);
+        cairo_paint_with_alpha(cr, with_alpha);
         cairo_restore(cr);
       };
       const float a = tint.a * alpha;
       if (IsWhite(tint)) {
-        cairo_push_group(cr);
-        paint_image();
-        cairo_pop_group_to_source(cr);
-        cairo_paint_with_alpha(cr, a);
+        paint_image(a);
       } else {
         cairo_push_group(cr);
         paint_image();
@@ -435,7 +432,9 @@ struct Painter::Impl {
     if (outline && !outline->enabled()) outline = nullptr;
     const auto* styled = dynamic_cast<const StyledText*>(&text);
     const bool gradient = styled && styled->colorGradient();
-    cairo_push_group(cr);
+    // A group only when the text's parts must be blended as one.
+    const bool grouped = outline || gradient || group_alpha < 1;
+    if (grouped) cairo_push_group(cr);
     if (outline) {
       const Vector2 d = outline->effectDistance();
       SetSource(cr, outline->effectColor());
@@ -476,8 +475,10 @@ struct Painter::Impl {
       cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
       cairo_paint(cr);
     }
-    cairo_pop_group_to_source(cr);
-    cairo_paint_with_alpha(cr, group_alpha);
+    if (grouped) {
+      cairo_pop_group_to_source(cr);
+      cairo_paint_with_alpha(cr, group_alpha);
+    }
     cairo_restore(cr);
   }
 
