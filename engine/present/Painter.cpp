@@ -720,6 +720,8 @@ struct Painter::Impl {
   }
 
   void DrawWorld() {
+    // Without the render system there is no camera (and asking for the main one would make it).
+    if (!world->FindSystem<RenderSystem>()) return;
     Camera* cam = Camera::Main(*world);
     if (!cam) return;
     const Projector project(*cam);

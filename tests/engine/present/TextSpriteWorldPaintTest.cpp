@@ -8,6 +8,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/render/RenderSystem.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/Text.h"
@@ -282,6 +283,13 @@ TEST_F(WorldPaintTest, ANearerBoxHidesAFartherOneWhateverTheCreationOrder) {
     for (Component* c : {static_cast<Component*>(&cam), static_cast<Component*>(a), static_cast<Component*>(b)})
       world_->Destroy(&c->gameObject());
   }
+}
+
+TEST_F(WorldPaintTest, DrawingAWorldWithoutCamerasMakesNoSystem) {
+  world_.Step();
+  ASSERT_EQ(world_->FindSystem<RenderSystem>(), nullptr);
+  EXPECT_TRUE(InkOf(painter_.Draw(world_.world())).empty());
+  EXPECT_EQ(world_->FindSystem<RenderSystem>(), nullptr) << "drawing reads the world and never adds to it";
 }
 
 TEST_F(WorldPaintTest, NothingBehindTheCameraOrWithoutAMainCamera) {
