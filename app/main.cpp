@@ -13,18 +13,16 @@
 #include <thread>
 
 #include "app/AppOptions.h"
+#include "app/Screen.h"
 #include "app/ScriptedPlayer.h"
 #include "app/StopSignals.h"
 #include "engine/core/Log.h"
 #include "engine/input/InputSystem.h"
-#include "engine/present/Painter.h"
-#include "engine/present/Snapshots.h"
 #include "engine/scene/World.h"
 #include "engine/services/Platform.h"
 #include "engine/storage/DataFolder.h"
 #include "engine/storage/DataFolderLock.h"
 #include "engine/text/Format.h"
-#include "engine/window/Window.h"
 #include "game/combat/CharacterController.h"
 #include "game/combat/MovingController.h"
 #include "game/combat/PlayerController.h"
@@ -252,20 +250,13 @@ int main(int argc, char** argv) {
     std::cerr << "delvarin: " << locked.error << "\n";
     return 1;
   }
-  if (!opt.snapshotFolder.empty()) {
+  // Snapshots and the window: their module is loaded only when asked for.
+  std::unique_ptr<app::Screen> screen;
+  if (!opt.snapshotFolder.empty() || opt.window) {
     std::string error;
-    if (!eng::Snapshots::PrepareFolder(opt.snapshotFolder, &error)) {
-      std::cerr << "delvarin: " << error << "\n";
-      return 1;
-    }
-  }
-  // The window is half the phone's screen; it runs in real time.
-  std::unique_ptr<eng::Window> window;
-  if (opt.window) {
-    std::string error;
-    const eng::ScreenState screen;
-    window = eng::Window::Open("Delvarin", screen.width / 2, screen.height / 2, &error);
-    if (!window) {
+    screen = app::OpenScreen(
+        {opt.snapshotFolder, opt.snapshotEvery, opt.snapshotScale, opt.imagesFolder, opt.window}, &error);
+    if (!screen) {
       std::cerr << "delvarin: " << error << "\n";
       return 1;
     }
@@ -319,13 +310,7 @@ int main(int argc, char** argv) {
     const int64_t frames_wanted = opt.window && !opt.minutesGiven
                                       ? std::numeric_limits<int64_t>::max()
                                       : static_cast<int64_t>(opt.minutes * 60.0 / kFrame + 0.5);
-    std::unique_ptr<eng::Snapshots> snapshots;
-    if (!opt.snapshotFolder.empty())
-      snapshots = std::make_unique<eng::Snapshots>(
-          world, eng::SnapshotOptions{opt.snapshotFolder, opt.snapshotEvery, opt.snapshotScale, opt.imagesFolder});
-    std::unique_ptr<eng::Painter> window_painter;
-    if (window) window_painter = std::make_unique<eng::Painter>(eng::PainterOptions{opt.imagesFolder});
-    std::unique_ptr<eng::Picture> window_picture;
+    if (screen) screen->Attach(world);
     int64_t frames = 0;
     auto next = std::chrono::steady_clock::now();
     while (frames < frames_wanted && !world.QuitRequested() && !app::StopRequested()) {
@@ -336,7 +321,7 @@ int main(int argc, char** argv) {
         behind = std::chrono::steady_clock::now() > next;
         std::this_thread::sleep_until(next);
       }
-      if (window && !window->Poll(world)) {
+      if (screen && !screen->BeforeStep(world)) {
         std::cout << "window closed after " << frames << " frames\n";
         break;
       }
@@ -349,23 +334,16 @@ int main(int argc, char** argv) {
       progress.Poll(world, login, frames);
       player.Poll(world, print);
       // Drawing reads the scene after the step; a frame that is late steps undrawn.
-      if (snapshots) {
+      if (screen) {
         std::string error;
-        if (!snapshots->AfterStep(&error)) {
+        if (!screen->AfterStep(world, behind, &error)) {
           std::cerr << "delvarin: " << error << "\n";
           exit_code = 1;
           break;
         }
       }
-      if (window && !behind) {
-        const eng::PictureExtent size = eng::Painter::PictureSize(world, window->FitScale(world));
-        if (!window_picture || window_picture->width() != size.width || window_picture->height() != size.height)
-          window_picture = std::make_unique<eng::Picture>(size.width, size.height);
-        window_painter->Draw(world, *window_picture, window->FitScale(world));
-        window->Present(*window_picture);
-      }
     }
-    if (snapshots) std::cout << "snapshots: " << snapshots->Written() << " written\n";
+    if (!opt.snapshotFolder.empty()) std::cout << "snapshots: " << screen->SnapshotsWritten() << " written\n";
     if (const int signal_number = app::StopSignal())
       std::cout << "stopped by signal " << signal_number << " after " << frames << " frames\n";
     world.SendApplicationQuit();  // the game manager saves
