@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string_view>
 
 #include "engine/input/InputSystem.h"
 #include "engine/input/KeyCode.h"
@@ -22,6 +23,11 @@ std::unique_ptr<Window> Window::Open(const std::string& title, int width, int he
     if (error) *error = std::string("no display for a window: ") + SDL_GetError();
     return nullptr;
   }
+  // Without a display (the offscreen driver) everything is drawn in software: no GL driver is loaded
+  // for a window nobody sees.
+  const char* driver = SDL_GetCurrentVideoDriver();
+  const bool offscreen = driver && std::string_view(driver) == "offscreen";
+  if (offscreen) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   std::unique_ptr<Window> w(new Window());
   w->window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED, std::max(1, width),
                                 std::max(1, height), SDL_WINDOW_RESIZABLE);
@@ -29,7 +35,7 @@ std::unique_ptr<Window> Window::Open(const std::string& title, int width, int he
     if (error) *error = std::string("cannot open a window: ") + SDL_GetError();
     return nullptr;
   }
-  w->renderer_ = SDL_CreateRenderer(AsWindow(w->window_), -1, 0);
+  if (!offscreen) w->renderer_ = SDL_CreateRenderer(AsWindow(w->window_), -1, 0);
   if (!w->renderer_) w->renderer_ = SDL_CreateRenderer(AsWindow(w->window_), -1, SDL_RENDERER_SOFTWARE);
   if (!w->renderer_) {
     if (error) *error = std::string("cannot draw into the window: ") + SDL_GetError();
