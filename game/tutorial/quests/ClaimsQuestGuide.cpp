@@ -1,9 +1,9 @@
 #include "game/tutorial/quests/ClaimsQuestGuide.h"
 
+#include "game/tutorial/quests/QuestGuide.h"
 #include <utility>
 
 #include "engine/core/Log.h"
-#include "engine/task/Task.h"
 #include "engine/ui/ScrollView.h"
 #include "game/combat/PlayerController.h"
 #include "game/core/JCoroutineManager.h"
@@ -12,7 +12,6 @@
 #include "game/data/supply/SupplyItemKind.h"
 #include "game/data/tutorial/TutorialLinks.h"
 #include "game/managers/GameManager.h"
-#include "game/managers/WaitCache.h"
 #include "game/data/tutorial/TutorialManager.h"
 #include "game/ui/equipment/Info_Weapon_New.h"
 #include "game/ui/equipment/UI_Weapon.h"
@@ -21,46 +20,23 @@
 #include "game/ui/UI_Manager.h"
 
 namespace game::claims_quests {
-namespace {
-
-constexpr const char* kNoBox = "가이드 퀘스트: 튜토리얼 박스가 없습니다";
-
-eng::Task<> DelayRoutine(eng::Action action, float seconds) {
-  co_await WaitCache::Instance().WaitSeconds(seconds);
-  if (action) action();
-}
-
-}  // namespace
-
-JTutorialBox* Box() {
-  JCore_UI* core = JCore_UI::Find();
-  return core ? dynamic_cast<JTutorialBox*>(core->JTutorialBox.Get()) : nullptr;
-}
+JTutorialBox* Box() { return QuestGuide::Box(); }
 
 void PointAt(eng::SceneObject* target, ArrowDirection direction, eng::Action next) {
-  JTutorialBox* box = Box();
-  if (!box) {
-    eng::Log::Error(kNoBox);
-    return;
-  }
-  box->OpenTutorial_ActionClick(target, std::move(next), direction);
+  QuestGuide::Point(target, std::move(next), direction);
 }
 
 void PointAt(eng::Component* target, ArrowDirection direction, eng::Action next) {
   PointAt(target ? &target->gameObject() : nullptr, direction, std::move(next));
 }
 
-void Delay(float seconds, eng::Action action) {
-  JCoroutineManager* routines = JCoroutineManager::Instance();
-  if (!routines || !routines->isActiveAndEnabled()) return;
-  routines->StartCoroutine(DelayRoutine(std::move(action), seconds));
-}
+void Delay(float seconds, eng::Action action) { QuestGuide::After(seconds, std::move(action)); }
 
 eng::Action Step(const eng::Lifetime* owner, std::function<void()> fn) {
   return eng::Action(eng::CallbackKey{}, std::move(fn), eng::CallbackOwner::For(owner));
 }
 
-UI_Manager* Screens() { return UI_Manager::Find(); }
+UI_Manager* Screens() { return QuestGuide::Screens(); }
 
 TutorialManager* Tutorial() { return TutorialLinks::Tutorial(); }
 

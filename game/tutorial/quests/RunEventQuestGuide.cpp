@@ -14,44 +14,33 @@
 
 namespace game {
 
-namespace {
-constexpr const char* kNoBox = "가이드 퀘스트 : 튜토리얼 박스가 없습니다";
-}  // namespace
-
-JTutorialBox* RunEventQuestGuide::Box() {
-  JCore_UI* core = JCore_UI::Find();
-  JTutorialBox* box = core ? dynamic_cast<JTutorialBox*>(core->JTutorialBox.Get()) : nullptr;
+JTutorialBox* RunEventQuestGuide::BoxOrLog() {
+  JTutorialBox* box = Box();
   if (!box) eng::Log::Error(kNoBox);
   return box;
 }
 
 TutorialManager* RunEventQuestGuide::Tutorial() { return TutorialLinks::Tutorial(); }
 
-UI_Manager* RunEventQuestGuide::Screens() { return UI_Manager::Find(); }
-
 FeverController* RunEventQuestGuide::Fever() {
   GameManager* game = GameManager::Find();
   return game ? game->FeverController.As<FeverController>().Get() : nullptr;
 }
 
-void RunEventQuestGuide::Point(eng::SceneObject* target, eng::Action next, ArrowDirection direction) {
-  if (JTutorialBox* box = Box()) box->OpenTutorial_ActionClick(target, std::move(next), direction);
-}
-
 void RunEventQuestGuide::Notice(const std::string& text, eng::Action on_press) {
-  if (JTutorialBox* box = Box()) box->OpenTutorial_Notice_ActionClick(text, std::move(on_press));
+  if (JTutorialBox* box = BoxOrLog()) box->OpenTutorial_Notice_ActionClick(text, std::move(on_press));
 }
 
 void RunEventQuestGuide::PointWhilePaused(eng::SceneObject* target, eng::Action next,
                                           ArrowDirection direction) {
-  JTutorialBox* box = Box();
+  JTutorialBox* box = BoxOrLog();
   if (!box) return;
   box->OpenTutorial_ActionClick(target, std::move(next), direction);
   StopTimeIfShown(box);
 }
 
 void RunEventQuestGuide::NoticeWhilePaused(const std::string& text, eng::Action on_press) {
-  JTutorialBox* box = Box();
+  JTutorialBox* box = BoxOrLog();
   if (!box) return;
   box->OpenTutorial_Notice_ActionClick(text, std::move(on_press));
   StopTimeIfShown(box);
@@ -87,10 +76,6 @@ void RunEventQuestGuide::ClearRunScreens() {
   if (UI_Town* town = screens->UI_Town_Controller.Get()) town->CloseSubTown();
   if (eng::Component* detail = screens->UI_WeaponBox_Detail.Get())
     NumberFormat::SetActiveIfChanged(&detail->gameObject(), false);
-}
-
-void RunEventQuestGuide::After(float seconds, eng::Action action) {
-  NumberFormat::StartDelayedCall(JCoroutineManager::Find(), std::move(action), seconds);
 }
 
 }  // namespace game

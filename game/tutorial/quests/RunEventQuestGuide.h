@@ -8,6 +8,7 @@
 #include "engine/event/Callback.h"
 #include "engine/scene/SceneObject.h"
 #include "game/tutorial/JTutorialBox.h"
+#include "game/tutorial/quests/QuestGuide.h"
 
 namespace game {
 
@@ -15,16 +16,13 @@ class FeverController;
 class TutorialManager;
 class UI_Manager;
 
-class RunEventQuestGuide {
+class RunEventQuestGuide : public QuestGuide {
  public:
   // The core UI's pointing box; null (after logging) when there is none.
-  static JTutorialBox* Box();
+  static JTutorialBox* BoxOrLog();
   static TutorialManager* Tutorial();
-  static UI_Manager* Screens();
   static FeverController* Fever();
 
-  // Points at the target; its press runs next. A missing or hidden target makes the box log and close.
-  static void Point(eng::SceneObject* target, eng::Action next, ArrowDirection direction);
   // Shows the notice; its press runs on_press.
   static void Notice(const std::string& text, eng::Action on_press);
   // As Point and Notice, and game time stands still while the pointing is shown. Pressed, only the
@@ -38,8 +36,6 @@ class RunEventQuestGuide {
   static void HideFeverExplanations();
   // Closes the town's sub-screens and hides the weapon box screen, as a notice over the run asks.
   static void ClearRunScreens();
-  // The action after `seconds` of game time, on the task manager; nothing when it is not active.
-  static void After(float seconds, eng::Action action);
 
  private:
   static void StopTimeIfShown(JTutorialBox* box);
