@@ -76,8 +76,9 @@ void SaveManager::OnCloudLoaded(bool ok) {
     return;
   }
   eng::Log::Error(kCloudLoadFailed);
-  // Nothing local to stand in for the unread cloud copy: keep the cloud (and the server) as they are.
-  if (!local_file || local_file->userData.empty()) cloud_known_ = false;
+  // Nothing local to stand in for the unread cloud copy, or a copy that is there but damaged (it may
+  // still be recovered): keep the cloud (and the server) as they are for this session.
+  if (!local_file || local_file->userData.empty() || cloudStorage.loadedDamaged) cloud_known_ = false;
   Apply(local);
 }
 

@@ -49,7 +49,8 @@ class SaveManager : public Singleton<SaveManager>, public eng::Lifetime {
   // The cloud copy when its play time is -1 or not below the local one, else the local copy.
   static const JSaveFile& PickNewer(const JSaveFile& local, const JSaveFile& cloud);
 
-  // False after a failed cloud read that left no local data to stand in for it.
+  // False after a failed cloud read that left no local data to stand in for it, or that found the
+  // cloud copy damaged.
   bool IsCloudCopyKnown() const { return cloud_known_; }
 
  private:

@@ -75,6 +75,7 @@ void CloudSaveStorage<T>::Load(OnDone onDone) {
                 return;
               }
               loadedFile.reset();
+              loadedDamaged = false;
               if (read.bytes.empty()) {
                 onDone(true);
                 return;
@@ -82,6 +83,7 @@ void CloudSaveStorage<T>::Load(OnDone onDone) {
               auto parsed = SaveRecordForm<T>::FromJson(read.bytes);
               if (!parsed.ok()) {
                 eng::Log::Error(std::string(kSaveReadFailed) + parsed.error);
+                loadedDamaged = true;
                 onDone(false);
                 return;
               }

@@ -20,6 +20,9 @@ class CloudSaveStorage : public eng::Lifetime {
 
   // The record of the last successful load (none when the saved game held nothing).
   std::optional<T> loadedFile;
+  // The last load read bytes that are no record (kept apart from a saved game that could not be
+  // reached).
+  bool loadedDamaged = false;
 
   // A JSON over the upload limit shows the "too large" notice and is answered false; signed out, the
   // answer is false at once and nothing is opened.

@@ -436,3 +436,52 @@ TEST_F(SaveManagerTest, AnUnreadCloudCopyIsNotOverwrittenByAnEmptyRecord) {
 
 }  // namespace
 }  // namespace game
+
+namespace game {
+namespace {
+
+// A cloud copy the game cannot read (damaged bytes, a cut-off or foreign JSON text) is no copy: the
+// local record is played, and no save of that session writes over the damaged copy.
+TEST(SaveManagerCloudFaultTest, ADamagedCloudCopyLoadsTheLocalRecordAndIsNeverSavedOver) {
+  const std::string full = SaveFileJson::Write(Record(900, "C"));
+  const struct {
+    const char* name;
+    std::string bytes;
+  } cases[] = {
+      {"not JSON", "\x01\x02garbage"},
+      {"cut off", full.substr(0, full.size() / 2)},
+      {"another shape", R"({"playTime":"long","userData":7})"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Game fresh;
+    fresh.StoreLocal(Record(300, "L"));
+    fresh.games->SetStoredBytes("saveFile", c.bytes);
+    fresh.LoadAndLogin();
+    EXPECT_EQ(fresh.probe.text, "L");
+    fresh.probe.text = "played";
+    fresh.manager().Save();
+    fresh.world.RunFrames(2);
+    EXPECT_TRUE(fresh.LocalFileExists());
+    EXPECT_FALSE(fresh.manager().IsCloudCopyKnown());
+    EXPECT_EQ(fresh.games->StoredBytes("saveFile"), c.bytes);
+  }
+}
+
+// A cloud save that fails keeps the local file written, and the next save writes the cloud again.
+TEST_F(SaveManagerTest, AFailedCloudSaveKeepsTheLocalFileAndTheNextSaveWritesTheCloud) {
+  game.LoadAndLogin();
+  game.games->ScriptCommit(eng::GamesStatus::NetworkError);
+  game.probe.text = "first";
+  game.manager().Save();
+  game.world.RunFrames(2);
+  EXPECT_TRUE(game.LocalFileExists());
+  game.probe.text = "second";
+  game.manager().Save();
+  game.world.RunFrames(2);
+  ASSERT_TRUE(game.CloudCopy().has_value());
+  EXPECT_EQ(game.CloudCopy()->userData.back(), "second");
+}
+
+}  // namespace
+}  // namespace game
