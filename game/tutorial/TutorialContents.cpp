@@ -23,24 +23,39 @@ void TutorialContents::Start() {
     tutorial->onChanged.Add(eng::Bind<&TutorialContents::Refresh>(this));
     listening_ = true;
   }
-  Refresh();
+  // The first look waits for the end of the frame: a lock made with the set-up scene starts before
+  // the game manager's start has built the guide quests, and with no quest every feature is open.
+  if (JCoroutineManager* routines = JCoroutineManager::Instance())
+    routines->AddOnEventAfterFrame(eng::Bind<&TutorialContents::FirstLook>(this));
+  else
+    FirstLook();
+}
+
+void TutorialContents::FirstLook() {
+  // Not inside a change event: an open lock stops listening at once.
+  if (Apply()) StopRefresh();
 }
 
 void TutorialContents::OnDestroy() { StopRefresh(); }
 
 void TutorialContents::Refresh() {
+  if (!listening_ || !Apply()) return;
+  // Removed once the change being announced has reached every listener.
+  if (JCoroutineManager* routines = JCoroutineManager::Instance())
+    routines->AddOnEventAfterFrame(eng::Bind<&TutorialContents::StopRefresh>(this));
+  else
+    StopRefresh();
+}
+
+bool TutorialContents::Apply() {
   eng::SceneObject* shown_on_open = HideObjectOnBlock.Get();
   if (Reached(TutorialCode)) {
     gameObject().SetActive(false);
     if (shown_on_open) shown_on_open->SetActive(true);
-    // Removed once the change being announced has reached every listener.
-    if (JCoroutineManager* routines = JCoroutineManager::Instance())
-      routines->AddOnEventAfterFrame(eng::Bind<&TutorialContents::StopRefresh>(this));
-    else
-      StopRefresh();
-    return;
+    return true;
   }
   if (shown_on_open) shown_on_open->SetActive(false);
+  return false;
 }
 
 void TutorialContents::StopRefresh() {

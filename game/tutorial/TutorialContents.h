@@ -2,7 +2,8 @@
 // Locks a feature until its guide quest is reached: sits on an overlay over the feature (a menu
 // entry, a button) and names the quest that opens it. While the quest is neither running nor done the
 // overlay stays and a press on it tells which guide quest to do first; once it is reached the overlay
-// hides for good (until the screen is built again) and the optional object shows.
+// hides for good (until the screen is built again) and the optional object shows. The first look is
+// at the end of the frame in which the lock starts.
 #include <cstdint>
 
 #include "engine/input/PointerEvents.h"
@@ -28,8 +29,12 @@ class TutorialContents : public eng::Component, public eng::IPointerClickHandler
   void VisitRefs(eng::RefVisitor& v) override { v(HideObjectOnBlock); }
 
  private:
-  // Applies the lock state; listens to every change of the running quest until the feature opens.
+  // Listens to every change of the running quest until the feature opens.
   void Refresh();
+  void FirstLook();
+  // Hides the lock and shows the object once the quest is reached (true then); otherwise keeps the
+  // object hidden.
+  bool Apply();
   void StopRefresh();
 
   bool listening_ = false;
