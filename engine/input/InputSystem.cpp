@@ -330,10 +330,16 @@ SceneObject* InputSystem::NearestHandler(SceneObject* from, PointerEventType typ
 template <class Handler, class Call>
 void InputSystem::Send(SceneObject* target, PointerEventType type, const Call& call) {
   if (!IsLive(target)) return;
-  std::vector<Component*> comps;
-  for (const auto& c : target->components()) comps.push_back(c.get());
-  for (Component* c : comps) {
-    Handler* h = Accepting<Handler>(c, type);  // earlier handlers may have switched it off
+  // The receivers are chosen before the first call, as the platform does: a handler that hides the
+  // object or switches a later component off does not keep the event from the others chosen. Only a
+  // receiver destroyed meanwhile is skipped.
+  std::vector<Ref<Component>> receivers;
+  for (const auto& c : target->components())
+    if (Accepting<Handler>(c.get(), type)) receivers.emplace_back(c.get());
+  for (const Ref<Component>& receiver : receivers) {
+    Component* c = receiver.Get();
+    if (!c) continue;
+    auto* h = dynamic_cast<Handler*>(c);
     if (!h) continue;
     world_.RunStep(*c, PointerEventTypeName(type), [&] { call(*h); });
   }

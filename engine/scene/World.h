@@ -519,7 +519,10 @@ T& World::System() {
   std::stable_sort(systems_.begin(), systems_.end(),
                    [](const auto& a, const auto& b) { return a->Order() < b->Order(); });
   systems_index_.clear();
-  for (size_t i = 0; i < systems_.size(); ++i) systems_index_[std::type_index(typeid(*systems_[i]))] = i;
+  for (size_t i = 0; i < systems_.size(); ++i) {
+    const auto& system = *systems_[i];
+    systems_index_[std::type_index(typeid(system))] = i;
+  }
   return ref;
 }
 

@@ -1,5 +1,6 @@
 // The supply item views: the item cell, the list, the info panel with its level-up popup and the
 // equipped strip, with their option lines.
+#include "engine/ui/ScrollView.h"
 #include "engine/ui/Slider.h"
 #include "game/content/EquipmentContent.h"
 #include "game/content/SupplyViewsContent.h"
@@ -49,7 +50,12 @@ Slot_SupplyItem& BuildSlotSupplyItem(eng::SceneObject& parent, const std::string
 }
 
 Inventory_SupplyItem& BuildSupplyInventory(eng::SceneObject& parent) {
-  eng::SceneObject& o = Box(parent, "Inventory_SupplyItem", {1000, 1100}, {0, -350});
+  // The list is the content of a vertical scroll view, its parent (the guide quests hold it).
+  eng::SceneObject& view = Box(parent, "scroll_SupplyItem", {1000, 1100}, {0, -350});
+  auto& scroll = view.AddComponent<eng::ScrollView>();
+  scroll.SetHorizontal(false);
+  eng::SceneObject& o = Box(view, "Inventory_SupplyItem", {1000, 1100});
+  scroll.SetContent(&eng::RectTransform::Of(o));
   auto& list = o.AddComponent<Inventory_SupplyItem>();
   eng::SceneObject& holder = Box(o, "Sample", kCellSize);
   holder.SetActive(false);

@@ -30,7 +30,7 @@ void RegisterAutoBoxTemplate(eng::World& world);
 // A supply item cell: background (the tap), picture, grade letter, five stars (hidden), the pieces bar
 // and text, the not-owned cover, the equipped mark and the level-up effect (hidden).
 Slot_SupplyItem& BuildSlotSupplyItem(eng::SceneObject& parent, const std::string& name, eng::Vector2 position = {});
-// A list view with its hidden sample cell.
+// A list view with its hidden sample cell, inside a vertical scroll view (its parent).
 Inventory_SupplyItem& BuildSupplyInventory(eng::SceneObject& parent);
 // Hidden until opened.
 UI_SupplyLevelUp& BuildSupplyLevelUp(eng::SceneObject& parent);

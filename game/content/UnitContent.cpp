@@ -4,6 +4,8 @@
 
 #include "engine/ui/Image.h"
 #include "engine/ui/Layout.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollView.h"
 #include "engine/ui/Slider.h"
 #include "game/content/EquipmentContent.h"
 #include "game/content/UiBuild.h"
@@ -164,6 +166,10 @@ Panel_Unit_List& BuildUnitList(eng::SceneObject& parent, UI_UnitInfo& info) {
   auto& list = o.AddComponent<Panel_Unit_List>();
   eng::SceneObject& content = Box(o, "Content", {1000, 3400});
   list.contentSizeFitter = &content.AddComponent<eng::ContentSizeFitter>();
+  // The list scrolls up and down inside its own rect; the guide quests move it to reach a row.
+  auto& scroll = o.AddComponent<eng::ScrollView>();
+  scroll.SetHorizontal(false);
+  scroll.SetContent(&eng::RectTransform::Of(content));
   list.UI_UnitInfo = &info;
   struct Grade {
     const char* letter;
@@ -207,6 +213,10 @@ UI_Unit& BuildUnitScreen(eng::SceneObject& parent) {
   screen.btnCombineAll = &MakeButton(o, "btnCombineAll", "일괄 승급", {260, 100}, {-70, 120});
   screen.btnWeaponEnhance = &MakeButton(o, "btnWeaponEnhance", "무기 강화", {260, 100}, {350, 120});
   eng::SceneObject& tuto = Box(o, "Panel_TutoSwitch", {600, 300}, {0, 560});
+  // The frame the swap guidance points at: a clear look for the box's hole, never taking a press.
+  auto& frame = tuto.AddComponent<eng::Image>();
+  frame.SetColor({1, 1, 1, 0});
+  frame.SetRaycastTarget(false);
   tuto.SetActive(false);
   screen.Panel_TutoSwitch = &tuto;
   cells.Panel_CharacterOption = &BuildCharacterOptionPanel(o);

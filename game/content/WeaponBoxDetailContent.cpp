@@ -6,6 +6,7 @@
 #include "game/content/SupplyViewsContent.h"
 #include "game/content/UiBuild.h"
 #include "game/content/WeaponBoxContent.h"
+#include "game/data/format/NumberFormat.h"
 #include "game/ui/UI_Manager.h"
 #include "game/ui/animations/UI_SlideTextAwayDisplay.h"
 #include "game/ui/equipment/UI_Weapon.h"
@@ -101,6 +102,12 @@ UI_WeaponBox_Detail& BuildWeaponBoxDetail(eng::SceneObject& canvas) {
   Panel_AutoBox& autobox = BuildAutoBoxPanel(o);
   autobox.gameObject().SetActive(false);
   screen.Panel_AutoBox = &autobox;
+  // The automatic box button shows the opener's panel, as the layout wires it.
+  eng::SceneObject* autobox_object = &autobox.gameObject();
+  screen.Btn_AutoBox->onClick.AddListener(eng::Action(
+      eng::CallbackKey{autobox_object, screen.Btn_AutoBox.Get()},
+      [autobox_object] { NumberFormat::SetActiveIfChanged(autobox_object, true); },
+      eng::CallbackOwner::Of(&autobox)));
   UI_Weapon& weapon = BuildNewWeaponScreen(o, screen);
   screen.ui_Weapon = &weapon;
   // The box level panel shows in box level mode.

@@ -22,7 +22,7 @@ namespace detail {
 // class (which is then cached). Never makes one.
 template <class T>
 T* SingletonFind(eng::World& w) {
-  auto& state = w.Statics<SingletonState<T>>();
+  auto& state = w.template Statics<SingletonState<T>>();
   if (state.isDestroyed) return nullptr;
   if (T* t = state.instance.Get()) return t;
   if (eng::SceneObject* found = w.Find(std::string(T::StaticTypeName()))) state.instance = found->GetComponent<T>();
@@ -35,7 +35,7 @@ T* SingletonInstance(Make make) {
   eng::World* w = eng::World::CurrentOrNull();
   if (!w) return nullptr;
   if (T* t = SingletonFind<T>(*w)) return t;
-  auto& state = w->Statics<SingletonState<T>>();
+  auto& state = w->template Statics<SingletonState<T>>();
   if (state.isDestroyed) return nullptr;
   state.instance = make(*w, std::string(T::StaticTypeName()));
   return state.instance.Get();
@@ -62,7 +62,7 @@ class JSingletonBehaviour : public eng::Component {
 
  protected:
   void Awake() override { world().DontDestroyOnLoad(&gameObject()); }
-  void OnDestroy() override { world().Statics<SingletonState<T>>().isDestroyed = true; }
+  void OnDestroy() override { world().template Statics<SingletonState<T>>().isDestroyed = true; }
 };
 
 template <class T>
@@ -85,7 +85,7 @@ class JSingletonTemplate : public eng::Component {
 
  protected:
   void Awake() override { world().DontDestroyOnLoad(&gameObject()); }
-  void OnDestroy() override { world().Statics<SingletonState<T>>().isDestroyed = true; }
+  void OnDestroy() override { world().template Statics<SingletonState<T>>().isDestroyed = true; }
 };
 
 // The world the game's singletons live in: the current world, which the app (or a test) sets on the
@@ -97,11 +97,11 @@ inline eng::World& SingletonWorld() { return eng::World::Current(); }
 template <class T>
 class Singleton {
  public:
-  static T& Instance() { return SingletonWorld().Statics<T>(); }
+  static T& Instance() { return SingletonWorld().template Statics<T>(); }
   // Null when no world exists (calls that may come during teardown).
   static T* InstanceOrNull() {
     eng::World* w = eng::World::CurrentOrNull();
-    return w ? &w->Statics<T>() : nullptr;
+    return w ? &w->template Statics<T>() : nullptr;
   }
 };
 

@@ -99,10 +99,8 @@ void JServer::ServerConnection::Connect(const JServerInfo& info, eng::Callback<b
   isConnecting = true;
   const int forAttempt = ++attempt;
   // Text held or received on an earlier connection would be glued to this one's first record.
-  pendingText.clear();
   client_.TakeChunks();
-  records.clear();
-  scanned_ = 0;
+  ClearReceived();
 
   const BuildSettings& build = BuildSettings::Get();
   const std::string address = build.useLocalServer ? std::string(kLocalServer) : info.ip;
@@ -197,16 +195,23 @@ void JServer::ServerConnection::ProcessNextChunk() {
   if (owner_.flush_under_way_) owner_.FlushWaiting();
 
   std::optional<std::string> chunk = client_.TakeChunk();
-  if (!chunk) return;
-  if (pendingText.size() + chunk->size() > kMaxHeldText) {
+  if (chunk) Receive(*chunk);
+}
+
+void JServer::ServerConnection::ClearReceived() {
+  pendingText.clear();
+  records.clear();
+  scanned_ = 0;
+}
+
+void JServer::ServerConnection::Receive(std::string_view chunk) {
+  if (pendingText.size() + chunk.size() > kMaxHeldText) {
     eng::Log::Error("서버 수신 데이터가 너무 큽니다 -> 연결 종료");
-    pendingText.clear();
-    records.clear();
-    scanned_ = 0;
+    ClearReceived();
     Close();
     return;
   }
-  pendingText += *chunk;
+  pendingText += chunk;
   // Handlers may send, close or reconnect, so the held text is settled before the first one runs.
   std::vector<std::vector<std::string>> batches = TakeCompleteBatches();
   for (const std::vector<std::string>& batch : batches)

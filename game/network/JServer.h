@@ -98,6 +98,10 @@ class JServer : public JSingletonBehaviour<JServer>, public IGameServer {
     // Takes one received chunk. Every batch the held text now completes is dispatched, record by
     // record in order, wherever in the chunk its "END" falls; only the unfinished batch stays held.
     void ProcessNextChunk();
+    // The same for text already taken off the socket (also how the fuzz tests feed a peer's bytes).
+    void Receive(std::string_view chunk);
+    // Drops the unfinished batch.
+    void ClearReceived();
     void Dispatch(std::string_view record);
 
     // Chunks the socket received that no tick has taken yet.

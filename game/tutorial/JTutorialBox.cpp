@@ -61,6 +61,7 @@ void JTutorialBox::OpenTutorial(eng::SceneObject* target, ArrowDirection directi
   if (!CheckTarget(target)) return;
   if (gameObject().activeSelf()) CloseTutorial(false);
   gameObject().SetActive(true);
+  opened_frame_ = world().Clock().frameCount();
   PlaceArrowAt(*target, direction);
   targetGroup = &AddIgnoringGroup(*target);
   FrameHole(*target);
@@ -84,6 +85,7 @@ void JTutorialBox::OpenTutorial(const std::vector<eng::SceneObject*>* raised, en
   if (gameObject().activeSelf()) CloseTutorial(false);
   onClose = std::move(on_close);
   gameObject().SetActive(true);
+  opened_frame_ = world().Clock().frameCount();
   for (eng::SceneObject* o : *raised) raisedGroups.push_back(&AddIgnoringGroup(*o));
   PlaceArrowAt(*target, direction);
   FrameHole(*target);
@@ -264,7 +266,7 @@ void JTutorialBox::OnTutorialEvent(std::string key) {
 }
 
 void JTutorialBox::Update() {
-  if (forced_) return;
+  if (forced_ || opened_frame_ == world().Clock().frameCount()) return;
   const eng::InputSystem& input = world().System<eng::InputSystem>();
   if (!input.GetMouseButtonDown(0)) return;
   const eng::Vector3 at = input.mousePosition();

@@ -110,6 +110,9 @@ class JTutorialBox : public eng::Component, public ITutorialBox {
 
   bool hooked_ = false;
   bool forced_ = false;
+  // The frame of the latest opening: the press that opened it (the previous pointing's target) does
+  // not close it.
+  int64_t opened_frame_ = -1;
   bool restore_time_on_skip_ = false;
 };
 

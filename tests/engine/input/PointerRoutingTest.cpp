@@ -174,6 +174,28 @@ TEST_F(PointerRoutingTest, PressGoesToTheNearestHandlerAndAllItsComponents) {
   EXPECT_THAT(log(), ElementsAre("Panel:Down", "Panel:Up", "Panel:Click"));
 }
 
+TEST_F(PointerRoutingTest, TheReceiversOfOneEventAreChosenBeforeTheFirstCall) {
+  // A button that hides itself on its click, and a catcher added after it on the same object.
+  SceneObject& button = Box("Button", {0, 0}, {100, 100});
+  PointerProbe& first = Probe(button, {T::Click}, "Hide");
+  PointerProbe& off = Probe(button, {T::Click}, "Off");
+  Probe(button, {T::Click}, "Catcher");
+  first.onEvent = [&](PointerEventType, const PointerEventData&) {
+    button.SetActive(false);
+    off.SetEnabled(false);
+  };
+  Tap({50, 50});
+  EXPECT_THAT(log(), ElementsAre("Hide:Click", "Off:Click", "Catcher:Click"));
+
+  // A receiver destroyed by an earlier one is skipped.
+  log().clear();
+  button.SetActive(true);
+  off.SetEnabled(true);
+  first.onEvent = [&](PointerEventType, const PointerEventData&) { world_->DestroyImmediate(&off); };
+  Tap({50, 50});
+  EXPECT_THAT(log(), ElementsAre("Hide:Click", "Catcher:Click"));
+}
+
 TEST_F(PointerRoutingTest, HiddenOrDestroyedReceiverGetsNoUpOrClick) {
   SceneObject& a = Box("A", {0, 0}, {100, 100});
   Probe(a, kPress);

@@ -77,6 +77,21 @@ TEST_F(TutorialBoxFixture, UnforcedAPressElsewhereClosesWithoutTheAction) {
   EXPECT_FALSE(Shown());
 }
 
+TEST_F(TutorialBoxFixture, UnforcedTheNextPointingOpenedByThePressOutlivesThatPress) {
+  box->OpenTutorial_ActionClick(
+      &Element("Target"),
+      [this] { box->OpenTutorial_ActionClick(&Element("Other"), Record("last step"), ArrowDirection::UP); },
+      ArrowDirection::DOWN);
+  EXPECT_TRUE(ui.Click(Path("Target")));
+  world.Step();
+  ASSERT_TRUE(Shown()) << "the press on the first element does not close the second pointing";
+  EXPECT_NE(Element("Other").GetComponent<JTutorialBox::DisposableBtn>(), nullptr);
+  ui.Tap({900, 1800});  // a later press elsewhere still does
+  world.Step();
+  EXPECT_FALSE(Shown());
+  EXPECT_TRUE(journal.empty() || journal.back() != "last step");
+}
+
 TEST_F(TutorialBoxFixture, AKeyedBoxClosesOnlyOnItsKeyAndAnUnkeyedOneOnAnyEvent) {
   auto& signal = GameEvents::Get().onGuideSignal;
   box->SetForced(true);
@@ -91,6 +106,34 @@ TEST_F(TutorialBoxFixture, AKeyedBoxClosesOnlyOnItsKeyAndAnUnkeyedOneOnAnyEvent)
   signal.Invoke("sell_equip");
   EXPECT_FALSE(Shown());
   EXPECT_EQ(journal, (Strings{"keyed closed"}));
+}
+
+TEST_F(TutorialBoxFixture, AButtonThatHidesItselfWhenPressedStillRunsTheNextStep) {
+  // A town menu button hides its open button on its own click.
+  eng::Button& hider = content::MakeButton(*screen, "Hider", "Hider", {200, 120}, {0, 0});
+  hider.onClick.AddListener([this, &hider] {
+    journal.push_back("clicked Hider");
+    hider.gameObject().SetActive(false);
+  });
+  world.Step();
+  for (bool forced : {true, false}) {
+    SCOPED_TRACE(forced ? "forced" : "unforced");
+    journal.clear();
+    hider.gameObject().SetActive(true);
+    box->SetForced(forced);
+    box->OpenTutorial_ActionClick(&hider.gameObject(), Record("next step"), ArrowDirection::DOWN);
+    ASSERT_TRUE(ui.Click(Path("Hider")));
+    world.Step();
+    EXPECT_EQ(journal, (Strings{"clicked Hider", "next step"}));
+    EXPECT_FALSE(Shown());
+    // The catch goes with the close: a later press runs only the button's own listener.
+    hider.gameObject().SetActive(true);
+    box->SetForced(false);
+    journal.clear();
+    ASSERT_TRUE(ui.Click(Path("Hider")));
+    world.Step();
+    EXPECT_EQ(journal, (Strings{"clicked Hider"}));
+  }
 }
 
 TEST_F(TutorialBoxFixture, OpeningAgainDropsTheEarlierActionAndClosingAClosedBoxRunsNothing) {
@@ -243,6 +286,24 @@ TEST_F(TutorialBoxFixture, TheRaisedVariantKeepsSeveralElementsPressableUntilIts
   EXPECT_EQ(journal, (std::vector<std::string>{"clicked Target", "clicked Other", "closed"}));
   EXPECT_EQ(Element("Target").GetComponent<eng::CanvasGroup>(), nullptr);
   box->SetForced(false);
+}
+
+TEST_F(TutorialBoxFixture, AButtonThatHidesItselfOnItsPressStillRunsTheStep) {
+  // Like a town menu button turning to its other face: the element's own click hides it.
+  eng::Button& target = *Element("Target").GetComponent<eng::Button>();
+  target.onClick.AddListener([this] { Element("Target").SetActive(false); });
+  box->OpenTutorial_ActionClick(&Element("Target"), Record("next step"), ArrowDirection::DOWN);
+  EXPECT_TRUE(ui.Click(Path("Target")));
+  world.Step();
+  EXPECT_EQ(journal, (Strings{"clicked Target", "next step"}));
+  EXPECT_FALSE(Shown());
+  // Once the box points elsewhere, that button's press is its own again.
+  Element("Target").SetActive(true);
+  box->OpenTutorial_ActionClick(&Element("Other"), Record("other step"), ArrowDirection::DOWN);
+  Element("Other").SetActive(false);
+  target.Click();
+  EXPECT_EQ(journal, (Strings{"clicked Target", "next step", "clicked Target"}));
+  box->CloseTutorial(false);
 }
 
 }  // namespace

@@ -1,0 +1,57 @@
+#include "game/tutorial/quests/Quest_ClearSpecialMine.h"
+
+#include "engine/text/Format.h"
+#include "game/data/core/BossEvents.h"
+#include "game/data/mine/BossManager.h"
+#include "game/managers/GameManager.h"
+#include "game/tutorial/quests/MiningQuestGuide.h"
+#include "game/ui/UI_Manager.h"
+
+namespace game {
+
+Quest_ClearSpecialMine::Quest_ClearSpecialMine(std::string title, int32_t target, ItemAmount reward)
+    : GuideQuestStep(std::move(title), target, reward) {}
+
+int32_t Quest_ClearSpecialMine::GetProgress() const {
+  GameManager* game = GameManager::Find();
+  return game && game->BossManager ? game->BossManager->GetLevel() - 1 : 0;
+}
+
+std::string Quest_ClearSpecialMine::GetDescription() const {
+  return eng::Format(kDescriptionFormat, targetCount);
+}
+
+void Quest_ClearSpecialMine::Begin() {
+  BossEvents::onBossCleared().Add(eng::Bind<&Quest_ClearSpecialMine::Refresh>(this));
+  if (targetCount == 1 && !IsDone()) {
+    SetForced(true);
+    ShowGuide();
+  } else if (targetCount <= kLastGuidedStage && !IsDone()) {
+    ShowGuide();
+  }
+}
+
+void Quest_ClearSpecialMine::End() {
+  BossEvents::onBossCleared().Remove(eng::Bind<&Quest_ClearSpecialMine::Refresh>(this));
+}
+
+void Quest_ClearSpecialMine::ShowGuide() {
+  UI_Manager* ui = MiningQuestGuide::Screens();
+  Btn_Menu_Town* menu = ui ? ui->Btn_Menu_Contents.Get() : nullptr;
+  MiningQuestGuide::PointAt(menu ? MiningQuestGuide::ObjectOf(menu->buttonOpen) : nullptr,
+                            eng::Bind<&Quest_ClearSpecialMine::OnContentsMenuPressed>(this),
+                            ArrowDirection::DOWN);
+}
+
+void Quest_ClearSpecialMine::OnContentsMenuPressed() {
+  MiningQuestGuide::After(kMenuDelay, eng::Bind<&Quest_ClearSpecialMine::PointEnter>(this));
+}
+
+void Quest_ClearSpecialMine::PointEnter() {
+  UI_Manager* ui = MiningQuestGuide::Screens();
+  UI_Boss* boss = ui ? ui->UI_Boss.Get() : nullptr;
+  MiningQuestGuide::PointAt(boss ? MiningQuestGuide::ObjectOf(boss->button_Enter) : nullptr,
+                            eng::Bind<&Quest_ClearSpecialMine::OnEnterPressed>(this), ArrowDirection::UP);
+}
+
+}  // namespace game

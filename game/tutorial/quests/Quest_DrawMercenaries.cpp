@@ -1,0 +1,71 @@
+#include "game/tutorial/quests/Quest_DrawMercenaries.h"
+
+#include <algorithm>
+#include <limits>
+
+#include "game/core/JCoroutineManager.h"
+#include "game/data/core/ItemCodes.h"
+#include "game/data/items/CurrencyValue.h"
+#include "game/data/items/InventoryManager.h"
+#include "game/data/units/UnitItem.h"
+#include "game/shop/UnitBoxProduct.h"
+#include "game/tutorial/quests/ShopQuestGuide.h"
+#include "game/ui/shop/Panel_UnitBox.h"
+
+namespace game {
+
+using namespace shop_quest;
+
+Quest_DrawMercenaries::Quest_DrawMercenaries(std::string title, int32_t target, ItemAmount reward)
+    : GuideQuestStep(std::move(title), target, reward) {}
+
+int32_t Quest_DrawMercenaries::GetProgress() const {
+  const int64_t draws = UnitBoxProduct::Progress().TotalDraws();
+  return static_cast<int32_t>(std::clamp<int64_t>(draws, 0, std::numeric_limits<int32_t>::max()));
+}
+
+void Quest_DrawMercenaries::Begin() {
+  TopUpDiamonds();
+  UnitItem::countChanged().AddListener(
+      eng::Callback<int32_t>::Bind<&Quest_DrawMercenaries::OnUnitCountChanged>(this));
+  if (!IsDone()) ShowGuide();
+}
+
+void Quest_DrawMercenaries::End() {
+  UnitItem::countChanged().RemoveListener(
+      eng::Callback<int32_t>::Bind<&Quest_DrawMercenaries::OnUnitCountChanged>(this));
+}
+
+void Quest_DrawMercenaries::OnUnitCountChanged(int32_t) {
+  // A draw sets many counts in one frame: one redraw after it.
+  if (JCoroutineManager* tasks = JCoroutineManager::Instance())
+    tasks->AddOnEventAfterFrame(eng::Bind<&Quest_DrawMercenaries::RefreshPanel>(this));
+}
+
+void Quest_DrawMercenaries::TopUpDiamonds() {
+  const int64_t remaining = static_cast<int64_t>(targetCount) - GetProgress();
+  if (remaining < 1) return;
+  InventoryManager& inventory = InventoryManager::Instance();
+  const auto held = inventory.GetEntry(ItemCodes::Dia);
+  const double missing = static_cast<double>(remaining) * kDiamondsPerDraw - (held ? held->GetAmount() : 0);
+  if (missing > 0) inventory.Insert(ItemAmount(ItemCodes::Dia, missing, false));
+}
+
+void Quest_DrawMercenaries::ShowGuide() {
+  Point(ShopMenuButton(), StepAfter(this, kShopDelay, [this] { PointAtShopTab(); }));
+}
+
+void Quest_DrawMercenaries::PointAtShopTab() {
+  SelectShopTab(shopTab, StepAfter(this, kTabDelay, [this] { PointAtBuyButton(); }));
+}
+
+void Quest_DrawMercenaries::PointAtBuyButton() {
+  const int64_t remaining = static_cast<int64_t>(targetCount) - GetProgress();
+  if (remaining > 50) return;  // too many for one buy: the player chooses
+  Panel_UnitBox* page = UnitBoxPage();
+  eng::Button* buy = page ? (remaining <= 10 ? page->btn_Buy10.Get() : page->btn_Buy100.Get()) : nullptr;
+  // The draws are counted through the units' count event: no next step.
+  Point(ObjectOf(buy));
+}
+
+}  // namespace game

@@ -1,0 +1,45 @@
+#include "game/tutorial/quests/Quest_ReachDepth.h"
+
+#include "engine/text/Format.h"
+#include "game/combat/MovingController.h"
+#include "game/combat/PlayerController.h"
+#include "game/data/items/MoveAmountController.h"
+#include "game/tutorial/quests/MiningQuestGuide.h"
+
+namespace game {
+
+namespace {
+MoveAmountController* Depth() {
+  PlayerController* player = MiningQuestGuide::Player();
+  return player && player->MovingController ? &player->MovingController->MoveAmountController : nullptr;
+}
+}  // namespace
+
+Quest_ReachDepth::Quest_ReachDepth(std::string title, int32_t target, ItemAmount reward)
+    : GuideQuestStep(std::move(title), target, reward) {}
+
+int32_t Quest_ReachDepth::GetProgress() const {
+  const MoveAmountController* depth = Depth();
+  return depth ? depth->GetBestDepth() : 0;
+}
+
+std::string Quest_ReachDepth::GetDescription() const { return eng::Format(kDescriptionFormat, targetCount); }
+
+void Quest_ReachDepth::Begin() {
+  bound_ = Depth();
+  if (!bound_) return;
+  bound_token_ = bound_->LifetimeToken();
+  bound_->onBestDepthChanged.AddListener(
+      eng::Callback<int32_t>::Bind<&Quest_ReachDepth::OnBestDepthChanged>(this));
+}
+
+void Quest_ReachDepth::End() {
+  if (bound_ && !bound_token_.expired())
+    bound_->onBestDepthChanged.RemoveListener(
+        eng::Callback<int32_t>::Bind<&Quest_ReachDepth::OnBestDepthChanged>(this));
+  bound_ = nullptr;
+}
+
+void Quest_ReachDepth::OnBestDepthChanged(int32_t) { UpdateUI(); }
+
+}  // namespace game

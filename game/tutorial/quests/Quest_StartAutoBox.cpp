@@ -1,0 +1,45 @@
+#include "game/tutorial/quests/Quest_StartAutoBox.h"
+
+#include "game/tutorial/quests/ShopQuestGuide.h"
+#include "game/ui/autobox/Panel_AutoBox.h"
+#include "game/ui/equipment/UI_WeaponBox_Detail.h"
+
+namespace game {
+
+using namespace shop_quest;
+
+namespace {
+eng::Button* StartButton() {
+  UI_WeaponBox_Detail* detail = WeaponBoxDetail();
+  auto* panel = detail ? dynamic_cast<Panel_AutoBox*>(detail->Panel_AutoBox.Get()) : nullptr;
+  return panel ? panel->btnStart.Get() : nullptr;
+}
+}  // namespace
+
+Quest_StartAutoBox::Quest_StartAutoBox(std::string title, ItemAmount reward)
+    : GuideQuestStep(std::move(title), 1, reward) {}
+
+void Quest_StartAutoBox::Begin() {
+  listened_ = StartButton();
+  if (listened_) listened_->onClick.AddListener(eng::Bind<&Quest_StartAutoBox::OnClickStart>(this));
+}
+
+void Quest_StartAutoBox::End() {
+  if (listened_) listened_->onClick.RemoveListener(eng::Bind<&Quest_StartAutoBox::OnClickStart>(this));
+  listened_ = nullptr;
+}
+
+void Quest_StartAutoBox::OnClickStart() {
+  ++clickCount;
+  UpdateUI();
+}
+
+void Quest_StartAutoBox::ShowGuide() {
+  Point(WeaponBoxDetailButton(), StepAfter(this, kOpenDelay, [this] {
+          UI_WeaponBox_Detail* detail = WeaponBoxDetail();
+          Point(ObjectOf(detail ? detail->Btn_AutoBox.Get() : nullptr),
+                Step(this, [] { Point(ObjectOf(StartButton())); }));
+        }));
+}
+
+}  // namespace game

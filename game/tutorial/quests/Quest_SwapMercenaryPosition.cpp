@@ -1,0 +1,112 @@
+#include "game/tutorial/quests/Quest_SwapMercenaryPosition.h"
+
+#include <vector>
+
+#include "engine/core/Log.h"
+#include "game/data/core/GameEvents.h"
+#include "game/data/format/NumberFormat.h"
+#include "game/tutorial/quests/GrowthQuestGuide.h"
+#include "game/ui/units/Panel_Unit_Equiped.h"
+#include "game/ui/units/Slot_EquipedUnit.h"
+#include "game/ui/units/UI_Unit.h"
+
+namespace game {
+
+namespace {
+constexpr const char* kNoBox = "가이드 퀘스트 : JTutorialBox 가 없습니다";
+constexpr const char* kNoScreen = "가이드 퀘스트 : 용병 화면(UI_Unit)이 없습니다";
+constexpr const char* kNoSlot = "가이드 퀘스트 : 장착 용병 슬롯이 없거나 꺼져있습니다";
+
+eng::SceneObject* EquippedSlot(UI_Unit* screen, int32_t index) {
+  Panel_Unit_Equiped* panel = screen ? screen->Panel_Unit_Equiped.Get() : nullptr;
+  if (!panel || index < 0 || index >= static_cast<int32_t>(panel->slots.size())) return nullptr;
+  Slot_EquipedUnit* slot = panel->slots[static_cast<size_t>(index)].Get();
+  return slot ? &slot->gameObject() : nullptr;
+}
+}  // namespace
+
+void Quest_SwapMercenaryPosition::Begin() {
+  if (!IsDone()) ShowGuide();
+  GameEvents::Get().onGuideSignal.AddListener(
+      eng::Callback<std::string>::Bind<&Quest_SwapMercenaryPosition::OnUnitSwitched>(this));
+}
+
+void Quest_SwapMercenaryPosition::End() {
+  GameEvents::Get().onGuideSignal.RemoveListener(
+      eng::Callback<std::string>::Bind<&Quest_SwapMercenaryPosition::OnUnitSwitched>(this));
+  ShowSwitchFrame(false);
+  SetForced(false);
+}
+
+void Quest_SwapMercenaryPosition::OnUnitSwitched(std::string key) {
+  if (key != kSwitchKey) return;
+  ++switchCount;
+  if (IsDone()) {
+    ShowSwitchFrame(false);
+    SetForced(false);
+  }
+  UpdateUI();
+}
+
+void Quest_SwapMercenaryPosition::ShowGuide() {
+  SetForced(true);
+  JTutorialBox* box = GrowthQuestGuide::Box();
+  if (!box) {
+    eng::Log::Error(kNoBox);
+    SetForced(false);
+    return;
+  }
+  box->OpenTutorial_Notice_ActionClick(kShotgunNotice,
+                                       eng::Bind<&Quest_SwapMercenaryPosition::OnShotgunNoticePressed>(this));
+}
+
+void Quest_SwapMercenaryPosition::OnShotgunNoticePressed() {
+  GrowthQuestGuide::Point(GrowthQuestGuide::UnitMenuButton(),
+                          eng::Bind<&Quest_SwapMercenaryPosition::OnUnitMenuPressed>(this));
+}
+
+void Quest_SwapMercenaryPosition::OnUnitMenuPressed() {
+  GrowthQuestGuide::After(GrowthQuestGuide::kMenuDelay,
+                          eng::Bind<&Quest_SwapMercenaryPosition::ShowDragNotice>(this));
+}
+
+void Quest_SwapMercenaryPosition::ShowDragNotice() {
+  JTutorialBox* box = GrowthQuestGuide::Box();
+  if (!box) {
+    eng::Log::Error(kNoBox);
+    SetForced(false);
+    return;
+  }
+  box->OpenTutorial_Notice_ActionClick(kDragNotice, eng::Bind<&Quest_SwapMercenaryPosition::PointSwap>(this));
+}
+
+void Quest_SwapMercenaryPosition::PointSwap() {
+  JTutorialBox* box = GrowthQuestGuide::Box();
+  UI_Unit* screen = GrowthQuestGuide::UnitScreen();
+  if (!box || !screen) {
+    eng::Log::Error(kNoScreen);
+    SetForced(false);
+    return;
+  }
+  const std::vector<eng::SceneObject*> raised{EquippedSlot(screen, kFromSlot), EquippedSlot(screen, kToSlot)};
+  for (eng::SceneObject* slot : raised) {
+    if (!slot || !slot->activeInHierarchy()) {
+      // The box would stay closed with forced mode on: end it, as for any hidden element.
+      eng::Log::Error(kNoSlot);
+      SetForced(false);
+      box->CloseTutorial(false);
+      return;
+    }
+  }
+  // The frame the arrow points at is shown while the swap is asked for.
+  ShowSwitchFrame(true);
+  box->OpenTutorial(&raised, screen->Panel_TutoSwitch.Get(), ArrowDirection::LEFT, {},
+                    std::string(kSwitchKey));
+}
+
+void Quest_SwapMercenaryPosition::ShowSwitchFrame(bool show) {
+  if (UI_Unit* screen = GrowthQuestGuide::UnitScreen())
+    NumberFormat::SetActiveIfChanged(screen->Panel_TutoSwitch.Get(), show);
+}
+
+}  // namespace game

@@ -1,0 +1,95 @@
+#include "game/tutorial/quests/Quest_UpgradeEquipBox.h"
+
+#include "game/core/JCore_UI.h"
+#include "game/data/core/ItemCodes.h"
+#include "game/data/core/TimeUtil.h"
+#include "game/data/equipment/WeaponBoxData.h"
+#include "game/data/items/InventoryManager.h"
+#include "game/tutorial/quests/ShopQuestGuide.h"
+#include "game/ui/equipment/UI_WeaponBox_Detail.h"
+#include "game/ui/shop/WeaponBoxPanels.h"
+
+namespace game {
+
+using namespace shop_quest;
+
+namespace {
+template <class T>
+eng::SceneObject* At(const std::vector<eng::Ref<T>>& list, int32_t index) {
+  if (index < 0 || static_cast<size_t>(index) >= list.size()) return nullptr;
+  return ObjectOf(list[static_cast<size_t>(index)].Get());
+}
+}  // namespace
+
+Quest_UpgradeEquipBox::Quest_UpgradeEquipBox(std::string title, int32_t target, ItemAmount reward)
+    : GuideQuestStep(std::move(title), target, reward) {}
+
+int32_t Quest_UpgradeEquipBox::GetProgress() const {
+  const WeaponBoxData* box = WeaponBox();
+  return box ? box->GetLevel() : 0;
+}
+
+void Quest_UpgradeEquipBox::Begin() {
+  if (WeaponBoxData* box = WeaponBox())
+    box->onChanged.Add(eng::Bind<&Quest_UpgradeEquipBox::RefreshPanel>(this));
+  if (GetProgress() <= kGuideUpToLevel) {
+    SetForced(true);
+    ShowGuide();
+  }
+}
+
+void Quest_UpgradeEquipBox::End() {
+  if (WeaponBoxData* box = WeaponBox())
+    box->onChanged.Remove(eng::Bind<&Quest_UpgradeEquipBox::RefreshPanel>(this));
+}
+
+void Quest_UpgradeEquipBox::ShowGuide() {
+  Point(WeaponBoxDetailButton(), StepAfter(this, kOpenDelay, [this] {
+          UI_WeaponBox_Detail* detail = WeaponBoxDetail();
+          Point(ObjectOf(detail ? detail->Btn_BoxLevel.Get() : nullptr),
+                Step(this, [this] { NextOptionStep(); }));
+        }));
+}
+
+void Quest_UpgradeEquipBox::NextOptionStep() {
+  const WeaponBoxData* box = WeaponBox();
+  int32_t next = -1;
+  for (int32_t i = 0; box && i < WeaponBoxData::kOptionCount; ++i)
+    if (!box->IsOptionUnlocked(i)) {
+      next = i;
+      break;
+    }
+  if (box && next < 0) {
+    TimerStep();
+    return;
+  }
+  Panel_WeaponBoxLevel* panel = BoxLevelPanel();
+  Point(panel ? At(panel->btnOptions, next) : nullptr, Step(this, [this] { OptionUpgradeStep(); }));
+}
+
+void Quest_UpgradeEquipBox::OptionUpgradeStep() {
+  const WeaponBoxData* box = WeaponBox();
+  const int32_t level = box ? box->GetLevel() : 0;
+  const ItemAmount cost(ItemCodes::Bolt, WeaponBoxData::optionCosts[static_cast<size_t>(level)], false);
+  if (!InventoryManager::Instance().HasEnough(cost)) {
+    JCore_UI::ShowNotice(kNotEnoughBolts);
+    return;
+  }
+  Panel_WeaponBoxLevel* panel = BoxLevelPanel();
+  Panel_WeaponBoxOption* option = panel ? panel->Panel_WeaponBoxOption.Get() : nullptr;
+  Point(ObjectOf(option ? option->btn_Upgrade.Get() : nullptr), Step(this, [this] { NextOptionStep(); }));
+}
+
+void Quest_UpgradeEquipBox::TimerStep() {
+  const WeaponBoxData* box = WeaponBox();
+  if (!box || !(box->levelUpTime > TimeUtil::Now())) return;  // no wait running: the chain ends
+  Panel_WeaponBoxLevel* panel = BoxLevelPanel();
+  Point(ObjectOf(panel ? panel->btnOpenTimer.Get() : nullptr), StepAfter(this, kTimerDelay, [this] {
+          Panel_WeaponBoxLevel* level_panel = BoxLevelPanel();
+          Panel_Timer* timer = level_panel ? level_panel->Panel_Timer.Get() : nullptr;
+          Point(ObjectOf(timer ? timer->btnUseTimer.Get() : nullptr),
+                Step(this, [this] { SetForced(false); }));
+        }));
+}
+
+}  // namespace game

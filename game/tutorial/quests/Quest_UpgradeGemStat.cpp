@@ -1,0 +1,81 @@
+#include "game/tutorial/quests/Quest_UpgradeGemStat.h"
+
+#include "game/combat/PlayerController.h"
+#include "game/data/play/StatEntry.h"
+#include "game/data/play/StatManager.h"
+#include "game/data/stats/StatKinds.h"
+#include "game/progression/UI_Reborn_Upgrade.h"
+#include "game/tutorial/quests/MiningQuestGuide.h"
+#include "game/ui/UI_Manager.h"
+
+namespace game {
+
+Quest_UpgradeGemStat::Quest_UpgradeGemStat(std::string title, int32_t slotIndex, int32_t target,
+                                           ItemAmount reward)
+    : GuideQuestStep(std::move(title), target, reward), slotIndex(slotIndex) {}
+
+GemStatEntry* Quest_UpgradeGemStat::Upgrade() const {
+  PlayerController* player = MiningQuestGuide::Player();
+  if (!player || !player->Stat || slotIndex < 0) return nullptr;
+  auto& list = player->Stat->gemStats;
+  if (slotIndex >= static_cast<int32_t>(list.size())) return nullptr;
+  return list[static_cast<size_t>(slotIndex)].get();
+}
+
+int32_t Quest_UpgradeGemStat::GetProgress() const {
+  const GemStatEntry* upgrade = Upgrade();
+  return upgrade ? upgrade->EffectiveLevel() : 0;
+}
+
+std::string Quest_UpgradeGemStat::GetDescription() const {
+  const GemStatEntry* upgrade = Upgrade();
+  const auto kind = upgrade ? StatKinds::Find(upgrade->abilityCode) : nullptr;
+  return "젬 스톤을 사용하여 " + (kind ? kind->name : std::string()) + " 스탯을 강화하세요";
+}
+
+void Quest_UpgradeGemStat::Begin() {
+  bound_ = Upgrade();
+  if (!bound_) return;
+  bound_token_ = bound_->LifetimeToken();
+  bound_->onChanged.Add(eng::Bind<&Quest_UpgradeGemStat::Refresh>(this));
+}
+
+void Quest_UpgradeGemStat::End() {
+  if (bound_ && !bound_token_.expired())
+    bound_->onChanged.Remove(eng::Bind<&Quest_UpgradeGemStat::Refresh>(this));
+  bound_ = nullptr;
+}
+
+void Quest_UpgradeGemStat::ShowGuide() {
+  UI_Manager* ui = MiningQuestGuide::Screens();
+  Btn_Menu_Town* menu = ui ? ui->Btn_Menu_Reborn.Get() : nullptr;
+  MiningQuestGuide::PointAt(menu ? MiningQuestGuide::ObjectOf(menu->buttonOpen) : nullptr,
+                            eng::Bind<&Quest_UpgradeGemStat::OnRebornMenuPressed>(this),
+                            ArrowDirection::DOWN);
+}
+
+void Quest_UpgradeGemStat::OnRebornMenuPressed() {
+  MiningQuestGuide::After(kMenuDelay, eng::Bind<&Quest_UpgradeGemStat::AfterRebornMenu>(this));
+}
+
+void Quest_UpgradeGemStat::AfterRebornMenu() {
+  UI_Reborn_Upgrade* screen = MiningQuestGuide::RebornUpgradeScreen();
+  eng::Toggle* toggle = screen ? screen->toggle_Soul.Get() : nullptr;
+  if (!toggle || !toggle->isOn()) {
+    PointSlot();
+    return;
+  }
+  // On the soul-stone side: the toggle first, its press shows the gem-stone upgrades.
+  MiningQuestGuide::PointAt(&toggle->gameObject(), eng::Bind<&Quest_UpgradeGemStat::PointSlot>(this),
+                            ArrowDirection::DOWN);
+}
+
+void Quest_UpgradeGemStat::PointSlot() {
+  UI_Reborn_Upgrade* screen = MiningQuestGuide::RebornUpgradeScreen();
+  eng::SceneObject* slot = nullptr;
+  if (screen && slotIndex >= 0 && slotIndex < static_cast<int32_t>(screen->slots.size()))
+    slot = MiningQuestGuide::ObjectOf(screen->slots[static_cast<size_t>(slotIndex)]);
+  MiningQuestGuide::PointAt(slot, {}, ArrowDirection::DOWN);
+}
+
+}  // namespace game

@@ -1,0 +1,105 @@
+#include "game/tutorial/quests/Quest_UpgradeSoulStat.h"
+
+#include "engine/text/Format.h"
+#include "engine/ui/Toggle.h"
+#include "game/combat/PlayerController.h"
+#include "game/core/JCoroutineManager.h"
+#include "game/data/play/StatEntry.h"
+#include "game/data/play/StatManager.h"
+#include "game/data/stats/StatKinds.h"
+#include "game/progression/Slot_Reborn_Upgrade.h"
+#include "game/progression/UI_Reborn_Upgrade.h"
+#include "game/tutorial/quests/GearQuestGuide.h"
+#include "game/ui/UI_Manager.h"
+#include "game/ui/buttons/JBtnPressed.h"
+
+namespace game {
+
+using gearquest::ObjectOf;
+
+namespace {
+UI_Reborn_Upgrade* RebornScreen() {
+  UI_Manager* ui = gearquest::Screens();
+  return ui ? gearquest::ScreenAs<UI_Reborn_Upgrade>(ui->UI_Reborn_Upgrade.Get()) : nullptr;
+}
+}  // namespace
+
+Quest_UpgradeSoulStat::Quest_UpgradeSoulStat(std::string title, int32_t upgradeIndex, int32_t target,
+                                             ItemAmount reward, bool forced)
+    : GuideQuestStep(std::move(title), target, reward), upgradeIndex(upgradeIndex), forced(forced) {}
+
+StatEntry* Quest_UpgradeSoulStat::GetUpgrade() const {
+  PlayerController* player = gearquest::Player();
+  StatManager* stats = player ? player->Stat.get() : nullptr;
+  if (!stats || upgradeIndex < 0 || static_cast<size_t>(upgradeIndex) >= stats->soulStats.size())
+    return nullptr;
+  return stats->soulStats[static_cast<size_t>(upgradeIndex)].get();
+}
+
+int32_t Quest_UpgradeSoulStat::GetProgress() const {
+  const StatEntry* upgrade = GetUpgrade();
+  return upgrade ? upgrade->EffectiveLevel() : 0;
+}
+
+std::string Quest_UpgradeSoulStat::GetDescription() const {
+  const StatEntry* upgrade = GetUpgrade();
+  const auto kind = upgrade ? StatKinds::Find(upgrade->abilityCode) : nullptr;
+  return eng::Format(kDescriptionFormat, kind ? kind->name : std::string());
+}
+
+void Quest_UpgradeSoulStat::Begin() {
+  if (StatEntry* upgrade = GetUpgrade())
+    upgrade->onChanged.Add(eng::Bind<&Quest_UpgradeSoulStat::Refresh>(this));
+  if (forced && !IsDone()) ShowGuide();
+}
+
+void Quest_UpgradeSoulStat::End() {
+  if (StatEntry* upgrade = GetUpgrade())
+    upgrade->onChanged.Remove(eng::Bind<&Quest_UpgradeSoulStat::Refresh>(this));
+}
+
+void Quest_UpgradeSoulStat::ShowGuide() {
+  if (forced) SetForced(true);
+  UI_Manager* ui = gearquest::Screens();
+  Btn_Menu_Town* menu = ui ? ui->Btn_Menu_Reborn.Get() : nullptr;
+  gearquest::Point(menu ? ObjectOf(menu->buttonOpen.Get()) : nullptr,
+                   eng::Bind<&Quest_UpgradeSoulStat::SideSoon>(this), ArrowDirection::DOWN);
+}
+
+void Quest_UpgradeSoulStat::SideSoon() {
+  gearquest::After(0.5f, eng::Bind<&Quest_UpgradeSoulStat::PointSide>(this));
+}
+
+void Quest_UpgradeSoulStat::PointSide() {
+  UI_Reborn_Upgrade* screen = RebornScreen();
+  eng::Toggle* side = screen ? screen->toggle_Soul.Get() : nullptr;
+  if (side && side->isOn()) {
+    PointRow();
+    return;
+  }
+  gearquest::Point(ObjectOf(side), eng::Bind<&Quest_UpgradeSoulStat::PointRow>(this), ArrowDirection::DOWN);
+}
+
+void Quest_UpgradeSoulStat::PointRow() {
+  UI_Reborn_Upgrade* screen = RebornScreen();
+  Slot_Reborn_Upgrade* row = nullptr;
+  if (screen && upgradeIndex >= 0 && static_cast<size_t>(upgradeIndex) < screen->slots.size())
+    row = screen->slots[static_cast<size_t>(upgradeIndex)].Get();
+  if (!forced) {
+    gearquest::Point(ObjectOf(row), {}, ArrowDirection::DOWN);
+    return;
+  }
+  gearquest::Point(row ? ObjectOf(row->btnLevelUP.Get()) : nullptr,
+                   eng::Bind<&Quest_UpgradeSoulStat::CheckLevel>(this), ArrowDirection::DOWN);
+}
+
+void Quest_UpgradeSoulStat::CheckLevel() {
+  if (IsDone()) {
+    SetForced(false);
+    return;
+  }
+  if (JCoroutineManager* routines = JCoroutineManager::Instance())
+    routines->AddOnEventAfterFrame(eng::Bind<&Quest_UpgradeSoulStat::PointRow>(this));
+}
+
+}  // namespace game

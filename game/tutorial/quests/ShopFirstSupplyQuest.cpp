@@ -1,0 +1,166 @@
+#include "game/tutorial/quests/ShopFirstSupplyQuest.h"
+
+#include "engine/text/Format.h"
+#include "engine/ui/ScrollView.h"
+#include "game/data/format/NumberFormat.h"
+#include "game/data/supply/SupplyItemGroup.h"
+#include "game/data/supply/SupplyItemKind.h"
+#include "game/data/supply/SupplyItemManager.h"
+#include "game/data/tutorial/TutorialLinks.h"
+#include "game/data/tutorial/TutorialManager.h"
+#include "game/shop/ShopLinks.h"
+#include "game/tutorial/Btn_Tuto.h"
+#include "game/tutorial/quests/ShopQuestGuide.h"
+#include "game/ui/shop/BoxManager.h"
+#include "game/ui/shop/Panel_SupplyBox.h"
+#include "game/ui/supply/UI_SupplyItem.h"
+
+namespace game {
+
+using namespace shop_quest;
+
+namespace {
+JTap_Controller* SupplyPageTabs() {
+  Panel_SupplyBox* page = SupplyBoxPage();
+  return page ? page->tap_Controller.Get() : nullptr;
+}
+Btn_Tuto_SupplyBox* FreeBoxButton() {
+  Panel_SupplyBox* page = SupplyBoxPage();
+  return page ? page->buttonTutorial.Get() : nullptr;
+}
+}  // namespace
+
+ShopFirstSupplyQuest::ShopFirstSupplyQuest(std::string title, ItemAmount reward, int32_t kind, int32_t key,
+                                           bool zeroUntilBoxTaken)
+    : GuideQuestStep(std::move(title), 1, reward),
+      kind(kind),
+      key(key),
+      zeroUntilBoxTaken(zeroUntilBoxTaken) {}
+
+std::string ShopFirstSupplyQuest::GetDescription() const {
+  return eng::Format(kDescriptionFormat, SupplyItemKind::GetKind(kind).kindName.ToString());
+}
+
+int32_t ShopFirstSupplyQuest::GetProgress() const {
+  if (zeroUntilBoxTaken && NeedsSupplyBox()) return 0;
+  SupplyItemManager* supplies = ShopLinks::Supplies();
+  SupplyItemGroup* group = supplies ? supplies->GetItemSet(kind) : nullptr;
+  return group ? static_cast<int32_t>(group->EquippedItems().size()) : 0;
+}
+
+bool ShopFirstSupplyQuest::NeedsSupplyBox() const {
+  const TutorialManager* tutorial = TutorialLinks::Tutorial();
+  return !tutorial || tutorial->GetCounter(key) == 0;
+}
+
+void ShopFirstSupplyQuest::UpdateTutorialBuyButton() {
+  Btn_Tuto_SupplyBox* button = FreeBoxButton();
+  if (!button) return;
+  const JTap_Controller* tabs = SupplyPageTabs();
+  const bool show = tabs && tabs->SelectedIndex() == SupplyTab() && NeedsSupplyBox();
+  NumberFormat::SetActiveIfChanged(&button->gameObject(), show);
+}
+
+void ShopFirstSupplyQuest::Begin() {
+  if (SupplyItemManager* supplies = ShopLinks::Supplies()) {
+    supplies->onChanged.Add(eng::Bind<&ShopFirstSupplyQuest::RefreshPanel>(this));
+    supplies->onChanged.Add(eng::Bind<&ShopFirstSupplyQuest::UpdateTutorialBuyButton>(this));
+  }
+  if (JTap_Controller* tabs = SupplyPageTabs())
+    tabs->onIndexChange.Add(eng::Bind<&ShopFirstSupplyQuest::UpdateTutorialBuyButton>(this));
+  UpdateTutorialBuyButton();
+  if (Btn_Tuto_SupplyBox* button = FreeBoxButton()) {
+    button->Type = kind;
+    button->actionBuy = Step(this, [this] { OnFreeBoxTaken(); });
+  }
+  if (!IsDone()) ShowGuide();
+}
+
+void ShopFirstSupplyQuest::End() {
+  if (SupplyItemManager* supplies = ShopLinks::Supplies()) {
+    supplies->onChanged.Remove(eng::Bind<&ShopFirstSupplyQuest::RefreshPanel>(this));
+    supplies->onChanged.Remove(eng::Bind<&ShopFirstSupplyQuest::UpdateTutorialBuyButton>(this));
+  }
+  if (JTap_Controller* tabs = SupplyPageTabs())
+    tabs->onIndexChange.Remove(eng::Bind<&ShopFirstSupplyQuest::UpdateTutorialBuyButton>(this));
+  // The quest's free box goes with it (a quest claimed without taking it would leave it shown).
+  if (Btn_Tuto_SupplyBox* button = FreeBoxButton()) {
+    NumberFormat::SetActiveIfChanged(&button->gameObject(), false);
+    button->actionBuy = nullptr;
+  }
+}
+
+void ShopFirstSupplyQuest::OnFreeBoxTaken() {
+  if (TutorialManager* tutorial = TutorialLinks::Tutorial()) tutorial->SetCounter(key, 1);
+}
+
+void ShopFirstSupplyQuest::ShowGuide() {
+  SetForced(true);
+  if (NeedsSupplyBox())
+    GuideToFreeBox();
+  else
+    GuideToSupplyScreen();
+}
+
+// --- Before the free box ---
+
+void ShopFirstSupplyQuest::GuideToFreeBox() {
+  Point(ShopMenuButton(), StepAfter(this, kOpenDelay, [this] {
+          SelectShopTab(shopTab, Step(this, [this] { SupplyPageTabStep(); }));
+        }));
+}
+
+void ShopFirstSupplyQuest::SupplyPageTabStep() {
+  JTap_Controller* tabs = SupplyPageTabs();
+  if (tabs && tabs->SelectedIndex() == SupplyTab()) {
+    After(kTabDelay, Step(this, [this] { FreeBoxStep(); }));
+    return;
+  }
+  Point(tabs ? ObjectOf(tabs->GetTap(SupplyTab())) : nullptr,
+        StepAfter(this, kTabDelay, [this] { FreeBoxStep(); }));
+}
+
+void ShopFirstSupplyQuest::FreeBoxStep() {
+  Point(ObjectOf(FreeBoxButton()), StepAfter(this, kBoxDelay, [this] {
+          BoxManager* box = BoxScreen();
+          Point(ObjectOf(box ? box->btnClose.Get() : nullptr), Step(this, [this] { ShowGuide(); }));
+        }));
+}
+
+// --- After it ---
+
+void ShopFirstSupplyQuest::GuideToSupplyScreen() {
+  Point(SupplyMenuButton(), StepAfter(this, kOpenDelay, [this] { SupplyScreenTabStep(); }));
+}
+
+void ShopFirstSupplyQuest::SupplyScreenTabStep() {
+  UI_SupplyItem* screen = SupplyScreen();
+  JTap_Controller* tabs = screen ? screen->tap_Controller.Get() : nullptr;
+  if (tabs && tabs->SelectedIndex() == SupplyTab()) {
+    ScrollListStep();
+    return;
+  }
+  Point(tabs ? ObjectOf(tabs->GetTap(SupplyTab())) : nullptr, Step(this, [this] { ScrollListStep(); }));
+}
+
+void ShopFirstSupplyQuest::ScrollListStep() {
+  // The lowest grades sit at the bottom: held there while the buttons below are pointed at.
+  if (eng::ScrollView* scroll = SupplyListScroll()) {
+    scroll->SetVerticalNormalizedPosition(0);
+    scroll->SetVertical(false);
+  }
+  After(kOpenDelay, Step(this, [this] { LevelUpAllStep(); }));
+}
+
+void ShopFirstSupplyQuest::LevelUpAllStep() {
+  UI_SupplyItem* screen = SupplyScreen();
+  Point(ObjectOf(screen ? screen->btnLevelUpAll.Get() : nullptr), StepAfter(this, kOpenDelay, [this] {
+          UI_SupplyItem* s = SupplyScreen();
+          Point(ObjectOf(s ? s->btnAutoEquip.Get() : nullptr), Step(this, [this] {
+                  SetForced(false);
+                  if (eng::ScrollView* scroll = SupplyListScroll()) scroll->SetVertical(true);
+                }));
+        }));
+}
+
+}  // namespace game
