@@ -45,7 +45,8 @@ std::string UsageText() {
          "                      save there; without it the run is offline and saves in the data folder\n"
          "  --realtime          run at wall-clock speed instead of fast-forward\n"
          "  --side-modes        after a game minute in the mine, also play each side mode once from the\n"
-         "                      contents screen (golden temple, block, boss, infinite mine)\n"
+         "                      contents screen (golden temple, block, boss, infinite mine); the\n"
+         "                      guide quests, which open that screen late, are off for such a run\n"
          "  --help              show this text\n";
 }
 

@@ -21,14 +21,15 @@ inline UI_Manager& BuildMainCanvas(eng::TestWorld& world) {
 }
 
 // The game without its guide quests, so every feature behind one is open: before the game manager's
-// start it builds none; after it, the quests it built are dropped (call it before any became current).
+// start it builds none; after it, the quests it built are dropped (call it before any became current;
+// screens that already looked at them, such as the feature locks, hear of it at the next change).
 inline void WithoutGuideQuests(GameManager& game) {
   game.questCatalogue = {};
-  if (TutorialManager* tutorial = game.TutorialManager.get()) {
-    tutorial->steps.clear();
-    tutorial->stepOrder.clear();
-    tutorial->currentStep = nullptr;
-  }
+  TutorialManager* tutorial = game.TutorialManager.get();
+  if (!tutorial || tutorial->steps.empty()) return;
+  tutorial->steps.clear();
+  tutorial->stepOrder.clear();
+  tutorial->currentStep = nullptr;
 }
 
 // The game manager holding a new player, with every feature open (no guide quests).

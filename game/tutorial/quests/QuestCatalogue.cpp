@@ -51,9 +51,6 @@ constexpr std::array<std::string_view, kQuestKindCount> kKindNames{
 
 size_t KindIndex(QuestKind kind) { return static_cast<size_t>(kind); }
 
-// One factory per kind, in the order of QuestKind; null while a kind has none.
-constexpr std::array<QuestCatalogue::Factory, kQuestKindCount> kFactories{};
-
 // The diamond and weapon box rewards the list shares: made once, copied into each quest.
 class SharedRewards {
  public:
@@ -119,11 +116,6 @@ double QuestCatalogue::RewardAmount(const QuestReward& reward) {
       return reward.factor * Balance::GetStatCostRounded(reward.from, reward.to, reward.levelCap);
   }
   return 0;
-}
-
-QuestCatalogue::Factory QuestCatalogue::FactoryOf(QuestKind kind) {
-  const size_t i = KindIndex(kind);
-  return i < kFactories.size() ? kFactories[i] : nullptr;
 }
 
 void QuestCatalogue::Build(TutorialManager& manager) {
