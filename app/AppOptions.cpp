@@ -1,5 +1,6 @@
 #include "app/AppOptions.h"
 
+#include <filesystem>
 #include <string_view>
 
 #include "engine/text/Parse.h"
@@ -47,12 +48,23 @@ std::string UsageText() {
          "  --side-modes        after a game minute in the mine, also play each side mode once from the\n"
          "                      contents screen (golden temple, block, boss, infinite mine); the\n"
          "                      guide quests, which open that screen late, are off for such a run\n"
+         "  --snapshot DIR      draw frames into PNG files in DIR (made when missing): one after each\n"
+         "                      scene load, named with the scene, and one every --snapshot-every seconds\n"
+         "                      of the game's unscaled clock; names t<seconds>.<ms>[-<scene>].png\n"
+         "  --snapshot-every N  seconds between snapshots (default 1; more than 0, at most 3600)\n"
+         "  --snapshot-scale S  drawing scale of snapshots (default 1; more than 0, at most 1)\n"
+         "  --images DIR        sprite pictures, DIR/<atlas>/<name>.png or DIR/<name>.png (must exist;\n"
+         "                      default none: coloured placeholder tiles)\n"
+         "  --window            show the game in a window, in real time as --realtime; the mouse is the\n"
+         "                      finger, Escape the back key; closing the window ends the run (and so\n"
+         "                      does --minutes when given)\n"
          "  --help              show this text\n";
 }
 
 ParseResult ParseArguments(const std::vector<std::string>& args) {
   AppOptions o;
   auto fail = [](std::string why) { return ParseResult{std::nullopt, std::move(why)}; };
+  bool every_given = false, scale_given = false;
   for (size_t i = 0; i < args.size(); ++i) {
     const std::string& a = args[i];
     auto value = [&](std::string* out) {
@@ -72,6 +84,7 @@ ParseResult ParseArguments(const std::vector<std::string>& args) {
       auto m = IsPlainNumber(v, true) ? eng::ParseDouble(v) : std::nullopt;
       if (!m || !(*m >= 0) || *m > 1e6) return fail("--minutes needs a number from 0 to 1000000: " + v);
       o.minutes = *m;
+      o.minutesGiven = true;
     } else if (a == "--data") {
       if (!value(&v) || v.empty()) return fail("--data needs a folder");
       o.dataFolder = v;
@@ -92,10 +105,34 @@ ParseResult ParseArguments(const std::vector<std::string>& args) {
       o.serverHost = host;
       o.serverPort = *endpoint.port;
       o.online = true;
+    } else if (a == "--window") {
+      o.window = true;
+    } else if (a == "--snapshot") {
+      if (!value(&v) || v.empty()) return fail("--snapshot needs a folder");
+      o.snapshotFolder = v;
+    } else if (a == "--snapshot-every") {
+      if (!value(&v)) return fail("--snapshot-every needs a number");
+      auto n = IsPlainNumber(v, true) ? eng::ParseDouble(v) : std::nullopt;
+      if (!n || !(*n > 0) || *n > 3600) return fail("--snapshot-every needs seconds more than 0, at most 3600: " + v);
+      o.snapshotEvery = *n;
+      every_given = true;
+    } else if (a == "--snapshot-scale") {
+      if (!value(&v)) return fail("--snapshot-scale needs a number");
+      auto n = IsPlainNumber(v, true) ? eng::ParseDouble(v) : std::nullopt;
+      if (!n || !(*n > 0) || *n > 1) return fail("--snapshot-scale needs a number more than 0, at most 1: " + v);
+      o.snapshotScale = *n;
+      scale_given = true;
+    } else if (a == "--images") {
+      if (!value(&v) || v.empty()) return fail("--images needs a folder");
+      std::error_code ec;
+      if (!std::filesystem::is_directory(v, ec)) return fail("--images needs an existing folder: " + v);
+      o.imagesFolder = v;
     } else {
       return fail("unknown option: " + a);
     }
   }
+  if ((every_given || scale_given) && o.snapshotFolder.empty())
+    return fail(std::string(every_given ? "--snapshot-every" : "--snapshot-scale") + " needs --snapshot");
   return ParseResult{o, {}};
 }
 

@@ -9,6 +9,7 @@ namespace app {
 
 struct AppOptions {
   double minutes = 10.0;  // game minutes to play
+  bool minutesGiven = false;
   std::string dataFolder = "./delvarin-data";
   uint64_t seed = 1;
   std::string serverHost = "127.0.0.1";
@@ -17,6 +18,13 @@ struct AppOptions {
   bool realtime = false;
   bool sideModes = false;  // the scripted player also plays each side mode once
   bool help = false;
+  // Frames drawn into PNG files: the folder (empty: none), the period in seconds of the world's
+  // unscaled clock, and the drawing scale.
+  std::string snapshotFolder;
+  double snapshotEvery = 1.0;
+  double snapshotScale = 1.0;
+  std::string imagesFolder;  // sprite pictures; empty: placeholders
+  bool window = false;       // a desktop window, in real time
 };
 
 struct ParseResult {

@@ -8,9 +8,12 @@
 #include <chrono>
 #include <cstdio>
 #include <iostream>
+#include <limits>
+#include <memory>
 #include <thread>
 
 #include "app/AppOptions.h"
+#include "app/Screen.h"
 #include "app/ScriptedPlayer.h"
 #include "app/StopSignals.h"
 #include "engine/core/Log.h"
@@ -247,6 +250,18 @@ int main(int argc, char** argv) {
     std::cerr << "delvarin: " << locked.error << "\n";
     return 1;
   }
+  // Snapshots and the window: their module is loaded only when asked for.
+  std::unique_ptr<app::Screen> screen;
+  if (!opt.snapshotFolder.empty() || opt.window) {
+    std::string error;
+    screen = app::OpenScreen(
+        {opt.snapshotFolder, opt.snapshotEvery, opt.snapshotScale, opt.imagesFolder, opt.window}, &error);
+    if (!screen) {
+      std::cerr << "delvarin: " << error << "\n";
+      return 1;
+    }
+  }
+  const bool realtime = opt.realtime || opt.window;
   app::InstallStopSignals();
 
   SpdlogSink sink;
@@ -258,7 +273,7 @@ int main(int argc, char** argv) {
   int exit_code = 0;
   {
     eng::World world(world_options);
-    if (opt.realtime) {
+    if (realtime) {
       world.DeviceClock().UseSystemClock();
     } else {
       // Fast-forward starts a minute before the game day ends, so a short run shows the 04:00 reset, or
@@ -293,14 +308,24 @@ int main(int argc, char** argv) {
     player.PlaySideModes(opt.sideModes);
     const auto print = [](const std::string& line) { std::cout << line << "\n"; };
     const auto started = std::chrono::steady_clock::now();
-    const int64_t frames_wanted = static_cast<int64_t>(opt.minutes * 60.0 / kFrame + 0.5);
+    // A window without --minutes runs until it is closed.
+    const int64_t frames_wanted = opt.window && !opt.minutesGiven
+                                      ? std::numeric_limits<int64_t>::max()
+                                      : static_cast<int64_t>(opt.minutes * 60.0 / kFrame + 0.5);
+    if (screen) screen->Attach(world);
     int64_t frames = 0;
     auto next = std::chrono::steady_clock::now();
     while (frames < frames_wanted && !world.QuitRequested() && !app::StopRequested()) {
-      if (opt.realtime) {
+      bool behind = false;
+      if (realtime) {
         // The only wall-clock reads of the game: pacing the real-time mode.
         next += std::chrono::microseconds(16667);
+        behind = std::chrono::steady_clock::now() > next;
         std::this_thread::sleep_until(next);
+      }
+      if (screen && !screen->BeforeStep(world)) {
+        std::cout << "window closed after " << frames << " frames\n";
+        break;
       }
       world.Step(kFrame);
       ++frames;
@@ -310,7 +335,17 @@ int main(int argc, char** argv) {
       login.Poll(world);
       progress.Poll(world, login, frames);
       player.Poll(world, print);
+      // Drawing reads the scene after the step; a frame that is late steps undrawn.
+      if (screen) {
+        std::string error;
+        if (!screen->AfterStep(world, behind, &error)) {
+          std::cerr << "delvarin: " << error << "\n";
+          exit_code = 1;
+          break;
+        }
+      }
     }
+    if (!opt.snapshotFolder.empty()) std::cout << "snapshots: " << screen->SnapshotsWritten() << " written\n";
     if (const int signal_number = app::StopSignal())
       std::cout << "stopped by signal " << signal_number << " after " << frames << " frames\n";
     world.SendApplicationQuit();  // the game manager saves

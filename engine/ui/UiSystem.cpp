@@ -52,35 +52,51 @@ bool UiSystem::Covers(const Graphic& graphic, Vector2 screen_point) {
   return rt && rt->ContainsScreenPoint(screen_point);
 }
 
+namespace {
+
+void Walk(SceneObject& o, UiWalkVisitor& visitor, int& depth) {
+  if (!o.activeInHierarchy() || o.IsDestroying()) return;
+  for (Canvas* inner : o.GetComponents<Canvas>())
+    if (!inner->enabled()) return;
+  if (const RectTransform* rt = RectTransform::Find(o)) rt->Sync();  // parents before children
+  if (!visitor.Enter(o)) return;
+  for (Graphic* g : o.GetComponents<Graphic>()) visitor.Visit(*g, ++depth);
+  for (SceneObject* child : o.children()) Walk(*child, visitor, depth);
+  visitor.Leave(o);
+}
+
+class RaycastWalk : public UiWalkVisitor {
+ public:
+  RaycastWalk(Canvas& canvas, Vector2 point, std::vector<RaycastResult>& hits)
+      : canvas_(canvas), point_(point), hits_(hits) {}
+  void Visit(Graphic& g, int depth) override {
+    if (!g.isActiveAndEnabled() || !g.raycastTarget()) return;
+    if (!UiSystem::Covers(g, point_)) return;
+    if (!CanvasGroup::Evaluate(g.gameObject()).blocksRaycasts) return;
+    hits_.push_back({Ref<SceneObject>(&g.gameObject()), Ref<Graphic>(&g), Ref<Canvas>(&canvas_),
+                     canvas_.sortingOrder(), depth});
+  }
+
+ private:
+  Canvas& canvas_;
+  Vector2 point_;
+  std::vector<RaycastResult>& hits_;
+};
+
+}  // namespace
+
+void UiSystem::WalkCanvas(Canvas& canvas, UiWalkVisitor& visitor) {
+  int depth = 0;
+  Walk(canvas.gameObject(), visitor, depth);
+}
+
 std::vector<RaycastResult> UiSystem::RaycastAll(Vector2 screen_point) {
   ++raycasts_;
   if (world_.Screen().width != last_width_ || world_.Screen().height != last_height_) RefreshLayout();
   std::vector<RaycastResult> hits;
   for (Canvas* canvas : DrawOrder()) {
-    int depth = 0;
-    std::vector<RaycastResult> in_canvas;
-    // Pre-order walk; hidden objects and disabled inner canvases hide their subtree.
-    std::vector<SceneObject*> stack{&canvas->gameObject()};
-    while (!stack.empty()) {
-      SceneObject* o = stack.back();
-      stack.pop_back();
-      if (!o->activeInHierarchy() || o->IsDestroying()) continue;
-      bool hidden = false;
-      for (Canvas* inner : o->GetComponents<Canvas>())
-        if (!inner->enabled()) hidden = true;
-      if (hidden) continue;
-      if (const RectTransform* rt = RectTransform::Find(*o)) rt->Sync();  // parents before children
-      for (Graphic* g : o->GetComponents<Graphic>()) {
-        ++depth;
-        if (!g->isActiveAndEnabled() || !g->raycastTarget()) continue;
-        if (!Covers(*g, screen_point)) continue;
-        if (!CanvasGroup::Evaluate(*o).blocksRaycasts) continue;
-        in_canvas.push_back(
-            {Ref<SceneObject>(o), Ref<Graphic>(g), Ref<Canvas>(canvas), canvas->sortingOrder(), depth});
-      }
-      for (auto it = o->children().rbegin(); it != o->children().rend(); ++it) stack.push_back(*it);
-    }
-    hits.insert(hits.end(), in_canvas.begin(), in_canvas.end());
+    RaycastWalk walk(*canvas, screen_point, hits);
+    WalkCanvas(*canvas, walk);
   }
   // Bottom-first so far; the top-most comes first.
   std::reverse(hits.begin(), hits.end());

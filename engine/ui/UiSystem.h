@@ -24,6 +24,17 @@ struct RaycastResult {
   SceneObject* object() const { return gameObject.Get(); }
 };
 
+// What a walk of a canvas meets, in hierarchy pre-order (the draw order: later is above).
+class UiWalkVisitor {
+ public:
+  virtual ~UiWalkVisitor() = default;
+  // An object that is shown; false skips its subtree (and its Leave).
+  virtual bool Enter(SceneObject&) { return true; }
+  // Each graphic of an entered object, enabled or not, with its draw position in the canvas.
+  virtual void Visit(Graphic& graphic, int depth) = 0;
+  virtual void Leave(SceneObject&) {}
+};
+
 class UiSystem : public WorldSystem {
  public:
   explicit UiSystem(World& world) : world_(world) {}
@@ -36,6 +47,9 @@ class UiSystem : public WorldSystem {
   std::vector<RaycastResult> RaycastAll(Vector2 screen_point);
   // Whether the graphic's rect lies under the point, ignoring flags and groups.
   static bool Covers(const Graphic& graphic, Vector2 screen_point);
+  // Walks the canvas's subtree in pre-order, skipping inactive objects and the content of disabled
+  // inner canvases; the one walk both hit tests and drawing use, so they agree on what is on top.
+  static void WalkCanvas(Canvas& canvas, UiWalkVisitor& visitor);
   // Root screen-space canvases that are shown, bottom first.
   std::vector<Canvas*> DrawOrder();
   // Puts root canvases back on the screen (after a resolution change) and re-lays their subtrees.

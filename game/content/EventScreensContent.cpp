@@ -80,10 +80,11 @@ UI_Attendance& BuildMonthly(eng::SceneObject& panel, Btn_Menu& menu) {
 UI_Attendance_New& BuildNewPlayer(eng::SceneObject& panel, Btn_Menu& menu) {
   eng::SceneObject& o = Box(panel, "UI_Attendance_New", {960, 800});
   o.AddComponent<eng::Image>().SetColor({0.1f, 0.1f, 0.1f, 0.9f});
-  Label(o, "Title", "신규 출석 보상", {600, 80}, {0, 330});
   auto& screen = o.AddComponent<UI_Attendance_New>();
+  // The day slots come first: the guide quest of this calendar points at the screen's first child.
   eng::SceneObject& grid = Box(o, "Slots", {920, 600}, {0, -40});
   for (int i = 0; i < kNewPlayerDays; ++i) screen.slots.push_back(&AttendanceSlot(grid, i, GridPosition(i, 4)));
+  Label(o, "Title", "신규 출석 보상", {600, 80}, {0, 330});
   screen.Btn_Menu = &menu;
   return screen;
 }
@@ -236,7 +237,8 @@ MoneyAlert& BuildMoneyAlert(eng::SceneObject& parent, eng::Vector2 position) {
 void BuildEventScreens(eng::SceneObject& canvas, UI_Manager& manager) {
   UI_Town* town = manager.UI_Town_Controller.Get();
   if (!town) return;
-  eng::SceneObject& column = Box(town->gameObject(), "EventMenu", {160, 700}, {-460, 300});
+  // Below the guide-quest panel of the in-run screen, which would cover the top button.
+  eng::SceneObject& column = Box(town->gameObject(), "EventMenu", {160, 700}, {-460, 0});
   Btn_Menu& monthly_menu = MenuButton(column, "Btn_Menu_Attendance", "출석", 300);
   monthly_menu.openPanelName = "attendance";
   Btn_Menu& new_menu = MenuButton(column, "Btn_Menu_AttendanceNew", "신규출석", 180);

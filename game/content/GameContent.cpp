@@ -92,9 +92,12 @@ FeverController& BuildFeverBar(eng::SceneObject& canvas) {
   bar.image_Slider = &fill;
   bar.textFever = &Label(o, "textFever", "", {300, 60}, {0, 50});
   bar.textFeverGage = &Label(o, "textFeverGage", "0%", {200, 60}, {400, 0});
+  // The guide quest's two explanations, each pressed to go on.
   bar.TutoFever = &Box(o, "TutoFever", {600, 200}, {0, -150});
+  bar.TutoFever->AddComponent<eng::Image>().SetColor({0, 0, 0, 0.7f});
   bar.TutoFever->SetActive(false);
   bar.TutoFeverMax = &Box(o, "TutoFeverMax", {600, 200}, {0, -150});
+  bar.TutoFeverMax->AddComponent<eng::Image>().SetColor({0, 0, 0, 0.7f});
   bar.TutoFeverMax->SetActive(false);
   o.SetActive(true);
   return bar;

@@ -267,7 +267,10 @@ void BuildShop(UI_Manager& manager) {
   if (eng::SceneObject* strip = panel->FindChild("tap")) shop.tap = strip->GetComponent<JTap_Controller>();
   eng::SceneObject& pages = Box(*panel, "Pages", {1080, 1500}, {0, -200});
   shop.panels.push_back(&BuildStorePage(pages, shop));
-  shop.panels.push_back(&BuildWeaponBoxPage(pages));
+  eng::SceneObject& weaponBoxes = BuildWeaponBoxPage(pages);
+  shop.panels.push_back(&weaponBoxes);
+  if (eng::Transform* buy = weaponBoxes.transform().Find("Slot_ShopWeaponBox_1/btnBuy"))
+    shop.btn_BuyWeaponBox_1 = &buy->gameObject();
   Panel_UnitBox& units = BuildUnitBoxPage(pages);
   shop.panels.push_back(&units.gameObject());
   shop.Panel_UnitBox = &units;

@@ -270,7 +270,7 @@ UI_Rewards_End& BuildRewardsEnd(eng::SceneObject& town, eng::SceneObject& sub) {
   store.btnReward = &MakeButton(o, "btnReward", "보상 받기", {360, 130}, {-200, -300});
   store.btnReward_Ads = &MakeButton(o, "btnReward_Ads", "광고 보고 3배", {360, 130}, {200, -300});
   o.SetActive(false);
-  eng::SceneObject& menu_object = Box(town, "Btn_Menu_RewardsEnd", {130, 130}, {-470, 520});
+  eng::SceneObject& menu_object = Box(town, "Btn_Menu_RewardsEnd", {130, 130}, {470, 520});
   auto& menu = menu_object.AddComponent<Btn_Menu>();
   menu.button = &MakeButton(menu_object, "Button", "정산", {130, 130});
   menu.openObject = &o;
@@ -304,7 +304,7 @@ UI_Floor& BuildFloorList(eng::SceneObject& town, eng::SceneObject& sub) {
   }
   floors.btnMove = &MakeButton(o, "btnMove", "이동", {360, 120}, {0, -650});
   o.SetActive(false);
-  eng::SceneObject& menu_object = Box(town, "Btn_Menu_Floor", {130, 130}, {-470, 380});
+  eng::SceneObject& menu_object = Box(town, "Btn_Menu_Floor", {130, 130}, {470, 380});
   auto& menu = menu_object.AddComponent<Btn_Menu>();
   menu.button = &MakeButton(menu_object, "Button", "층 이동", {130, 130});
   menu.openObject = &o;

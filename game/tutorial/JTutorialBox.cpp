@@ -1,5 +1,7 @@
 #include "game/tutorial/JTutorialBox.h"
 
+#include <utility>
+
 #include "engine/core/Log.h"
 #include "engine/input/InputSystem.h"
 #include "engine/scene/World.h"
@@ -93,6 +95,8 @@ void JTutorialBox::OpenTutorial(const std::vector<eng::SceneObject*>* raised, en
 }
 
 void JTutorialBox::OpenTutorial_Notice_ActionClick(const std::string& text, eng::Action action) {
+  // A pointing still shown closes first: were it a notice, its close would hide the new one.
+  CloseTutorial(false);
   eng::SceneObject* notice = tutoNotice.Get();
   gameObject().SetActive(true);
   if (notice) {
@@ -113,10 +117,45 @@ void JTutorialBox::OnNoticeClicked(const eng::Action& action) {
 }
 
 void JTutorialBox::AttachClickCatcher(eng::SceneObject& target) {
-  if (DisposableBtn* old = clickCatcher.Get()) world().DestroyImmediate(old);
+  if (DisposableBtn* old = clickCatcher.Get()) Discard(old);
+  DetachFromButton();
   auto& catcher = target.AddComponent<DisposableBtn>();
   catcher.SetOnClick(eng::Bind<&JTutorialBox::OnTargetClicked>(this));
   clickCatcher = &catcher;
+  // A button that hides its own object on its press (a menu's open face) takes the catcher's press
+  // with it, and a button inside the element (a menu holder's face) takes the press from it: the
+  // click of the element's button, its own or the first inside it, after that button's own listeners,
+  // also counts.
+  if (eng::Button* button = target.GetComponentInChildren<eng::Button>()) {
+    button->onClick.AddListener(eng::Bind<&JTutorialBox::OnTargetClicked>(this));
+    clickButton = button;
+    catcher.heardByButton = &button->gameObject() == &target;
+  }
+}
+
+void JTutorialBox::DetachFromButton() {
+  if (eng::Button* button = clickButton.Get())
+    button->onClick.RemoveListener(eng::Bind<&JTutorialBox::OnTargetClicked>(this));
+  clickButton = nullptr;
+}
+
+// Gone at once, except during the press on the target, which may still be handed to the target's
+// later components: then off at once and gone at the end of the frame.
+void JTutorialBox::Discard(eng::Component* component) {
+  if (!in_press_) {
+    world().DestroyImmediate(component);
+    return;
+  }
+  component->SetEnabled(false);
+  world().Destroy(component);
+}
+
+void JTutorialBox::OnTargetClicked() {
+  if (!gameObject().activeSelf()) return;  // closed already by this press
+  const bool outer = in_press_;
+  in_press_ = true;
+  CloseTutorial(true);
+  in_press_ = outer;
 }
 
 void JTutorialBox::PlaceArrow(const std::array<eng::Vector3, 4>* corners, ArrowDirection direction) {
@@ -219,25 +258,35 @@ void JTutorialBox::CloseTutorial(bool invokeOnClose) {
     if (tutoNotice) tutoNotice->SetActive(false);
     noticeShown = false;
   }
-  if (DisposableBtn* catcher = clickCatcher.Get()) world().DestroyImmediate(catcher);
+  if (DisposableBtn* catcher = clickCatcher.Get()) Discard(catcher);
   clickCatcher = nullptr;
-  if (eng::CanvasGroup* group = targetGroup.Get()) world().DestroyImmediate(group);
+  DetachFromButton();
+  if (eng::CanvasGroup* group = targetGroup.Get()) Discard(group);
   targetGroup = nullptr;
   for (auto& group : raisedGroups)
-    if (eng::CanvasGroup* g = group.Get()) world().DestroyImmediate(g);
+    if (eng::CanvasGroup* g = group.Get()) Discard(g);
   raisedGroups.clear();
   gameObject().SetActive(false);
   const bool restore = restore_time_on_skip_;
   restore_time_on_skip_ = false;
-  if (restore && !(invokeOnClose && onClose)) world().SetTimeScale(1.0f);
+  const eng::Action on_skip = std::move(on_skip_);
+  on_skip_ = {};
+  if (restore && !(invokeOnClose && onClose)) {
+    world().SetTimeScale(1.0f);
+    if (on_skip) on_skip();
+  }
   if (invokeOnClose && onClose) {
     const eng::Action action = onClose;  // the action may open the next pointing
     action();
   }
 }
 
-void JTutorialBox::RestoreTimeScaleOnSkip() {
-  if (gameObject().activeSelf()) restore_time_on_skip_ = true;
+void JTutorialBox::RestoreTimeScaleOnSkip() { RestoreTimeScaleOnSkip({}); }
+
+void JTutorialBox::RestoreTimeScaleOnSkip(eng::Action on_skip) {
+  if (!gameObject().activeSelf()) return;
+  restore_time_on_skip_ = true;
+  on_skip_ = std::move(on_skip);
 }
 
 void JTutorialBox::SetForced(bool forced) {
@@ -271,7 +320,16 @@ void JTutorialBox::Update() {
   if (!input.GetMouseButtonDown(0)) return;
   const eng::Vector3 at = input.mousePosition();
   std::vector<eng::RaycastResult> hits = world().System<eng::UiSystem>().RaycastAll({at.x, at.y});
-  if (!hits.empty() && clickCatcher && hits.front().object() == &clickCatcher->gameObject()) return;
+  if (!hits.empty() && clickCatcher) {
+    const eng::SceneObject* hit = hits.front().object();
+    // The element itself, or the button inside it that stands for it; any other part of it is
+    // elsewhere (a row's own level-up button).
+    const eng::SceneObject& pointed = clickCatcher->gameObject();
+    const eng::Button* button = clickButton.Get();
+    if (hit && (hit == &pointed || (button && (hit == &button->gameObject() ||
+                                               hit->IsDescendantOf(button->gameObject())))))
+      return;
+  }
   CloseTutorial(false);
 }
 

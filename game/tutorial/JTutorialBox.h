@@ -36,9 +36,11 @@ class JTutorialBox : public eng::Component, public ITutorialBox {
    public:
     void SetOnClick(eng::Action action) { onClick = std::move(action); }
     void OnPointerClick(const eng::PointerEventData&) override {
-      if (onClick) onClick();
+      if (onClick && !heardByButton) onClick();
     }
     eng::Action onClick;
+    // The element's own button passes the click on instead (one press, one step).
+    bool heardByButton = false;
   };
 
   JTutorialBox() = default;
@@ -55,6 +57,8 @@ class JTutorialBox : public eng::Component, public ITutorialBox {
   eng::Ref<eng::CanvasGroup> targetGroup;
   std::vector<eng::Ref<eng::CanvasGroup>> raisedGroups;
   eng::Ref<DisposableBtn> clickCatcher;
+  // The pointed element's button, whose click also closes the box with its action.
+  eng::Ref<eng::Button> clickButton;
   bool noticeShown = false;
 
   // Points at the target; pressing it closes the box and runs the action.
@@ -75,6 +79,8 @@ class JTutorialBox : public eng::Component, public ITutorialBox {
   // its action (a press elsewhere, the forced-close button, another opening, an unkeyed event), the
   // time scale goes back to 1.
   void RestoreTimeScaleOnSkip();
+  // The same, and on such a close also runs on_skip (for example to hide the step's explanation).
+  void RestoreTimeScaleOnSkip(eng::Action on_skip);
 
   bool Forced() const override { return forced_; }
   void SetForced(bool forced) override;
@@ -90,6 +96,7 @@ class JTutorialBox : public eng::Component, public ITutorialBox {
     v(targetGroup);
     for (auto& g : raisedGroups) v(g);
     v(clickCatcher);
+    v(clickButton);
   }
 
  private:
@@ -99,8 +106,10 @@ class JTutorialBox : public eng::Component, public ITutorialBox {
   void CopyRectLayout(eng::RectTransform* dest, eng::RectTransform* src);
   static void CopyImageLook(eng::Image* dest, eng::Image* src);
   void AttachClickCatcher(eng::SceneObject& target);
+  void DetachFromButton();
+  void Discard(eng::Component* component);
   void PlaceArrowAt(eng::SceneObject& target, ArrowDirection direction);
-  void OnTargetClicked() { CloseTutorial(true); }
+  void OnTargetClicked();
   void OnNoticeClicked(const eng::Action& action);
   void OnClickCloseForce();
   void OnTutorialEvent(std::string key);
@@ -114,6 +123,8 @@ class JTutorialBox : public eng::Component, public ITutorialBox {
   // not close it.
   int64_t opened_frame_ = -1;
   bool restore_time_on_skip_ = false;
+  bool in_press_ = false;
+  eng::Action on_skip_;
 };
 
 }  // namespace game

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "app/AppOptions.h"
 #include "engine/text/Format.h"
 #include "game/network/JServerInfo.h"
@@ -72,6 +74,45 @@ TEST(AppOptionsTest, TheServerOptionTakesWhatTheServerClientTakes) {
   }
   const ParseResult plus = ParseArguments({"--server", "127.0.0.1:+80"});
   EXPECT_EQ(plus.error, "--server needs IP:PORT: 127.0.0.1:+80 (Input string was not in a correct format.)");
+}
+
+TEST(AppOptionsTest, TheScreenOptions) {
+  const std::string images = std::filesystem::temp_directory_path().string();
+  const auto ok = ParseArguments({"--snapshot", "shots", "--snapshot-every", "0.5", "--snapshot-scale", "0.25",
+                                  "--images", images, "--window", "--minutes", "1"});
+  ASSERT_TRUE(ok.options) << ok.error;
+  EXPECT_EQ(ok.options->snapshotFolder, "shots");
+  EXPECT_DOUBLE_EQ(ok.options->snapshotEvery, 0.5);
+  EXPECT_DOUBLE_EQ(ok.options->snapshotScale, 0.25);
+  EXPECT_EQ(ok.options->imagesFolder, images);
+  EXPECT_TRUE(ok.options->window);
+  EXPECT_TRUE(ok.options->minutesGiven);
+
+  const auto defaults = ParseArguments({"--snapshot", "shots"});
+  ASSERT_TRUE(defaults.options);
+  EXPECT_DOUBLE_EQ(defaults.options->snapshotEvery, 1);
+  EXPECT_DOUBLE_EQ(defaults.options->snapshotScale, 1);
+  EXPECT_TRUE(defaults.options->imagesFolder.empty());
+  EXPECT_FALSE(defaults.options->window);
+  EXPECT_FALSE(defaults.options->minutesGiven);
+  EXPECT_TRUE(ParseArguments({"--snapshot", "s", "--snapshot-every", "3600", "--snapshot-scale", "1"}).options);
+
+  const std::vector<std::vector<std::string>> kBad = {
+      {"--snapshot"}, {"--snapshot", ""},
+      {"--snapshot", "s", "--snapshot-every", "0"}, {"--snapshot", "s", "--snapshot-every", "3600.5"},
+      {"--snapshot", "s", "--snapshot-every", "-1"}, {"--snapshot", "s", "--snapshot-every", "x"},
+      {"--snapshot", "s", "--snapshot-scale", "0"}, {"--snapshot", "s", "--snapshot-scale", "1.5"},
+      {"--snapshot", "s", "--snapshot-scale", "1e-1"},
+      {"--snapshot-every", "2"}, {"--snapshot-scale", "0.5"},  // both need --snapshot
+      {"--images"}, {"--images", "/no/such/folder/for/sprites"}};
+  for (const auto& args : kBad) {
+    std::string line;
+    for (const auto& a : args) line += a + " ";
+    SCOPED_TRACE(line);
+    const auto r = ParseArguments(args);
+    EXPECT_FALSE(r.options);
+    EXPECT_FALSE(r.error.empty());
+  }
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "game/tutorial/quests/GearQuestGuide.h"
 
+#include "game/tutorial/quests/QuestGuide.h"
 #include "engine/core/Log.h"
 #include "game/core/JCore_UI.h"
 #include "game/core/JCoroutineManager.h"
@@ -9,32 +10,17 @@
 
 namespace game::gearquest {
 
-JTutorialBox* Box() {
-  JCore_UI* core = JCore_UI::Find();
-  return core ? dynamic_cast<JTutorialBox*>(core->JTutorialBox.Get()) : nullptr;
-}
+JTutorialBox* Box() { return QuestGuide::Box(); }
 
-UI_Manager* Screens() { return UI_Manager::Find(); }
+UI_Manager* Screens() { return QuestGuide::Screens(); }
 
 PlayerController* Player() { return GameManager::FindPlayer(); }
 
 void Point(eng::SceneObject* target, eng::Action next, ArrowDirection direction) {
-  JTutorialBox* box = Box();
-  if (!box) {
-    eng::Log::Error("가이드 퀘스트 : 튜토리얼 박스가 없습니다");
-    return;
-  }
-  box->OpenTutorial_ActionClick(target, std::move(next), direction);
+  QuestGuide::Point(target, std::move(next), direction);
 }
 
-void After(float seconds, eng::Action action) {
-  JCoroutineManager* routines = JCoroutineManager::Instance();
-  if (!routines) {
-    eng::Log::Error("가이드 퀘스트 : JCoroutineManager 가 없습니다");
-    return;
-  }
-  NumberFormat::StartDelayedCall(routines, std::move(action), seconds);
-}
+void After(float seconds, eng::Action action) { QuestGuide::After(seconds, std::move(action)); }
 
 eng::ScrollView* ScrollOf(eng::SceneObject* object) {
   return object ? object->GetComponentInParent<eng::ScrollView>(true) : nullptr;

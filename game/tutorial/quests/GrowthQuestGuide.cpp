@@ -71,29 +71,6 @@ eng::SceneObject* GrowthQuestGuide::UnitMenuButton() {
   return ui ? MenuOpenButton(ui->Btn_Menu_Unit.Get()) : nullptr;
 }
 
-JTutorialBox* GrowthQuestGuide::Box() {
-  JCore_UI* core = JCore_UI::Find();
-  return core ? dynamic_cast<JTutorialBox*>(core->JTutorialBox.Get()) : nullptr;
-}
-
-void GrowthQuestGuide::Point(eng::SceneObject* target, eng::Action next, ArrowDirection direction) {
-  JTutorialBox* box = Box();
-  if (!box) {
-    eng::Log::Error(kNoBox);
-    return;
-  }
-  box->OpenTutorial_ActionClick(target, std::move(next), direction);
-}
-
-void GrowthQuestGuide::After(float seconds, eng::Action action) {
-  NumberFormat::StartDelayedCall(JCoroutineManager::Find(), std::move(action), seconds);
-}
-
-void GrowthQuestGuide::AfterFrame(eng::Action action) {
-  if (JCoroutineManager* tasks = JCoroutineManager::Instance())
-    tasks->AddOnEventAfterFrame(std::move(action));
-}
-
 void GrowthQuestGuide::SetUpgradeScrolling(bool on) {
   if (UI_Upgrade* screen = UpgradeScreen())
     if (eng::ScrollView* scroll = screen->scroll.Get()) scroll->SetVertical(on);

@@ -8,6 +8,7 @@
 #include "engine/event/Callback.h"
 #include "engine/scene/SceneObject.h"
 #include "game/tutorial/JTutorialBox.h"
+#include "game/tutorial/quests/QuestGuide.h"
 
 namespace game {
 
@@ -19,7 +20,7 @@ class Slot_Unit_Upgrade;
 class UI_Unit;
 class UI_Upgrade;
 
-class GrowthQuestGuide {
+class GrowthQuestGuide : public QuestGuide {
  public:
   // Waits between a menu press and the next pointing.
   static constexpr float kMenuDelay = 0.5f;
@@ -37,16 +38,6 @@ class GrowthQuestGuide {
   static eng::SceneObject* MenuOpenButton(Btn_Menu_Town* menu);
   static eng::SceneObject* StatMenuButton();
   static eng::SceneObject* UnitMenuButton();
-  static JTutorialBox* Box();
-
-  // Points at the target; pressing it runs next (none: the box only closes). Logs when there is no box.
-  static void Point(eng::SceneObject* target, eng::Action next,
-                    ArrowDirection direction = ArrowDirection::DOWN);
-  // Runs the action after the seconds of game time on the task manager; nothing when it is missing,
-  // inactive or disabled.
-  static void After(float seconds, eng::Action action);
-  // Runs the action once at the end of the frame.
-  static void AfterFrame(eng::Action action);
 
   // Vertical scrolling of the upgrade screen's list.
   static void SetUpgradeScrolling(bool on);

@@ -1,7 +1,14 @@
 // One factory per guide-quest kind: each passes a row's values to its kind's constructor in the
 // order that constructor takes them.
 #include "game/tutorial/quests/QuestCatalogue.h"
+#include "game/tutorial/quests/Quest_BuyEquipBoxes.h"
+#include "game/tutorial/quests/Quest_BuySupplyBoxes.h"
+#include "game/tutorial/quests/Quest_ClaimAttendance.h"
+#include "game/tutorial/quests/Quest_ClaimNewAttendance.h"
+#include "game/tutorial/quests/Quest_ClaimPassReward.h"
 #include "game/tutorial/quests/Quest_ClearSpecialMine.h"
+#include "game/tutorial/quests/Quest_ClickSupplyShip.h"
+#include "game/tutorial/quests/Quest_CombineEquipSupply.h"
 #include "game/tutorial/quests/Quest_DestroyOres.h"
 #include "game/tutorial/quests/Quest_DrawMercenaries.h"
 #include "game/tutorial/quests/Quest_EquipAllGear.h"
@@ -12,11 +19,18 @@
 #include "game/tutorial/quests/Quest_LevelUpWithCoins.h"
 #include "game/tutorial/quests/Quest_LevelUpWithSoulStones.h"
 #include "game/tutorial/quests/Quest_MercenaryResearch.h"
+#include "game/tutorial/quests/Quest_MoveForBox.h"
+#include "game/tutorial/quests/Quest_MoveToFloor2.h"
+#include "game/tutorial/quests/Quest_OpenEquipBoxes.h"
 #include "game/tutorial/quests/Quest_PromoteMercenaries.h"
 #include "game/tutorial/quests/Quest_RaiseMercenarySoulLevel.h"
 #include "game/tutorial/quests/Quest_ReachDepth.h"
+#include "game/tutorial/quests/Quest_SellEquipment.h"
+#include "game/tutorial/quests/Quest_Settle.h"
 #include "game/tutorial/quests/Quest_StartAutoBox.h"
 #include "game/tutorial/quests/Quest_SwapMercenaryPosition.h"
+#include "game/tutorial/quests/Quest_TakeSettlementBox.h"
+#include "game/tutorial/quests/Quest_TriggerFever.h"
 #include "game/tutorial/quests/Quest_UpgradeEquipBox.h"
 #include "game/tutorial/quests/Quest_UpgradeGemStat.h"
 #include "game/tutorial/quests/Quest_UpgradeSoulStat.h"
@@ -63,6 +77,10 @@ Made NameTargetRewardIndexForced(const QuestRow& row, std::string name, const It
   return std::make_unique<T>(std::move(name), row.target, reward, row.index, row.forced);
 }
 template <class T>
+Made NameTargetRewardIndex(const QuestRow& row, std::string name, const ItemAmount& reward) {
+  return std::make_unique<T>(std::move(name), row.target, reward, row.index);
+}
+template <class T>
 Made NameRewardIndexForced(const QuestRow& row, std::string name, const ItemAmount& reward) {
   return std::make_unique<T>(std::move(name), reward, row.index, row.forced);
 }
@@ -93,6 +111,20 @@ constexpr std::array<QuestCatalogue::Factory, kQuestKindCount> MakeFactories() {
   f[At(K::UseSkill)] = &NameIndexReward<Quest_UseSkill>;
   f[At(K::StartAutoBox)] = &NameReward<Quest_StartAutoBox>;
   f[At(K::MercenaryResearch)] = &NameReward<Quest_MercenaryResearch>;
+  f[At(K::BuyEquipBoxes)] = &NameTargetReward<Quest_BuyEquipBoxes>;
+  f[At(K::BuySupplyBoxes)] = &NameTargetRewardIndex<Quest_BuySupplyBoxes>;
+  f[At(K::ClaimAttendance)] = &NameReward<Quest_ClaimAttendance>;
+  f[At(K::ClaimNewAttendance)] = &NameReward<Quest_ClaimNewAttendance>;
+  f[At(K::ClaimPassReward)] = &NameReward<Quest_ClaimPassReward>;
+  f[At(K::ClickSupplyShip)] = &NameReward<Quest_ClickSupplyShip>;
+  f[At(K::CombineEquipSupply)] = &NameReward<Quest_CombineEquipSupply>;
+  f[At(K::MoveForBox)] = &NameReward<Quest_MoveForBox>;
+  f[At(K::MoveToFloor2)] = &NameReward<Quest_MoveToFloor2>;
+  f[At(K::OpenEquipBoxes)] = &NameTargetReward<Quest_OpenEquipBoxes>;
+  f[At(K::SellEquipment)] = &NameTargetReward<Quest_SellEquipment>;
+  f[At(K::Settle)] = &NameTargetReward<Quest_Settle>;
+  f[At(K::TakeSettlementBox)] = &NameReward<Quest_TakeSettlementBox>;
+  f[At(K::TriggerFever)] = &NameReward<Quest_TriggerFever>;
   return f;
 }
 

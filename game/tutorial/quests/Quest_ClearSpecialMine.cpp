@@ -38,7 +38,7 @@ void Quest_ClearSpecialMine::End() {
 void Quest_ClearSpecialMine::ShowGuide() {
   UI_Manager* ui = MiningQuestGuide::Screens();
   Btn_Menu_Town* menu = ui ? ui->Btn_Menu_Contents.Get() : nullptr;
-  MiningQuestGuide::PointAt(menu ? MiningQuestGuide::ObjectOf(menu->buttonOpen) : nullptr,
+  MiningQuestGuide::Point(menu ? MiningQuestGuide::ObjectOf(menu->buttonOpen) : nullptr,
                             eng::Bind<&Quest_ClearSpecialMine::OnContentsMenuPressed>(this),
                             ArrowDirection::DOWN);
 }
@@ -50,7 +50,7 @@ void Quest_ClearSpecialMine::OnContentsMenuPressed() {
 void Quest_ClearSpecialMine::PointEnter() {
   UI_Manager* ui = MiningQuestGuide::Screens();
   UI_Boss* boss = ui ? ui->UI_Boss.Get() : nullptr;
-  MiningQuestGuide::PointAt(boss ? MiningQuestGuide::ObjectOf(boss->button_Enter) : nullptr,
+  MiningQuestGuide::Point(boss ? MiningQuestGuide::ObjectOf(boss->button_Enter) : nullptr,
                             eng::Bind<&Quest_ClearSpecialMine::OnEnterPressed>(this), ArrowDirection::UP);
 }
 

@@ -52,12 +52,9 @@ void Quest_EquipAllGear::End() {
 void Quest_EquipAllGear::ShowGuide() {
   SetForced(true);
   UI_Manager* ui = gearquest::Screens();
-  eng::Component* opener = ui ? ui->Btn_OpenUI_WeaponBoxDetail.Get() : nullptr;
-  // The press lands on the opener's own button when it has one.
-  if (auto* detail_button = dynamic_cast<Btn_OpenUI_WeaponBoxDetail*>(opener))
-    if (eng::Button* tap = detail_button->button.Get()) opener = tap;
-  gearquest::Point(ObjectOf(opener), eng::Bind<&Quest_EquipAllGear::OpenButtonSoon>(this),
-                   ArrowDirection::DOWN);
+  auto* opener = ui ? dynamic_cast<Btn_OpenUI_WeaponBoxDetail*>(ui->Btn_OpenUI_WeaponBoxDetail.Get()) : nullptr;
+  gearquest::Point(opener ? &opener->PressedObject() : nullptr,
+                   eng::Bind<&Quest_EquipAllGear::OpenButtonSoon>(this), ArrowDirection::DOWN);
 }
 
 void Quest_EquipAllGear::OpenButtonSoon() {

@@ -67,7 +67,7 @@ void Quest_LevelUpMercenaries::ShowGuide() {
   if (forceGuide) SetForced(true);
   UI_Manager* ui = MiningQuestGuide::Screens();
   Btn_Menu_Town* menu = ui ? ui->Btn_Menu_Stat.Get() : nullptr;
-  MiningQuestGuide::PointAt(menu ? MiningQuestGuide::ObjectOf(menu->buttonOpen) : nullptr,
+  MiningQuestGuide::Point(menu ? MiningQuestGuide::ObjectOf(menu->buttonOpen) : nullptr,
                             eng::Bind<&Quest_LevelUpMercenaries::OnStatMenuPressed>(this),
                             ArrowDirection::DOWN);
 }
@@ -84,7 +84,7 @@ void Quest_LevelUpMercenaries::AfterStatMenu() {
     return;
   }
   // The press on the toggle switches the screen to coin levels.
-  MiningQuestGuide::PointAt(&toggle->gameObject(), eng::Bind<&Quest_LevelUpMercenaries::PointLevelUp>(this),
+  MiningQuestGuide::Point(&toggle->gameObject(), eng::Bind<&Quest_LevelUpMercenaries::PointLevelUp>(this),
                             ArrowDirection::DOWN);
 }
 
@@ -114,11 +114,11 @@ void Quest_LevelUpMercenaries::PointLevelUp() {
   Slot_Unit_Upgrade* slot = SlotAt(screen, k);
   if (forceGuide) {
     LockUpgradeScroll();
-    MiningQuestGuide::PointAt(slot ? MiningQuestGuide::ObjectOf(slot->btnLevelUP) : nullptr,
+    MiningQuestGuide::Point(slot ? MiningQuestGuide::ObjectOf(slot->btnLevelUP) : nullptr,
                               eng::Bind<&Quest_LevelUpMercenaries::OnLevelUpClicked>(this),
                               ArrowDirection::DOWN);
   } else {
-    MiningQuestGuide::PointAt(slot ? &slot->gameObject() : nullptr, {}, ArrowDirection::DOWN);
+    MiningQuestGuide::Point(slot ? &slot->gameObject() : nullptr, {}, ArrowDirection::DOWN);
   }
 }
 

@@ -49,7 +49,7 @@ void Quest_UpgradeGemStat::End() {
 void Quest_UpgradeGemStat::ShowGuide() {
   UI_Manager* ui = MiningQuestGuide::Screens();
   Btn_Menu_Town* menu = ui ? ui->Btn_Menu_Reborn.Get() : nullptr;
-  MiningQuestGuide::PointAt(menu ? MiningQuestGuide::ObjectOf(menu->buttonOpen) : nullptr,
+  MiningQuestGuide::Point(menu ? MiningQuestGuide::ObjectOf(menu->buttonOpen) : nullptr,
                             eng::Bind<&Quest_UpgradeGemStat::OnRebornMenuPressed>(this),
                             ArrowDirection::DOWN);
 }
@@ -66,7 +66,7 @@ void Quest_UpgradeGemStat::AfterRebornMenu() {
     return;
   }
   // On the soul-stone side: the toggle first, its press shows the gem-stone upgrades.
-  MiningQuestGuide::PointAt(&toggle->gameObject(), eng::Bind<&Quest_UpgradeGemStat::PointSlot>(this),
+  MiningQuestGuide::Point(&toggle->gameObject(), eng::Bind<&Quest_UpgradeGemStat::PointSlot>(this),
                             ArrowDirection::DOWN);
 }
 
@@ -75,7 +75,7 @@ void Quest_UpgradeGemStat::PointSlot() {
   eng::SceneObject* slot = nullptr;
   if (screen && slotIndex >= 0 && slotIndex < static_cast<int32_t>(screen->slots.size()))
     slot = MiningQuestGuide::ObjectOf(screen->slots[static_cast<size_t>(slotIndex)]);
-  MiningQuestGuide::PointAt(slot, {}, ArrowDirection::DOWN);
+  MiningQuestGuide::Point(slot, {}, ArrowDirection::DOWN);
 }
 
 }  // namespace game

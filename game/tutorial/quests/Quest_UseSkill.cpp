@@ -48,7 +48,7 @@ void Quest_UseSkill::OnSkillUsed() {
 
 void Quest_UseSkill::ShowGuide() {
   Btn_Skill* button = GetSkillButton();
-  MiningQuestGuide::PointAt(button ? MiningQuestGuide::ObjectOf(button->btn_Skill) : nullptr,
+  MiningQuestGuide::Point(button ? MiningQuestGuide::ObjectOf(button->btn_Skill) : nullptr,
                             eng::Bind<&Quest_UseSkill::Refresh>(this), ArrowDirection::DOWN);
 }
 

@@ -1,5 +1,6 @@
 #include "game/tutorial/quests/ShopQuestGuide.h"
 
+#include "game/tutorial/quests/QuestGuide.h"
 #include "engine/ui/ScrollView.h"
 #include "game/core/JCore_UI.h"
 #include "game/core/JCoroutineManager.h"
@@ -19,20 +20,13 @@
 
 namespace game::shop_quest {
 
-JTutorialBox* Box() {
-  JCore_UI* core = JCore_UI::Find();
-  return core ? dynamic_cast<JTutorialBox*>(core->JTutorialBox.Get()) : nullptr;
-}
+JTutorialBox* Box() { return QuestGuide::Box(); }
 
-void Point(eng::SceneObject* target, eng::Action next) {
-  if (JTutorialBox* box = Box()) box->OpenTutorial_ActionClick(target, std::move(next), ArrowDirection::DOWN);
-}
+void Point(eng::SceneObject* target, eng::Action next) { QuestGuide::Point(target, std::move(next)); }
 
-void After(float seconds, eng::Action action) {
-  NumberFormat::StartDelayedCall(JCoroutineManager::Instance(), std::move(action), seconds);
-}
+void After(float seconds, eng::Action action) { QuestGuide::After(seconds, std::move(action)); }
 
-UI_Manager* Screens() { return UI_Manager::Find(); }
+UI_Manager* Screens() { return QuestGuide::Screens(); }
 
 UI_Shop* Shop() {
   UI_Manager* m = Screens();
@@ -82,11 +76,8 @@ eng::SceneObject* SupplyMenuButton() {
 
 eng::SceneObject* WeaponBoxDetailButton() {
   UI_Manager* m = Screens();
-  eng::Component* opener = m ? m->Btn_OpenUI_WeaponBoxDetail.Get() : nullptr;
-  // The pressable face is the opener's button, which may sit on a child.
-  if (auto* typed = dynamic_cast<Btn_OpenUI_WeaponBoxDetail*>(opener))
-    if (typed->button) return ObjectOf(typed->button.Get());
-  return ObjectOf(opener);
+  auto* opener = m ? dynamic_cast<Btn_OpenUI_WeaponBoxDetail*>(m->Btn_OpenUI_WeaponBoxDetail.Get()) : nullptr;
+  return opener ? &opener->PressedObject() : nullptr;
 }
 
 eng::ScrollView* SupplyListScroll() {

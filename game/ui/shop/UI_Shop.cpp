@@ -17,6 +17,7 @@ void UI_Shop::VisitRefs(eng::RefVisitor& v) {
   v(Panel_SupplyBox);
   v(Panel_UnitBox);
   v(UI_Shop_CheckBuy);
+  v(btn_BuyWeaponBox_1);
 }
 
 void UI_Shop::Awake() {

@@ -28,6 +28,8 @@ class UI_Shop : public eng::Component {
   eng::Ref<game::Panel_SupplyBox> Panel_SupplyBox;
   eng::Ref<game::Panel_UnitBox> Panel_UnitBox;
   eng::Ref<game::UI_Shop_CheckBuy> UI_Shop_CheckBuy;
+  // The buy button of the one-box slot on the weapon box page (the guide quests point at it).
+  eng::Ref<eng::SceneObject> btn_BuyWeaponBox_1;
 
   // Shows the page of the selected tab and hides the others (a page already right is left alone).
   void ShowSelectedPanel();

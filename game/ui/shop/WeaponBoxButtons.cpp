@@ -114,6 +114,11 @@ void Btn_NewEquip::SelectShopTab() {
 
 // --- The town's detail button ---
 
+eng::SceneObject& Btn_OpenUI_WeaponBoxDetail::PressedObject() const {
+  if (eng::Button* tap = button.Get()) return tap->gameObject();
+  return const_cast<eng::SceneObject&>(gameObject());
+}
+
 eng::SceneObject* Btn_OpenUI_WeaponBoxDetail::DetailScreen() const {
   if (UI_WeaponBoxDetail) return UI_WeaponBoxDetail.Get();
   const UI_Manager* manager = UI_Manager::Find();

@@ -99,6 +99,8 @@ class Btn_OpenUI_WeaponBoxDetail : public eng::Component {
   eng::Ref<eng::Button> button;
 
   eng::SceneObject* DetailScreen() const;
+  // What the player presses: the tap's object (a child of this one), else this one.
+  eng::SceneObject& PressedObject() const;
   void OnClick();
   void OnModeChanged(AutoBoxMode mode);
   void RefreshFill(int32_t metres = 0);

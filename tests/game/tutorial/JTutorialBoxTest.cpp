@@ -228,6 +228,61 @@ TEST_F(TutorialBoxFixture, TheNoticeShowsItsTextAndAPressRunsItsAction) {
   EXPECT_FALSE(box->noticeShown);
 }
 
+// A menu's open face hides itself on its press (its close face takes its place); the step still goes
+// on, after the element's own handler, and the same element can be pointed at again at once.
+TEST_F(TutorialBoxFixture, AButtonThatHidesItselfOnItsPressStillRunsTheStep) {
+  eng::SceneObject& target = Element("Target");
+  eng::Button* button = target.GetComponent<eng::Button>();
+  button->onClick.AddListener([&target] { target.SetActive(false); });
+  box->OpenTutorial_ActionClick(&target, Record("step"), ArrowDirection::DOWN);
+  EXPECT_TRUE(ui.Click(Path("Target")));
+  world.Step();
+  EXPECT_EQ(journal, (Strings{"clicked Target", "step"}));
+  EXPECT_FALSE(Shown());
+  EXPECT_EQ(target.GetComponent<JTutorialBox::DisposableBtn>(), nullptr);
+  EXPECT_EQ(target.GetComponent<eng::CanvasGroup>(), nullptr);
+  // Without the box, the button's press runs no step.
+  target.SetActive(true);
+  EXPECT_TRUE(ui.Click(Path("Target")));
+  world.Step();
+  EXPECT_EQ(journal, (Strings{"clicked Target", "step", "clicked Target"}));
+}
+
+TEST_F(TutorialBoxFixture, ANoticeOverANoticeStaysShownAndOnlyItsOwnActionRuns) {
+  box->OpenTutorial_Notice_ActionClick("첫 번째", Record("first"));
+  box->OpenTutorial_Notice_ActionClick("두 번째", Record("second"));
+  ASSERT_TRUE(Shown());
+  ASSERT_TRUE(box->tutoNotice->activeSelf());
+  EXPECT_EQ(ui.Text(CorePath() + "/JTutorialBox/tutoNotice/textNotice"), "두 번째");
+  EXPECT_TRUE(ui.Click(CorePath() + "/JTutorialBox/tutoNotice"));
+  world.Step();
+  EXPECT_EQ(journal, (Strings{"second"}));
+  EXPECT_FALSE(box->tutoNotice->activeSelf());
+}
+
+// The skip of a stopped game may also undo what the step showed for its pointing.
+TEST_F(TutorialBoxFixture, ASkippedPointingRunsItsSkipActionButAPressedOneDoesNot) {
+  box->SetForced(true);
+  world->SetTimeScale(0);
+  box->OpenTutorial_Notice_ActionClick("멈춤", Record("pressed"));
+  box->RestoreTimeScaleOnSkip(Record("skipped"));
+  EXPECT_TRUE(ui.Click(CorePath() + "/btnCloseForce"));
+  world.Step();
+  EXPECT_FLOAT_EQ(world->Clock().timeScale(), 1);
+  EXPECT_EQ(journal, (Strings{"skipped"}));
+  journal.clear();
+  world->SetTimeScale(0);
+  box->OpenTutorial_Notice_ActionClick("멈춤", Record("pressed"));
+  box->RestoreTimeScaleOnSkip(Record("skipped"));
+  EXPECT_TRUE(ui.Click(CorePath() + "/JTutorialBox/tutoNotice"));
+  world.Step();
+  EXPECT_EQ(journal, (Strings{"pressed"}));
+  EXPECT_FLOAT_EQ(world->Clock().timeScale(), 0) << "the press's own action decides";
+  box->CloseTutorial(false);
+  EXPECT_EQ(journal, (Strings{"pressed"})) << "a later close does not run an old skip action";
+  world->SetTimeScale(1);
+}
+
 // A step that stops the game for its pointing: a close that skips the step's action gives the time
 // back; the step's own action decides for itself.
 TEST_F(TutorialBoxFixture, AStoppedGameGetsItsTimeBackWhenThePointingIsSkipped) {
@@ -288,7 +343,7 @@ TEST_F(TutorialBoxFixture, TheRaisedVariantKeepsSeveralElementsPressableUntilIts
   box->SetForced(false);
 }
 
-TEST_F(TutorialBoxFixture, AButtonThatHidesItselfOnItsPressStillRunsTheStep) {
+TEST_F(TutorialBoxFixture, AButtonThatHidesItselfRunsTheStepAndIsItsOwnOnceThePointingMoves) {
   // Like a town menu button turning to its other face: the element's own click hides it.
   eng::Button& target = *Element("Target").GetComponent<eng::Button>();
   target.onClick.AddListener([this] { Element("Target").SetActive(false); });
@@ -304,6 +359,70 @@ TEST_F(TutorialBoxFixture, AButtonThatHidesItselfOnItsPressStillRunsTheStep) {
   target.Click();
   EXPECT_EQ(journal, (Strings{"clicked Target", "next step", "clicked Target"}));
   box->CloseTutorial(false);
+}
+
+TEST_F(TutorialBoxFixture, APointedButtonThatHidesItselfOnItsClickStillRunsTheStepOnce) {
+  // A menu button turns to its close face on its own click: the face that was pressed is hidden.
+  eng::Button& face = content::MakeButton(*screen, "Face", "Face", {200, 120}, {0, 0});
+  face.onClick.AddListener([this, &face] {
+    journal.push_back("clicked Face");
+    face.gameObject().SetActive(false);
+  });
+  world.Step();
+  for (bool forced : {false, true}) {
+    SCOPED_TRACE(forced ? "forced" : "not forced");
+    journal.clear();
+    face.gameObject().SetActive(true);
+    box->SetForced(forced);
+    box->OpenTutorial_ActionClick(&Element("Face"), Record("next step"), ArrowDirection::DOWN);
+    ASSERT_TRUE(ui.Click(Path("Face")));
+    world.Step();
+    EXPECT_EQ(journal, (Strings{"clicked Face", "next step"}));
+    EXPECT_FALSE(Shown());
+    EXPECT_EQ(face.onClick.ListenerCount(), 1u) << "the box left the button's click list";
+    // A later press of the button runs only its own listener.
+    box->SetForced(false);
+    face.gameObject().SetActive(true);
+    ASSERT_TRUE(ui.Click(Path("Face")));
+    world.Step();
+    EXPECT_EQ(journal, (Strings{"clicked Face", "next step", "clicked Face"}));
+  }
+}
+
+TEST_F(TutorialBoxFixture, UnforcedAStepThatPointsOnAtOnceKeepsItsPointingAfterThePress) {
+  box->OpenTutorial_ActionClick(
+      &Element("Target"),
+      [this] { box->OpenTutorial_ActionClick(&Element("Other"), Record("last step"), ArrowDirection::UP); },
+      ArrowDirection::DOWN);
+  ASSERT_TRUE(ui.Click(Path("Target")));
+  world.Step();
+  world.Step();
+  EXPECT_TRUE(Shown()) << "the press that ran the step does not count as a press elsewhere";
+  ASSERT_NE(box->clickCatcher.Get(), nullptr);
+  EXPECT_EQ(&box->clickCatcher->gameObject(), &Element("Other"));
+  ui.Tap(ui.CenterOf(Path("Target")));  // a later press elsewhere still closes it
+  world.Step();
+  EXPECT_FALSE(Shown());
+  EXPECT_EQ(journal, (Strings{"clicked Target", "clicked Target"})) << "the last step did not run";
+}
+
+TEST_F(TutorialBoxFixture, AnElementWhoseButtonIsAPartOfItTakesThePressOnThatPart) {
+  // A frame holding its button as a child, as the box screen button is built.
+  eng::SceneObject& frame = content::Box(*screen, "Frame", {200, 200}, {0, 200});
+  eng::Button& inner = content::MakeButton(frame, "btn", "Frame", {200, 200});
+  inner.onClick.AddListener([this] { journal.push_back("clicked inner"); });
+  world.Step();
+  for (bool forced : {false, true}) {
+    SCOPED_TRACE(forced ? "forced" : "not forced");
+    journal.clear();
+    box->SetForced(forced);
+    box->OpenTutorial_ActionClick(&frame, Record("next step"), ArrowDirection::DOWN);
+    ASSERT_TRUE(ui.Click(Path("Frame/btn")));
+    world.Step();
+    EXPECT_EQ(journal, (Strings{"clicked inner", "next step"}));
+    EXPECT_FALSE(Shown());
+    box->SetForced(false);
+  }
 }
 
 }  // namespace

@@ -29,17 +29,18 @@ struct ShopQuestFixture : ShopFixture {
 
   void TearDown() override { SetForcedOff(); }
 
-  // A fresh tutorial manager whose one entry is the quest under the id; `prepare` (counters, say) runs
-  // on it before the quest is made current.
+  // The game's tutorial manager with the quest under the id as its one entry; `prepare` (counters,
+  // say) runs on it before the quest is made current. (The manager is set up and registered already:
+  // a second manager would register with the save record applied.)
   template <class Quest>
   Quest& Run(int32_t id, std::unique_ptr<Quest> quest,
              const std::function<void(TutorialManager&)>& prepare = {}) {
     Quest* raw = quest.get();
-    auto fresh = std::make_unique<TutorialManager>();
-    fresh->Setup([&](TutorialManager& t) { t.AddStep(id, std::move(quest)); });
-    if (prepare) prepare(*fresh);
-    game->TutorialManager = std::move(fresh);
     tutorial = game->TutorialManager.get();
+    tutorial->steps.clear();
+    tutorial->stepOrder.clear();
+    tutorial->AddStep(id, std::move(quest));
+    if (prepare) prepare(*tutorial);
     TutorialLinks::SetTutorial(tutorial);
     tutorial->SelectCurrentStep();
     world.Step();

@@ -1,0 +1,839 @@
+#include "engine/present/Painter.h"
+
+#include <cairo.h>
+#include <pango/pangocairo.h>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <functional>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/core/Log.h"
+#include "engine/physics/Collider.h"
+#include "engine/render/Camera.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/Sprite.h"
+#include "engine/scene/Transform.h"
+#include "engine/scene/World.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollView.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiSystem.h"
+
+namespace eng {
+
+namespace {
+
+constexpr double kPiD = 3.14159265358979323846;
+
+// Screen points (pixels, origin bottom-left) of world points.
+using ToScreen = std::function<Vector2(Vector3)>;
+
+Color HsvToRgb(float h, float s, float v) {
+  const float c = v * s;
+  const float hp = std::fmod(h, 360.0f) / 60.0f;
+  const float x = c * (1 - std::fabs(std::fmod(hp, 2.0f) - 1));
+  float r = 0, g = 0, b = 0;
+  if (hp < 1) r = c, g = x;
+  else if (hp < 2) r = x, g = c;
+  else if (hp < 3) g = c, b = x;
+  else if (hp < 4) g = x, b = c;
+  else if (hp < 5) r = x, b = c;
+  else r = c, b = x;
+  const float m = v - c;
+  return {r + m, g + m, b + m, 1};
+}
+
+void SetSource(cairo_t* cr, Color c) { cairo_set_source_rgba(cr, c.r, c.g, c.b, c.a); }
+
+bool IsWhite(Color c) { return c.r >= 1 && c.g >= 1 && c.b >= 1; }
+
+// A rect of w × h local units whose corners (bottom-left, top-left, top-right, bottom-right) lie at
+// the screen points: local x runs right from the top-left corner, y down.
+struct Quad {
+  std::array<Vector2, 4> screen;
+  double w = 0, h = 0;
+};
+
+// Sets the matrix that maps the quad's local units onto the picture; false when degenerate.
+bool ApplyQuad(cairo_t* cr, const Quad& q, double scale, double screen_height) {
+  if (!(q.w > 0) || !(q.h > 0)) return false;
+  const Vector2 tl = q.screen[1], tr = q.screen[2], bl = q.screen[0];
+  const double ux = (tr.x - tl.x) / q.w, uy = (tr.y - tl.y) / q.w;  // screen per local x
+  const double vx = (bl.x - tl.x) / q.h, vy = (bl.y - tl.y) / q.h;  // screen per local y
+  cairo_matrix_t m;
+  cairo_matrix_init(&m, scale * ux, -scale * uy, scale * vx, -scale * vy, scale * tl.x, scale * (screen_height - tl.y));
+  const double det = m.xx * m.yy - m.xy * m.yx;
+  if (!std::isfinite(det) || std::fabs(det) < 1e-12) return false;
+  cairo_set_matrix(cr, &m);
+  return true;
+}
+
+// The rect transform's quad, its corners mapped to the screen.
+Quad RectQuad(const RectTransform& rt, const ToScreen& to_screen) {
+  const auto corners = rt.GetWorldCorners();
+  Quad q;
+  for (int i = 0; i < 4; ++i) q.screen[i] = to_screen(corners[i]);
+  q.w = rt.width();
+  q.h = rt.height();
+  return q;
+}
+
+struct LayoutKey {
+  std::string text;
+  std::vector<TextRun> runs;
+  int size = 0, min = 0, max = 0;
+  bool autoSize = false;
+  int width = 0, height = 0;  // Pango units
+  int horizontal = 0;
+  friend bool operator==(const LayoutKey&, const LayoutKey&) = default;
+};
+
+struct LayoutEntry {
+  LayoutKey key;
+  PangoLayout* layout = nullptr;
+  int64_t used = 0;
+};
+
+}  // namespace
+
+struct Painter::Impl {
+  PainterOptions options;
+  PangoFontMap* fontMap = nullptr;
+  PangoContext* context = nullptr;
+  std::unordered_map<uint64_t, LayoutEntry> layouts;  // by component serial
+  std::unordered_map<std::string, PangoLayout*> labels;  // placeholder names
+  std::unordered_map<std::string, cairo_surface_t*> images;  // by owner/name; null: no file
+  int64_t frame = 0;
+  int64_t layoutsMade = 0;
+  bool faceChecked = false;
+
+  // The frame being drawn.
+  cairo_t* cr = nullptr;
+  double scale = 1;
+  double screenHeight = 0;
+  World* world = nullptr;
+
+  explicit Impl(PainterOptions o) : options(std::move(o)) {
+    fontMap = pango_cairo_font_map_new();
+    context = pango_font_map_create_context(fontMap);
+    // Layouts independent of the drawing matrix, so one layout serves every scale.
+    cairo_font_options_t* fo = cairo_font_options_create();
+    cairo_font_options_set_hint_metrics(fo, CAIRO_HINT_METRICS_OFF);
+    cairo_font_options_set_hint_style(fo, CAIRO_HINT_STYLE_NONE);
+    pango_cairo_context_set_font_options(context, fo);
+    cairo_font_options_destroy(fo);
+  }
+  ~Impl() {
+    for (auto& [k, e] : layouts) g_object_unref(e.layout);
+    for (auto& [k, l] : labels) g_object_unref(l);
+    for (auto& [k, s] : images)
+      if (s) cairo_surface_destroy(s);
+    g_object_unref(context);
+    g_object_unref(fontMap);
+  }
+
+  void CheckFace() {
+    if (faceChecked) return;
+    faceChecked = true;
+    const std::string family = Painter::ResolvedFamily(kFace);
+    if (family != kFace)
+      Log::Error("painter: the font face " + std::string(kFace) + " is missing (install fonts-nanum); texts use " +
+                 family);
+  }
+
+  // --- Sprites ---
+
+  cairo_surface_t* LoadImage(const Sprite& sprite) {
+    if (options.images.empty() || sprite.name.empty()) return nullptr;
+    const std::string key = sprite.owner + "/" + sprite.name;
+    if (auto it = images.find(key); it != images.end()) return it->second;
+    cairo_surface_t* found = nullptr;
+    std::vector<std::filesystem::path> tries;
+    if (!sprite.owner.empty()) tries.push_back(options.images / sprite.owner / (sprite.name + ".png"));
+    tries.push_back(options.images / (sprite.name + ".png"));
+    for (const auto& file : tries) {
+      std::error_code ec;
+      if (!std::filesystem::is_regular_file(file, ec)) continue;
+      cairo_surface_t* s = cairo_image_surface_create_from_png(file.c_str());
+      if (cairo_surface_status(s) == CAIRO_STATUS_SUCCESS) {
+        found = s;
+        break;
+      }
+      Log::Error("painter: cannot read the sprite picture " + file.string() + ": " +
+                 cairo_status_to_string(cairo_surface_status(s)));
+      cairo_surface_destroy(s);
+    }
+    images[key] = found;
+    return found;
+  }
+
+  PangoLayout* Label(const std::string& name) {
+    if (auto it = labels.find(name); it != labels.end()) return it->second;
+    PangoLayout* l = pango_layout_new(context);
+    PangoFontDescription* fd = pango_font_description_new();
+    pango_font_description_set_family(fd, std::string(kFace).c_str());
+    pango_font_description_set_absolute_size(fd, 10 * PANGO_SCALE);
+    pango_layout_set_font_description(l, fd);
+    pango_font_description_free(fd);
+    pango_layout_set_text(l, name.c_str(), static_cast<int>(name.size()));
+    labels[name] = l;
+    return l;
+  }
+
+  // The sprite (its picture, else a placeholder tile) in the local box (x, y, w, h), tinted.
+  void DrawSprite(const Sprite& sprite, double x, double y, double w, double h, Color tint, float alpha) {
+    if (!(w > 0) || !(h > 0)) return;
+    cairo_save(cr);
+    cairo_rectangle(cr, x, y, w, h);
+    cairo_clip(cr);
+    if (cairo_surface_t* img = LoadImage(sprite)) {
+      const int iw = cairo_image_surface_get_width(img), ih = cairo_image_surface_get_height(img);
+      auto paint_image = [&](double with_alpha = 1) {
+        cairo_save(cr);
+        cairo_translate(cr, x, y);
+        cairo_scale(cr, w / iw, h / ih);
+        cairo_set_source_surface(cr, img, 0, 0);
+        cairo_pattern_set_extend(cairo_get_source(cr), CAIRO_EXTEND_PAD);
+        cairo_paint_with_alpha(cr, with_alpha);
+        cairo_restore(cr);
+      };
+      const float a = tint.a * alpha;
+      if (IsWhite(tint)) {
+        paint_image(a);
+      } else {
+        cairo_push_group(cr);
+        paint_image();
+        cairo_set_operator(cr, CAIRO_OPERATOR_MULTIPLY);
+        cairo_set_source_rgb(cr, tint.r, tint.g, tint.b);
+        cairo_paint(cr);
+        cairo_set_operator(cr, CAIRO_OPERATOR_DEST_IN);
+        paint_image();
+        cairo_pop_group_to_source(cr);
+        cairo_paint_with_alpha(cr, a);
+      }
+    } else {
+      const Color base = Painter::PlaceholderColor(sprite.name) * tint;
+      const float a = tint.a * alpha;
+      SetSource(cr, base.WithAlpha(a));
+      cairo_paint(cr);
+      // A darker border, about a pixel of the picture wide at least.
+      double ux = 1, uy = 1;
+      cairo_device_to_user_distance(cr, &ux, &uy);
+      const double bw = std::max({std::fabs(ux), std::fabs(uy), std::min(w, h) * 0.06});
+      cairo_rectangle(cr, x + bw / 2, y + bw / 2, w - bw, h - bw);
+      cairo_set_line_width(cr, bw);
+      SetSource(cr, Color(base.r * 0.55f, base.g * 0.55f, base.b * 0.55f, a));
+      cairo_stroke(cr);
+      // The name, when the tile is 24 picture pixels high or more.
+      double hx = 0, hy = h;
+      cairo_user_to_device_distance(cr, &hx, &hy);
+      if (std::hypot(hx, hy) >= 24 && !sprite.name.empty()) {
+        PangoLayout* l = Label(sprite.name);
+        double dx = 1, dy = 1;
+        cairo_device_to_user_distance(cr, &dx, &dy);
+        cairo_save(cr);
+        cairo_translate(cr, x + bw + std::fabs(dx), y + bw + std::fabs(dy));
+        // 10 picture pixels whatever the local units.
+        cairo_scale(cr, std::fabs(dx), std::fabs(dy));
+        SetSource(cr, Color(base.r * 0.3f, base.g * 0.3f, base.b * 0.3f, a));
+        pango_cairo_show_layout(cr, l);
+        cairo_restore(cr);
+      }
+    }
+    cairo_restore(cr);
+  }
+
+  // --- UI graphics ---
+
+  void DrawImage(const Image& image, const Quad& q, float group_alpha) {
+    cairo_save(cr);
+    if (!ApplyQuad(cr, q, scale, screenHeight)) {
+      cairo_restore(cr);
+      return;
+    }
+    const Color color = image.color();
+    double x = 0, y = 0, w = q.w, h = q.h;
+    const Sprite* sprite = image.sprite().get();
+    if (sprite && image.preserveAspect() && sprite->size.x > 0 && sprite->size.y > 0) {
+      const double fit = std::min(w / sprite->size.x, h / sprite->size.y);
+      const double fw = sprite->size.x * fit, fh = sprite->size.y * fit;
+      x = (w - fw) / 2;
+      y = (h - fh) / 2;
+      w = fw;
+      h = fh;
+    }
+    if (image.type() == ImageType::Filled) {
+      if (image.fillAmount() <= 0) {
+        cairo_restore(cr);
+        return;
+      }
+      ClipFill(image, x, y, w, h);
+    }
+    if (sprite) {
+      DrawSprite(*sprite, x, y, w, h, color, group_alpha);
+    } else {
+      SetSource(cr, color.WithAlpha(color.a * group_alpha));
+      cairo_rectangle(cr, x, y, w, h);
+      cairo_fill(cr);
+    }
+    cairo_restore(cr);
+  }
+
+  // Clips to the filled part of the box (x, y, w, h) (local units, y down).
+  void ClipFill(const Image& image, double x, double y, double w, double h) {
+    const double a = image.fillAmount();
+    const int origin = image.fillOrigin();
+    switch (image.fillMethod()) {
+      case FillMethod::Horizontal:
+        cairo_rectangle(cr, origin == 1 ? x + w * (1 - a) : x, y, w * a, h);
+        cairo_clip(cr);
+        return;
+      case FillMethod::Vertical:
+        cairo_rectangle(cr, x, origin == 1 ? y : y + h * (1 - a), w, h * a);
+        cairo_clip(cr);
+        return;
+      default:
+        break;
+    }
+    if (a >= 1) return;
+    // Radial fills in a y-up frame of the box: angles count anticlockwise from +x.
+    double cx = 0, cy = 0, start = 0, sweep = 0;  // centre, clockwise start angle (degrees), full sweep
+    const int o = ((origin % 4) + 4) % 4;
+    switch (image.fillMethod()) {
+      case FillMethod::Radial90: {
+        static constexpr double kCx[] = {0, 0, 1, 1}, kCy[] = {0, 1, 1, 0}, kStart[] = {90, 0, -90, 180};
+        cx = kCx[o] * w, cy = kCy[o] * h, start = kStart[o], sweep = 90;
+        break;
+      }
+      case FillMethod::Radial180: {
+        static constexpr double kCx[] = {0.5, 0, 0.5, 1}, kCy[] = {0, 0.5, 1, 0.5}, kStart[] = {180, 90, 0, -90};
+        cx = kCx[o] * w, cy = kCy[o] * h, start = kStart[o], sweep = 180;
+        break;
+      }
+      default: {
+        static constexpr double kStart[] = {-90, 0, 90, 180};
+        cx = w / 2, cy = h / 2, start = kStart[o], sweep = 360;
+        break;
+      }
+    }
+    cairo_translate(cr, x, y + h);
+    cairo_scale(cr, 1, -1);
+    const double r = (w + h) * 2;
+    const double deg = kPiD / 180;
+    cairo_move_to(cr, cx, cy);
+    if (image.fillClockwise()) {
+      cairo_arc_negative(cr, cx, cy, r, start * deg, (start - sweep * a) * deg);
+    } else {
+      const double from = sweep == 360 ? start : start - sweep;
+      cairo_arc(cr, cx, cy, r, from * deg, (from + sweep * a) * deg);
+    }
+    cairo_close_path(cr);
+    cairo_scale(cr, 1, -1);
+    cairo_translate(cr, -x, -(y + h));
+    cairo_clip(cr);
+  }
+
+  PangoLayout* TextLayout(const TextBase& text, const Quad& q) {
+    LayoutKey key;
+    key.text = text.visibleText();
+    key.runs = text.runs();
+    key.size = text.fontSize();
+    key.autoSize = text.autoSize();
+    key.min = text.minFontSize();
+    key.max = text.maxFontSize();
+    key.width = static_cast<int>(std::lround(q.w * PANGO_SCALE));
+    key.height = static_cast<int>(std::lround(q.h * PANGO_SCALE));
+    key.horizontal = static_cast<int>(text.alignment().horizontal);
+    LayoutEntry& e = layouts[text.Serial()];
+    e.used = frame;
+    if (e.layout && e.key == key) return e.layout;
+    if (!e.layout) e.layout = pango_layout_new(context);
+    ++layoutsMade;
+    PangoLayout* l = e.layout;
+    pango_layout_set_text(l, key.text.c_str(), static_cast<int>(key.text.size()));
+    PangoAttrList* attrs = pango_attr_list_new();
+    size_t at = 0;
+    for (const TextRun& run : key.runs) {
+      if (run.color) {
+        auto c16 = [](float v) { return static_cast<guint16>(std::lround(math::Clamp01(v) * 65535)); };
+        PangoAttribute* fg = pango_attr_foreground_new(c16(run.color->r), c16(run.color->g), c16(run.color->b));
+        PangoAttribute* fa = pango_attr_foreground_alpha_new(std::max<guint16>(1, c16(run.color->a)));
+        fg->start_index = fa->start_index = static_cast<guint>(at);
+        fg->end_index = fa->end_index = static_cast<guint>(at + run.text.size());
+        pango_attr_list_insert(attrs, fg);
+        pango_attr_list_insert(attrs, fa);
+      }
+      at += run.text.size();
+    }
+    pango_layout_set_attributes(l, attrs);
+    pango_attr_list_unref(attrs);
+    pango_layout_set_width(l, std::max(1, key.width));
+    pango_layout_set_wrap(l, PANGO_WRAP_WORD_CHAR);
+    static constexpr PangoAlignment kAlign[] = {PANGO_ALIGN_LEFT, PANGO_ALIGN_CENTER, PANGO_ALIGN_RIGHT};
+    pango_layout_set_alignment(l, kAlign[std::clamp(key.horizontal, 0, 2)]);
+    PangoFontDescription* fd = pango_font_description_new();
+    pango_font_description_set_family(fd, std::string(kFace).c_str());
+    auto set_size = [&](int px) {
+      pango_font_description_set_absolute_size(fd, std::max(1, px) * PANGO_SCALE);
+      pango_layout_set_font_description(l, fd);
+    };
+    if (key.autoSize) {
+      // The largest size from max down to min whose lines fit the rect.
+      const int hi = std::max(key.max, key.min), lo = std::min(key.max, key.min);
+      int chosen = lo;
+      for (int px = hi; px >= lo; --px) {
+        set_size(px);
+        PangoRectangle logical;
+        pango_layout_get_extents(l, nullptr, &logical);
+        if (logical.height <= key.height && logical.width <= key.width) {
+          chosen = px;
+          break;
+        }
+      }
+      set_size(chosen);
+    } else {
+      set_size(key.size);
+    }
+    pango_font_description_free(fd);
+    e.key = std::move(key);
+    return l;
+  }
+
+  void DrawText(const TextBase& text, const Quad& q, float group_alpha) {
+    if (text.visibleText().empty()) return;
+    cairo_save(cr);
+    if (!ApplyQuad(cr, q, scale, screenHeight)) {
+      cairo_restore(cr);
+      return;
+    }
+    CheckFace();
+    PangoLayout* l = TextLayout(text, q);
+    PangoRectangle logical;
+    pango_layout_get_extents(l, nullptr, &logical);
+    const double lh = static_cast<double>(logical.height) / PANGO_SCALE;
+    double top = 0;
+    switch (text.alignment().vertical) {
+      case VerticalAlignment::Top: break;
+      case VerticalAlignment::Middle: top = (q.h - lh) / 2; break;
+      case VerticalAlignment::Bottom: top = q.h - lh; break;
+    }
+    cairo_rectangle(cr, 0, 0, q.w, q.h);
+    cairo_clip(cr);
+    const Color color = text.color();
+    const OutlineEffect* outline = text.gameObject().GetComponent<OutlineEffect>();
+    if (outline && !outline->enabled()) outline = nullptr;
+    const auto* styled = dynamic_cast<const StyledText*>(&text);
+    const bool gradient = styled && styled->colorGradient();
+    // A group only when the text's parts must be blended as one.
+    const bool grouped = outline || gradient || group_alpha < 1;
+    if (grouped) cairo_push_group(cr);
+    if (outline) {
+      const Vector2 d = outline->effectDistance();
+      SetSource(cr, outline->effectColor());
+      static constexpr int kSigns[4][2] = {{1, 1}, {1, -1}, {-1, 1}, {-1, -1}};
+      for (const auto& [sx, sy] : kSigns) {
+        cairo_move_to(cr, sx * d.x, top + sy * d.y);
+        pango_cairo_layout_path(cr, l);
+        cairo_fill(cr);
+      }
+    }
+    if (gradient) cairo_push_group(cr);
+    SetSource(cr, color);
+    cairo_move_to(cr, 0, top);
+    pango_cairo_show_layout(cr, l);
+    if (gradient) {
+      const ColorGradient& g = *styled->colorGradient();
+      cairo_pattern_t* mesh = cairo_pattern_create_mesh();
+      cairo_mesh_pattern_begin_patch(mesh);
+      cairo_mesh_pattern_move_to(mesh, 0, 0);
+      cairo_mesh_pattern_line_to(mesh, q.w, 0);
+      cairo_mesh_pattern_line_to(mesh, q.w, q.h);
+      cairo_mesh_pattern_line_to(mesh, 0, q.h);
+      const Color corners[] = {g.topLeft, g.topRight, g.bottomRight, g.bottomLeft};
+      for (unsigned i = 0; i < 4; ++i)
+        cairo_mesh_pattern_set_corner_color_rgba(mesh, i, corners[i].r, corners[i].g, corners[i].b, corners[i].a);
+      cairo_mesh_pattern_end_patch(mesh);
+      cairo_set_operator(cr, CAIRO_OPERATOR_MULTIPLY);
+      cairo_set_source(cr, mesh);
+      cairo_paint(cr);
+      cairo_pattern_destroy(mesh);
+      // Keep the glyphs only.
+      cairo_set_operator(cr, CAIRO_OPERATOR_DEST_IN);
+      cairo_set_source_rgba(cr, 0, 0, 0, 1);
+      cairo_move_to(cr, 0, top);
+      pango_cairo_layout_path(cr, l);
+      cairo_fill(cr);
+      cairo_pop_group_to_source(cr);
+      cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
+      cairo_paint(cr);
+    }
+    if (grouped) {
+      cairo_pop_group_to_source(cr);
+      cairo_paint_with_alpha(cr, group_alpha);
+    }
+    cairo_restore(cr);
+  }
+
+  // --- Canvases ---
+
+  class CanvasWalk : public UiWalkVisitor {
+   public:
+    CanvasWalk(Impl& impl, ToScreen to_screen) : impl_(impl), to_screen_(std::move(to_screen)) {}
+    bool Enter(SceneObject& o) override {
+      const ScrollView* view = o.GetComponent<ScrollView>();
+      if (!view) return true;
+      // A scroll view clips its subtree to its view rect; nested clips intersect.
+      const Quad q = RectQuad(view->viewRect(), to_screen_);
+      cairo_t* cr = impl_.cr;
+      cairo_save(cr);
+      if (ApplyQuad(cr, q, impl_.scale, impl_.screenHeight)) {
+        cairo_rectangle(cr, 0, 0, q.w, q.h);
+        cairo_identity_matrix(cr);
+        cairo_clip(cr);
+      } else {
+        cairo_identity_matrix(cr);
+        cairo_rectangle(cr, 0, 0, 0, 0);
+        cairo_clip(cr);
+      }
+      clipped_.push_back(&o);
+      return true;
+    }
+    void Leave(SceneObject& o) override {
+      if (!clipped_.empty() && clipped_.back() == &o) {
+        clipped_.pop_back();
+        cairo_restore(impl_.cr);
+      }
+    }
+    void Visit(Graphic& g, int) override {
+      if (!g.enabled()) return;
+      const RectTransform* rt = RectTransform::Find(g.gameObject());
+      if (!rt) return;
+      const float group_alpha = CanvasGroup::Evaluate(g.gameObject()).alpha;
+      if (group_alpha <= 0) return;
+      const Quad q = RectQuad(*rt, to_screen_);
+      if (const auto* image = dynamic_cast<const Image*>(&g)) {
+        impl_.DrawImage(*image, q, group_alpha);
+      } else if (const auto* text = dynamic_cast<const TextBase*>(&g)) {
+        impl_.DrawText(*text, q, group_alpha);
+      }
+    }
+
+   private:
+    Impl& impl_;
+    ToScreen to_screen_;
+    std::vector<SceneObject*> clipped_;
+  };
+
+  void DrawCanvas(Canvas& canvas, const ToScreen& to_screen) {
+    CanvasWalk walk(*this, to_screen);
+    UiSystem::WalkCanvas(canvas, walk);
+  }
+
+  // --- World ---
+
+  // The main camera's WorldToScreenPoint with its pose and view read once a frame.
+  struct Projector {
+    Quaternion inverse;
+    Vector3 eye;
+    Vector2 half;
+    float width = 1, height = 1, near = 0.3f;
+    bool orthographic = false;
+    explicit Projector(Camera& cam)
+        : inverse(Quaternion::Inverse(cam.transform().rotation())),
+          eye(cam.transform().position()),
+          width(static_cast<float>(cam.pixelWidth())),
+          height(static_cast<float>(cam.pixelHeight())),
+          near(cam.nearClipPlane()),
+          orthographic(cam.orthographic()) {
+      const float half_height =
+          orthographic ? cam.orthographicSize() : std::tan(cam.fieldOfView() * 0.5f * 3.14159265358979f / 180.0f);
+      half = {half_height * cam.aspect(), half_height};
+    }
+    Vector3 operator()(Vector3 world_point) const {
+      const Vector3 local = inverse * (world_point - eye);
+      Vector2 n{local.x / half.x, local.y / half.y};
+      if (!orthographic) {
+        const float z = std::fabs(local.z) < 1e-7f ? (local.z < 0 ? -1e-7f : 1e-7f) : local.z;
+        n = n / z;
+      }
+      return {(n.x + 1.0f) * 0.5f * width, (n.y + 1.0f) * 0.5f * height, local.z};
+    }
+  };
+
+  // A box's centre and half edges in world space.
+  struct BoxShape {
+    Vector3 centre;
+    std::array<Vector3, 3> axes;
+  };
+
+  struct WorldItem {
+    double z = 0;
+    int order = 0;
+    uint64_t serial = 0;
+    enum Kind { Box, SpriteQuad, Effect, WorldCanvas } kind = Box;
+    Component* component = nullptr;
+    int box = -1;  // index into the frame's box shapes
+  };
+  std::vector<WorldItem> items_;
+  std::vector<BoxShape> boxes_;
+
+  void Collect(SceneObject& o, const Projector& project) {
+    if (!o.activeInHierarchy() || o.IsDestroying()) return;
+    for (const auto& c : o.components()) {
+      Component* comp = c.get();
+      if (!comp->enabled()) continue;
+      if (auto* r = dynamic_cast<Renderer*>(comp)) {
+        auto* sr = dynamic_cast<SpriteRenderer*>(r);
+        if (sr && sr->sprite()) {
+          items_.push_back({project(o.transform().position()).z, sr->sortingOrder(), sr->Serial(),
+                            WorldItem::SpriteQuad, sr});
+          continue;
+        }
+        // A sprite renderer with no sprite stands for a model: a box in its material's colour, if it has one.
+        if (sr && !sr->material()) continue;
+        if (dynamic_cast<TrailRenderer*>(r)) continue;
+        const BoxCollider* box = o.GetComponent<BoxCollider>();
+        const Vector3 c0 = box ? box->center() : Vector3{};
+        const Vector3 h = (box ? box->size() : Vector3::One()) * 0.5f;
+        // From the transform's kept world pose (a skew of rotated non-uniform parents is left out).
+        const Transform& t = o.transform();
+        const Quaternion rotation = t.rotation();
+        const Vector3 scale = t.lossyScale();
+        BoxShape shape;
+        shape.centre = t.position() + rotation * Vector3::Scale(scale, c0);
+        int flat = 0;
+        for (int i = 0; i < 3; ++i) {
+          Vector3 edge{};
+          edge[i] = h[i] * scale[i];
+          shape.axes[i] = rotation * edge;
+          if (Vector3::Dot(shape.axes[i], shape.axes[i]) < 1e-12f) ++flat;
+        }
+        if (flat >= 2) continue;  // a line or a point shows nothing
+        boxes_.push_back(shape);
+        items_.push_back({project(shape.centre).z, r->sortingOrder(), r->Serial(), WorldItem::Box, r,
+                          static_cast<int>(boxes_.size()) - 1});
+      } else if (auto* canvas = dynamic_cast<Canvas*>(comp)) {
+        if (canvas->renderMode() == RenderMode::WorldSpace && canvas->isRootCanvas() && canvas->IsShown())
+          items_.push_back({project(canvas->rectTransform().WorldCenter()).z, canvas->sortingOrder(),
+                            canvas->Serial(), WorldItem::WorldCanvas, canvas});
+      }
+    }
+    for (SceneObject* child : o.children()) Collect(*child, project);
+  }
+
+  static Vector2 Project(const Projector& project, Vector3 p, bool* behind) {
+    const Vector3 s = project(p);
+    if (s.z < project.near) *behind = true;
+    return {s.x, s.y};
+  }
+
+  void DrawBox(const Projector& project, Camera& cam, Renderer& r, const BoxShape& shape) {
+    std::array<Vector3, 8> world;
+    std::array<Vector2, 8> screen;
+    bool behind = false;
+    for (int i = 0; i < 8; ++i) {
+      world[i] = shape.centre + shape.axes[0] * ((i & 1) ? 1.0f : -1.0f) + shape.axes[1] * ((i & 2) ? 1.0f : -1.0f) +
+                 shape.axes[2] * ((i & 4) ? 1.0f : -1.0f);
+      screen[i] = Project(project, world[i], &behind);
+    }
+    if (behind) return;
+    const Transform& t = r.transform();
+    const MaterialPtr material = r.material();
+    const Color base = material ? material->color() : Color::White();
+    // Faces: corner indices and the local outward axis.
+    struct Face {
+      std::array<int, 4> corners;
+      Vector3 normal;
+    };
+    static const std::array<Face, 6> kFaces = {{
+        {{0, 2, 6, 4}, {-1, 0, 0}},
+        {{1, 3, 7, 5}, {1, 0, 0}},
+        {{0, 1, 5, 4}, {0, -1, 0}},
+        {{2, 3, 7, 6}, {0, 1, 0}},
+        {{0, 1, 3, 2}, {0, 0, -1}},
+        {{4, 5, 7, 6}, {0, 0, 1}},
+    }};
+    const Vector3 light = Vector3{-0.35f, 0.8f, -0.5f}.Normalized();
+    const Transform& ct = cam.transform();
+    for (const Face& f : kFaces) {
+      const Vector3 n = t.TransformDirection(f.normal);
+      Vector3 centre{};
+      for (int i : f.corners) centre = centre + world[i] * 0.25f;
+      const Vector3 to_eye = cam.orthographic() ? -ct.forward() : ct.position() - centre;
+      if (Vector3::Dot(n, to_eye) <= 0) continue;
+      const float shade = 0.55f + 0.45f * std::max(0.0f, Vector3::Dot(n, light));
+      SetSource(cr, Color(base.r * shade, base.g * shade, base.b * shade, base.a));
+      for (int k = 0; k < 4; ++k) {
+        const Vector2 p = screen[f.corners[k]];
+        const double x = p.x * scale, y = (screenHeight - p.y) * scale;
+        if (k == 0) cairo_move_to(cr, x, y);
+        else cairo_line_to(cr, x, y);
+      }
+      cairo_close_path(cr);
+      cairo_fill(cr);
+    }
+  }
+
+  void DrawSpriteQuad(const Projector& cam, SpriteRenderer& sr) {
+    const Sprite& sprite = *sr.sprite();
+    const Vector2 size = sprite.WorldSize();
+    if (!(size.x > 0) || !(size.y > 0)) return;
+    const Transform& t = sr.transform();
+    const float hx = size.x / 2, hy = size.y / 2;
+    // Bottom-left, top-left, top-right, bottom-right; flips mirror the picture.
+    std::array<Vector3, 4> local = {Vector3{-hx, -hy, 0}, Vector3{-hx, hy, 0}, Vector3{hx, hy, 0}, Vector3{hx, -hy, 0}};
+    if (sr.flipX()) std::swap(local[0].x, local[3].x), std::swap(local[1].x, local[2].x);
+    if (sr.flipY()) std::swap(local[0].y, local[1].y), std::swap(local[3].y, local[2].y);
+    Quad q;
+    bool behind = false;
+    for (int i = 0; i < 4; ++i) q.screen[i] = Project(cam, t.TransformPoint(local[i]), &behind);
+    if (behind) return;
+    q.w = sprite.size.x;
+    q.h = sprite.size.y;
+    cairo_save(cr);
+    if (ApplyQuad(cr, q, scale, screenHeight)) DrawSprite(sprite, 0, 0, q.w, q.h, sr.color(), 1);
+    cairo_restore(cr);
+  }
+
+  void DrawEffect(const Projector& cam, ParticleSystem& ps) {
+    bool behind = false;
+    const Vector2 at = Project(cam, ps.transform().position(), &behind);
+    if (behind) return;
+    // Eight dots spreading with the effect's time, turned by its id (never the world's generators).
+    const double turn = static_cast<double>(Fnv1a(std::to_string(ps.Serial())) % 360) * kPiD / 180;
+    const double radius = (4 + 30 * std::min(1.0, static_cast<double>(ps.time()))) * scale;
+    SetSource(cr, ps.main.startColor);
+    for (int i = 0; i < 8; ++i) {
+      const double a = turn + i * kPiD / 4;
+      const double x = at.x * scale + std::cos(a) * radius, y = (screenHeight - at.y) * scale - std::sin(a) * radius;
+      cairo_rectangle(cr, std::round(x) - 1, std::round(y) - 1, 3, 3);
+    }
+    cairo_fill(cr);
+  }
+
+  void DrawWorld() {
+    // Without the render system there is no camera (and asking for the main one would make it).
+    if (!world->FindSystem<RenderSystem>()) return;
+    Camera* cam = Camera::Main(*world);
+    if (!cam) return;
+    const Projector project(*cam);
+    items_.clear();
+    boxes_.clear();
+    for (Scene* scene : world->LoadedScenes())  // the persistent scene included
+      for (SceneObject* root : scene->roots) Collect(*root, project);
+    if (RenderSystem* rs = world->FindSystem<RenderSystem>())
+      for (ParticleSystem* ps : rs->PlayingParticles())
+        if (ps->isActiveAndEnabled() && !ps->IsDestroying())
+          items_.push_back({project(ps->transform().position()).z, 0, ps->Serial(), WorldItem::Effect, ps});
+    std::stable_sort(items_.begin(), items_.end(), [](const WorldItem& a, const WorldItem& b) {
+      if (a.z != b.z) return a.z > b.z;
+      if (a.order != b.order) return a.order < b.order;
+      return a.serial < b.serial;
+    });
+    for (const WorldItem& item : items_) {
+      switch (item.kind) {
+        case WorldItem::Box:
+          DrawBox(project, *cam, *static_cast<Renderer*>(item.component), boxes_[item.box]);
+          break;
+        case WorldItem::SpriteQuad: DrawSpriteQuad(project, *static_cast<SpriteRenderer*>(item.component)); break;
+        case WorldItem::Effect: DrawEffect(project, *static_cast<ParticleSystem*>(item.component)); break;
+        case WorldItem::WorldCanvas: {
+          auto& canvas = *static_cast<Canvas*>(item.component);
+          bool behind = false;
+          for (const Vector3& corner : canvas.rectTransform().GetWorldCorners()) Project(project, corner, &behind);
+          if (behind) break;
+          DrawCanvas(canvas, [&project](Vector3 p) {
+            const Vector3 s = project(p);
+            return Vector2{s.x, s.y};
+          });
+          break;
+        }
+      }
+    }
+  }
+
+  void Draw(World& w, Picture& picture, double s) {
+    world = &w;
+    scale = s;
+    screenHeight = w.Screen().height;
+    ++frame;
+    cr = cairo_create(static_cast<cairo_surface_t*>(picture.Surface()));
+    cairo_set_source_rgb(cr, 0, 0, 0);
+    cairo_paint(cr);
+    DrawWorld();
+    if (UiSystem* ui = w.FindSystem<UiSystem>()) {
+      const ToScreen identity = [](Vector3 p) { return Vector2{p.x, p.y}; };
+      for (Canvas* canvas : ui->DrawOrder()) DrawCanvas(*canvas, identity);
+    }
+    cairo_destroy(cr);
+    cr = nullptr;
+    world = nullptr;
+    // Layouts of texts not drawn this frame are let go.
+    std::erase_if(layouts, [this](auto& kv) {
+      if (kv.second.used == frame) return false;
+      g_object_unref(kv.second.layout);
+      return true;
+    });
+  }
+};
+
+Painter::Painter(PainterOptions options) : impl_(std::make_unique<Impl>(std::move(options))) {}
+Painter::~Painter() = default;
+
+PictureExtent Painter::PictureSize(World& world, double scale) {
+  const ScreenState& s = world.Screen();
+  return {std::max(1, static_cast<int>(std::lround(s.width * scale))),
+          std::max(1, static_cast<int>(std::lround(s.height * scale)))};
+}
+
+void Painter::Draw(World& world, Picture& picture, double scale) { impl_->Draw(world, picture, scale); }
+
+Picture Painter::Draw(World& world, double scale) {
+  const PictureExtent size = PictureSize(world, scale);
+  Picture picture(size.width, size.height);
+  Draw(world, picture, scale);
+  return picture;
+}
+
+int64_t Painter::LayoutsMade() const { return impl_->layoutsMade; }
+
+uint32_t Painter::Fnv1a(std::string_view text) {
+  uint32_t h = 2166136261u;
+  for (unsigned char c : text) {
+    h ^= c;
+    h *= 16777619u;
+  }
+  return h;
+}
+
+Color Painter::PlaceholderColor(std::string_view sprite_name) {
+  return HsvToRgb(static_cast<float>(Fnv1a(sprite_name) % 360), 0.45f, 0.85f);
+}
+
+std::string Painter::ResolvedFamily(std::string_view family) {
+  PangoFontMap* map = pango_cairo_font_map_get_default();
+  PangoContext* ctx = pango_font_map_create_context(map);
+  PangoFontDescription* fd = pango_font_description_new();
+  pango_font_description_set_family(fd, std::string(family).c_str());
+  pango_font_description_set_absolute_size(fd, 12 * PANGO_SCALE);
+  std::string out;
+  if (PangoFont* font = pango_font_map_load_font(map, ctx, fd)) {
+    PangoFontDescription* got = pango_font_describe(font);
+    if (const char* f = pango_font_description_get_family(got)) out = f;
+    pango_font_description_free(got);
+    g_object_unref(font);
+  }
+  pango_font_description_free(fd);
+  g_object_unref(ctx);
+  return out;
+}
+
+}  // namespace eng

@@ -1,0 +1,62 @@
+#include "game/tutorial/quests/Quest_BuyEquipBoxes.h"
+
+#include "game/data/core/GameEvents.h"
+#include "game/data/core/ItemCodes.h"
+#include "game/data/equipment/EquipBoxManager.h"
+#include "game/tutorial/quests/ClaimsQuestGuide.h"
+#include "game/ui/UI_Manager.h"
+#include "game/ui/shop/UI_Shop.h"
+
+namespace game {
+
+using namespace claims_quests;
+
+void Quest_BuyEquipBoxes::Begin() {
+  GameEvents::Get().onItemChanged.AddListener(
+      ItemCodes::WeaponBox, eng::Callback<ItemChange>::Bind<&Quest_BuyEquipBoxes::OnBoxItemChanged>(this), false);
+  if (!IsDone()) ShowGuide();
+}
+
+void Quest_BuyEquipBoxes::End() {
+  GameEvents::Get().onItemChanged.RemoveListener(
+      ItemCodes::WeaponBox, eng::Callback<ItemChange>::Bind<&Quest_BuyEquipBoxes::OnBoxItemChanged>(this));
+}
+
+int32_t Quest_BuyEquipBoxes::GetProgress() const {
+  const EquipBoxManager* boxes = Boxes();
+  return boxes ? boxes->GetBoxesBought() : 0;
+}
+
+void Quest_BuyEquipBoxes::OnBoxItemChanged(ItemChange change) {
+  if (change.result == ItemChangeResult::INSERT) UpdateUI();
+}
+
+void Quest_BuyEquipBoxes::ShowGuide() {
+  UI_Manager* screens = Screens();
+  Btn_Menu_Town* menu = screens ? screens->Btn_Menu_Shop.Get() : nullptr;
+  PointAt(menu ? menu->buttonOpen.Get() : nullptr, ArrowDirection::DOWN,
+          Step(this, [this] { Delay(kStepDelay, Step(this, [this] { PointAtTab(); })); }));
+}
+
+void Quest_BuyEquipBoxes::PointAtTab() {
+  UI_Manager* screens = Screens();
+  auto* shop = screens ? dynamic_cast<UI_Shop*>(screens->UI_Shop.Get()) : nullptr;
+  JTap_Controller* tap = shop ? shop->tap.Get() : nullptr;
+  if (tap && tap->SelectedIndex() == shopTab) {
+    PointAtBuy();
+    return;
+  }
+  PointAt(tap ? tap->GetTap(shopTab) : nullptr, ArrowDirection::DOWN,
+          Step(this, [this] { Delay(kStepDelay, Step(this, [this] { PointAtBuy(); })); }));
+}
+
+void Quest_BuyEquipBoxes::PointAtBuy() {
+  UI_Manager* screens = Screens();
+  auto* shop = screens ? dynamic_cast<UI_Shop*>(screens->UI_Shop.Get()) : nullptr;
+  PointAt(shop ? shop->btn_BuyWeaponBox_1.Get() : nullptr, ArrowDirection::DOWN, Step(this, [] {
+            UI_Manager* screens = Screens();
+            if (UI_Town* town = screens ? screens->UI_Town_Controller.Get() : nullptr) town->CloseSubTown();
+          }));
+}
+
+}  // namespace game

@@ -1,0 +1,106 @@
+#include "game/tutorial/quests/Quest_BuySupplyBoxes.h"
+
+#include <limits>
+
+#include "engine/text/Format.h"
+#include "game/data/core/ItemCodes.h"
+#include "game/data/items/InventoryManager.h"
+#include "game/data/supply/SupplyItemManager.h"
+#include "game/managers/GameManager.h"
+#include "game/shop/SupplyBoxProduct.h"
+#include "game/tutorial/quests/ClaimsQuestGuide.h"
+#include "game/ui/UI_Manager.h"
+#include "game/ui/shop/Panel_SupplyBox.h"
+#include "game/ui/shop/UI_Shop.h"
+
+namespace game {
+
+using namespace claims_quests;
+
+namespace {
+
+constexpr float kKindTabDelay = 0.7f;
+
+SupplyItemManager* Supplies() {
+  GameManager* game = GameManager::Find();
+  return game ? game->SupplyItemManager.get() : nullptr;
+}
+
+UI_Shop* Shop() {
+  UI_Manager* screens = Screens();
+  return screens ? dynamic_cast<UI_Shop*>(screens->UI_Shop.Get()) : nullptr;
+}
+
+Panel_SupplyBox* SupplyPage() {
+  UI_Shop* shop = Shop();
+  return shop ? shop->Panel_SupplyBox.Get() : nullptr;
+}
+
+}  // namespace
+
+void Quest_BuySupplyBoxes::Begin() {
+  TopUpDiamonds();
+  if (SupplyItemManager* supplies = Supplies())
+    supplies->onChanged.Add(eng::Bind<&Quest_BuySupplyBoxes::OnItemsChanged>(this));
+}
+
+void Quest_BuySupplyBoxes::End() {
+  if (SupplyItemManager* supplies = Supplies())
+    supplies->onChanged.Remove(eng::Bind<&Quest_BuySupplyBoxes::OnItemsChanged>(this));
+}
+
+int32_t Quest_BuySupplyBoxes::GetProgress() const {
+  const int64_t draws = SupplyBoxProgress::GetProgress(supplyKind).TotalDraws();
+  return static_cast<int32_t>(std::min<int64_t>(draws, std::numeric_limits<int32_t>::max()));
+}
+
+std::string Quest_BuySupplyBoxes::GetDescription() const {
+  return eng::Format(kDescription, SupplyKindName(supplyKind));
+}
+
+void Quest_BuySupplyBoxes::TopUpDiamonds() {
+  const int64_t missing = static_cast<int64_t>(targetCount) - GetProgress();
+  if (missing < 1) return;
+  InventoryManager& inventory = InventoryManager::Instance();
+  const double need = static_cast<double>(missing * kDiamondsPerDraw) - inventory.GetEntry(ItemCodes::Dia)->GetAmount();
+  if (need > 0) inventory.Insert(ItemAmount(ItemCodes::Dia, need, false));
+}
+
+void Quest_BuySupplyBoxes::ShowGuide() {
+  UI_Manager* screens = Screens();
+  Btn_Menu_Town* menu = screens ? screens->Btn_Menu_Shop.Get() : nullptr;
+  PointAt(menu ? menu->buttonOpen.Get() : nullptr, ArrowDirection::DOWN,
+          Step(this, [this] { Delay(kStepDelay, Step(this, [this] { PointAtShopTab(); })); }));
+}
+
+void Quest_BuySupplyBoxes::PointAtShopTab() {
+  UI_Shop* shop = Shop();
+  JTap_Controller* tap = shop ? shop->tap.Get() : nullptr;
+  if (tap && tap->SelectedIndex() == shopTab) {
+    PointAtKindTab();
+    return;
+  }
+  PointAt(tap ? tap->GetTap(shopTab) : nullptr, ArrowDirection::DOWN, Step(this, [this] { PointAtKindTab(); }));
+}
+
+void Quest_BuySupplyBoxes::PointAtKindTab() {
+  Panel_SupplyBox* page = SupplyPage();
+  JTap_Controller* tabs = page ? page->tap_Controller.Get() : nullptr;
+  if (tabs && tabs->SelectedIndex() + 1 == supplyKind) {
+    Delay(kStepDelay, Step(this, [this] { PointAtBuy(); }));
+    return;
+  }
+  PointAt(tabs ? tabs->GetTap(supplyKind - 1) : nullptr, ArrowDirection::DOWN,
+          Step(this, [this] { Delay(kKindTabDelay, Step(this, [this] { PointAtBuy(); })); }));
+}
+
+void Quest_BuySupplyBoxes::PointAtBuy() {
+  const int64_t missing = static_cast<int64_t>(targetCount) - GetProgress();
+  if (missing > kLargeBuyLimit) return;
+  Panel_SupplyBox* page = SupplyPage();
+  eng::Button* button = nullptr;
+  if (page) button = missing <= kSmallBuyLimit ? page->btnBuy_30.Get() : page->btnBuy_300.Get();
+  PointAt(button, ArrowDirection::DOWN);
+}
+
+}  // namespace game

@@ -1,0 +1,35 @@
+#pragma once
+// Guide quest: claim a reward of the monthly attendance calendar. Progress is the index of today's
+// reward plus 1 once today's reward is claimed, so any claim completes it. It starts no guidance by
+// itself.
+//
+// Constructor: title (the quest's name), reward. The target is 1.
+#include <cstdint>
+#include <string>
+
+#include "game/data/play/GuideQuestStep.h"
+
+namespace game {
+
+class AttendanceCalendar;
+
+class Quest_ClaimAttendance : public GuideQuestStep {
+ public:
+  static constexpr const char* kDescription = "출석 보상을 받으세요";
+
+  Quest_ClaimAttendance(std::string title, ItemAmount reward) : GuideQuestStep(std::move(title), 1, reward) {}
+
+  void Begin() override;
+  void End() override;
+  int32_t GetProgress() const override;
+  std::string GetDescription() const override { return kDescription; }
+  // The attendance menu button, then the attendance screen.
+  void ShowGuide() override;
+
+ private:
+  static AttendanceCalendar* Calendar();
+  void OnCalendarChanged() { UpdateUI(); }
+  void PointAtScreen();
+};
+
+}  // namespace game

@@ -1,0 +1,31 @@
+#pragma once
+// Guide quest: claim a pass reward. Progress is the number of pass rows whose first (free) reward slot
+// is claimed; claims of a row's other slots do not count. It starts no guidance by itself.
+//
+// Constructor: title (the quest's name), reward. The target is 1.
+#include <cstdint>
+#include <string>
+
+#include "game/data/play/GuideQuestStep.h"
+
+namespace game {
+
+class Quest_ClaimPassReward : public GuideQuestStep {
+ public:
+  static constexpr const char* kDescription = "패스 보상을 받으세요";
+
+  Quest_ClaimPassReward(std::string title, ItemAmount reward) : GuideQuestStep(std::move(title), 1, reward) {}
+
+  void Begin() override;
+  void End() override;
+  int32_t GetProgress() const override;
+  std::string GetDescription() const override { return kDescription; }
+  // The pass menu button; then the list scrolled to the top and the first row's free slot.
+  void ShowGuide() override;
+
+ private:
+  void OnPassEvent() { UpdateUI(); }
+  void PointAtFirstSlot();
+};
+
+}  // namespace game

@@ -1,0 +1,46 @@
+#include "game/tutorial/quests/Quest_ClickSupplyShip.h"
+
+#include "game/data/tutorial/TutorialManager.h"
+#include "game/managers/GameManager.h"
+#include "game/mine/BonusController.h"
+#include "game/tutorial/quests/RunEventQuestGuide.h"
+
+namespace game {
+
+Quest_ClickSupplyShip::Quest_ClickSupplyShip(std::string title, ItemAmount reward)
+    : GuideQuestStep(std::move(title), 1, reward) {}
+
+int32_t Quest_ClickSupplyShip::GetProgress() const {
+  const TutorialManager* tutorial = RunEventQuestGuide::Tutorial();
+  return tutorial && tutorial->GetCounter(kValueKey) == kTaken ? 1 : 0;
+}
+
+void Quest_ClickSupplyShip::Begin() {
+  BonusController::onGetBonuse().Add(eng::Bind<&Quest_ClickSupplyShip::OnShipRewardTaken>(this));
+  if (IsDone()) return;
+  if (TutorialManager* tutorial = RunEventQuestGuide::Tutorial()) tutorial->SetCounter(kValueKey, kRunning);
+  const GameManager* game = GameManager::Find();
+  if (IBonusController* ship = game ? game->GetBonusController() : nullptr) ship->ActiveBonus();
+  ShowGuide();
+}
+
+void Quest_ClickSupplyShip::End() {
+  BonusController::onGetBonuse().Remove(eng::Bind<&Quest_ClickSupplyShip::OnShipRewardTaken>(this));
+}
+
+void Quest_ClickSupplyShip::ShowGuide() {
+  SetForced(true);
+  RunEventQuestGuide::NoticeWhilePaused(kNotice, eng::Bind<&Quest_ClickSupplyShip::OnNoticePressed>(this));
+}
+
+void Quest_ClickSupplyShip::OnNoticePressed() {
+  RunEventQuestGuide::SetTimeScale(1);
+  SetForced(false);
+}
+
+void Quest_ClickSupplyShip::OnShipRewardTaken() {
+  if (TutorialManager* tutorial = RunEventQuestGuide::Tutorial()) tutorial->SetCounter(kValueKey, kTaken);
+  UpdateUI();
+}
+
+}  // namespace game

@@ -1,0 +1,78 @@
+#include "game/tutorial/quests/Quest_MoveForBox.h"
+
+#include "engine/text/Format.h"
+#include "game/data/core/GameEvents.h"
+#include "game/data/core/ItemCodes.h"
+#include "game/data/equipment/EquipBoxManager.h"
+#include "game/data/items/MoveAmountController.h"
+#include "game/data/play/PlayerLinks.h"
+#include "game/tutorial/quests/RunEventQuestGuide.h"
+
+namespace game {
+
+namespace {
+using ChangeListener = eng::Callback<ItemChange>;
+using MetresListener = eng::Callback<int32_t>;
+constexpr int32_t kMetresPerBox = EquipBoxManager::MilestoneStep;
+}  // namespace
+
+Quest_MoveForBox::Quest_MoveForBox(std::string title, ItemAmount reward)
+    : GuideQuestStep(std::move(title), kMetresPerBox, reward) {}
+
+std::string Quest_MoveForBox::GetDescription() const { return eng::Format(kTitle, kMetresPerBox); }
+
+int32_t Quest_MoveForBox::GetProgress() const {
+  const MoveAmountController* depth = PlayerLinks::Depth();
+  const int32_t metres = depth ? depth->GetMetres() : 0;
+  if (bestMetres >= metres) return bestMetres;
+  bestMetres = metres;
+  return metres;
+}
+
+void Quest_MoveForBox::Begin() {
+  if (!IsDone()) {
+    if (MoveAmountController* depth = PlayerLinks::Depth())
+      depth->onMetresChanged.AddListener(MetresListener::Bind<&Quest_MoveForBox::OnMetresChanged>(this));
+    GameEvents::Get().onItemChanged.AddListener(
+        ItemCodes::WeaponBox, ChangeListener::Bind<&Quest_MoveForBox::OnBoxReceived>(this), false);
+  }
+  ShowGuide();
+}
+
+void Quest_MoveForBox::ShowGuide() {
+  SetForced(true);
+  RunEventQuestGuide::NoticeWhilePaused(eng::Format(kRuleNotice, kMetresPerBox),
+                                        eng::Bind<&Quest_MoveForBox::OnRulePressed>(this));
+}
+
+void Quest_MoveForBox::OnRulePressed() {
+  RunEventQuestGuide::SetTimeScale(1);
+  SetForced(false);
+}
+
+void Quest_MoveForBox::OnMetresChanged(int32_t) { UpdateUI(); }
+
+void Quest_MoveForBox::StopFollowingMetres() {
+  if (MoveAmountController* depth = PlayerLinks::Depth())
+    depth->onMetresChanged.RemoveListener(MetresListener::Bind<&Quest_MoveForBox::OnMetresChanged>(this));
+}
+
+void Quest_MoveForBox::OnBoxReceived(ItemChange change) {
+  if (change.result != ItemChangeResult::INSERT) return;
+  StopFollowingMetres();
+  bestMetres = kMetresPerBox;
+  UpdateUI();
+  SetForced(true);
+  RunEventQuestGuide::ClearRunScreens();
+  RunEventQuestGuide::NoticeWhilePaused(eng::Format(kBoxNotice, kMetresPerBox),
+                                        eng::Bind<&Quest_MoveForBox::OnBoxNoticePressed>(this));
+}
+
+void Quest_MoveForBox::OnBoxNoticePressed() {
+  RunEventQuestGuide::SetTimeScale(1);
+  SetForced(false);
+  GameEvents::Get().onItemChanged.RemoveListener(
+      ItemCodes::WeaponBox, ChangeListener::Bind<&Quest_MoveForBox::OnBoxReceived>(this));
+}
+
+}  // namespace game

@@ -1,0 +1,64 @@
+#include "game/tutorial/quests/Quest_MoveToFloor2.h"
+
+#include "game/data/tutorial/TutorialManager.h"
+#include "game/tutorial/quests/RunEventQuestGuide.h"
+#include "game/ui/UI_Manager.h"
+#include "game/ui/floor/UI_Floor.h"
+
+namespace game {
+
+Quest_MoveToFloor2::Quest_MoveToFloor2(std::string title, ItemAmount reward)
+    : GuideQuestStep(std::move(title), kTarget, reward) {}
+
+UI_Floor* Quest_MoveToFloor2::Screen() {
+  UI_Manager* screens = RunEventQuestGuide::Screens();
+  return screens ? screens->UI_Floor.As<UI_Floor>().Get() : nullptr;
+}
+
+int32_t Quest_MoveToFloor2::GetProgress() const {
+  const TutorialManager* tutorial = RunEventQuestGuide::Tutorial();
+  return tutorial ? tutorial->GetCounter(kValueKey) : 0;
+}
+
+void Quest_MoveToFloor2::Begin() {
+  UI_Floor* floor = Screen();
+  if (floor && floor->btnMove)
+    floor->btnMove->onClick.AddListener(eng::Bind<&Quest_MoveToFloor2::OnMoveClicked>(this));
+}
+
+void Quest_MoveToFloor2::End() {
+  UI_Floor* floor = Screen();
+  if (floor && floor->btnMove)
+    floor->btnMove->onClick.RemoveListener(eng::Bind<&Quest_MoveToFloor2::OnMoveClicked>(this));
+}
+
+void Quest_MoveToFloor2::OnMoveClicked() {
+  if (TutorialManager* tutorial = RunEventQuestGuide::Tutorial()) tutorial->SetCounter(kValueKey, kTarget);
+  UpdateUI();
+}
+
+void Quest_MoveToFloor2::ShowGuide() {
+  UI_Floor* floor = Screen();
+  RunEventQuestGuide::Point(floor ? floor->Btn_Menu.Get() : nullptr,
+                            eng::Bind<&Quest_MoveToFloor2::OnMenuPressed>(this), ArrowDirection::LEFT);
+}
+
+void Quest_MoveToFloor2::OnMenuPressed() {
+  RunEventQuestGuide::After(kListDelay, eng::Bind<&Quest_MoveToFloor2::PointAtSlot>(this));
+}
+
+void Quest_MoveToFloor2::PointAtSlot() {
+  UI_Floor* floor = Screen();
+  // A list without a second slot points at nothing: the box logs and closes.
+  Slot_Floor* slot = floor && floor->slots.size() > kSlotIndex ? floor->slots[kSlotIndex].Get() : nullptr;
+  eng::SceneObject* target = slot && slot->btn ? &slot->btn->gameObject() : nullptr;
+  RunEventQuestGuide::Point(target, eng::Bind<&Quest_MoveToFloor2::PointAtMove>(this), ArrowDirection::DOWN);
+}
+
+void Quest_MoveToFloor2::PointAtMove() {
+  UI_Floor* floor = Screen();
+  RunEventQuestGuide::Point(floor && floor->btnMove ? &floor->btnMove->gameObject() : nullptr, {},
+                            ArrowDirection::DOWN);
+}
+
+}  // namespace game

@@ -1,0 +1,41 @@
+#include "game/tutorial/quests/Quest_OpenEquipBoxes.h"
+
+#include "game/data/equipment/EquipBoxManager.h"
+#include "game/tutorial/quests/ClaimsQuestGuide.h"
+#include "game/ui/UI_Manager.h"
+#include "game/ui/autobox/Panel_AutoBox.h"
+
+namespace game {
+
+using namespace claims_quests;
+
+void Quest_OpenEquipBoxes::Begin() {
+  if (EquipBoxManager* boxes = Boxes())
+    boxes->onBoxesOpened.AddListener(eng::Callback<int32_t>::Bind<&Quest_OpenEquipBoxes::OnBoxesOpened>(this));
+  if (!IsDone() && !IsQuestDoneOrCurrent(kAutoBoxQuest)) ShowGuide();
+}
+
+void Quest_OpenEquipBoxes::End() {
+  if (EquipBoxManager* boxes = Boxes())
+    boxes->onBoxesOpened.RemoveListener(eng::Callback<int32_t>::Bind<&Quest_OpenEquipBoxes::OnBoxesOpened>(this));
+}
+
+void Quest_OpenEquipBoxes::OnBoxesOpened(int32_t count) {
+  openedCount += count;
+  UpdateUI();
+}
+
+void Quest_OpenEquipBoxes::ShowGuide() {
+  UI_Manager* screens = Screens();
+  PointAt(WeaponBoxOpener(screens), ArrowDirection::DOWN,
+          Step(this, [this] { Delay(kStepDelay, Step(this, [this] { PointAtOpen(); })); }));
+}
+
+void Quest_OpenEquipBoxes::PointAtOpen() {
+  if (Panel_AutoBox::Mode().Value() != AutoBoxMode::STOP) return;
+  PointAt(BoxOpenButton(), ArrowDirection::DOWN, Step(this, [this] {
+            Delay(GetOpenResultWait(), Step(this, [] { PointAt(NewWeaponInfo(), ArrowDirection::UP); }));
+          }));
+}
+
+}  // namespace game

@@ -1,0 +1,72 @@
+#include "game/tutorial/quests/Quest_SellEquipment.h"
+
+#include <limits>
+
+#include "game/data/core/GameEvents.h"
+#include "game/data/equipment/EquipBoxManager.h"
+#include "game/tutorial/quests/ClaimsQuestGuide.h"
+#include "game/ui/UI_Manager.h"
+#include "game/ui/equipment/UI_WeaponBox_Detail.h"
+
+namespace game {
+
+using namespace claims_quests;
+
+namespace {
+
+eng::Callback<std::string> SellListener(Quest_SellEquipment* quest) {
+  return eng::Callback<std::string>::Bind<&Quest_SellEquipment::OnSellEquipEvent>(quest);
+}
+
+}  // namespace
+
+void Quest_SellEquipment::Begin() {
+  if (EquipBoxManager* boxes = Boxes())
+    boxes->equipLevel.OnLevelChanged.Add(eng::Bind<&Quest_SellEquipment::OnLevelChanged>(this));
+  if (IsCurrentQuest(kFirstSellQuest)) GameEvents::Get().onGuideSignal.AddListener(SellListener(this));
+  if (!IsDone()) ShowGuide();
+}
+
+void Quest_SellEquipment::End() {
+  if (EquipBoxManager* boxes = Boxes())
+    boxes->equipLevel.OnLevelChanged.Remove(eng::Bind<&Quest_SellEquipment::OnLevelChanged>(this));
+  GameEvents::Get().onGuideSignal.RemoveListener(SellListener(this));
+}
+
+int32_t Quest_SellEquipment::GetProgress() const {
+  const EquipBoxManager* boxes = Boxes();
+  if (!boxes) return 0;
+  const uint64_t level = boxes->equipLevel.level();
+  return static_cast<int32_t>(std::min<uint64_t>(level, std::numeric_limits<int32_t>::max()));
+}
+
+void Quest_SellEquipment::OnSellEquipEvent(std::string key) {
+  if (key != kSellSignal) return;
+  SetForced(true);
+  if (JTutorialBox* box = Box()) box->OpenTutorial_Notice_ActionClick(kSellNotice, Step(this, [this] { SetForced(false); }));
+  GameEvents::Get().onGuideSignal.RemoveListener(SellListener(this));
+}
+
+void Quest_SellEquipment::ShowGuide() {
+  UI_Manager* screens = Screens();
+  PointAt(WeaponBoxOpener(screens), ArrowDirection::DOWN,
+          Step(this, [this] { Delay(kStepDelay, Step(this, [this] { AfterBoxScreen(); })); }));
+}
+
+void Quest_SellEquipment::AfterBoxScreen() {
+  UI_Manager* screens = Screens();
+  auto* detail = screens ? dynamic_cast<UI_WeaponBox_Detail*>(screens->UI_WeaponBox_Detail.Get()) : nullptr;
+  if (detail && detail->ui_Weapon && detail->ui_Weapon->gameObject().activeInHierarchy()) {
+    PointAtNewItem();
+    return;
+  }
+  PointAt(BoxOpenButton(), ArrowDirection::DOWN,
+          Step(this, [this] { Delay(GetOpenResultWait(), Step(this, [this] { PointAtNewItem(); })); }));
+}
+
+void Quest_SellEquipment::PointAtNewItem() {
+  if (IsQuestDone(kFirstSellQuest)) return;
+  PointAt(NewWeaponInfo(), ArrowDirection::UP);
+}
+
+}  // namespace game

@@ -1,0 +1,63 @@
+#include "game/tutorial/quests/Quest_Settle.h"
+
+#include "game/combat/PlayerController.h"
+#include "game/core/JCore_UI.h"
+#include "game/data/items/MoveAmountController.h"
+#include "game/data/mine/RecordManager.h"
+#include "game/data/play/PlayerLinks.h"
+#include "game/managers/GameManager.h"
+#include "game/progression/UI_Reborn_Upgrade.h"
+#include "game/tutorial/quests/RunEventQuestGuide.h"
+#include "game/ui/UI_Manager.h"
+
+namespace game {
+
+Quest_Settle::Quest_Settle(std::string title, int32_t target, ItemAmount reward)
+    : GuideQuestStep(std::move(title), target, reward) {}
+
+int32_t Quest_Settle::GetProgress() const {
+  const PlayerController* player = GameManager::FindPlayer();
+  return player && player->Record ? player->Record->rebornCount.Value() : 0;
+}
+
+void Quest_Settle::Begin() {
+  if (PlayerController* player = GameManager::FindPlayer())
+    player->onReborn.Add(eng::Bind<&Quest_Settle::OnReborn>(this));
+}
+
+void Quest_Settle::End() {
+  if (PlayerController* player = GameManager::FindPlayer())
+    player->onReborn.Remove(eng::Bind<&Quest_Settle::OnReborn>(this));
+}
+
+void Quest_Settle::OnReborn() {
+  if (GetProgress() == 1) RunEventQuestGuide::Notice(kSoulNotice, {});
+  UpdateUI();
+}
+
+void Quest_Settle::ShowGuide() {
+  const MoveAmountController* depth = PlayerLinks::Depth();
+  if (depth && depth->GetMetres() < 0) {
+    JCore_UI::ShowNotice(kPlayFirst, eng::LogLevel::Info);
+    return;
+  }
+  UI_Manager* screens = RunEventQuestGuide::Screens();
+  const Btn_Menu_Town* menu = screens ? screens->Btn_Menu_Reborn.Get() : nullptr;
+  eng::SceneObject* open = menu && menu->buttonOpen ? &menu->buttonOpen->gameObject() : nullptr;
+  RunEventQuestGuide::Point(open, eng::Bind<&Quest_Settle::OnMenuPressed>(this), ArrowDirection::DOWN);
+}
+
+void Quest_Settle::OnMenuPressed() {
+  RunEventQuestGuide::After(kScreenDelay, eng::Bind<&Quest_Settle::PointAtReborn>(this));
+}
+
+void Quest_Settle::PointAtReborn() {
+  UI_Manager* screens = RunEventQuestGuide::Screens();
+  const UI_Reborn_Upgrade* screen =
+      screens ? screens->UI_Reborn_Upgrade.As<UI_Reborn_Upgrade>().Get() : nullptr;
+  eng::SceneObject* reborn =
+      screen && screen->btn_OpenReborn ? &screen->btn_OpenReborn->gameObject() : nullptr;
+  RunEventQuestGuide::Point(reborn, {}, ArrowDirection::RIGHT);
+}
+
+}  // namespace game

@@ -1,0 +1,340 @@
+#include <gtest/gtest.h>
+
+#include <array>
+#include <memory>
+#include <string>
+
+#include "engine/physics/Collider.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Material.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/Renderer.h"
+#include "engine/scene/Transform.h"
+#include "engine/ui/Text.h"
+#include "tests/engine/present/PresentKit.h"
+
+namespace eng::presenttest {
+namespace {
+
+// --- Texts ---
+
+class TextPaintTest : public PresentTest {
+ protected:
+  Text& MakeText(const std::string& text, Vector2 at, Vector2 size, int font_size) {
+    Canvas& canvas = MakeCanvas("Canvas");
+    Text& t = MakeBox("Text", canvas.gameObject(), at, size).gameObject().AddComponent<Text>();
+    t.SetText(text);
+    t.SetFontSize(font_size);
+    return t;
+  }
+  static void ExpectInside(const Ink& ink, Vector2 at, Vector2 size) {
+    ASSERT_FALSE(ink.empty()) << "no ink at all";
+    EXPECT_GE(ink.minX, at.x);
+    EXPECT_GE(ink.minY, at.y);
+    EXPECT_LT(ink.maxX, at.x + size.x);
+    EXPECT_LT(ink.maxY, at.y + size.y);
+  }
+};
+
+TEST_F(TextPaintTest, KoreanTextInkStaysInItsRectInTheNanumFace) {
+  ASSERT_EQ(Painter::ResolvedFamily(Painter::kFace), Painter::kFace)
+      << "the font face NanumGothic is missing: install the Debian package fonts-nanum";
+  MakeText("광산", {8, 10}, {40, 24}, 16);
+  ExpectInside(InkOf(Frame()), {8, 10}, {40, 24});
+}
+
+TEST_F(TextPaintTest, ALongTextWrapsOntoSeveralLinesInsideANarrowRect) {
+  Text& t = MakeText("용병 광산 채굴 사격", {4, 2}, {24, 44}, 10);
+  const Ink ink = InkOf(Frame());
+  ExpectInside(ink, {4, 2}, {24, 44});
+  EXPECT_GT(ink.maxY - ink.minY, 2 * t.fontSize()) << "more than two lines high";
+}
+
+TEST_F(TextPaintTest, AlignmentsMoveTheInk) {
+  Text& t = MakeText("가", {2, 2}, {60, 44}, 12);
+  const struct {
+    HorizontalAlignment h;
+    VerticalAlignment v;
+  } kCases[] = {{HorizontalAlignment::Left, VerticalAlignment::Top},
+                {HorizontalAlignment::Center, VerticalAlignment::Middle},
+                {HorizontalAlignment::Right, VerticalAlignment::Bottom}};
+  Ink last;
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(static_cast<int>(c.h));
+    t.SetAlignment({c.h, c.v});
+    const Ink ink = InkOf(Frame());
+    ExpectInside(ink, {2, 2}, {60, 44});
+    if (!last.empty()) {
+      EXPECT_GT(ink.minX, last.maxX) << "further right";
+      EXPECT_LT(ink.maxY, last.minY) << "further down";
+    }
+    last = ink;
+  }
+}
+
+TEST_F(TextPaintTest, AColourRunDrawsItsColourAndItsTagsNoInk) {
+  Text& t = MakeText("가나다", {1, 10}, {62, 30}, 16);
+  const Ink plain = InkOf(Frame());
+  t.SetText("<color=#FF0000>가나</color>다");
+  const Picture p = Frame();
+  const Ink tagged = InkOf(p);
+  EXPECT_NEAR(tagged.minX, plain.minX, 1);
+  EXPECT_NEAR(tagged.maxX, plain.maxX, 1);
+  int red = 0, white = 0;
+  for (int y = 0; y < kHeight; ++y)
+    for (int x = 0; x < kWidth; ++x) {
+      const Color32 c = At(p, x, y);
+      if (c.r > 150 && c.g < 60 && c.b < 60) ++red;
+      if (c.r > 150 && c.g > 150 && c.b > 150) ++white;
+    }
+  EXPECT_GT(red, 5);
+  EXPECT_GT(white, 5);
+}
+
+TEST_F(TextPaintTest, MarkupCharactersShow) {
+  for (const char* text : {"<", "&", "a<b&c"}) {
+    SCOPED_TRACE(text);
+    MakeText(text, {2, 10}, {60, 30}, 14);
+    EXPECT_FALSE(InkOf(Frame()).empty());
+    for (Canvas* c : world_->FindObjectsOfType<Canvas>()) world_->Destroy(&c->gameObject());
+  }
+}
+
+TEST_F(TextPaintTest, AutoSizeFitsAndLeavesTheFontSize) {
+  Text& t = MakeText("가나다라마바사", {2, 2}, {60, 20}, 14);
+  t.SetAutoSize(true);
+  t.SetMinFontSize(4);
+  t.SetMaxFontSize(60);
+  const Ink fitted = InkOf(Frame());
+  ExpectInside(fitted, {2, 2}, {60, 20});
+  EXPECT_EQ(t.fontSize(), 14);
+  EXPECT_GT(fitted.maxX - fitted.minX, 40) << "drawn larger than the minimum";
+}
+
+TEST_F(TextPaintTest, AGradientMultipliesTheGlyphsAndAnOutlineDrawsBehindThem) {
+  Canvas& canvas = MakeCanvas("Canvas");
+  SceneObject& o = MakeBox("Styled", canvas.gameObject(), {2, 2}, {60, 44}).gameObject();
+  StyledText& t = o.AddComponent<StyledText>();
+  t.SetText("가가\n가가");
+  t.SetFontSize(18);
+  t.SetColorGradient(ColorGradient{Color::Red(), Color::Red(), Color::Blue(), Color::Blue()});
+  // Sums of red and blue over the upper and the lower half of the ink.
+  auto halves = [](const Picture& p, const Ink& ink) {
+    std::array<long, 4> sums{};  // upper red, upper blue, lower red, lower blue
+    const int middle = (ink.minY + ink.maxY) / 2;
+    for (int y = ink.minY; y <= ink.maxY; ++y)
+      for (int x = ink.minX; x <= ink.maxX; ++x) {
+        const Color32 c = At(p, x, y);
+        const int base = y > middle ? 0 : 2;
+        sums[base] += c.r;
+        sums[base + 1] += c.b;
+      }
+    return sums;
+  };
+  const Picture p = Frame();
+  const Ink ink = InkOf(p);
+  ASSERT_FALSE(ink.empty());
+  const auto sums = halves(p, ink);
+  EXPECT_GT(sums[0], 2 * sums[1]) << "the upper line is red";
+  EXPECT_GT(sums[3], 2 * sums[2]) << "the lower line is blue";
+
+  t.SetColorGradient(std::nullopt);
+  OutlineEffect& outline = o.AddComponent<OutlineEffect>();
+  outline.SetEffectColor(Color::Green());
+  outline.SetEffectDistance({2, -2});
+  const Picture outlined = Frame();
+  int green = 0, white = 0;
+  for (int y = 0; y < kHeight; ++y)
+    for (int x = 0; x < kWidth; ++x) {
+      const Color32 c = At(outlined, x, y);
+      if (c.g > 150 && c.r < 60 && c.b < 60) ++green;
+      if (c.r > 150 && c.g > 150 && c.b > 150) ++white;
+    }
+  EXPECT_GT(green, 10) << "the outline shows around the glyphs";
+  EXPECT_GT(white, 10) << "the glyphs are drawn over it";
+}
+
+TEST_F(TextPaintTest, LayoutsAreKeptPerTextUntilItChanges) {
+  Text& a = MakeText("하나", {2, 2}, {60, 20}, 12);
+  MakeText("둘", {2, 24}, {60, 20}, 12);
+  Frame();
+  EXPECT_EQ(painter_.LayoutsMade(), 2);
+  Frame();
+  EXPECT_EQ(painter_.LayoutsMade(), 2) << "unchanged texts keep their layouts";
+  a.SetText("셋");
+  Frame();
+  EXPECT_EQ(painter_.LayoutsMade(), 3);
+  a.SetFontSize(14);
+  Frame();
+  EXPECT_EQ(painter_.LayoutsMade(), 4);
+  a.gameObject().SetActive(false);
+  Frame();
+  a.gameObject().SetActive(true);
+  Frame();
+  EXPECT_EQ(painter_.LayoutsMade(), 5) << "a text not drawn for a frame lets its layout go";
+}
+
+// --- Sprites ---
+
+class SpritePaintTest : public PresentTest {
+ protected:
+  Image& SpriteImage(const std::string& name, const std::string& owner, Vector2 at, Vector2 size) {
+    Canvas& canvas = MakeCanvas("Canvas");
+    Image& image = MakeImage("Sprite", canvas.gameObject(), at, size, Color::White());
+    image.SetSprite(std::make_shared<Sprite>(Sprite{name, owner, {2, 2}}));
+    return image;
+  }
+};
+
+TEST_F(SpritePaintTest, APictureIsDrawnFromTheImagesFolder) {
+  Painter painter({DELVARIN_PRESENT_IMAGES});
+  const struct {
+    const char* name;
+    const char* owner;
+    Color32 want;
+  } kCases[] = {{"red", "", {255, 0, 0, 255}},
+                {"red", "Elsewhere", {255, 0, 0, 255}},  // no owner folder: the loose picture
+                {"blue", "Icons", {0, 0, 255, 255}}};
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(std::string(c.owner) + "/" + c.name);
+    SpriteImage(c.name, c.owner, {10, 10}, {20, 20});
+    world_.Step();
+    const Picture p = painter.Draw(world_.world());
+    for (const auto& [x, y] : {std::pair{10, 10}, {29, 29}, {20, 20}})
+      EXPECT_TRUE(Near(At(p, x, y), c.want)) << Show(At(p, x, y));
+    EXPECT_TRUE(IsBlack(At(p, 9, 20)));
+    EXPECT_TRUE(IsBlack(At(p, 30, 20)));
+    for (Canvas* canvas : world_->FindObjectsOfType<Canvas>()) world_->Destroy(&canvas->gameObject());
+  }
+}
+
+TEST_F(SpritePaintTest, PlaceholderColoursComeFromTheName) {
+  EXPECT_EQ(Painter::Fnv1a("a"), 0xe40c292cu);
+  EXPECT_EQ(Painter::Fnv1a("foobar"), 0xbf9cf968u);
+  const struct {
+    const char* name;
+    Color32 want;  // hue FNV-1a mod 360, saturation 0.45, value 0.85
+  } kCases[] = {{"a", {217, 119, 152, 255}},
+                {"foobar", {119, 217, 184, 255}},
+                {"coin", {217, 152, 119, 255}},
+                {"무기", {119, 197, 217, 255}}};
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.name);
+    // Below 24 pixels high the tile has no name on it.
+    SpriteImage(c.name, "", {10, 10}, {20, 20});
+    const Picture p = Frame();
+    EXPECT_TRUE(Near(At(p, 20, 20), c.want)) << Show(At(p, 20, 20));
+    EXPECT_TRUE(Near(Color32::FromColor(Painter::PlaceholderColor(c.name)), c.want));
+    const Color32 border = At(p, 10, 20);
+    EXPECT_LT(border.r + border.g + border.b, c.want.r + c.want.g + c.want.b) << "a darker border";
+    for (Canvas* canvas : world_->FindObjectsOfType<Canvas>()) world_->Destroy(&canvas->gameObject());
+  }
+}
+
+// --- The world ---
+
+class WorldPaintTest : public PresentTest {
+ protected:
+  Camera& MakeCamera(bool orthographic, Vector3 position) {
+    SceneObject& o = world_.Spawn("Camera");
+    o.SetTag(std::string(Camera::kMainTag));
+    o.transform().SetPosition(position);
+    Camera& cam = o.AddComponent<Camera>();
+    cam.SetOrthographic(orthographic);
+    cam.SetOrthographicSize(5);
+    return cam;
+  }
+  Renderer& MakeBox(const std::string& name, Vector3 position, Color color) {
+    SceneObject& o = world_.Spawn(name);
+    o.transform().SetPosition(position);
+    Renderer& r = o.AddComponent<Renderer>();
+    r.SetMaterial(std::make_shared<Material>(name, color));
+    return r;
+  }
+  static bool Reddish(Color32 c) { return c.r > 100 && c.g < 10 && c.b < 10; }
+  static bool Greenish(Color32 c) { return c.g > 100 && c.r < 10 && c.b < 10; }
+};
+
+TEST_F(WorldPaintTest, ABoxAppearsWhereTheCameraPutsIt) {
+  for (const bool orthographic : {true, false}) {
+    SCOPED_TRACE(orthographic ? "orthographic" : "perspective");
+    Camera& cam = MakeCamera(orthographic, {0, 0, -10});
+    Renderer& box = MakeBox("Box", {2, 1, 0}, Color::Red());
+    world_.Step();
+    const Vector3 s = cam.WorldToScreenPoint({2, 1, 0});
+    const Picture p = painter_.Draw(world_.world());
+    EXPECT_TRUE(Reddish(At(p, static_cast<int>(s.x), static_cast<int>(s.y)))) << Show(At(p, int(s.x), int(s.y)));
+    EXPECT_TRUE(IsBlack(At(p, 4, 4)));
+    EXPECT_TRUE(IsBlack(At(p, 60, 44)));
+    world_->Destroy(&cam.gameObject());
+    world_->Destroy(&box.gameObject());
+  }
+}
+
+TEST_F(WorldPaintTest, ANearerBoxHidesAFartherOneWhateverTheCreationOrder) {
+  for (const bool near_first : {true, false}) {
+    SCOPED_TRACE(near_first ? "nearer made first" : "nearer made last");
+    Camera& cam = MakeCamera(false, {0, 0, -10});
+    Renderer* a = near_first ? &MakeBox("Near", {0, 0, 0}, Color::Red()) : &MakeBox("Far", {0, 0, 4}, Color::Green());
+    Renderer* b = near_first ? &MakeBox("Far", {0, 0, 4}, Color::Green()) : &MakeBox("Near", {0, 0, 0}, Color::Red());
+    const Picture p = Frame();
+    EXPECT_TRUE(Reddish(At(p, kWidth / 2, kHeight / 2))) << Show(At(p, kWidth / 2, kHeight / 2));
+    for (Component* c : {static_cast<Component*>(&cam), static_cast<Component*>(a), static_cast<Component*>(b)})
+      world_->Destroy(&c->gameObject());
+  }
+}
+
+TEST_F(WorldPaintTest, DrawingAWorldWithoutCamerasMakesNoSystem) {
+  world_.Step();
+  ASSERT_EQ(world_->FindSystem<RenderSystem>(), nullptr);
+  EXPECT_TRUE(InkOf(painter_.Draw(world_.world())).empty());
+  EXPECT_EQ(world_->FindSystem<RenderSystem>(), nullptr) << "drawing reads the world and never adds to it";
+}
+
+TEST_F(WorldPaintTest, NothingBehindTheCameraOrWithoutAMainCamera) {
+  Camera& cam = MakeCamera(false, {0, 0, -10});
+  Renderer& box = MakeBox("Behind", {0, 0, -12}, Color::Red());
+  EXPECT_TRUE(InkOf(Frame()).empty()) << "behind the camera";
+  box.transform().SetPosition({0, 0, 0});
+  EXPECT_FALSE(InkOf(Frame()).empty());
+  cam.gameObject().SetTag("Untagged");
+  EXPECT_TRUE(InkOf(Frame()).empty()) << "no main camera";
+}
+
+TEST_F(WorldPaintTest, AWorldSpaceCanvasIsDrawnOntoItsProjectedCorners) {
+  Camera& cam = MakeCamera(true, {0, 0, -10});
+  SceneObject& o = world_.Spawn("WorldCanvas");
+  o.AddComponent<Canvas>().SetRenderMode(RenderMode::WorldSpace);
+  RectTransform& rt = RectTransform::Of(o);
+  rt.SetSizeDelta({2, 2});
+  o.transform().SetPosition({3, 0, 0});
+  RectTransform& fill = PresentTest::MakeBox("Fill", o, {0, 0}, {0, 0});
+  fill.SetAnchors({0, 0}, {1, 1});
+  fill.SetSizeDelta({0, 0});
+  fill.gameObject().AddComponent<Image>().SetColor(Color::Red());
+  const Picture p = Frame();
+  const Vector3 centre = cam.WorldToScreenPoint({3, 0, 0});
+  const Vector3 outside = cam.WorldToScreenPoint({0, 0, 0});
+  EXPECT_TRUE(Near(At(p, int(centre.x), int(centre.y)), Color32(255, 0, 0, 255)));
+  EXPECT_TRUE(IsBlack(At(p, int(outside.x), int(outside.y))));
+  const Ink ink = InkOf(p);
+  // Two units of a view 10 units high on a 48 pixel screen: about 9.6 pixels.
+  EXPECT_NEAR(ink.maxX - ink.minX + 1, 9.6, 1.5);
+  EXPECT_NEAR(ink.maxY - ink.minY + 1, 9.6, 1.5);
+}
+
+TEST_F(WorldPaintTest, APlayingEffectShowsDotsAStoppedOneNone) {
+  MakeCamera(true, {0, 0, -10});
+  ParticleMain settings;
+  settings.startColor = Color::Green();
+  ParticleSystem& effect = world_.Spawn("Effect").AddComponent<ParticleSystem>(settings);
+  world_.RunFrames(10);
+  const Ink ink = InkOf(painter_.Draw(world_.world()));
+  EXPECT_GE(ink.count, 8 * 4) << "eight dots of three by three pixels";
+  effect.Stop();
+  EXPECT_TRUE(InkOf(Frame()).empty());
+}
+
+}  // namespace
+}  // namespace eng::presenttest
