@@ -296,6 +296,8 @@ int main(int argc, char** argv) {
     game::BuildSettings::Get().serverSave = opt.online;
     game::BuildSettings::Get().gameServer =
         game::JServerInfo(opt.serverHost, eng::ToText(opt.serverPort), "");
+    // The side modes' contents screen opens only with a late guide quest: the tour plays without them.
+    if (opt.sideModes) game::GameConfig::Get().skipTutorial = true;
     world.LoadSceneAsync(game::content::kBootScene);
     BootWatch boot;
     ClockReport clock;

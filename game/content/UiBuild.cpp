@@ -1,5 +1,7 @@
 #include "game/content/UiBuild.h"
 
+#include "game/tutorial/TutorialContents.h"
+
 namespace game::content {
 
 eng::SceneObject& Panel(eng::SceneObject& parent, const std::string& name) {
@@ -30,6 +32,14 @@ eng::StyledText& Label(eng::SceneObject& parent, const std::string& name, const 
 
 eng::Image& Picture(eng::SceneObject& parent, const std::string& name, eng::Vector2 size, eng::Vector2 position) {
   return Box(parent, name, size, position).AddComponent<eng::Image>();
+}
+
+TutorialContents& TutorialLock(eng::SceneObject& parent, int32_t questId, eng::Vector2 size, eng::Vector2 position) {
+  eng::Image& cover = Picture(parent, "TutorialLock", size, position);
+  cover.SetColor({0, 0, 0, 0.6f});
+  auto& lock = cover.gameObject().AddComponent<TutorialContents>();
+  lock.TutorialCode = questId;
+  return lock;
 }
 
 eng::Button& MakeButton(eng::SceneObject& parent, const std::string& name, const std::string& label, eng::Vector2 size,

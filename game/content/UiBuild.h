@@ -1,5 +1,6 @@
 #pragma once
 // Small helpers for the code-built screens: what an editor would have placed.
+#include <cstdint>
 #include <string>
 
 #include "engine/scene/SceneObject.h"
@@ -10,6 +11,10 @@
 #include "engine/ui/InputField.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+
+namespace game {
+class TutorialContents;
+}
 
 namespace game::content {
 
@@ -24,6 +29,10 @@ eng::Image& Picture(eng::SceneObject& parent, const std::string& name, eng::Vect
 eng::Button& MakeButton(eng::SceneObject& parent, const std::string& name, const std::string& label,
                         eng::Vector2 size = {300, 120}, eng::Vector2 position = {});
 eng::InputField& Input(eng::SceneObject& parent, const std::string& name, eng::Vector2 size, eng::Vector2 position = {});
+// A dimmed cover over a feature that stays until the guide quest with the id is reached; a press on
+// it names that quest. Add it after the feature's own children so that it lies on top of them.
+TutorialContents& TutorialLock(eng::SceneObject& parent, int32_t questId, eng::Vector2 size,
+                               eng::Vector2 position = {});
 // Makes the object a screen-space canvas root with the game's reference resolution.
 eng::Canvas& MakeCanvas(eng::SceneObject& root, int sort_order);
 

@@ -42,12 +42,17 @@ struct MenuButton {
   const char* name;
   const char* label;
   const char* panel;
+  // The guide quest that opens the menu: the first quest that needs its screen.
+  int32_t questId;
 };
 // The town bar, left to right.
 constexpr MenuButton kMenuButtons[] = {
-    {"Btn_Menu_Stat", "강화", "upgrade"},    {"Btn_Menu_Unit", "용병", "unit"},
-    {"Btn_Menu_Supply", "보급품", "supply"}, {"Btn_Menu_Shop", "상점", "shop"},
-    {"Btn_Menu_Contents", "컨텐츠", "boss"}, {"Btn_Menu_Reborn", "환생", "reborn"},
+    {"Btn_Menu_Stat", "강화", "upgrade", UI_Manager::kStatQuest},
+    {"Btn_Menu_Unit", "용병", "unit", UI_Manager::kUnitQuest},
+    {"Btn_Menu_Supply", "보급품", "supply", UI_Manager::kSupplyQuest},
+    {"Btn_Menu_Shop", "상점", "shop", UI_Manager::kUnitQuest},  // the mercenary quest buys its unit there
+    {"Btn_Menu_Contents", "컨텐츠", "boss", UI_Manager::kContentsQuest},
+    {"Btn_Menu_Reborn", "환생", "reborn", UI_Manager::kRebornQuest},
 };
 
 UI_Resource& BuildResourceBar(eng::SceneObject& canvas) {
@@ -79,6 +84,7 @@ Btn_Menu_Town& BuildMenuButton(eng::SceneObject& bar, const MenuButton& entry, f
   dot.SetRaycastTarget(false);
   dot.gameObject().SetActive(false);
   menu.redDot = &dot.gameObject();
+  TutorialLock(o, entry.questId, kMenuSize);
   return menu;
 }
 

@@ -17,6 +17,9 @@ namespace game::content {
 
 namespace {
 
+// The guide quest that first starts the automatic box opening.
+constexpr int32_t kAutoBoxQuest = 53;
+
 UI_SlideTextAwayDisplay& BuildChangeText(eng::SceneObject& parent, const std::string& name, eng::Vector2 at) {
   eng::SceneObject& o = Box(parent, name, {300, 60}, at);
   auto& display = o.AddComponent<UI_SlideTextAwayDisplay>();
@@ -86,6 +89,10 @@ UI_WeaponBox_Detail& BuildWeaponBoxDetail(eng::SceneObject& canvas) {
   notice.gameObject().SetActive(false);
   screen.noticeBoxLevel = &notice.gameObject();
   screen.Btn_AutoBox = &MakeButton(o, "Btn_AutoBox", "자동뽑기", {240, 90}, {400, -180});
+  // Both open with their guide quests: the box level with the first box upgrade, the automatic
+  // opening with its first start.
+  TutorialLock(o, UI_WeaponBox_Detail::kBoxLevelQuest, {240, 90}, {-400, -180});
+  TutorialLock(o, kAutoBoxQuest, {240, 90}, {400, -180});
   screen.Panel_Resource_TimeSkip = &HiddenBox(o, "Panel_Resource_TimeSkip", {400, 80}, {-300, 880});
   screen.Panel_Resource_Bolt = &Box(o, "Panel_Resource_Bolt", {400, 80}, {300, 880});
   screen.Btn_Close = &MakeButton(o, "Btn_Close", "닫기", {160, 90}, {440, 880});

@@ -23,11 +23,12 @@
 #include "game/managers/SaveManager.h"
 #include "game/shop/AttendanceMonth.h"
 #include "game/shop/ShopDataManager.h"
+#include "game/tutorial/quests/QuestCatalogue.h"
 #include "game/ui/sound/JSoundManager.h"
 
 namespace game {
 
-GameManager::GameManager() = default;
+GameManager::GameManager() : questCatalogue(&QuestCatalogue::Build) {}
 
 GameManager::~GameManager() = default;
 
@@ -89,7 +90,7 @@ void GameManager::InitManagers() {
   registry.Register(&OptionsSaveFile::Instance());
   if (PlayerController* player = Player.Get()) player->Init();
   if (ShopDataManager) ShopDataManager->Init();
-  if (TutorialManager) TutorialManager->Setup();
+  if (TutorialManager) TutorialManager->Setup(questCatalogue);
   if (Attendance_Month) Attendance_Month->Setup();
   if (Attendance_New) Attendance_New->Setup();
   if (IBonusController* bonus = GetBonusController()) bonus->Init();

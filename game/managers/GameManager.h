@@ -15,6 +15,7 @@
 // owners; each use is null-checked.
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -95,6 +96,9 @@ class GameManager : public JSingletonBehaviour<GameManager> {
   // The fever bar writes itself here when it is made.
   eng::Ref<eng::Component> FeverController;
   std::unique_ptr<game::TutorialManager> TutorialManager;
+  // The guide-quest list the tutorial builds at start: the game's whole list. Set before the first
+  // frame to build another one (empty: no quest, so every feature is open).
+  std::function<void(game::TutorialManager&)> questCatalogue;
   std::unique_ptr<game::InfiniteMineManager> InfiniteMineManager;
   std::unique_ptr<game::GoldenTempleManager> GoldenTempleManager;
   std::unique_ptr<game::BlockManager> BlockManager;

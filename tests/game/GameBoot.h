@@ -6,6 +6,7 @@
 #include "game/combat/PlayerController.h"
 #include "game/content/Content.h"
 #include "game/data/core/ServerEvents.h"
+#include "game/data/tutorial/TutorialManager.h"
 #include "game/managers/GameManager.h"
 #include "game/managers/SaveManager.h"
 #include "game/ui/UI_Manager.h"
@@ -19,10 +20,23 @@ inline UI_Manager& BuildMainCanvas(eng::TestWorld& world) {
   return *UI_Manager::Find();
 }
 
-// The game manager holding a new player.
+// The game without its guide quests, so every feature behind one is open: before the game manager's
+// start it builds none; after it, the quests it built are dropped (call it before any became current;
+// screens that already looked at them, such as the feature locks, hear of it at the next change).
+inline void WithoutGuideQuests(GameManager& game) {
+  game.questCatalogue = {};
+  TutorialManager* tutorial = game.TutorialManager.get();
+  if (!tutorial || tutorial->steps.empty()) return;
+  tutorial->steps.clear();
+  tutorial->stepOrder.clear();
+  tutorial->currentStep = nullptr;
+}
+
+// The game manager holding a new player, with every feature open (no guide quests).
 inline GameManager& BuildGameWithPlayer(eng::TestWorld& world) {
   GameManager& game = content::BuildGameManager(world.world());
   game.Player = &content::BuildPlayer(world.world());
+  WithoutGuideQuests(game);
   return game;
 }
 

@@ -113,6 +113,7 @@ void GameRun::Start() {
   build.cloudSave = false;
   build.serverSave = server_.has_value();
   if (server_) build.gameServer = game::JServerInfo(server_->host, eng::ToText(server_->port), "");
+  if (skip_tutorial_) game::GameConfig::Get().skipTutorial = true;
   world.LoadSceneAsync(game::content::kBootScene);
 }
 

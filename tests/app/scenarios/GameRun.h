@@ -57,6 +57,8 @@ class GameRun : public eng::Lifetime {
 
   // Online with this game server instead of offline, before Start.
   void UseServer(Server server) { server_ = std::move(server); }
+  // The guide quests switched off (every feature open), before Start; as the app's side-mode tour.
+  void SkipTutorial() { skip_tutorial_ = true; }
   // Registers the content, sets the build's switches and asks for the boot scene; no frame yet.
   void Start();
   // Starts and steps until "Mine" is shown with the record loaded and the scene's actions run, or
@@ -107,6 +109,7 @@ class GameRun : public eng::Lifetime {
   std::unique_ptr<eng::TestWorld> world_;
   eng::ScriptedGamesService* games_ = nullptr;
   std::optional<Server> server_;
+  bool skip_tutorial_ = false;
   app::ScriptedPlayer player_;
   int64_t frames_ = 0;
   std::vector<std::string> progress_;

@@ -19,6 +19,7 @@
 #include "game/data/tutorial/TutorialManager.h"
 #include "game/managers/GameManager.h"
 #include "game/managers/SaveManager.h"
+#include "game/mine/BonusController.h"
 #include "tests/app/scenarios/GameRun.h"
 
 namespace scenarios {
@@ -117,8 +118,12 @@ TEST(NewPlayerRunTest, FiveGameMinutesDigSaveEveryOwnerAndASecondRunResumes) {
 
     run.Play(5);
     ASSERT_EQ(run.progress().size(), 5u);
-    // The guide has no quests yet, so the supply planes come from the first quest choice on.
-    EXPECT_THAT(run.playerLines(), testing::Contains("supply plane: crossing the mine"));
+    // The supply planes wait for their guide quest; the new player's guide starts at its first quest
+    // and this player claims none.
+    if (quests.IsStepDoneOrCurrent(game::BonusController::kGuideStep))
+      EXPECT_THAT(run.playerLines(), testing::Contains("supply plane: crossing the mine"));
+    else
+      EXPECT_THAT(run.playerLines(), testing::Not(testing::Contains("supply plane: crossing the mine")));
     SCOPED_TRACE(testing::PrintToString(run.progress()));
     EXPECT_GT(GameRun::Metres(), 0);
     for (size_t i = 1; i < run.progress().size(); ++i) {

@@ -27,6 +27,7 @@ constexpr const char* kBox = "UI_Manager/BoxManager/";
 TEST(ShopRunTest, APlayerBuysAUnitBoxAndASupplyBoxFromTheTownsShop) {
   ScratchFolder folder;
   GameRun run(folder.path());
+  run.SkipTutorial();  // the shop opens with the seventh guide quest
   ASSERT_TRUE(run.Boot()) << "scene " << run.SceneName();
   ASSERT_TRUE(run.PlayUntil([&] { return run.player().gearDone(); }, 120));
   eng::UiDriver ui{run.world()};

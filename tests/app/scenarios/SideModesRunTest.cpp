@@ -30,6 +30,7 @@ double Held(int code) { return game::InventoryManager::Instance().GetEntry(code)
 TEST(SideModesRunTest, ANewPlayerPlaysEachSideModeOnceAndDigsOnInTheMine) {
   ScratchFolder folder;
   GameRun run(folder.path());
+  run.SkipTutorial();  // as the app's tour: the contents screen opens with a late guide quest
   run.player().PlaySideModes(true);
   eng::LogCapture log;
   ASSERT_TRUE(run.Boot()) << "scene " << run.SceneName();

@@ -24,6 +24,7 @@
 #include "game/mine/MapTile.h"
 #include "game/mine/OreCube.h"
 #include "game/ui/sound/JSoundManager.h"
+#include "tests/game/GameBoot.h"
 
 namespace game::testing_mine {
 
@@ -74,6 +75,7 @@ struct GameFixture : MineFixture {
         world->LoadTemplate(std::string(content::kMineFolder) + content::kMapTilePoolName);
     JObjectManager::Instance()->RegistObject(MineController::kPoolKey, *proto, 0);
     manager = &content::BuildGameManager(world.world());
+    testboot::WithoutGuideQuests(*manager);
     player = &content::BuildPlayer(world.world());
     manager->Player = player;
     eng::SceneObject& bar = world.Spawn("FeverController");

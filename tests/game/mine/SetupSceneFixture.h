@@ -1,6 +1,7 @@
 #pragma once
 // A world with the game's content and the set-up scene loaded and started: the game manager with the
-// squad, the follow camera and the world roots, the main canvas and the sound manager.
+// squad, the follow camera and the world roots, the main canvas and the sound manager; no guide quests,
+// so every feature is open.
 #include <gtest/gtest.h>
 
 #include "engine/testing/TestWorld.h"
@@ -11,6 +12,7 @@
 #include "game/managers/GameManager.h"
 #include "game/mine/FollowCam.h"
 #include "game/ui/UI_Manager.h"
+#include "tests/game/GameBoot.h"
 
 namespace game::testing_mine {
 
@@ -22,6 +24,8 @@ struct SetupSceneFixture : ::testing::Test {
     EXPECT_TRUE(world.LoadScene(content::kSetupScene, eng::LoadSceneMode::Additive));
     world.Step();
     manager = GameManager::Find();
+    testboot::WithoutGuideQuests(*manager);
+    manager->TutorialManager->onChanged.Invoke();  // the feature locks look again: all open
     player = manager->Player.Get();
     ui = UI_Manager::Find();
   }

@@ -22,6 +22,7 @@
 #include "game/data/items/InventoryManager.h"
 #include "game/managers/GameManager.h"
 #include "game/ui/UI_Manager.h"
+#include "tests/game/GameBoot.h"
 #include "tests/game/RecordingGameServer.h"
 
 namespace game::testing_modes {
@@ -37,6 +38,7 @@ struct ModeSetupFixture : ::testing::Test {
     EXPECT_TRUE(world.LoadScene(content::kSetupScene, eng::LoadSceneMode::Additive));
     world.RunFrames(3);
     game = GameManager::Find();
+    if (game) testboot::WithoutGuideQuests(*game);
     manager = UI_Manager::Find();
     ads = JAds::Find();
   }

@@ -1,0 +1,144 @@
+// The game's guide quests in a headless run: a new player starts on the first quest and claims it on
+// the quest panel (the "600" report, the reward, the save, the next quest), and the list's far end.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "engine/testing/UiDriver.h"
+#include "game/combat/PlayerController.h"
+#include "game/core/JCore_UI.h"
+#include "game/data/core/ItemCodes.h"
+#include "game/data/save/SaveKeys.h"
+#include "game/data/tutorial/TutorialManager.h"
+#include "game/data/units/Character.h"
+#include "game/data/units/CharacterManager.h"
+#include "game/managers/GameManager.h"
+#include "game/tutorial/JTutorialBox.h"
+#include "game/tutorial/quests/QuestCatalogue.h"
+#include "game/tutorial/quests/Quest_EquipAllGear.h"
+#include "game/tutorial/quests/Quest_MercenaryResearch.h"
+#include "tests/app/scenarios/GameRun.h"
+#include "tests/game/RecordingGameServer.h"
+
+namespace scenarios {
+namespace {
+
+using game::ItemCodes;
+using game::QuestCatalogue;
+using game::QuestKind;
+using game::TutorialManager;
+using testing::StartsWith;
+
+constexpr const char* kQuestPanel = "UI_Manager/UI_Controller/UI_Tutorial";
+
+TutorialManager& Quests() { return *game::GameManager::Find()->TutorialManager; }
+
+// Every quest before the place claimed, and the next one chosen.
+void ClaimUpTo(int32_t place) {
+  TutorialManager& quests = Quests();
+  quests.completedStepIds.clear();
+  for (const game::QuestRow& row : QuestCatalogue::Rows())
+    if (row.place < place) quests.completedStepIds.push_back(row.id);
+  quests.SelectCurrentStep();
+}
+
+std::string Notice() {
+  game::JCore_UI* core = game::JCore_UI::Find();
+  return core && core->UI_Notice && core->UI_Notice->textMsg ? core->UI_Notice->textMsg->text() : "";
+}
+
+TEST(GuideQuestRunTest, ANewPlayerStartsOnTheFirstQuestAndClaimsItOnThePanel) {
+  if (!QuestCatalogue::FactoryOf(QuestKind::EquipAllGear) ||
+      !QuestCatalogue::FactoryOf(QuestKind::DestroyOres))
+    GTEST_SKIP() << "the first two kinds are not built";
+  ScratchFolder folder;
+  GameRun run(folder.path());
+  ASSERT_TRUE(run.Boot()) << "scene " << run.SceneName();
+  ASSERT_TRUE(run.PlayUntil([&] { return run.questChoices() > 0; }, 60)) << "chosen once the mine is shown";
+  TutorialManager& quests = Quests();
+  EXPECT_EQ(quests.stepOrder.size(), quests.steps.size());
+  EXPECT_EQ(quests.currentStepId, 0);
+  ASSERT_NE(dynamic_cast<game::Quest_EquipAllGear*>(quests.currentStep), nullptr);
+  EXPECT_EQ(quests.currentStep->title, "가이드 퀘스트 1");
+  EXPECT_EQ(quests.currentStep->GetReward(), game::ItemAmount(ItemCodes::WeaponBox, 10, false));
+  // The player wears what the starter boxes hold; the quest is then complete.
+  ASSERT_TRUE(run.PlayUntil([&] { return run.player().gearDone(); }, 120));
+  run.PlayFrames(2);
+  EXPECT_TRUE(quests.currentStep->IsDone());
+
+  game::fakes::RecordingGameServer server;
+  eng::UiDriver ui{run.world()};
+  // The guide still points the way in forced mode: the player closes it, then presses the panel.
+  if (auto* box = dynamic_cast<game::JTutorialBox*>(game::JCore_UI::Find()->JTutorialBox.Get());
+      box && box->Forced() && box->btnCloseForce) {
+    ASSERT_TRUE(ui.Click(box->btnCloseForce->gameObject().Path()));
+    run.PlayFrames(2);
+  }
+  const std::vector<double> boxes_before = run.Insertions(ItemCodes::WeaponBox);
+  ASSERT_TRUE(ui.Click(kQuestPanel));
+  run.PlayFrames(2);
+  ASSERT_EQ(server.sent.size(), 1u);
+  EXPECT_EQ(server.sent[0].code, "600");
+  EXPECT_THAT(server.sent[0].text1, StartsWith("가이드 퀘스트 1_모든 장비를 착용하세요_"));
+  // The play time, the seconds since the last claim (the first: since the start) and the metres.
+  const std::string figures =
+      server.sent[0].text1.substr(std::string("가이드 퀘스트 1_모든 장비를 착용하세요_").size());
+  EXPECT_EQ(std::count(figures.begin(), figures.end(), '_'), 2) << figures;
+  const std::vector<double> boxes_after = run.Insertions(ItemCodes::WeaponBox);
+  ASSERT_EQ(boxes_after.size(), boxes_before.size() + 1);
+  EXPECT_EQ(boxes_after.back(), 10);
+  EXPECT_EQ(Notice(), "장비상자 10개 획득!");
+  // Saved at once, with the claim; the next quest is chosen.
+  const auto record = run.SavedRecord();
+  ASSERT_TRUE(record.has_value());
+  EXPECT_EQ(TextsOf(*record)[game::SaveKeys::TutorialCompleted], "{0}");
+  EXPECT_EQ(quests.currentStepId, 800);
+  ASSERT_NE(quests.currentStep, nullptr);
+  EXPECT_EQ(quests.currentStep->title, "가이드 퀘스트 2");
+  EXPECT_EQ(quests.currentStep->targetCount, 120);
+  EXPECT_EQ(quests.currentStep->GetReward(), game::ItemAmount(ItemCodes::Dia, 500, false));
+}
+
+TEST(GuideQuestRunTest, TheListsFarEnd) {
+  if (!QuestCatalogue::FactoryOf(QuestKind::LevelUpWithSoulStones) ||
+      !QuestCatalogue::FactoryOf(QuestKind::MercenaryResearch))
+    GTEST_SKIP() << "the kinds of the far end are not built";
+  ScratchFolder folder;
+  GameRun run(folder.path());
+  ASSERT_TRUE(run.Boot()) << "scene " << run.SceneName();
+  TutorialManager& quests = Quests();
+
+  // Place 168 asks the main character's soul level 20 again, as place 133 did: done once current.
+  game::Character* main = game::GameManager::Find()->Player->CharacterManager->GetCharacter(0);
+  ASSERT_NE(main, nullptr);
+  main->AddSoulLevel(20 - main->GetSoulLevel());
+  ClaimUpTo(168);
+  EXPECT_EQ(quests.currentStepId, 602);
+  ASSERT_NE(quests.currentStep, nullptr);
+  EXPECT_TRUE(quests.currentStep->IsDone());
+
+  // The counter of id 14 (no quest of the list) is kept; the id counts as done.
+  EXPECT_TRUE(quests.IsStepDone(14));
+  quests.SetCounter(14, 1);
+
+  // The last place, once claimed, leaves no quest.
+  ClaimUpTo(223);
+  ASSERT_EQ(quests.currentStepId, 1300);
+  auto* research = dynamic_cast<game::Quest_MercenaryResearch*>(quests.currentStep);
+  ASSERT_NE(research, nullptr);
+  research->clickCount = 1;
+  quests.Complete();
+  run.PlayFrames(2);
+  EXPECT_EQ(quests.currentStep, nullptr);
+  EXPECT_EQ(quests.currentStepId, -1);
+  EXPECT_TRUE(quests.IsStepDone(1300));
+  const auto record = run.SavedRecord();
+  ASSERT_TRUE(record.has_value());
+  EXPECT_THAT(TextsOf(*record)[game::SaveKeys::TutorialCounters], testing::HasSubstr("14_1"));
+}
+
+}  // namespace
+}  // namespace scenarios
