@@ -82,7 +82,8 @@ GameRun::GameRun(const std::filesystem::path& data_folder, uint64_t seed) : data
   games_ = &eng::Platform::Of(world).Install<eng::ScriptedGamesService>();
   for (int code :
        {game::ItemCodes::WeaponBox, game::ItemCodes::EnergyInfiniteMine, game::ItemCodes::EnergyGoldenTemple,
-        game::ItemCodes::EnergyBlock, game::ItemCodes::Energy})
+        game::ItemCodes::EnergyBlock, game::ItemCodes::Energy, game::ItemCodes::Dia, game::ItemCodes::Coin,
+        game::ItemCodes::Timer, game::ItemCodes::Bolt, game::ItemCodes::Soul})
     WatchInsertions(code);
 }
 

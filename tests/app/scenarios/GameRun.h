@@ -86,7 +86,7 @@ class GameRun : public eng::Lifetime {
   const std::vector<std::string>& progress() const { return progress_; }
   const std::vector<std::string>& playerLines() const { return player_lines_; }
   // Each amount of the item code the wallet took in during this run, in order (loads and rewards
-  // alike), for the box and the mode energy codes.
+  // alike), for the box, mode energy and guide-quest reward codes.
   std::vector<double> Insertions(int item_code) const;
 
   // How often the guide quests chose their current step since the set-up scene.

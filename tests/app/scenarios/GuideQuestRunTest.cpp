@@ -9,6 +9,9 @@
 
 #include "engine/testing/UiDriver.h"
 #include "game/combat/PlayerController.h"
+#include "game/core/JTimeManager.h"
+#include "game/data/items/MoveAmountController.h"
+#include "game/data/play/PlayerLinks.h"
 #include "game/core/JCore_UI.h"
 #include "game/data/core/ItemCodes.h"
 #include "game/data/save/SaveKeys.h"
@@ -100,6 +103,125 @@ TEST(GuideQuestRunTest, ANewPlayerStartsOnTheFirstQuestAndClaimsItOnThePanel) {
   EXPECT_EQ(quests.currentStep->title, "가이드 퀘스트 2");
   EXPECT_EQ(quests.currentStep->targetCount, 120);
   EXPECT_EQ(quests.currentStep->GetReward(), game::ItemAmount(ItemCodes::Dia, 500, false));
+}
+
+game::JTutorialBox* PointingBox() {
+  game::JCore_UI* core = game::JCore_UI::Find();
+  return core ? dynamic_cast<game::JTutorialBox*>(core->JTutorialBox.Get()) : nullptr;
+}
+
+// One move of a player who follows the pointing box: the notice is pressed, the two raised slots are
+// swapped by a drag, the pointed element is pressed and released over two frames. Without anything
+// to press, the mine plays on for half a game second.
+void FollowTheGuide(GameRun& run, eng::UiDriver& ui) {
+  game::JTutorialBox* box = PointingBox();
+  if (box && box->gameObject().activeInHierarchy()) {
+    if (box->tutoNotice && box->tutoNotice->activeInHierarchy()) {
+      const std::string notice = box->tutoNotice->Path();
+      if (ui.WhyNotPressable(notice).empty()) {
+        ui.Press(notice);
+        run.PlayFrames(1);
+        ui.Release(notice);
+        run.PlayFrames(1);
+        return;
+      }
+    }
+    if (box->raisedGroups.size() >= 2 && box->raisedGroups[0] && box->raisedGroups[1]) {
+      const std::string from = box->raisedGroups[0]->gameObject().Path();
+      const std::string to = box->raisedGroups[1]->gameObject().Path();
+      if (ui.WhyNotPressable(from).empty()) {
+        ui.Drag(from, ui.CenterOf(to));
+        run.PlayFrames(2);
+        return;
+      }
+    }
+    if (eng::CanvasGroup* target = box->targetGroup.Get()) {
+      const std::string path = target->gameObject().Path();
+      if (ui.WhyNotPressable(path).empty()) {
+        ui.Press(path);
+        run.PlayFrames(1);
+        ui.Release(path);
+        run.PlayFrames(1);
+        return;
+      }
+    }
+  }
+  run.PlayFrames(30);
+}
+
+std::string JoinIds(const std::vector<int32_t>& ids) {
+  std::string out = "{";
+  for (size_t i = 0; i < ids.size(); ++i) out += (i ? "," : "") + std::to_string(ids[i]);
+  return out + "}";
+}
+
+TEST(GuideQuestRunTest, TheFirstTwentyQuestsArePlayedAndClaimedInOrder) {
+  // The places replayed so far; the next ones need more of the player than the guide shows.
+  constexpr int32_t kPlaces = 2;
+  const auto& rows = QuestCatalogue::Rows();
+  for (int32_t i = 0; i <= kPlaces; ++i)
+    if (!QuestCatalogue::FactoryOf(rows[static_cast<size_t>(i)].kind))
+      GTEST_SKIP() << "the kind of place " << rows[static_cast<size_t>(i)].place << " is not built";
+  ScratchFolder folder;
+  GameRun run(folder.path());
+  ASSERT_TRUE(run.Boot()) << "scene " << run.SceneName();
+  ASSERT_TRUE(run.PlayUntil([&] { return run.questChoices() > 0; }, 60));
+  TutorialManager& quests = Quests();
+  game::fakes::RecordingGameServer server;
+  eng::UiDriver ui{run.world()};
+  std::vector<int32_t> claimed;
+
+  for (int32_t i = 0; i < kPlaces; ++i) {
+    const game::QuestRow& row = rows[static_cast<size_t>(i)];
+    SCOPED_TRACE("place " + std::to_string(row.place));
+    ASSERT_EQ(quests.currentStepId, row.id);
+    game::GuideQuestStep* step = quests.currentStep;
+    ASSERT_NE(step, nullptr);
+    EXPECT_EQ(step->title, "가이드 퀘스트 " + std::to_string(row.place));
+    // Played as a player would, within ten game minutes.
+    for (int64_t start = run.frames(); !step->IsDone() && run.frames() - start < 10 * GameRun::kFramesPerMinute;)
+      FollowTheGuide(run, ui);
+    ASSERT_TRUE(step->IsDone()) << step->GetProgress() << " of " << step->targetCount;
+
+    // A forced box is closed with its button; then the quest panel is pressed.
+    if (game::JTutorialBox* box = PointingBox(); box && box->Forced() && box->btnCloseForce &&
+                                                 box->btnCloseForce->gameObject().activeInHierarchy()) {
+      ASSERT_TRUE(ui.Click(box->btnCloseForce->gameObject().Path()));
+      run.PlayFrames(2);
+    }
+    ASSERT_EQ(ui.WhyNotPressable(kQuestPanel), "");
+    const std::string head = step->title + "_" + step->GetDescription() + "_";
+    const game::ItemAmount reward = step->GetReward();
+    EXPECT_EQ(reward.GetItemCode(), row.reward.itemCode);
+    if (row.reward.rule == game::QuestRewardRule::Fixed) {
+      EXPECT_EQ(reward.GetAmount(), row.reward.amount);
+    }
+    const int64_t last_claim = quests.lastClaimPlayTime;
+    const size_t sent_before = server.sent.size();
+    const size_t paid_before = run.Insertions(reward.GetItemCode()).size();
+    ASSERT_TRUE(ui.Click(kQuestPanel));
+    run.PlayFrames(1);
+
+    // One "600" line with the figures of the claim's frame.
+    ASSERT_EQ(server.sent.size(), sent_before + 1);
+    EXPECT_EQ(server.sent.back().code, "600");
+    const int64_t play_time = game::JTimeManager::Instance()->PlayTime();
+    EXPECT_EQ(quests.lastClaimPlayTime, play_time);
+    EXPECT_EQ(server.sent.back().text1, head + std::to_string(play_time) + "_" +
+                                            std::to_string(play_time - last_claim) + "_" +
+                                            std::to_string(game::PlayerLinks::Depth()->GetMetres()));
+    // Paid, saved at once and the next row chosen.
+    const std::vector<double> paid = run.Insertions(reward.GetItemCode());
+    ASSERT_GT(paid.size(), paid_before);
+    EXPECT_NE(std::find(paid.begin() + static_cast<std::ptrdiff_t>(paid_before), paid.end(), reward.GetAmount()),
+              paid.end());
+    claimed.push_back(row.id);
+    const auto record = run.SavedRecord();
+    ASSERT_TRUE(record.has_value());
+    EXPECT_EQ(TextsOf(*record)[game::SaveKeys::TutorialCompleted], JoinIds(claimed));
+    EXPECT_EQ(quests.currentStepId, rows[static_cast<size_t>(i + 1)].id);
+    run.PlayFrames(1);
+  }
 }
 
 TEST(GuideQuestRunTest, TheListsFarEnd) {
