@@ -13,6 +13,7 @@
 #include "game/data/items/MoveAmountController.h"
 #include "game/data/play/PlayerLinks.h"
 #include "game/core/JCore_UI.h"
+#include "game/ui/CorePopups.h"
 #include "game/data/core/ItemCodes.h"
 #include "game/data/save/SaveKeys.h"
 #include "game/data/tutorial/TutorialManager.h"
@@ -20,9 +21,16 @@
 #include "game/data/units/CharacterManager.h"
 #include "game/managers/GameManager.h"
 #include "game/tutorial/JTutorialBox.h"
+#include "game/tutorial/quests/ClaimsQuestGuide.h"
 #include "game/tutorial/quests/QuestCatalogue.h"
 #include "game/tutorial/quests/Quest_EquipAllGear.h"
 #include "game/tutorial/quests/Quest_MercenaryResearch.h"
+#include "game/tutorial/quests/Quest_OpenEquipBoxes.h"
+#include "game/tutorial/quests/Quest_SellEquipment.h"
+#include "game/ui/UI_Manager.h"
+#include "game/ui/equipment/UI_Weapon.h"
+#include "game/ui/equipment/UI_WeaponBox_Detail.h"
+#include "game/ui/shop/WeaponBoxButtons.h"
 #include "tests/app/scenarios/GameRun.h"
 #include "tests/game/RecordingGameServer.h"
 
@@ -110,21 +118,46 @@ game::JTutorialBox* PointingBox() {
   return core ? dynamic_cast<game::JTutorialBox*>(core->JTutorialBox.Get()) : nullptr;
 }
 
+// Presses and releases the element over two frames, when a player could.
+bool PressIfShown(GameRun& run, eng::UiDriver& ui, eng::SceneObject* element) {
+  if (!element) return false;
+  const std::string path = element->Path();
+  if (!ui.IsShown(path) || !ui.WhyNotPressable(path).empty()) return false;
+  ui.Press(path);
+  run.PlayFrames(1);
+  ui.Release(path);
+  run.PlayFrames(1);
+  return true;
+}
+
 // One move of a player who follows the pointing box: the notice is pressed, the two raised slots are
 // swapped by a drag, the pointed element is pressed and released over two frames. Without anything
 // to press, the mine plays on for half a game second.
 void FollowTheGuide(GameRun& run, eng::UiDriver& ui) {
+  // A question the game asks (a sale of a better item, ...) is answered yes.
+  if (game::JCore_UI* core = game::JCore_UI::Find(); core && core->JCore_UI_Confirm) {
+    game::JCore_UI_Confirm& confirm = *core->JCore_UI_Confirm;
+    if (confirm.gameObject().activeInHierarchy() && confirm.btnConfirm) {
+      if (PressIfShown(run, ui, &confirm.btnConfirm->gameObject())) return;
+    }
+  }
+  // The guide shows the drawn item and leaves the sale, and the next box, to the player.
+  game::GuideQuestStep* step = Quests().currentStep;
+  if (dynamic_cast<game::Quest_SellEquipment*>(step) || dynamic_cast<game::Quest_OpenEquipBoxes*>(step)) {
+    auto* open = dynamic_cast<game::Btn_NewEquip*>(game::claims_quests::BoxOpenButton());
+    auto* weapon = open ? dynamic_cast<game::UI_Weapon*>(open->UI_Weapon.Get()) : nullptr;
+    if (weapon && weapon->btn_Sell && PressIfShown(run, ui, &weapon->btn_Sell->gameObject())) return;
+  }
+  game::JTutorialBox* guide = PointingBox();
+  if (dynamic_cast<game::Quest_OpenEquipBoxes*>(step) && !(guide && guide->targetGroup)) {
+    auto* open = dynamic_cast<game::Btn_NewEquip*>(game::claims_quests::BoxOpenButton());
+    if (open && PressIfShown(run, ui, &open->gameObject())) return;
+    if (PressIfShown(run, ui, game::claims_quests::WeaponBoxOpener(game::claims_quests::Screens()))) return;
+  }
   game::JTutorialBox* box = PointingBox();
   if (box && box->gameObject().activeInHierarchy()) {
     if (box->tutoNotice && box->tutoNotice->activeInHierarchy()) {
-      const std::string notice = box->tutoNotice->Path();
-      if (ui.WhyNotPressable(notice).empty()) {
-        ui.Press(notice);
-        run.PlayFrames(1);
-        ui.Release(notice);
-        run.PlayFrames(1);
-        return;
-      }
+      if (PressIfShown(run, ui, box->tutoNotice.Get())) return;
     }
     if (box->raisedGroups.size() >= 2 && box->raisedGroups[0] && box->raisedGroups[1]) {
       const std::string from = box->raisedGroups[0]->gameObject().Path();
@@ -136,14 +169,7 @@ void FollowTheGuide(GameRun& run, eng::UiDriver& ui) {
       }
     }
     if (eng::CanvasGroup* target = box->targetGroup.Get()) {
-      const std::string path = target->gameObject().Path();
-      if (ui.WhyNotPressable(path).empty()) {
-        ui.Press(path);
-        run.PlayFrames(1);
-        ui.Release(path);
-        run.PlayFrames(1);
-        return;
-      }
+      if (PressIfShown(run, ui, &target->gameObject())) return;
     }
   }
   run.PlayFrames(30);
@@ -157,7 +183,7 @@ std::string JoinIds(const std::vector<int32_t>& ids) {
 
 TEST(GuideQuestRunTest, TheFirstTwentyQuestsArePlayedAndClaimedInOrder) {
   // The places replayed so far; the next ones need more of the player than the guide shows.
-  constexpr int32_t kPlaces = 2;
+  constexpr int32_t kPlaces = 7;
   const auto& rows = QuestCatalogue::Rows();
   for (int32_t i = 0; i <= kPlaces; ++i)
     if (!QuestCatalogue::FactoryOf(rows[static_cast<size_t>(i)].kind))
@@ -188,6 +214,15 @@ TEST(GuideQuestRunTest, TheFirstTwentyQuestsArePlayedAndClaimedInOrder) {
                                                  box->btnCloseForce->gameObject().activeInHierarchy()) {
       ASSERT_TRUE(ui.Click(box->btnCloseForce->gameObject().Path()));
       run.PlayFrames(2);
+    }
+    // The weapon box screen, still over the quest panel, is closed with its button.
+    if (!ui.WhyNotPressable(kQuestPanel).empty()) {
+      game::UI_Manager* screens = game::claims_quests::Screens();
+      auto* detail = screens ? dynamic_cast<game::UI_WeaponBox_Detail*>(screens->UI_WeaponBox_Detail.Get()) : nullptr;
+      if (detail && detail->Btn_Close && ui.IsShown(detail->Btn_Close->gameObject().Path())) {
+        ASSERT_TRUE(ui.Click(detail->Btn_Close->gameObject().Path()));
+        run.PlayUntil([&] { return ui.WhyNotPressable(kQuestPanel).empty(); }, 120);
+      }
     }
     ASSERT_EQ(ui.WhyNotPressable(kQuestPanel), "");
     const std::string head = step->title + "_" + step->GetDescription() + "_";
