@@ -61,6 +61,14 @@ void Quest_SwapMercenaryPosition::ShowGuide() {
 }
 
 void Quest_SwapMercenaryPosition::OnShotgunNoticePressed() {
+  // The mercenary screen still open (from the quest before) hides the menu's open face: go on to
+  // the drag notice at once instead of pointing at a hidden button.
+  UI_Unit* screen = GrowthQuestGuide::UnitScreen();
+  eng::SceneObject* menu = GrowthQuestGuide::UnitMenuButton();
+  if (screen && screen->gameObject().activeInHierarchy() && !(menu && menu->activeInHierarchy())) {
+    ShowDragNotice();
+    return;
+  }
   GrowthQuestGuide::Point(GrowthQuestGuide::UnitMenuButton(),
                           eng::Bind<&Quest_SwapMercenaryPosition::OnUnitMenuPressed>(this));
 }

@@ -130,23 +130,30 @@ bool PressIfShown(GameRun& run, eng::UiDriver& ui, eng::SceneObject* element) {
   return true;
 }
 
+// A question the game asks (the sale of an item, ...) is answered yes.
+bool Answer(GameRun& run, eng::UiDriver& ui) {
+  game::JCore_UI* core = game::JCore_UI::Find();
+  game::JCore_UI_Confirm* confirm = core ? core->JCore_UI_Confirm.Get() : nullptr;
+  return confirm && confirm->gameObject().activeInHierarchy() && confirm->btnConfirm &&
+         PressIfShown(run, ui, &confirm->btnConfirm->gameObject());
+}
+
+// The drawn item waiting on the new weapon screen is sold.
+bool SellTheDrawnItem(GameRun& run, eng::UiDriver& ui) {
+  auto* open = dynamic_cast<game::Btn_NewEquip*>(game::claims_quests::BoxOpenButton());
+  auto* weapon = open ? dynamic_cast<game::UI_Weapon*>(open->UI_Weapon.Get()) : nullptr;
+  return weapon && weapon->btn_Sell && PressIfShown(run, ui, &weapon->btn_Sell->gameObject());
+}
+
 // One move of a player who follows the pointing box: the notice is pressed, the two raised slots are
 // swapped by a drag, the pointed element is pressed and released over two frames. Without anything
 // to press, the mine plays on for half a game second.
 void FollowTheGuide(GameRun& run, eng::UiDriver& ui) {
-  // A question the game asks (a sale of a better item, ...) is answered yes.
-  if (game::JCore_UI* core = game::JCore_UI::Find(); core && core->JCore_UI_Confirm) {
-    game::JCore_UI_Confirm& confirm = *core->JCore_UI_Confirm;
-    if (confirm.gameObject().activeInHierarchy() && confirm.btnConfirm) {
-      if (PressIfShown(run, ui, &confirm.btnConfirm->gameObject())) return;
-    }
-  }
+  if (Answer(run, ui)) return;
   // The guide shows the drawn item and leaves the sale, and the next box, to the player.
   game::GuideQuestStep* step = Quests().currentStep;
   if (dynamic_cast<game::Quest_SellEquipment*>(step) || dynamic_cast<game::Quest_OpenEquipBoxes*>(step)) {
-    auto* open = dynamic_cast<game::Btn_NewEquip*>(game::claims_quests::BoxOpenButton());
-    auto* weapon = open ? dynamic_cast<game::UI_Weapon*>(open->UI_Weapon.Get()) : nullptr;
-    if (weapon && weapon->btn_Sell && PressIfShown(run, ui, &weapon->btn_Sell->gameObject())) return;
+    if (SellTheDrawnItem(run, ui)) return;
   }
   game::JTutorialBox* guide = PointingBox();
   if (dynamic_cast<game::Quest_OpenEquipBoxes*>(step) && !(guide && guide->targetGroup)) {
@@ -175,6 +182,25 @@ void FollowTheGuide(GameRun& run, eng::UiDriver& ui) {
   run.PlayFrames(30);
 }
 
+// What the pointing box shows, for a quest that was not finished.
+std::string GuideState(const eng::UiDriver& ui) {
+  game::JTutorialBox* box = PointingBox();
+  if (!box || !box->gameObject().activeInHierarchy()) return "no pointing";
+  if (box->tutoNotice && box->tutoNotice->activeInHierarchy()) return "a notice";
+  if (!box->targetGroup) return "no target";
+  const std::string path = box->targetGroup->gameObject().Path();
+  return "pointing at " + path + " (" + ui.WhyNotPressable(path) + ")";
+}
+
+// Back to the town view: every open town menu is closed with its close face.
+void CloseMenus(GameRun& run, eng::UiDriver& ui) {
+  game::UI_Manager* screens = game::claims_quests::Screens();
+  if (!screens) return;
+  for (auto* menu : {screens->Btn_Menu_Contents.Get(), screens->Btn_Menu_Shop.Get(), screens->Btn_Menu_Stat.Get(),
+                     screens->Btn_Menu_Unit.Get(), screens->Btn_Menu_Supply.Get(), screens->Btn_Menu_Reborn.Get()})
+    if (menu && menu->buttonClose && PressIfShown(run, ui, &menu->buttonClose->gameObject())) run.PlayFrames(30);
+}
+
 std::string JoinIds(const std::vector<int32_t>& ids) {
   std::string out = "{";
   for (size_t i = 0; i < ids.size(); ++i) out += (i ? "," : "") + std::to_string(ids[i]);
@@ -183,7 +209,7 @@ std::string JoinIds(const std::vector<int32_t>& ids) {
 
 TEST(GuideQuestRunTest, TheFirstTwentyQuestsArePlayedAndClaimedInOrder) {
   // The places replayed so far; the next ones need more of the player than the guide shows.
-  constexpr int32_t kPlaces = 7;
+  constexpr int32_t kPlaces = 14;
   const auto& rows = QuestCatalogue::Rows();
   for (int32_t i = 0; i <= kPlaces; ++i)
     if (!QuestCatalogue::FactoryOf(rows[static_cast<size_t>(i)].kind))
@@ -207,7 +233,7 @@ TEST(GuideQuestRunTest, TheFirstTwentyQuestsArePlayedAndClaimedInOrder) {
     // Played as a player would, within ten game minutes.
     for (int64_t start = run.frames(); !step->IsDone() && run.frames() - start < 10 * GameRun::kFramesPerMinute;)
       FollowTheGuide(run, ui);
-    ASSERT_TRUE(step->IsDone()) << step->GetProgress() << " of " << step->targetCount;
+    ASSERT_TRUE(step->IsDone()) << step->GetProgress() << " of " << step->targetCount << "; " << GuideState(ui);
 
     // A forced box is closed with its button; then the quest panel is pressed.
     if (game::JTutorialBox* box = PointingBox(); box && box->Forced() && box->btnCloseForce &&
@@ -215,14 +241,16 @@ TEST(GuideQuestRunTest, TheFirstTwentyQuestsArePlayedAndClaimedInOrder) {
       ASSERT_TRUE(ui.Click(box->btnCloseForce->gameObject().Path()));
       run.PlayFrames(2);
     }
-    // The weapon box screen, still over the quest panel, is closed with its button.
-    if (!ui.WhyNotPressable(kQuestPanel).empty()) {
+    // The weapon box screen, still over the quest panel, is closed with its button, after the
+    // waiting drawn item is sold.
+    for (int moves = 0; moves < 10 && !ui.WhyNotPressable(kQuestPanel).empty(); ++moves) {
+      if (Answer(run, ui)) continue;
       game::UI_Manager* screens = game::claims_quests::Screens();
       auto* detail = screens ? dynamic_cast<game::UI_WeaponBox_Detail*>(screens->UI_WeaponBox_Detail.Get()) : nullptr;
-      if (detail && detail->Btn_Close && ui.IsShown(detail->Btn_Close->gameObject().Path())) {
-        ASSERT_TRUE(ui.Click(detail->Btn_Close->gameObject().Path()));
+      if (detail && detail->Btn_Close && PressIfShown(run, ui, &detail->Btn_Close->gameObject()))
         run.PlayUntil([&] { return ui.WhyNotPressable(kQuestPanel).empty(); }, 120);
-      }
+      else if (!SellTheDrawnItem(run, ui))
+        run.PlayFrames(30);
     }
     ASSERT_EQ(ui.WhyNotPressable(kQuestPanel), "");
     const std::string head = step->title + "_" + step->GetDescription() + "_";
@@ -255,7 +283,7 @@ TEST(GuideQuestRunTest, TheFirstTwentyQuestsArePlayedAndClaimedInOrder) {
     ASSERT_TRUE(record.has_value());
     EXPECT_EQ(TextsOf(*record)[game::SaveKeys::TutorialCompleted], JoinIds(claimed));
     EXPECT_EQ(quests.currentStepId, rows[static_cast<size_t>(i + 1)].id);
-    run.PlayFrames(1);
+    CloseMenus(run, ui);
   }
 }
 
