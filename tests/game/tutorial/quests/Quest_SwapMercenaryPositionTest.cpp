@@ -113,5 +113,21 @@ TEST_F(SwapMercenaryPositionTest, AHiddenPositionEndsTheForcedGuidance) {
   EXPECT_EQ(world.log().Count("장착 용병 슬롯이 없거나 꺼져있습니다"), 1);
 }
 
+TEST_F(SwapMercenaryPositionTest, WithTheMercenaryScreenAlreadyOpenTheGuideGoesStraightToTheDrag) {
+  ASSERT_TRUE(ui.Click(kUnitMenu));
+  world.Step();
+  Wait(0.5f);
+  ASSERT_TRUE(ui.IsShown(kUnitScreen));
+  ASSERT_FALSE(ui.IsShown(kUnitMenu)) << "the menu shows its close face";
+  StartQuest();
+  EXPECT_EQ(NoticeText(), Quest_SwapMercenaryPosition::kShotgunNotice);
+  ASSERT_TRUE(PressPointed());
+  EXPECT_EQ(NoticeText(), "장착된 용병을 드래그 하여\n앞쪽 슬롯으로 옮기세요");
+  ASSERT_TRUE(PressPointed());
+  EXPECT_TRUE(Shown());
+  EXPECT_TRUE(Forced());
+  EXPECT_EQ(box->raisedGroups.size(), 2u);
+}
+
 }  // namespace
 }  // namespace game
