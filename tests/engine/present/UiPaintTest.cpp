@@ -210,9 +210,9 @@ TEST_F(UiPaintTest, TheTopMostDrawnGraphicIsTheFirstHit) {
       {&high, {10, 20}, {20, 20}, {0, 0, 200, 255}}, {&high, {40, 0}, {10, 48}, {200, 200, 0, 255}},
       {&low, {5, 5}, {10, 10}, {0, 200, 200, 255}},
   };
-  for (const auto& spec : kImages) {
-    Image& image = MakeImage("Image", spec.canvas->gameObject(), spec.at, spec.size, spec.color.ToColor());
-    made.push_back({&image, spec.color});
+  for (const auto& wanted : kImages) {
+    Image& image = MakeImage("Image", wanted.canvas->gameObject(), wanted.at, wanted.size, wanted.color.ToColor());
+    made.push_back({&image, wanted.color});
   }
   const Picture p = Frame();
   UiSystem& ui = world_->System<UiSystem>();
