@@ -6,6 +6,7 @@
 #include "game/data/units/Character.h"
 #include "game/data/units/CharacterManager.h"
 #include "game/progression/UI_Upgrade.h"
+#include "game/tutorial/quests/GrowthQuestGuide.h"
 #include "game/tutorial/quests/MiningQuestGuide.h"
 #include "game/ui/UI_Manager.h"
 #include "game/ui/buttons/JBtnPressed.h"
@@ -60,7 +61,7 @@ void Quest_LevelUpMercenaries::End() {
     if (!b.token.expired()) b.character->changed.Remove(eng::Bind<&Quest_LevelUpMercenaries::Refresh>(this));
   bound_.clear();
   if (forceGuide) SetScrollEnabled(true);
-  if (UI_Upgrade* screen = MiningQuestGuide::UpgradeScreen()) screen->gameObject().SetActive(false);
+  GrowthQuestGuide::HideUpgradeScreen();
 }
 
 void Quest_LevelUpMercenaries::ShowGuide() {

@@ -209,7 +209,7 @@ std::string JoinIds(const std::vector<int32_t>& ids) {
 
 TEST(GuideQuestRunTest, TheFirstTwentyQuestsArePlayedAndClaimedInOrder) {
   // The places replayed so far; the next ones need more of the player than the guide shows.
-  constexpr int32_t kPlaces = 14;
+  constexpr int32_t kPlaces = 15;
   const auto& rows = QuestCatalogue::Rows();
   for (int32_t i = 0; i <= kPlaces; ++i)
     if (!QuestCatalogue::FactoryOf(rows[static_cast<size_t>(i)].kind))
