@@ -167,7 +167,9 @@ TEST_F(LevelUpMercenariesTest, EndUnlocksTheListOfAForcedEntryAndHidesTheScreen)
   At(1).coinLevel = 10;
   quest.End();
   EXPECT_TRUE(ScrollOn());
-  EXPECT_FALSE(Screen().gameObject().activeSelf());
+  // Hidden with the town's sub area, the screen itself left for the stat menu to show again.
+  EXPECT_FALSE(Screen().gameObject().activeInHierarchy());
+  EXPECT_TRUE(Screen().gameObject().activeSelf());
   EXPECT_TRUE(Forced()) << "End leaves forced mode to the chain";
   const size_t listeners = At(2).changed.Count();
   quest.Begin();
