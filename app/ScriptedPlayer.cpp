@@ -41,8 +41,9 @@ void ScriptedPlayer::Poll(eng::World& world, const std::function<void(const std:
   if (side_modes_ && game::GameConfig::Get().dataLoaded) TourSideModes(world, print);
   if (!InMine(world)) return;
   if (!gear_done_) WearStarterGear(print);
-  TapReadySkills(world);
+  if (!guide_.holding()) TapReadySkills(world);
   WatchSupplyPlane(print);
+  if (gear_done_ && follow_guide_ && !side_modes_) guide_.Poll(world);
 }
 
 void ScriptedPlayer::WatchSupplyPlane(const std::function<void(const std::string&)>& print) {

@@ -6,10 +6,14 @@
 // also plays each side mode once from the town's contents screen: it presses the mode's enter button,
 // leaves a run still going after a game minute and a half by the go-home button, and closes the result
 // screen. Taps go through the UI driver's input calls. It watches the supply planes go by ("supply
-// plane: crossing the mine" as each one comes) and leaves them untapped.
+// plane: crossing the mine" as each one comes) and leaves them untapped. Once the gear is worn it
+// follows the guide quests: it presses what the pointing box points at and claims each finished quest
+// on the quest panel (see GuideFollower).
 #include <array>
 #include <functional>
 #include <string>
+
+#include "app/GuideFollower.h"
 
 namespace eng {
 class World;
@@ -27,6 +31,10 @@ class ScriptedPlayer {
 
   bool gearDone() const { return gear_done_; }
   bool tapped(int button) const { return tapped_.at(static_cast<size_t>(button)); }
+
+  // The guide quests are followed unless switched off (the side-mode tour switches them off).
+  void FollowGuide(bool on) { follow_guide_ = on; }
+  const GuideFollower& guide() const { return guide_; }
 
   // The side modes' tour, in this order; off unless asked for.
   static constexpr std::array<const char*, 4> kSideModePanels = {"UI_GoldenTemple", "UI_BlockMine", "UI_Boss",
@@ -52,6 +60,8 @@ class ScriptedPlayer {
   bool gear_done_ = false;
   std::array<bool, kSkillButtons> tapped_{};
   bool plane_seen_ = false;
+  bool follow_guide_ = true;
+  GuideFollower guide_;
 
   bool side_modes_ = false;
   Tour tour_ = Tour::Waiting;

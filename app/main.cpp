@@ -13,6 +13,7 @@
 #include <thread>
 
 #include "app/AppOptions.h"
+#include "app/RunLines.h"
 #include "app/Screen.h"
 #include "app/ScriptedPlayer.h"
 #include "app/StopSignals.h"
@@ -140,17 +141,7 @@ class ClockReport : public eng::Lifetime {
   bool subscribed_ = false;
 };
 
-// The squad's depth, best depth and coins, as the run lines print them.
-std::string DepthAndCoins() {
-  const game::GameManager* manager = game::GameManager::Find();
-  const game::PlayerController* player = manager ? manager->Player.Get() : nullptr;
-  const game::MovingController* moving = player ? player->MovingController.Get() : nullptr;
-  if (!moving) return "no squad";
-  const auto coins = game::InventoryManager::Instance().GetEntry(game::ItemCodes::Coin);
-  return eng::Format("{0} | {1} | coins {2}", moving->MoveAmountController.ToString(),
-                     moving->MoveAmountController.GetBestText(),
-                     game::NumberFormat::FormatComma(coins ? coins->GetAmount() : 0.0));
-}
+using app::DepthAndCoins;
 
 // The login's course: the sign-in, the loaded record and each scene it leads to; and the save on
 // quit, which is the game manager's.
@@ -207,18 +198,13 @@ class LoginReport : public eng::Lifetime {
   std::string scene_;
 };
 
-// Once a game minute in the mine: the depth, the best depth, the coins, the fever level and the play
-// time.
+// Once a game minute in the mine: the depth, the best depth, the coins, the fever level, the soul
+// stones, the current guide quest and the play time.
 class ProgressReport {
  public:
   void Poll(eng::World& world, const LoginReport& login, int64_t frames) {
     if (frames % 3600 != 0 || !login.InMine(world)) return;
-    game::GameManager* manager = game::GameManager::Find();
-    game::IFeverController* fever = manager ? manager->GetFeverController() : nullptr;
-    const game::JTimeManager* time = game::JTimeManager::Find();
-    std::cout << eng::Format("progress {0}: {1} | fever {2} | play time {3}\n", frames / 3600, DepthAndCoins(),
-                             fever ? fever->GetLevelFever().level : 0,
-                             time ? time->PlayTimeToString() : std::string("?"));
+    std::cout << "progress " << frames / 3600 << ": " << app::ProgressFigures() << "\n";
   }
 };
 
@@ -333,8 +319,9 @@ int main(int argc, char** argv) {
       boot.Poll();
       clock.Poll(frames, boot.finished());
       login.Poll(world);
-      progress.Poll(world, login, frames);
+      // The player's look first, so a minute's line shows what the quit then saves.
       player.Poll(world, print);
+      progress.Poll(world, login, frames);
       // Drawing reads the scene after the step; a frame that is late steps undrawn.
       if (screen) {
         std::string error;
@@ -356,9 +343,9 @@ int main(int argc, char** argv) {
     const double wall_seconds = static_cast<double>(elapsed.count()) / 1e6;
     std::cout << eng::Format(
         "summary: {0:0.##} game minutes, {1} frames in {2:0.###} s of wall time ({3:0} frames per second), "
-        "{4} objects alive, peak memory {5:0.#} MB\n",
+        "{4} objects alive, peak memory {5:0.#} MB, quests claimed {6}\n",
         frames * kFrame / 60.0, frames, wall_seconds, wall_seconds > 0 ? frames / wall_seconds : 0.0,
-        static_cast<int64_t>(world.LiveObjectCount()), PeakMemoryMegabytes());
+        static_cast<int64_t>(world.LiveObjectCount()), PeakMemoryMegabytes(), player.guide().claimed());
   }
   eng::Log::RemoveSink(&sink);
   return exit_code;

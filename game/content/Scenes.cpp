@@ -3,6 +3,9 @@
 #include "game/content/Content.h"
 #include "game/content/BonusContent.h"
 #include "game/content/UpgradeContent.h"
+#include "game/data/equipment/EquipItem.h"
+#include "game/data/equipment/GradeInfo.h"
+#include "game/ui/equipment/Slot_EquipItem.h"
 #include "game/mine/BonusController.h"
 #include "game/mine/FollowCam.h"
 #include "game/combat/Skills.h"
@@ -86,7 +89,9 @@ void BuildSetup(eng::World& w, eng::Scene&) {
   atlases.Atlas_UI_Controller = ui_atlas;
   atlases.Atlas_OreCube = eng::SpriteAtlas::Register(w, "Atlas/OreCube");
   atlases.Atlas_Skill = eng::SpriteAtlas::Register(w, "Atlas/Skill");
-  atlases.Atlas_EquipItem = eng::SpriteAtlas::Register(w, "Atlas/EquipItem");
+  auto equip_atlas = eng::SpriteAtlas::Register(w, "Atlas/EquipItem");
+  atlases.Atlas_EquipItem = equip_atlas;
+  for (const std::string& icon : EquipItem::IconNames()) equip_atlas->Add(icon, {96, 96});
   auto relic_atlas = eng::SpriteAtlas::Register(w, "Atlas/Relic");
   atlases.Atlas_Relic = relic_atlas;
   atlases.Atlas_Pet = eng::SpriteAtlas::Register(w, "Atlas/Pet");
@@ -97,6 +102,9 @@ void BuildSetup(eng::World& w, eng::Scene&) {
   for (const char* icon : {"Coin", "Gem", "Dia", "Soul", "ReinforceStone", "Timer", "Bolt", "WeaponBox", "icon_energy",
                            "icon_ads", "icon_iap", "Box_Normal"})
     ui_atlas->Add(icon, {96, 96});
+  // The equipment slots' grade frames.
+  for (int32_t grade = 0; grade < GradeInfo::kGradeCount; ++grade)
+    ui_atlas->Add(std::string(Slot_EquipItem::kGradeSpritePrefix) + std::to_string(grade), {96, 96});
   AddShopPictures(*ui_atlas, *character_atlas, *relic_atlas);
   w.CreateObject("RegistItem").AddComponent<RegistItem>();
   {

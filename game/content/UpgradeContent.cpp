@@ -81,6 +81,8 @@ Slot_Unit_Upgrade& BuildUnitRow(eng::SceneObject& list, int index) {
   eng::SceneObject& o =
       Box(list, "Slot_Unit_Upgrade_" + std::to_string(index), {1000, 160}, {0, 560.0f - 170 * index});
   auto& row = o.AddComponent<Slot_Unit_Upgrade>();
+  // The row's backdrop (the guide's hole copies it); presses go to its buttons.
+  o.AddComponent<eng::Image>().SetRaycastTarget(false);
   row.slot_Unit = &BuildSlotUnit(o, "slot_Unit", {-420, 0});
   row.Text_Level = &Caption(o, "Text_Level", "", {200, 50}, {-220, 40});
   row.Text_DPS = &Caption(o, "Text_DPS", "", {300, 50}, {-170, -10});
@@ -98,6 +100,7 @@ Slot_Reborn_Upgrade& BuildRebornRow(eng::SceneObject& list, int index) {
   eng::SceneObject& o =
       Box(list, "Slot_Reborn_Upgrade_" + std::to_string(index), {1000, 160}, {0, 300.0f - 170 * index});
   auto& row = o.AddComponent<Slot_Reborn_Upgrade>();
+  o.AddComponent<eng::Image>().SetRaycastTarget(false);
   row.Text_Name = &Caption(o, "Text_Name", "", {300, 50}, {-320, 40});
   row.Text_Value = &Caption(o, "Text_Value", "", {200, 50}, {-320, -10});
   row.Text_AddValue = &Caption(o, "Text_AddValue", "", {200, 50}, {-120, -10});

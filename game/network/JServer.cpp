@@ -444,6 +444,8 @@ void JServer::TryConnect() {
 }
 
 bool JServer::CheckOnline() {
+  // An offline build speaks to no server: its events are dropped and nothing connects.
+  if (BuildSettings::Get().offlineMode) return false;
   if (eng::Platform::Of(world()).games().IsSignedIn()) return true;
   JCore_UI::ShowNotice(kSignInNeeded, eng::LogLevel::Info);
   return false;

@@ -258,6 +258,18 @@ eng::SpritePtr EquipItem::GetSlotIcon() const {
 
 eng::Color EquipItem::GetSlotColor() const { return GetGradeStyle().TopLeftColor(); }
 
+std::vector<std::string> EquipItem::IconNames() {
+  std::vector<std::string> names;
+  const auto add = [&names](const IconInfo* icon) {
+    for (int32_t i = 1; icon && i < icon->bound; ++i) names.push_back(eng::Format(icon->pattern, i));
+  };
+  for (WeaponType type : {WeaponType::AssaultRifle, WeaponType::ShotGun, WeaponType::SniperRifle,
+                          WeaponType::RocketLauncher})
+    add(FindIcon(kWeapon, type));
+  for (int32_t kind = kHelmet; kind <= kBoots; ++kind) add(FindIcon(kind, WeaponType::AssaultRifle));
+  return names;
+}
+
 std::string EquipItem::GetIconName() const {
   const IconInfo* icon = FindIcon(kind, weaponType);
   return icon ? eng::Format(icon->pattern, iconIndex) : std::string();

@@ -100,6 +100,7 @@ TEST(DamagedSaveRunTest, ADamagedSaveGivesTheBackupOrANewPlayerAndStaysUntilTheF
   std::string good, older;
   {
     GameRun run(played.path());
+    run.player().FollowGuide(false);  // no claim's save before the checks
     ASSERT_TRUE(run.Boot());
     run.Play(0.5);
     run.Quit();
@@ -107,6 +108,7 @@ TEST(DamagedSaveRunTest, ADamagedSaveGivesTheBackupOrANewPlayerAndStaysUntilTheF
   }
   {
     GameRun run(played.path());
+    run.player().FollowGuide(false);  // no claim's save before the checks
     ASSERT_TRUE(run.Boot());
     run.Play(0.5);
     run.Quit();
@@ -138,6 +140,7 @@ TEST(DamagedSaveRunTest, ADamagedSaveGivesTheBackupOrANewPlayerAndStaysUntilTheF
     WriteFile(folder.path() / GameRun::kSaveFile, c.bytes);
     if (c.with_backup) WriteFile(folder.path() / "LocalPlayerData.dat.bak", older);
     GameRun run(folder.path());
+    run.player().FollowGuide(false);
     ASSERT_TRUE(run.Boot());
     eng::LogCapture& log = run.world().log();
     EXPECT_EQ(log.Count("파일 읽기 실패..."), 1);

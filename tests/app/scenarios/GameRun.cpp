@@ -9,6 +9,7 @@
 #include <iterator>
 #include <system_error>
 
+#include "app/RunLines.h"
 #include "engine/services/Platform.h"
 #include "engine/services/ScriptedGamesService.h"
 #include "engine/storage/DeviceInfo.h"
@@ -115,6 +116,7 @@ void GameRun::Start() {
   build.serverSave = server_.has_value();
   if (server_) build.gameServer = game::JServerInfo(server_->host, eng::ToText(server_->port), "");
   if (skip_tutorial_) game::GameConfig::Get().skipTutorial = true;
+  if (skip_tutorial_) player_.FollowGuide(false);
   world.LoadSceneAsync(game::content::kBootScene);
 }
 
@@ -180,17 +182,7 @@ double GameRun::Coins() {
   return coins ? std::max(0.0, coins->GetAmount()) : 0.0;
 }
 
-std::string GameRun::ProgressLine() {
-  const game::MovingController* moving = Moving();
-  if (!moving) return "no squad";
-  game::GameManager* manager = game::GameManager::Find();
-  game::IFeverController* fever = manager ? manager->GetFeverController() : nullptr;
-  const game::JTimeManager* time = game::JTimeManager::Find();
-  return eng::Format("{0} | {1} | coins {2} | fever {3} | play time {4}",
-                     moving->MoveAmountController.ToString(), moving->MoveAmountController.GetBestText(),
-                     game::NumberFormat::FormatComma(Coins()), fever ? fever->GetLevelFever().level : 0,
-                     time ? time->PlayTimeToString() : std::string("?"));
-}
+std::string GameRun::ProgressLine() { return app::ProgressFigures(); }
 
 std::optional<game::JSaveFile> GameRun::SavedRecord() const {
   const auto bytes = SavedBytes();

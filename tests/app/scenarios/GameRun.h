@@ -80,8 +80,8 @@ class GameRun : public eng::Lifetime {
   bool InMine() const;
   int64_t frames() const { return frames_; }
 
-  // The squad's depth, its best, coins, fever level and play time:
-  // "광산 1층 - 126m | 최고기록 1층 - 126m | coins 12,161 | fever 1 | play time [0:59]".
+  // The run's progress figures: "광산 1층 - 126m | 최고기록 1층 - 126m | coins 12,161 | fever 1 |
+  // soul stones 0 | quest 800 | play time [0:59]".
   static std::string ProgressLine();
   const std::vector<std::string>& progress() const { return progress_; }
   const std::vector<std::string>& playerLines() const { return player_lines_; }

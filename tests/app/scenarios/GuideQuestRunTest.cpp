@@ -15,6 +15,7 @@
 #include "game/core/JCore_UI.h"
 #include "game/ui/CorePopups.h"
 #include "game/data/core/ItemCodes.h"
+#include "game/data/items/InventoryManager.h"
 #include "game/data/save/SaveKeys.h"
 #include "game/data/tutorial/TutorialManager.h"
 #include "game/data/units/Character.h"
@@ -67,6 +68,7 @@ TEST(GuideQuestRunTest, ANewPlayerStartsOnTheFirstQuestAndClaimsItOnThePanel) {
     GTEST_SKIP() << "the first two kinds are not built";
   ScratchFolder folder;
   GameRun run(folder.path());
+  run.player().FollowGuide(false);  // this player claims by hand
   ASSERT_TRUE(run.Boot()) << "scene " << run.SceneName();
   ASSERT_TRUE(run.PlayUntil([&] { return run.questChoices() > 0; }, 60)) << "chosen once the mine is shown";
   TutorialManager& quests = Quests();
@@ -118,87 +120,16 @@ game::JTutorialBox* PointingBox() {
   return core ? dynamic_cast<game::JTutorialBox*>(core->JTutorialBox.Get()) : nullptr;
 }
 
-// Presses and releases the element over two frames, when a player could.
-bool PressIfShown(GameRun& run, eng::UiDriver& ui, eng::SceneObject* element) {
-  if (!element) return false;
-  const std::string path = element->Path();
-  if (!ui.IsShown(path) || !ui.WhyNotPressable(path).empty()) return false;
-  ui.Press(path);
-  run.PlayFrames(1);
-  ui.Release(path);
-  run.PlayFrames(1);
-  return true;
-}
-
-// A question the game asks (the sale of an item, ...) is answered yes.
-bool Answer(GameRun& run, eng::UiDriver& ui) {
-  game::JCore_UI* core = game::JCore_UI::Find();
-  game::JCore_UI_Confirm* confirm = core ? core->JCore_UI_Confirm.Get() : nullptr;
-  return confirm && confirm->gameObject().activeInHierarchy() && confirm->btnConfirm &&
-         PressIfShown(run, ui, &confirm->btnConfirm->gameObject());
-}
-
-// The drawn item waiting on the new weapon screen is sold.
-bool SellTheDrawnItem(GameRun& run, eng::UiDriver& ui) {
-  auto* open = dynamic_cast<game::Btn_NewEquip*>(game::claims_quests::BoxOpenButton());
-  auto* weapon = open ? dynamic_cast<game::UI_Weapon*>(open->UI_Weapon.Get()) : nullptr;
-  return weapon && weapon->btn_Sell && PressIfShown(run, ui, &weapon->btn_Sell->gameObject());
-}
-
-// One move of a player who follows the pointing box: the notice is pressed, the two raised slots are
-// swapped by a drag, the pointed element is pressed and released over two frames. Without anything
-// to press, the mine plays on for half a game second.
-void FollowTheGuide(GameRun& run, eng::UiDriver& ui) {
-  if (Answer(run, ui)) return;
-  // The guide shows the drawn item and leaves the sale, and the next box, to the player.
-  game::GuideQuestStep* step = Quests().currentStep;
-  if (dynamic_cast<game::Quest_SellEquipment*>(step) || dynamic_cast<game::Quest_OpenEquipBoxes*>(step)) {
-    if (SellTheDrawnItem(run, ui)) return;
-  }
-  game::JTutorialBox* guide = PointingBox();
-  if (dynamic_cast<game::Quest_OpenEquipBoxes*>(step) && !(guide && guide->targetGroup)) {
-    auto* open = dynamic_cast<game::Btn_NewEquip*>(game::claims_quests::BoxOpenButton());
-    if (open && PressIfShown(run, ui, &open->gameObject())) return;
-    if (PressIfShown(run, ui, game::claims_quests::WeaponBoxOpener(game::claims_quests::Screens()))) return;
-  }
-  game::JTutorialBox* box = PointingBox();
-  if (box && box->gameObject().activeInHierarchy()) {
-    if (box->tutoNotice && box->tutoNotice->activeInHierarchy()) {
-      if (PressIfShown(run, ui, box->tutoNotice.Get())) return;
-    }
-    if (box->raisedGroups.size() >= 2 && box->raisedGroups[0] && box->raisedGroups[1]) {
-      const std::string from = box->raisedGroups[0]->gameObject().Path();
-      const std::string to = box->raisedGroups[1]->gameObject().Path();
-      if (ui.WhyNotPressable(from).empty()) {
-        ui.Drag(from, ui.CenterOf(to));
-        run.PlayFrames(2);
-        return;
-      }
-    }
-    if (eng::CanvasGroup* target = box->targetGroup.Get()) {
-      if (PressIfShown(run, ui, &target->gameObject())) return;
-    }
-  }
-  run.PlayFrames(30);
-}
+bool Shown(const game::JTutorialBox* box) { return box && box->gameObject().activeInHierarchy(); }
 
 // What the pointing box shows, for a quest that was not finished.
 std::string GuideState(const eng::UiDriver& ui) {
   game::JTutorialBox* box = PointingBox();
-  if (!box || !box->gameObject().activeInHierarchy()) return "no pointing";
+  if (!Shown(box)) return "no pointing";
   if (box->tutoNotice && box->tutoNotice->activeInHierarchy()) return "a notice";
   if (!box->targetGroup) return "no target";
   const std::string path = box->targetGroup->gameObject().Path();
   return "pointing at " + path + " (" + ui.WhyNotPressable(path) + ")";
-}
-
-// Back to the town view: every open town menu is closed with its close face.
-void CloseMenus(GameRun& run, eng::UiDriver& ui) {
-  game::UI_Manager* screens = game::claims_quests::Screens();
-  if (!screens) return;
-  for (auto* menu : {screens->Btn_Menu_Contents.Get(), screens->Btn_Menu_Shop.Get(), screens->Btn_Menu_Stat.Get(),
-                     screens->Btn_Menu_Unit.Get(), screens->Btn_Menu_Supply.Get(), screens->Btn_Menu_Reborn.Get()})
-    if (menu && menu->buttonClose && PressIfShown(run, ui, &menu->buttonClose->gameObject())) run.PlayFrames(30);
 }
 
 std::string JoinIds(const std::vector<int32_t>& ids) {
@@ -207,9 +138,12 @@ std::string JoinIds(const std::vector<int32_t>& ids) {
   return out + "}";
 }
 
+// The run's own scripted player follows the pointing box and claims each quest on the panel; each
+// claim is checked in the frame it happened.
 TEST(GuideQuestRunTest, TheFirstTwentyQuestsArePlayedAndClaimedInOrder) {
-  // The places replayed so far; the next ones need more of the player than the guide shows.
-  constexpr int32_t kPlaces = 15;
+  constexpr int32_t kPlaces = 20;
+  // Game time stopped, or forced mode, with no pointing shown: longer than a guide's own delays is stuck.
+  constexpr int64_t kStuckFrames = 120;
   const auto& rows = QuestCatalogue::Rows();
   for (int32_t i = 0; i <= kPlaces; ++i)
     if (!QuestCatalogue::FactoryOf(rows[static_cast<size_t>(i)].kind))
@@ -222,6 +156,8 @@ TEST(GuideQuestRunTest, TheFirstTwentyQuestsArePlayedAndClaimedInOrder) {
   game::fakes::RecordingGameServer server;
   eng::UiDriver ui{run.world()};
   std::vector<int32_t> claimed;
+  int64_t stuck = 0;
+  int64_t longest_stuck = 0;
 
   for (int32_t i = 0; i < kPlaces; ++i) {
     const game::QuestRow& row = rows[static_cast<size_t>(i)];
@@ -230,61 +166,64 @@ TEST(GuideQuestRunTest, TheFirstTwentyQuestsArePlayedAndClaimedInOrder) {
     game::GuideQuestStep* step = quests.currentStep;
     ASSERT_NE(step, nullptr);
     EXPECT_EQ(step->title, "가이드 퀘스트 " + std::to_string(row.place));
-    // Played as a player would, within ten game minutes.
-    for (int64_t start = run.frames(); !step->IsDone() && run.frames() - start < 10 * GameRun::kFramesPerMinute;)
-      FollowTheGuide(run, ui);
-    ASSERT_TRUE(step->IsDone()) << step->GetProgress() << " of " << step->targetCount << "; " << GuideState(ui);
-
-    // A forced box is closed with its button; then the quest panel is pressed.
-    if (game::JTutorialBox* box = PointingBox(); box && box->Forced() && box->btnCloseForce &&
-                                                 box->btnCloseForce->gameObject().activeInHierarchy()) {
-      ASSERT_TRUE(ui.Click(box->btnCloseForce->gameObject().Path()));
-      run.PlayFrames(2);
-    }
-    // The weapon box screen, still over the quest panel, is closed with its button, after the
-    // waiting drawn item is sold.
-    for (int moves = 0; moves < 10 && !ui.WhyNotPressable(kQuestPanel).empty(); ++moves) {
-      if (Answer(run, ui)) continue;
-      game::UI_Manager* screens = game::claims_quests::Screens();
-      auto* detail = screens ? dynamic_cast<game::UI_WeaponBox_Detail*>(screens->UI_WeaponBox_Detail.Get()) : nullptr;
-      if (detail && detail->Btn_Close && PressIfShown(run, ui, &detail->Btn_Close->gameObject()))
-        run.PlayUntil([&] { return ui.WhyNotPressable(kQuestPanel).empty(); }, 120);
-      else if (!SellTheDrawnItem(run, ui))
-        run.PlayFrames(30);
-    }
-    ASSERT_EQ(ui.WhyNotPressable(kQuestPanel), "");
+    // The mercenaries' levels past the first ten cost more coins than the first minutes of digging
+    // bring: the wallet gets what a player who dug on would hold.
+    if (row.kind == QuestKind::LevelUpMercenaries && row.place > 9)
+      game::InventoryManager::Instance().Insert(game::ItemAmount(ItemCodes::Coin, 1e6, false));
     const std::string head = step->title + "_" + step->GetDescription() + "_";
-    const game::ItemAmount reward = step->GetReward();
+    const int64_t last_claim = quests.lastClaimPlayTime;
+    // As they stood before the claim's frame.
+    game::ItemAmount reward = step->GetReward();
+    size_t sent_before = 0;
+    size_t paid_before = 0;
+    int64_t play_before = 0;
+    int64_t metres_before = 0;
+    const bool claim_made = run.PlayUntil(
+        [&] {
+          if (quests.currentStepId != row.id) return true;
+          reward = step->GetReward();
+          sent_before = server.sent.size();
+          paid_before = run.Insertions(reward.GetItemCode()).size();
+          play_before = game::JTimeManager::Instance()->PlayTime();
+          metres_before = game::PlayerLinks::Depth()->GetMetres();
+          game::JTutorialBox* box = PointingBox();
+          const bool held = run.world().world().Clock().timeScale() == 0 || (box && box->Forced());
+          stuck = !Shown(box) && held ? stuck + 1 : 0;
+          longest_stuck = std::max(longest_stuck, stuck);
+          return false;
+        },
+        10 * GameRun::kFramesPerMinute);
+    ASSERT_TRUE(claim_made) << step->GetProgress() << " of " << step->targetCount << (step->IsDone() ? ", done" : "")
+                            << "; " << GuideState(ui) << "; panel: " << ui.WhyNotPressable(kQuestPanel);
     EXPECT_EQ(reward.GetItemCode(), row.reward.itemCode);
     if (row.reward.rule == game::QuestRewardRule::Fixed) {
       EXPECT_EQ(reward.GetAmount(), row.reward.amount);
     }
-    const int64_t last_claim = quests.lastClaimPlayTime;
-    const size_t sent_before = server.sent.size();
-    const size_t paid_before = run.Insertions(reward.GetItemCode()).size();
-    ASSERT_TRUE(ui.Click(kQuestPanel));
-    run.PlayFrames(1);
 
-    // One "600" line with the figures of the claim's frame.
+    // One "600" line with the figures of the claim, made inside the frame just played.
     ASSERT_EQ(server.sent.size(), sent_before + 1);
     EXPECT_EQ(server.sent.back().code, "600");
-    const int64_t play_time = game::JTimeManager::Instance()->PlayTime();
-    EXPECT_EQ(quests.lastClaimPlayTime, play_time);
-    EXPECT_EQ(server.sent.back().text1, head + std::to_string(play_time) + "_" +
-                                            std::to_string(play_time - last_claim) + "_" +
-                                            std::to_string(game::PlayerLinks::Depth()->GetMetres()));
+    const int64_t claim_time = quests.lastClaimPlayTime;
+    EXPECT_GE(claim_time, play_before);
+    EXPECT_LE(claim_time, game::JTimeManager::Instance()->PlayTime());
+    const std::string figures = head + std::to_string(claim_time) + "_" + std::to_string(claim_time - last_claim) + "_";
+    EXPECT_THAT(server.sent.back().text1,
+                testing::AnyOf(figures + std::to_string(metres_before),
+                               figures + std::to_string(game::PlayerLinks::Depth()->GetMetres())));
     // Paid, saved at once and the next row chosen.
     const std::vector<double> paid = run.Insertions(reward.GetItemCode());
     ASSERT_GT(paid.size(), paid_before);
     EXPECT_NE(std::find(paid.begin() + static_cast<std::ptrdiff_t>(paid_before), paid.end(), reward.GetAmount()),
               paid.end());
     claimed.push_back(row.id);
+    run.PlayFrames(1);  // the save's answer
     const auto record = run.SavedRecord();
     ASSERT_TRUE(record.has_value());
     EXPECT_EQ(TextsOf(*record)[game::SaveKeys::TutorialCompleted], JoinIds(claimed));
     EXPECT_EQ(quests.currentStepId, rows[static_cast<size_t>(i + 1)].id);
-    CloseMenus(run, ui);
   }
+  EXPECT_EQ(run.player().guide().claimed(), kPlaces);
+  EXPECT_LT(longest_stuck, kStuckFrames) << "game time stopped or forced mode left without a pointing";
 }
 
 TEST(GuideQuestRunTest, TheListsFarEnd) {

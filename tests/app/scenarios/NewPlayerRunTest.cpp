@@ -105,6 +105,7 @@ TEST(NewPlayerRunTest, FiveGameMinutesDigSaveEveryOwnerAndASecondRunResumes) {
   double first_boxes = 0;
   {
     GameRun run(folder.path());
+    run.player().FollowGuide(false);  // a player who only digs
     ASSERT_TRUE(run.Boot()) << "scene " << run.SceneName();
     // The new player's defaults, each once: the starter boxes, full mode energies, the guide quests'
     // first choice.
@@ -158,6 +159,7 @@ TEST(NewPlayerRunTest, FiveGameMinutesDigSaveEveryOwnerAndASecondRunResumes) {
 
   // The second run: the record comes back whole before anything is played, and play goes on from it.
   GameRun run(folder.path());
+  run.player().FollowGuide(false);
   std::map<int32_t, std::string> loaded;
   int64_t loaded_play_time = -1;
   game::ServerEvents::Get().onDataLoaded.Add(eng::Action(eng::CallbackKey{&loaded, &loaded, 0}, [&] {

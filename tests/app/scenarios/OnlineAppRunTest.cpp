@@ -7,6 +7,7 @@
 #include <spawn.h>
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <string>
 #include <thread>
 #include <vector>
@@ -86,7 +87,12 @@ TEST(OnlineAppRunTest, WithServerTheGameLogsInThereAndUploadsTheSaveItWritesOnQu
   std::vector<std::string> codes;
   for (const std::string& line : lines)
     if (const std::string code = FieldOf(line, "eventCode"); code != "990") codes.push_back(code);
-  EXPECT_THAT(codes, testing::ElementsAre("130", "310")) << "the connect line, then the quit's save";
+  // The connect line once; the guide quests' claims, each saved at once; the quit's save last.
+  EXPECT_EQ(std::count(codes.begin(), codes.end(), "130"), 1) << testing::PrintToString(codes);
+  EXPECT_THAT(codes, testing::Each(testing::AnyOf("130", "310", "600")));
+  EXPECT_THAT(codes, testing::Contains("600"));
+  ASSERT_FALSE(codes.empty());
+  EXPECT_EQ(codes.back(), "310");
   ASSERT_FALSE(lines.empty());
   EXPECT_EQ(FieldOf(lines.back(), "jsonData2"), "29") << "the play time in seconds";
   const auto local = ReadFile(data / GameRun::kSaveFile);

@@ -86,6 +86,7 @@ struct ServerRunTest : ::testing::Test {
 
 TEST_F(ServerRunTest, TheLoginConnectsASaveUploadsAndAClosedServerGetsEveryWaitingLineInOrder) {
   // The login signs in and connects; the welcome sets the game clock, the user id follows.
+  run.player().FollowGuide(false);  // only the lines of the login and the saves
   run.Start();
   ASSERT_TRUE(run.PlayUntil([&] { return game::JServer::Find() && server.ConnectionCount() > 0; }, 600));
   ASSERT_TRUE(Pump([&] { return client().connection->client().IsConnected(); }));

@@ -181,6 +181,18 @@ TEST_F(JServerTest, SignedOutNothingIsSentOrQueued) {
   EXPECT_EQ(lines[3], Expected("600", "b", ""));  // "a" never went out
 }
 
+TEST_F(JServerTest, OfflineNothingIsSentQueuedOrConnected) {
+  ConnectAndWelcome();
+  js->Disconnect();
+  BuildSettings::Get().offlineMode = true;
+  js->SendGEvent("600", "a", "");
+  EXPECT_THAT(js->pendingMessages, IsEmpty());
+  js->TryConnect();
+  EXPECT_EQ(server.ConnectionCount(), 1u);
+  EXPECT_EQ(Notice(), "") << "no sign-in notice either";
+  BuildSettings::Get().offlineMode = false;
+}
+
 TEST_F(JServerTest, AFailedSendQueuesTheEventReconnectsAndFlushesAfterTheWelcome) {
   UseRefusedServer();  // the attempt stays under way until the next frame answers it
   js->SendGEvent("600", "first", "x");
