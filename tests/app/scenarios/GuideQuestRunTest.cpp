@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/testing/StorageFaults.h"
 #include "engine/testing/UiDriver.h"
 #include "game/combat/PlayerController.h"
 #include "game/core/JTimeManager.h"
@@ -16,7 +17,10 @@
 #include "game/ui/CorePopups.h"
 #include "game/data/core/ItemCodes.h"
 #include "game/data/items/InventoryManager.h"
+#include "game/data/save/SaveFileForms.h"
 #include "game/data/save/SaveKeys.h"
+#include "game/data/save/SaveRecordForm.h"
+#include "game/managers/SaveManager.h"
 #include "game/data/tutorial/TutorialManager.h"
 #include "game/data/units/Character.h"
 #include "game/data/units/CharacterManager.h"
@@ -224,6 +228,58 @@ TEST(GuideQuestRunTest, TheFirstTwentyQuestsArePlayedAndClaimedInOrder) {
   }
   EXPECT_EQ(run.player().guide().claimed(), kPlaces);
   EXPECT_LT(longest_stuck, kStuckFrames) << "game time stopped or forced mode left without a pointing";
+}
+
+// Each claim saves at once; with every third file write refused, a refused save logs its failure and
+// leaves the last good file in place, and a save that is not refused holds every claim so far.
+TEST(GuideQuestRunTest, OnAFolderFailingEveryThirdWriteNoSaveIsLostOrReportedAsWritten) {
+  constexpr int32_t kPlaces = 10;
+  ScratchFolder folder;
+  GameRun run(folder.path());
+  ASSERT_TRUE(run.Boot()) << "scene " << run.SceneName();
+  TutorialManager& quests = Quests();
+  eng::StorageFaults faults(*run.world().world().Data());
+  int writes = 0;
+  faults.FailWrites([&](eng::WriteStage stage) { return stage == eng::WriteStage::OpenTemp && ++writes % 3 == 0; });
+  eng::LogCapture& log = run.world().log();
+  const std::string failed = std::string(game::kSaveWriteFailed) + " : ";
+  const auto failures = [&] {
+    int n = 0;
+    for (const std::string& line : log.Texts(eng::LogLevel::Error)) n += line.rfind(failed, 0) == 0;
+    return n;
+  };
+  std::vector<int32_t> claimed;
+  int refused = 0;
+  for (int32_t i = 0; i < kPlaces; ++i) {
+    const game::QuestRow& row = QuestCatalogue::Rows()[static_cast<size_t>(i)];
+    SCOPED_TRACE("place " + std::to_string(row.place));
+    ASSERT_EQ(quests.currentStepId, row.id);
+    const std::optional<std::string> before = run.SavedBytes();
+    const int failures_before = failures();
+    ASSERT_TRUE(run.PlayUntil([&] { return quests.currentStepId != row.id; }, 10 * GameRun::kFramesPerMinute));
+    run.PlayFrames(1);
+    claimed.push_back(row.id);
+    const std::optional<std::string> after = run.SavedBytes();
+    ASSERT_TRUE(after.has_value());
+    const auto record = game::SaveFileBinary::Read(*after).file;
+    ASSERT_TRUE(record) << "the file in place is always whole";
+    if (failures() > failures_before) {
+      ++refused;
+      EXPECT_EQ(after, before) << "a refused save leaves the last good file";
+    } else {
+      EXPECT_EQ(TextsOf(*record)[game::SaveKeys::TutorialCompleted], JoinIds(claimed));
+    }
+  }
+  EXPECT_GT(refused, 0) << "the faults refused a claim's save";
+  // The next save that goes through holds everything; the quit's, or one more after it.
+  run.Quit();
+  if (const auto& saved = game::GameManager::Find()->LastSave(); !saved || !*saved) {
+    faults.Clear();
+    ASSERT_TRUE(game::SaveManager::Instance().Save());
+  }
+  const auto record = run.SavedRecord();
+  ASSERT_TRUE(record);
+  EXPECT_EQ(TextsOf(*record)[game::SaveKeys::TutorialCompleted], JoinIds(claimed));
 }
 
 TEST(GuideQuestRunTest, TheListsFarEnd) {
