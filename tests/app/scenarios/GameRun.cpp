@@ -178,6 +178,15 @@ const game::MovingController* Moving() {
 }
 }  // namespace
 
+void GameRun::DigTo(int32_t metres) {
+  game::GameManager* manager = game::GameManager::Find();
+  game::PlayerController* player = manager ? manager->Player.Get() : nullptr;
+  game::MovingController* moving = player ? player->MovingController.Get() : nullptr;
+  ASSERT_NE(moving, nullptr) << "no squad";
+  game::MoveAmountController& depth = moving->MoveAmountController;
+  depth.AddMetres(static_cast<float>(metres - depth.GetMetres()));
+}
+
 double GameRun::Metres() {
   const game::MovingController* moving = Moving();
   if (!moving) return 0;

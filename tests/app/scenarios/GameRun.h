@@ -97,6 +97,9 @@ class GameRun : public eng::Lifetime {
   // How often the guide quests chose their current step since the set-up scene.
   int questChoices() const { return quest_choices_; }
 
+  // The squad digs on at once to the metres of its floor (records and depth events as digging raises
+  // them), for records that take hours of play.
+  static void DigTo(int32_t metres);
   // The metres and coins now (0 before the squad exists).
   static double Metres();
   static double Coins();

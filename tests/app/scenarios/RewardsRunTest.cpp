@@ -12,7 +12,6 @@
 #include "game/data/items/GameConfig.h"
 #include "game/data/items/InventoryManager.h"
 #include "game/data/items/MoveAmountController.h"
-#include "game/data/play/PlayerLinks.h"
 #include "game/data/tutorial/TutorialManager.h"
 #include "game/managers/GameManager.h"
 #include "tests/app/scenarios/GameRun.h"
@@ -45,13 +44,6 @@ std::string SavedText(const GameRun& run, int32_t key) {
   const auto texts = TextsOf(*record);
   const auto it = texts.find(key);
   return it == texts.end() ? "<missing>" : it->second;
-}
-
-// Digs on to the depth at once: the record of hours of play.
-void DigTo(int32_t metres) {
-  game::MoveAmountController* depth = game::PlayerLinks::Depth();
-  ASSERT_NE(depth, nullptr);
-  depth->AddMetres(static_cast<float>(metres - depth->GetMetres()));
 }
 
 RunOutcome ClaimTheTownsRewards(const std::filesystem::path& folder) {
@@ -87,7 +79,7 @@ RunOutcome ClaimTheTownsRewards(const std::filesystem::path& folder) {
 
 
   // A record of 1,000 m opens the pass's first row: its free reward pays 5,000 diamonds, once.
-  DigTo(1000);
+  GameRun::DigTo(1000);
   run.PlayFrames(2);
   EXPECT_TRUE(ui.Click(std::string(kEvents) + "Btn_Menu_Pass/Button"));
   run.PlayFrames(30);
@@ -100,11 +92,10 @@ RunOutcome ClaimTheTownsRewards(const std::filesystem::path& folder) {
   run.PlayFrames(2);
   EXPECT_EQ(Held(ItemCodes::Dia), 15000);
 
-
   // At the bottom of the floor the reborn screen settles at once: the reborn fills the settlement
   // store instead of paying, and the first reborn asks for a store review (later).
   const double souls = Held(ItemCodes::Soul);
-  DigTo(game::MoveAmountController::kFloorMetres);
+  GameRun::DigTo(game::MoveAmountController::kFloorMetres);
   run.PlayFrames(2);
   EXPECT_FALSE(ui.IsShown("UI_Manager/UI_Town/Btn_Menu_RewardsEnd"));
   EXPECT_TRUE(ui.Click("UI_Manager/UI_Town/MenuBar/Btn_Menu_Reborn/ButtonOpen"));
