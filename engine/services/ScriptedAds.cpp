@@ -53,7 +53,8 @@ void ScriptedAds::Show(AdId ad, AdShowCallbacks callbacks) {
     show_scripts_.pop_front();
   }
   const bool earns = script.outcome == AdShowScript::Outcome::Earn && entry.format == AdFormat::Rewarded;
-  answers_.Answer([this, ad, earns, script, cb = std::move(callbacks)] { DeliverShow(ad, earns, script, cb); });
+  answers_.Answer(
+      [this, ad, earns, script, cb = std::move(callbacks)] { DeliverShow(ad, earns, script, cb); });
 }
 
 void ScriptedAds::DeliverShow(AdId ad, bool earns, const AdShowScript& script, const AdShowCallbacks& cb) {

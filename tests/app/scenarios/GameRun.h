@@ -21,7 +21,7 @@ namespace eng {
 class ScriptedAds;
 class ScriptedGamesService;
 class ScriptedStore;
-}
+}  // namespace eng
 
 namespace scenarios {
 

@@ -77,7 +77,6 @@ RunOutcome ClaimTheTownsRewards(const std::filesystem::path& folder) {
   PauseAndResume(run);
   EXPECT_EQ(SavedText(run, 20), "1_0");
 
-
   // A record of 1,000 m opens the pass's first row: its free reward pays 5,000 diamonds, once.
   GameRun::DigTo(1000);
   run.PlayFrames(2);

@@ -15,12 +15,12 @@
 #include "engine/core/Log.h"
 #include "engine/services/ScriptedStore.h"
 #include "engine/testing/UiDriver.h"
-#include "game/data/equipment/EquipItemManager.h"
-#include "game/managers/GameManager.h"
 #include "game/combat/PlayerController.h"
 #include "game/data/core/ItemCodes.h"
+#include "game/data/equipment/EquipItemManager.h"
 #include "game/data/items/InventoryManager.h"
 #include "game/data/items/ItemAmount.h"
+#include "game/managers/GameManager.h"
 #include "game/shop/SupplyBoxProduct.h"
 #include "game/shop/UnitBoxProduct.h"
 #include "game/ui/UI_Manager.h"
@@ -77,7 +77,6 @@ TEST(ShopRunTest, APlayerBuysAUnitBoxAndASupplyBoxFromTheTownsShop) {
   EXPECT_THAT(std::vector<std::string>(logged.begin() + static_cast<std::ptrdiff_t>(errors), logged.end()),
               testing::IsEmpty());
 }
-
 
 double Held(int code) {
   const auto entry = game::InventoryManager::Instance().GetEntry(code);
@@ -257,7 +256,8 @@ RunOutcome OpenAWeaponBoxFromTheBoxScreen(const std::filesystem::path& folder) {
   EXPECT_TRUE(ui.Click("UI_Manager/UI_WeaponBox_Detail/ui_Weapon/btn_Equip"));
   run.PlayFrames(60);
   bool worn = false;
-  for (const auto& [slot, item] : equipment.GetItems()) worn = worn || (item && item->ToSaveText() == drawn_text);
+  for (const auto& [slot, item] : equipment.GetItems())
+    worn = worn || (item && item->ToSaveText() == drawn_text);
   EXPECT_TRUE(worn) << drawn_text;
   run.Quit();
   return OutcomeOf(run);
@@ -265,6 +265,55 @@ RunOutcome OpenAWeaponBoxFromTheBoxScreen(const std::filesystem::path& folder) {
 
 TEST(ShopRunTest, AWeaponBoxOpenedFromTheBoxScreenShowsOnTheWeaponScreen) {
   ExpectSameOnTwoFreshFolders(OpenAWeaponBoxFromTheBoxScreen);
+}
+
+// The store misbehaving under the shop's store buttons: a second tap while a purchase is with the
+// store buys nothing more, a repeated answer pays nothing more, and a purchase the store never answers
+// keeps only its own product waiting; the rest of the store page goes on selling.
+TEST(ShopRunTest, AMisbehavingStoreNeverGrantsTwiceAndLeavesTheOtherProductsBuyable) {
+  const std::string page = std::string(kShop) + "Pages/Panel_Store/";
+  const struct {
+    const char* name;
+    std::string button;
+    eng::PurchaseScript script;
+    bool hold;     // the store keeps its answer for good
+    double grant;  // diamonds the first product pays
+  } kRows[] = {
+      {"diamond pack answered twice", page + "Panel_Dia/Slot_Dia0/btnBuy",
+       eng::PurchaseScript::Succeed().Twice(), false, 250000},
+      {"diamond pack never answered", page + "Panel_Dia/Slot_Dia0/btnBuy", eng::PurchaseScript::Succeed(),
+       true, 0},
+      {"ads removal answered twice", page + "Button_BuyIAP_ads_skip", eng::PurchaseScript::Succeed().Twice(),
+       false, 150000},
+      {"ads removal never answered", page + "Button_BuyIAP_ads_skip", eng::PurchaseScript::Succeed(), true,
+       0},
+  };
+  for (const auto& row : kRows) {
+    SCOPED_TRACE(row.name);
+    ScratchFolder folder;
+    GameRun run(folder.path());
+    eng::ScriptedStore& store = run.UseScriptedStore();
+    ASSERT_TRUE(BootWithGear(run));
+    eng::UiDriver ui{run.world()};
+    OpenShopTab(run, ui, "tap/Tab0");
+    store.ScriptPurchase(row.script);
+    store.SetHoldAnswers(true);
+    EXPECT_TRUE(ui.Click(row.button));
+    run.PlayFrames(2);
+    ui.Tap(ui.CenterOf(row.button));  // a second tap while the store works
+    run.PlayFrames(2);
+    store.SetHoldAnswers(false);
+    if (!row.hold) store.ReleaseHeld();
+    run.PlayFrames(120);
+    EXPECT_EQ(store.calls().buy, 1);
+    EXPECT_EQ(Held(ItemCodes::Dia), row.grant);
+    EXPECT_EQ(store.confirmedIds().size(), row.hold ? 0u : 1u);
+    // Another pack still sells, once.
+    EXPECT_TRUE(ui.Click(page + "Panel_Dia/Slot_Dia1/btnBuy"));
+    run.PlayFrames(30);
+    EXPECT_EQ(store.calls().buy, 2);
+    EXPECT_EQ(Held(ItemCodes::Dia), row.grant + 900000);
+  }
 }
 
 }  // namespace

@@ -201,7 +201,9 @@ TEST_F(ScriptedAdsTest, AShowScriptedTwiceAnswersAgainAtTheNextStep) {
     std::vector<std::string> once;
   } kCases[] = {
       {"earn", AdShowScript::Earn().Twice(), {"earned reward 1", "closed"}},
-      {"fail", AdShowScript::Fail("renderer gone").Twice(), {"failed to show: InternalError / renderer gone"}},
+      {"fail",
+       AdShowScript::Fail("renderer gone").Twice(),
+       {"failed to show: InternalError / renderer gone"}},
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.name);
