@@ -53,17 +53,25 @@ void ScriptedAds::Show(AdId ad, AdShowCallbacks callbacks) {
     show_scripts_.pop_front();
   }
   const bool earns = script.outcome == AdShowScript::Outcome::Earn && entry.format == AdFormat::Rewarded;
-  answers_.Answer([this, ad, earns, script, cb = std::move(callbacks)] {
-    AdBook::Entry* e = book_.Find(ad);
-    if (!e) return;
-    e->state = AdBook::State::Shown;
-    if (script.outcome == AdShowScript::Outcome::Fail) {
-      cb.onFailedToShow(script.error);
-      return;
-    }
-    if (earns) cb.onUserEarnedReward(AdReward{});
-    if (book_.Find(ad)) cb.onClosed();  // the reward handler may have destroyed the ad
-  });
+  answers_.Answer(
+      [this, ad, earns, script, cb = std::move(callbacks)] { DeliverShow(ad, earns, script, cb); });
+}
+
+void ScriptedAds::DeliverShow(AdId ad, bool earns, const AdShowScript& script, const AdShowCallbacks& cb) {
+  AdBook::Entry* e = book_.Find(ad);
+  if (!e) return;
+  e->state = AdBook::State::Shown;
+  if (script.twice) {
+    AdShowScript again = script;
+    again.twice = false;
+    answers_.Answer([this, ad, earns, again, cb] { DeliverShow(ad, earns, again, cb); });
+  }
+  if (script.outcome == AdShowScript::Outcome::Fail) {
+    cb.onFailedToShow(script.error);
+    return;
+  }
+  if (earns) cb.onUserEarnedReward(AdReward{});
+  if (book_.Find(ad)) cb.onClosed();  // the reward handler may have destroyed the ad
 }
 
 void ScriptedAds::Destroy(AdId ad) {

@@ -27,10 +27,18 @@ struct AdShowScript {
   enum class Outcome { Earn, CloseWithoutReward, Fail };
   Outcome outcome = Outcome::Earn;
   AdError error;  // for Fail
+  // A misbehaving network: the whole answer (reward and close, or the failure) comes again at the
+  // next Step after the first.
+  bool twice = false;
   static AdShowScript Earn() { return {}; }
   static AdShowScript CloseWithoutReward() { return {Outcome::CloseWithoutReward, {}}; }
   static AdShowScript Fail(std::string message, AdErrorCode code = AdErrorCode::InternalError) {
     return {Outcome::Fail, AdError{code, std::move(message), ""}};
+  }
+  AdShowScript Twice() const {
+    AdShowScript s = *this;
+    s.twice = true;
+    return s;
   }
 };
 
@@ -74,6 +82,9 @@ class ScriptedAds : public Ads {
   size_t LiveAds() const { return book_.Size(); }
 
  private:
+  // Delivers a scripted show's answer; a script that answers twice posts itself once more.
+  void DeliverShow(AdId ad, bool earns, const AdShowScript& script, const AdShowCallbacks& cb);
+
   bool initialized_ = false;
   AdUnitIds unit_ids_;
   AdsInitResult init_result_;

@@ -57,6 +57,7 @@ void ScriptedStore::Buy(std::string_view product_id, Callback<const PurchaseResu
     } else {
       result.transactionId = book_.Record(id, kTransactionPrefix).transactionId;
     }
+    if (script.twice) answers_.Answer([result, cb] { cb(result); });
     cb(result);
   });
 }

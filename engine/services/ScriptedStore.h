@@ -19,11 +19,19 @@ class World;
 struct PurchaseScript {
   PurchaseStatus status = PurchaseStatus::Success;
   std::string message;
+  // A misbehaving store: the same answer (the same transaction, on success) comes again at the next
+  // Step after the first.
+  bool twice = false;
   static PurchaseScript Succeed() { return {}; }
   static PurchaseScript Cancel(std::string message = "cancelled by the user") {
     return {PurchaseStatus::Cancelled, std::move(message)};
   }
   static PurchaseScript Fail(std::string message) { return {PurchaseStatus::Failed, std::move(message)}; }
+  PurchaseScript Twice() const {
+    PurchaseScript s = *this;
+    s.twice = true;
+    return s;
+  }
 };
 
 class ScriptedStore : public Store {

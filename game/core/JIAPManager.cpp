@@ -1,6 +1,7 @@
 #include "game/core/JIAPManager.h"
 
 #include <exception>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -70,10 +71,17 @@ void JIAPManager::Purchase(eng::Callback<bool, std::string> callback, const Stor
     Answer(callback, false, kNotOffered);
     return;
   }
+  // A store that answers one request again is not paid twice: only the first answer counts.
+  auto answered = std::make_shared<bool>(false);
   s.Buy(price.storeProductId,
         eng::Callback<const eng::PurchaseResult&>(
             eng::CallbackKey{this, &kBuyTag},
-            [this, callback = std::move(callback)](const eng::PurchaseResult& result) {
+            [this, answered, callback = std::move(callback)](const eng::PurchaseResult& result) {
+              if (*answered) {
+                eng::Log::Warning("store answered a purchase again - " + result.productId);
+                return;
+              }
+              *answered = true;
               if (result.ok()) {
                 unconfirmed_[result.productId].push_back(result.transactionId);
                 Answer(callback, true, "");

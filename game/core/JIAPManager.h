@@ -7,7 +7,8 @@
 //   "구매할 수 없는 상품입니다"), for a product the store does not offer, and for a failed or cancelled
 //   purchase (logged "구매 실패 - {id}, {reason}").
 // A completed purchase stays unconfirmed until the buyer has granted and saved it and calls
-// ConfirmPurchase; the store hands back an unconfirmed one at the next start.
+// ConfirmPurchase; the store hands back an unconfirmed one at the next start. A store answer that comes
+// again for a request already answered is logged and dropped.
 //
 // A persistent singleton of the set-up scene.
 #include <array>

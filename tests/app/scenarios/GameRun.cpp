@@ -11,7 +11,9 @@
 
 #include "app/RunLines.h"
 #include "engine/services/Platform.h"
+#include "engine/services/ScriptedAds.h"
 #include "engine/services/ScriptedGamesService.h"
+#include "engine/services/ScriptedStore.h"
 #include "engine/storage/DeviceInfo.h"
 #include "engine/text/Format.h"
 #include "engine/text/Parse.h"
@@ -89,6 +91,14 @@ GameRun::GameRun(const std::filesystem::path& data_folder, uint64_t seed) : data
 }
 
 GameRun::~GameRun() = default;
+
+eng::ScriptedAds& GameRun::UseScriptedAds() {
+  return eng::Platform::Of(world_->world()).Install<eng::ScriptedAds>();
+}
+
+eng::ScriptedStore& GameRun::UseScriptedStore() {
+  return eng::Platform::Of(world_->world()).Install<eng::ScriptedStore>();
+}
 
 void GameRun::WatchInsertions(int item_code) {
   auto& amounts = insertions_[item_code];
@@ -170,6 +180,15 @@ const game::MovingController* Moving() {
 }
 }  // namespace
 
+void GameRun::DigTo(int32_t metres) {
+  game::GameManager* manager = game::GameManager::Find();
+  game::PlayerController* player = manager ? manager->Player.Get() : nullptr;
+  game::MovingController* moving = player ? player->MovingController.Get() : nullptr;
+  ASSERT_NE(moving, nullptr) << "no squad";
+  game::MoveAmountController& depth = moving->MoveAmountController;
+  depth.AddMetres(static_cast<float>(metres - depth.GetMetres()));
+}
+
 double GameRun::Metres() {
   const game::MovingController* moving = Moving();
   if (!moving) return 0;
@@ -188,6 +207,32 @@ std::optional<game::JSaveFile> GameRun::SavedRecord() const {
   const auto bytes = SavedBytes();
   if (!bytes) return std::nullopt;
   return game::SaveFileBinary::Read(*bytes).file;
+}
+
+RunOutcome OutcomeOf(const GameRun& run) { return {run.progress(), run.SavedBytes().value_or("")}; }
+
+void ExpectSameOnTwoFreshFolders(const std::function<RunOutcome(const std::filesystem::path&)>& play) {
+  RunOutcome outcomes[2];
+  for (RunOutcome& outcome : outcomes) {
+    ScratchFolder folder;
+    outcome = play(folder.path());
+  }
+  EXPECT_EQ(outcomes[0].progress, outcomes[1].progress);
+  EXPECT_FALSE(outcomes[0].saved.empty()) << "nothing was saved";
+  EXPECT_TRUE(outcomes[0].saved == outcomes[1].saved) << "the saved bytes differ";
+  if (outcomes[0].saved == outcomes[1].saved) return;
+  // Where they differ, by key.
+  const auto a = game::SaveFileBinary::Read(outcomes[0].saved).file;
+  const auto b = game::SaveFileBinary::Read(outcomes[1].saved).file;
+  if (!a || !b) return;
+  EXPECT_EQ(a->playTime, b->playTime);
+  EXPECT_EQ(a->saveTime, b->saveTime);
+  const auto texts_b = TextsOf(*b);
+  for (const auto& [key, text] : TextsOf(*a)) {
+    const auto it = texts_b.find(key);
+    EXPECT_TRUE(it != texts_b.end() && it->second == text)
+        << "key " << key << ": " << text << " | " << (it == texts_b.end() ? "<missing>" : it->second);
+  }
 }
 
 }  // namespace scenarios

@@ -18,8 +18,10 @@
 #include "game/core/JSaveFile.h"
 
 namespace eng {
+class ScriptedAds;
 class ScriptedGamesService;
-}
+class ScriptedStore;
+}  // namespace eng
 
 namespace scenarios {
 
@@ -59,6 +61,9 @@ class GameRun : public eng::Lifetime {
   void UseServer(Server server) { server_ = std::move(server); }
   // The guide quests switched off (every feature open), before Start; as the app's side-mode tour.
   void SkipTutorial() { skip_tutorial_ = true; }
+  // The scripted ads or store in place of the local ones, before Start.
+  eng::ScriptedAds& UseScriptedAds();
+  eng::ScriptedStore& UseScriptedStore();
   // Registers the content, sets the build's switches and asks for the boot scene; no frame yet.
   void Start();
   // Starts and steps until "Mine" is shown with the record loaded and the scene's actions run, or
@@ -92,6 +97,9 @@ class GameRun : public eng::Lifetime {
   // How often the guide quests chose their current step since the set-up scene.
   int questChoices() const { return quest_choices_; }
 
+  // The squad digs on at once to the metres of its floor (records and depth events as digging raises
+  // them), for records that take hours of play.
+  static void DigTo(int32_t metres);
   // The metres and coins now (0 before the squad exists).
   static double Metres();
   static double Coins();
@@ -118,5 +126,16 @@ class GameRun : public eng::Lifetime {
   int quest_choices_ = 0;
   bool quests_watched_ = false;
 };
+
+// What a scripted play on one data folder leaves: the progress lines of its runs and the last save.
+struct RunOutcome {
+  std::vector<std::string> progress;
+  std::string saved;
+};
+// The run's progress lines and its saved bytes (empty when nothing is saved).
+RunOutcome OutcomeOf(const GameRun& run);
+// Plays the script on two fresh data folders and checks that both leave the same progress lines and
+// the same saved bytes (the script uses one seed and the same inputs each time).
+void ExpectSameOnTwoFreshFolders(const std::function<RunOutcome(const std::filesystem::path&)>& play);
 
 }  // namespace scenarios

@@ -194,6 +194,61 @@ TEST_F(ScriptedAdsTest, ShowOutcomes) {
   }
 }
 
+TEST_F(ScriptedAdsTest, AShowScriptedTwiceAnswersAgainAtTheNextStep) {
+  const struct {
+    const char* name;
+    AdShowScript script;
+    std::vector<std::string> once;
+  } kCases[] = {
+      {"earn", AdShowScript::Earn().Twice(), {"earned reward 1", "closed"}},
+      {"fail",
+       AdShowScript::Fail("renderer gone").Twice(),
+       {"failed to show: InternalError / renderer gone"}},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.name);
+    journal_.lines.clear();
+    const AdId ad = Loaded();
+    ads_.ScriptShow(c.script);
+    ads_.Show(ad, journal_.OnShow());
+    world_.Step();
+    EXPECT_EQ(journal_.lines, c.once);
+    world_.Step();
+    std::vector<std::string> twice = c.once;
+    twice.insert(twice.end(), c.once.begin(), c.once.end());
+    EXPECT_EQ(journal_.lines, twice);
+    world_.RunFrames(3);
+    EXPECT_EQ(journal_.lines, twice) << "no third answer";
+  }
+  // A destroyed ad says nothing more, the repeat included.
+  journal_.lines.clear();
+  const AdId ad = Loaded();
+  ads_.ScriptShow(AdShowScript::Earn().Twice());
+  ads_.Show(ad, journal_.OnShow());
+  world_.Step();
+  ads_.Destroy(ad);
+  world_.RunFrames(2);
+  EXPECT_THAT(journal_.lines, ElementsAre("earned reward 1", "closed"));
+}
+
+TEST_F(ScriptedAdsTest, AHeldShowAnswersLateAndItsRepeatFollowsTheRelease) {
+  const AdId ad = Loaded();
+  ads_.SetHoldAnswers(true);
+  ads_.ScriptShow(AdShowScript::Earn().Twice());
+  ads_.Show(ad, journal_.OnShow());
+  world_.RunFrames(30);
+  EXPECT_THAT(journal_.lines, IsEmpty());
+  ads_.ReleaseHeld();
+  world_.Step();
+  EXPECT_THAT(journal_.lines, ElementsAre("earned reward 1", "closed"));
+  world_.RunFrames(3);
+  EXPECT_THAT(journal_.lines, ElementsAre("earned reward 1", "closed")) << "the repeat is held too";
+  EXPECT_EQ(ads_.HeldAnswers(), 1);
+  ads_.ReleaseHeld();
+  world_.Step();
+  EXPECT_THAT(journal_.lines, ElementsAre("earned reward 1", "closed", "earned reward 1", "closed"));
+}
+
 TEST_F(ScriptedAdsTest, HeldAnswersArriveOnlyAfterTheirRelease) {
   ads_.SetHoldAnswers(true);
   const AdId ad = ads_.LoadRewarded("unit", {}, journal_.OnLoad());

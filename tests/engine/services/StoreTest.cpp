@@ -260,6 +260,33 @@ TEST_F(ScriptedStoreTest, AHeldPurchaseAnswersOnlyAfterItsRelease) {
   EXPECT_EQ(answers, 1);
 }
 
+TEST_F(ScriptedStoreTest, APurchaseScriptedTwiceAnswersTheSameAgainAtTheNextStep) {
+  const struct {
+    const char* name;
+    PurchaseScript script;
+    const char* want;
+  } kCases[] = {
+      {"success", PurchaseScript::Succeed().Twice(), "Success test-1"},
+      {"cancel", PurchaseScript::Cancel().Twice(), "Cancelled "},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.name);
+    std::vector<std::string> answers;
+    store_.ScriptPurchase(c.script);
+    store_.Buy(kDiamonds, [&](const PurchaseResult& r) {
+      answers.push_back(std::string(PurchaseStatusName(r.status)) + " " + r.transactionId);
+    });
+    world_.Step();
+    EXPECT_THAT(answers, ElementsAre(c.want));
+    world_.Step();
+    EXPECT_THAT(answers, ElementsAre(c.want, c.want));
+    world_.RunFrames(3);
+    EXPECT_EQ(answers.size(), 2u);
+  }
+  // One payment only: the repeat recorded nothing.
+  EXPECT_THAT(Ids(store_.UnconfirmedPurchases()), ElementsAre("test-1 " + kDiamonds));
+}
+
 TEST_F(ScriptedStoreTest, RestoreListsAndCallLog) {
   store_.SeedPurchase({"earlier-7", kPass, ProductKind::NonConsumable, true});
   store_.SeedPurchase({"earlier-8", kDiamonds, ProductKind::Consumable, false});

@@ -209,6 +209,53 @@ TEST_F(ShopProductTest, APendingStorePurchaseIsNeitherRepeatedNorStopped) {
   EXPECT_TRUE(std::filesystem::exists(world.dataFolder() / "LocalPlayerData.dat"));
 }
 
+TEST_F(ShopProductTest, AStoreAnswerThatComesAgainPaysForNoSecondGrant) {
+  AllowSaving();
+  CountingProduct product(std::make_shared<StorePayment>("dia_250000"));
+  store.SetHoldAnswers(true);
+  store.ScriptPurchase(eng::PurchaseScript::Succeed().Twice());
+  product.Buy(CountAfterBuy());
+  world.RunFrames(2);
+  store.ReleaseNextHeld();  // the answer; its repeat is held back
+  world.RunFrames(3);
+  ASSERT_EQ(product.grants, 1);
+  ASSERT_EQ(store.HeldAnswers(), 1);
+  // The next purchase is still with the store when the first answer comes again.
+  product.Buy(CountAfterBuy());
+  world.RunFrames(2);
+  ASSERT_TRUE(product.IsPurchasing());
+  store.ReleaseNextHeld();
+  world.RunFrames(3);
+  EXPECT_EQ(product.grants, 1) << "granted on the first purchase's repeated answer";
+  EXPECT_TRUE(product.IsPurchasing());
+  EXPECT_TRUE(world.log().Contains("store answered a purchase again - com.brambleway.dia_250000"));
+  store.ReleaseHeld();
+  world.RunFrames(3);
+  EXPECT_EQ(product.grants, 2);
+  EXPECT_FALSE(product.IsPurchasing());
+  EXPECT_EQ(store.confirmedIds(), (std::vector<std::string>{"test-1", "test-2"}));
+  EXPECT_TRUE(store.UnconfirmedPurchases().empty());
+}
+
+TEST_F(ShopProductTest, AStoreThatNeverAnswersKeepsTheProductWaitingAndTakesNoSecondTap) {
+  AllowSaving();
+  CountingProduct product(std::make_shared<StorePayment>("dia_250000"));
+  store.SetHoldAnswers(true);
+  product.Buy(CountAfterBuy());
+  world.RunFor(60);
+  product.Buy(CountAfterBuy());
+  world.RunFor(1);
+  EXPECT_EQ(store.calls().buy, 1);
+  EXPECT_EQ(product.grants, 0);
+  EXPECT_TRUE(product.IsPurchasing());
+  EXPECT_FALSE(product.CanBuy());
+  // However late, the answer still grants once.
+  store.ReleaseHeld();
+  world.RunFrames(3);
+  EXPECT_EQ(product.grants, 1);
+  EXPECT_TRUE(product.CanBuy());
+}
+
 TEST_F(ShopProductTest, AGrantThatCannotBeSavedLeavesThePurchaseUnconfirmed) {
   GameConfig::Get().saveBlocked = true;
   CountingProduct product(std::make_shared<StorePayment>("dia_250000"));
