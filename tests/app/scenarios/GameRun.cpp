@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <atomic>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <system_error>
 
@@ -14,9 +15,11 @@
 #include "engine/storage/DeviceInfo.h"
 #include "engine/text/Format.h"
 #include "engine/text/Parse.h"
+#include "engine/testing/UiDriver.h"
 #include "game/combat/MovingController.h"
 #include "game/combat/PlayerController.h"
 #include "game/content/Content.h"
+#include "game/core/JCore_UI.h"
 #include "game/core/JTimeManager.h"
 #include "game/data/core/GameEvents.h"
 #include "game/data/core/ItemCodes.h"
@@ -26,6 +29,7 @@
 #include "game/data/items/InventoryManager.h"
 #include "game/data/items/ItemChange.h"
 #include "game/data/mine/FeverLevel.h"
+#include "game/data/play/GuideQuestStep.h"
 #include "game/data/save/LocalSaveStorage.h"
 #include "game/data/save/SaveFileForms.h"
 #include "game/data/tutorial/TutorialManager.h"
@@ -33,6 +37,7 @@
 #include "game/managers/SaveManager.h"
 #include "game/mine/IMineScene.h"
 #include "game/network/JServerInfo.h"
+#include "game/tutorial/JTutorialBox.h"
 
 namespace scenarios {
 
@@ -156,6 +161,25 @@ void GameRun::Quit() {
   world_->Step();
 }
 
+bool GameRun::QuestDone() {
+  const game::GameManager* manager = game::GameManager::Find();
+  const game::TutorialManager* quests = manager ? manager->TutorialManager.get() : nullptr;
+  return quests && quests->currentStep && quests->currentStep->IsDone();
+}
+
+bool GameRun::ClaimQuest() {
+  eng::UiDriver ui{*world_};
+  game::JCore_UI* core = game::JCore_UI::Find();
+  if (auto* box = core ? dynamic_cast<game::JTutorialBox*>(core->JTutorialBox.Get()) : nullptr;
+      box && box->Forced() && box->btnCloseForce) {
+    if (!ui.Click(box->btnCloseForce->gameObject().Path())) return false;
+    PlayFrames(2);
+  }
+  if (!ui.Click(kQuestPanel)) return false;
+  PlayFrames(2);
+  return true;
+}
+
 std::string GameRun::SceneName() const { return world_->world().ActiveSceneName(); }
 
 bool GameRun::InMine() const { return app::InMine(world_->world()); }
@@ -196,6 +220,42 @@ std::optional<game::JSaveFile> GameRun::SavedRecord() const {
   const auto bytes = SavedBytes();
   if (!bytes) return std::nullopt;
   return game::SaveFileBinary::Read(*bytes).file;
+}
+
+RunOutcome OutcomeOf(const GameRun& run) { return {run.progress(), run.SavedBytes().value_or("")}; }
+
+void ExpectSameSave(const std::string& first, const std::string& second) {
+  ASSERT_FALSE(first.empty()) << "nothing saved";
+  EXPECT_EQ(std::hash<std::string>{}(first), std::hash<std::string>{}(second));
+  if (first == second) return;
+  ADD_FAILURE() << "the saved bytes differ";
+  const auto a = game::SaveFileBinary::Read(first).file;
+  const auto b = game::SaveFileBinary::Read(second).file;
+  ASSERT_TRUE(a && b) << "a save that cannot be read";
+  EXPECT_EQ(a->playTime, b->playTime);
+  EXPECT_EQ(a->saveTime, b->saveTime);
+  EXPECT_EQ(a->resetTime, b->resetTime);
+  EXPECT_EQ(a->clientID, b->clientID);
+  EXPECT_EQ(a->deviceID, b->deviceID);
+  const auto texts_a = TextsOf(*a);
+  const auto texts_b = TextsOf(*b);
+  for (const auto& [key, text] : texts_a) {
+    const auto it = texts_b.find(key);
+    EXPECT_TRUE(it != texts_b.end() && it->second == text)
+        << "key " << key << ": " << text << " | " << (it == texts_b.end() ? "<missing>" : it->second);
+  }
+  for (const auto& [key, text] : texts_b)
+    EXPECT_TRUE(texts_a.count(key)) << "key " << key << " only in the second: " << text;
+}
+
+void ExpectSameOnTwoFreshFolders(const std::function<RunOutcome(const std::filesystem::path&)>& play) {
+  RunOutcome outcomes[2];
+  for (RunOutcome& outcome : outcomes) {
+    ScratchFolder folder;
+    outcome = play(folder.path());
+  }
+  EXPECT_EQ(outcomes[0].progress, outcomes[1].progress);
+  ExpectSameSave(outcomes[0].saved, outcomes[1].saved);
 }
 
 }  // namespace scenarios

@@ -91,6 +91,12 @@ class GameRun : public eng::Lifetime {
 
   // How often the guide quests chose their current step since the set-up scene.
   int questChoices() const { return quest_choices_; }
+  // The running guide quest is complete and its claim can be pressed.
+  static bool QuestDone();
+  // The quest panel pressed as a player does, after closing a forced pointing box first; the claim's
+  // answers have arrived after the two frames it plays. False when the panel could not be pressed.
+  static constexpr const char* kQuestPanel = "UI_Manager/UI_Controller/UI_Tutorial";
+  bool ClaimQuest();
 
   // The metres and coins now (0 before the squad exists).
   static double Metres();
@@ -118,5 +124,16 @@ class GameRun : public eng::Lifetime {
   int quest_choices_ = 0;
   bool quests_watched_ = false;
 };
+
+// What a run leaves for the determinism checks: its progress lines and the bytes of its save file.
+struct RunOutcome {
+  std::vector<std::string> progress;
+  std::string saved;
+};
+RunOutcome OutcomeOf(const GameRun& run);
+// The two saves are the same bytes; where they differ, by field and key.
+void ExpectSameSave(const std::string& first, const std::string& second);
+// Plays the scenario on two fresh folders of its own and expects the same progress lines and save.
+void ExpectSameOnTwoFreshFolders(const std::function<RunOutcome(const std::filesystem::path&)>& play);
 
 }  // namespace scenarios
