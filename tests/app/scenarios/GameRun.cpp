@@ -180,6 +180,13 @@ bool GameRun::ClaimQuest() {
   return true;
 }
 
+void GameRun::PauseAndResume() {
+  world_->world().SendApplicationPause(true);
+  PlayFrames(1);
+  world_->world().SendApplicationPause(false);
+  PlayFrames(1);
+}
+
 std::string GameRun::SceneName() const { return world_->world().ActiveSceneName(); }
 
 bool GameRun::InMine() const { return app::InMine(world_->world()); }

@@ -71,6 +71,8 @@ class GameRun : public eng::Lifetime {
   bool PlayUntil(const std::function<bool()>& ready, int64_t max_frames);
   // The application quits: the game manager saves, and its answers arrive in the next frame.
   void Quit();
+  // The game goes to the background and back over two frames, which saves and asks for the time.
+  void PauseAndResume();
 
   eng::TestWorld& world() { return *world_; }
   eng::ScriptedGamesService& games() { return *games_; }

@@ -84,13 +84,6 @@ class OnlineRun {
     EXPECT_TRUE(server.WaitForLines(connection, count)) << "lines: " << server.Lines(connection).size();
     return server.Lines(connection);
   }
-  // The game goes to the background and back, which saves and then asks for the time.
-  void PauseAndResume() {
-    run.world()->SendApplicationPause(true);
-    run.PlayFrames(1);
-    run.world()->SendApplicationPause(false);
-    run.PlayFrames(1);
-  }
   std::string LocalRecordJson() const {
     const auto record = run.SavedRecord();
     return record ? game::SaveFileJson::Write(*record) : "<no record>";
@@ -134,7 +127,7 @@ void PlayOnline(OnlineRun& online) {
 
   // A save goes to the server as "310" with the record; its answer settles the upload.
   before = server.Lines(0).size();
-  online.PauseAndResume();
+  run.PauseAndResume();
   sent = From(online.Lines(0, before + 4), before);
   EXPECT_THAT(EventsOf(sent), testing::ElementsAre("310", "991"));
   EXPECT_EQ(game::SaveManager::Instance().serverStorage.WaitingCount(), 1u);
@@ -151,7 +144,7 @@ void PlayOnline(OnlineRun& online) {
   ASSERT_TRUE(run.PlayUntil([&] { return GameRun::QuestDone(); }, 60 * GameRun::kFramesPerMinute))
       << "the second quest's ores";
   ASSERT_TRUE(run.ClaimQuest());  // its report and its save, with no connection
-  online.PauseAndResume();        // a save and a time request
+  run.PauseAndResume();        // a save and a time request
   run.PlayFrames(2);
   ASSERT_TRUE(server.WaitForConnections(2)) << "the client reconnects";
   ASSERT_TRUE(online.Await([&] { return OnlineRun::socket().IsConnected(); }));
