@@ -1,6 +1,8 @@
 // Boots on save files the game must not take as they are: a record of a newer build, which keeps the
-// game on the login screen and is never written over, and damaged copies of a real save, which give
-// the backup or a new player while the damaged file stays on disk until the first save.
+// game on the login screen and is never written over; damaged copies of a real save, which give the
+// backup or a new player while the damaged file stays on disk until the first save; and, after a
+// sign-in that fails first, a cloud copy that is newer, older or damaged: the game starts from the
+// right copy and never writes over a damaged one.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -12,7 +14,9 @@
 #include <vector>
 
 #include "engine/core/Log.h"
+#include "engine/services/ScriptedGamesService.h"
 #include "engine/testing/StorageFaults.h"
+#include "engine/testing/UiDriver.h"
 #include "game/content/Content.h"
 #include "game/core/JCore_UI.h"
 #include "game/core/JSaveFile.h"
@@ -22,6 +26,8 @@
 #include "game/data/save/SaveKeys.h"
 #include "game/managers/GameManager.h"
 #include "game/managers/SaveManager.h"
+#include "game/ui/UI_LoginController.h"
+#include "game/ui/UI_Manager.h"
 #include "tests/app/scenarios/GameRun.h"
 #include "tests/game/DamagedSaves.h"
 
@@ -240,6 +246,114 @@ TEST(DamagedSaveRunTest, OneSeedOnTwoFreshDamagedFoldersPlaysTheSame) {
       return OutcomeOf(run);
     });
   }
+}
+
+// --- the cloud copy at a sign-in that fails first ---
+
+constexpr const char* kCloudFile = "saveFile";
+
+struct CloudCase {
+  const char* name;
+  std::string local;  // the data folder's file
+  std::string cloud;  // the cloud copy's bytes
+  const game::JSaveFile* want;  // the copy the game should start from
+  bool cloud_damaged;
+};
+
+int CallsOf(GameRun& run, const std::string& kind) {
+  int n = 0;
+  for (const std::string& call : run.games().callLog()) n += call.rfind(kind, 0) == 0;
+  return n;
+}
+
+std::string LoginButton() {
+  auto* login = static_cast<game::UI_LoginController*>(game::UI_Manager::Find()->UI_Login.Get());
+  return login && login->btnLogin ? login->btnLogin->gameObject().Path() : "<no login button>";
+}
+
+// The first sign-in fails; the login screen's button signs in on a tap (a second tap while it waits
+// does nothing), then the game loads once. Nothing is read or written before that.
+void SignInOnSecondTry(GameRun& run, const CloudCase& c) {
+  run.SkipTutorial();
+  run.UseCloudSave();
+  run.games().SetStoredBytes(kCloudFile, c.cloud);
+  run.games().ScriptSignIn(eng::GamesStatus::Cancelled);
+  const auto files_before = FolderContents(run.dataFolder());
+  ASSERT_FALSE(run.Boot(600));
+  ASSERT_EQ(run.SceneName(), game::content::kLoginScene);
+  eng::UiDriver ui{run.world()};
+  ASSERT_TRUE(ui.IsShown(LoginButton()));
+  run.PauseAndResume();
+  EXPECT_EQ(CallsOf(run, "Open"), 0) << "no cloud call while signed out";
+  EXPECT_EQ(FolderContents(run.dataFolder()), files_before) << "nothing saved on the login screen";
+  // The service is slow to answer the tap's sign-in: a second tap meanwhile finds the button off.
+  run.games().SetHoldAnswers(true);
+  ASSERT_TRUE(ui.Click(LoginButton()));
+  run.PlayFrames(2);
+  EXPECT_NE(ui.WhyNotPressable(LoginButton()), "");
+  run.games().SetHoldAnswers(false);
+  run.games().ReleaseHeld();
+  ASSERT_TRUE(run.PlayUntil([&] { return run.InMine() && game::GameConfig::Get().sceneLoaded; }, 600))
+      << "scene " << run.SceneName();
+  EXPECT_EQ(CallsOf(run, "SignIn"), 2);
+  EXPECT_EQ(CallsOf(run, "Read"), 1) << "one load";
+}
+
+TEST(CloudSignInRunTest, AfterAFailedSignInTheGameStartsFromTheRightCopyAndNeverWritesOverADamagedOne) {
+  const PlayedSaves saves = PlaySaves();
+  const auto good = game::SaveFileBinary::Read(saves.good).file;
+  const auto older = game::SaveFileBinary::Read(saves.older).file;
+  ASSERT_TRUE(good && older);
+  ASSERT_GT(good->playTime, older->playTime);
+  const std::string good_json = game::SaveFileJson::Write(*good);
+  const CloudCase cases[] = {
+      {"the cloud played longer", saves.older, good_json, &*good, false},
+      {"the device played longer", saves.good, game::SaveFileJson::Write(*older), &*good, false},
+      {"a damaged cloud copy", saves.older, "\x01\x02garbage", &*older, true},
+      {"a cut-off cloud copy", saves.good, good_json.substr(0, good_json.size() / 2), &*good, true},
+  };
+  for (const CloudCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    ScratchFolder folder;
+    WriteFile(folder.path() / GameRun::kSaveFile, c.local);
+    GameRun run(folder.path());
+    SignInOnSecondTry(run, c);
+    EXPECT_EQ(game::SaveManager::Instance().registry.texts(), TextsOf(*c.want))
+        << "every owner loaded the chosen copy";
+    run.Play(0.25);
+    run.PauseAndResume();
+    run.PlayFrames(2);  // the cloud's open and commit answers
+    const auto record = run.SavedRecord();
+    ASSERT_TRUE(record);
+    if (c.cloud_damaged) {
+      EXPECT_EQ(CallsOf(run, "Commit"), 0);
+      EXPECT_EQ(run.games().StoredBytes(kCloudFile), c.cloud) << "the damaged copy stays as it was";
+    } else {
+      EXPECT_EQ(run.games().StoredBytes(kCloudFile), game::SaveFileJson::Write(*record)) << "the cloud follows";
+    }
+    run.Quit();
+    const auto& saved = game::GameManager::Find()->LastSave();
+    ASSERT_TRUE(saved && *saved) << (saved ? saved->error : "no save on quit");
+    if (c.cloud_damaged) {
+      EXPECT_EQ(CallsOf(run, "Commit"), 0);
+      EXPECT_EQ(run.games().StoredBytes(kCloudFile), c.cloud) << "nor by the quit's save";
+    }
+  }
+}
+
+TEST(CloudSignInRunTest, OneSeedOnTwoFreshFoldersSignsInAgainAndPlaysTheSame) {
+  const PlayedSaves saves = PlaySaves();
+  const auto older = game::SaveFileBinary::Read(saves.older).file;
+  ASSERT_TRUE(older);
+  const CloudCase c{"a damaged cloud copy", saves.older, "\x01\x02garbage", &*older, true};
+  ExpectSameOnTwoFreshFolders([&](const fs::path& folder) {
+    WriteFile(folder / GameRun::kSaveFile, c.local);
+    GameRun run(folder);
+    SignInOnSecondTry(run, c);
+    run.Play(1);
+    run.Quit();
+    return OutcomeOf(run);
+  });
 }
 
 }  // namespace

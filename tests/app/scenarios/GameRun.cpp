@@ -116,7 +116,7 @@ void GameRun::Start() {
   game::content::RegisterContent(world);
   game::BuildSettings& build = game::BuildSettings::Get();
   build.offlineMode = !server_;
-  build.cloudSave = false;
+  build.cloudSave = cloud_save_;
   build.serverSave = server_.has_value();
   if (server_) build.gameServer = game::JServerInfo(server_->host, eng::ToText(server_->port), "");
   if (skip_tutorial_) game::GameConfig::Get().skipTutorial = true;

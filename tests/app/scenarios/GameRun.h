@@ -59,6 +59,8 @@ class GameRun : public eng::Lifetime {
   void UseServer(Server server) { server_ = std::move(server); }
   // The guide quests switched off (every feature open), before Start; as the app's side-mode tour.
   void SkipTutorial() { skip_tutorial_ = true; }
+  // Saves also go to the games service's cloud copy, which the login reads, before Start.
+  void UseCloudSave() { cloud_save_ = true; }
   // Registers the content, sets the build's switches and asks for the boot scene; no frame yet.
   void Start();
   // Starts and steps until "Mine" is shown with the record loaded and the scene's actions run, or
@@ -118,6 +120,7 @@ class GameRun : public eng::Lifetime {
   eng::ScriptedGamesService* games_ = nullptr;
   std::optional<Server> server_;
   bool skip_tutorial_ = false;
+  bool cloud_save_ = false;
   app::ScriptedPlayer player_;
   int64_t frames_ = 0;
   std::vector<std::string> progress_;
