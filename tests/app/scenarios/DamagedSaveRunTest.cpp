@@ -311,6 +311,7 @@ TEST(CloudSignInRunTest, AfterAFailedSignInTheGameStartsFromTheRightCopyAndNever
       {"the device played longer", saves.good, game::SaveFileJson::Write(*older), &*good, false},
       {"a damaged cloud copy", saves.older, "\x01\x02garbage", &*older, true},
       {"a cut-off cloud copy", saves.good, good_json.substr(0, good_json.size() / 2), &*good, true},
+      {"a damaged device file", saves.good.substr(0, saves.good.size() / 2), good_json, &*good, false},
   };
   for (const CloudCase& c : cases) {
     SCOPED_TRACE(c.name);
@@ -330,6 +331,9 @@ TEST(CloudSignInRunTest, AfterAFailedSignInTheGameStartsFromTheRightCopyAndNever
       EXPECT_EQ(run.games().StoredBytes(kCloudFile), c.cloud) << "the damaged copy stays as it was";
     } else {
       EXPECT_EQ(run.games().StoredBytes(kCloudFile), game::SaveFileJson::Write(*record)) << "the cloud follows";
+    }
+    if (!game::SaveFileBinary::Read(c.local).ok()) {
+      EXPECT_EQ(ReadFile(folder.path() / "LocalPlayerData.dat.unreadable-1"), c.local) << "kept aside";
     }
     run.Quit();
     const auto& saved = game::GameManager::Find()->LastSave();
