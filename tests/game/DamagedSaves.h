@@ -13,9 +13,9 @@ namespace game::fakes {
 
 struct DamagedSave {
   const char* name;
-  std::string bytes;        // what replaces the file
-  bool fifo = false;        // a named pipe stands in its place instead
-  bool readError = false;   // opening it fails once
+  std::string bytes;       // what replaces the file
+  bool fifo = false;       // a named pipe stands in its place instead
+  bool readError = false;  // opening it fails once
 };
 
 // The copies of good, a binary save file the reader takes.

@@ -51,7 +51,8 @@ std::map<std::string, std::string> FolderContents(const fs::path& folder) {
     if (entry.is_directory()) continue;
     const auto bytes = entry.is_regular_file() ? ReadFile(entry.path()) : std::nullopt;
     files[fs::relative(entry.path(), folder).string()] =
-        bytes ? std::to_string(bytes->size()) + " bytes, hash " + std::to_string(std::hash<std::string>{}(*bytes))
+        bytes ? std::to_string(bytes->size()) + " bytes, hash " +
+                    std::to_string(std::hash<std::string>{}(*bytes))
               : "<not a regular file>";
   }
   return files;
@@ -207,7 +208,7 @@ TEST(DamagedSaveRunTest, ADamagedSaveGivesTheBackupOrANewPlayerAndStaysUntilTheF
     EXPECT_EQ(log.Count("파일 읽기 실패..."), 1);
     if (c.with_backup) {
       EXPECT_EQ(log.Count("세이브 파일 대신 백업 LocalPlayerData.dat.bak 을 불러옵니다"), 1);
-      // Every owner of the full game loaded the backup's texts.
+      // The registry holds the backup's texts under every key the full game's owners wrote.
       EXPECT_EQ(game::SaveManager::Instance().registry.texts(), older_texts);
       for (double boxes : run.Insertions(game::ItemCodes::WeaponBox))
         EXPECT_NE(boxes, 7) << "no starter boxes for a known player";
@@ -254,8 +255,8 @@ constexpr const char* kCloudFile = "saveFile";
 
 struct CloudCase {
   const char* name;
-  std::string local;  // the data folder's file
-  std::string cloud;  // the cloud copy's bytes
+  std::string local;            // the data folder's file
+  std::string cloud;            // the cloud copy's bytes
   const game::JSaveFile* want;  // the copy the game should start from
   bool cloud_damaged;
 };
@@ -330,7 +331,8 @@ TEST(CloudSignInRunTest, AfterAFailedSignInTheGameStartsFromTheRightCopyAndNever
       EXPECT_EQ(CallsOf(run, "Commit"), 0);
       EXPECT_EQ(run.games().StoredBytes(kCloudFile), c.cloud) << "the damaged copy stays as it was";
     } else {
-      EXPECT_EQ(run.games().StoredBytes(kCloudFile), game::SaveFileJson::Write(*record)) << "the cloud follows";
+      EXPECT_EQ(run.games().StoredBytes(kCloudFile), game::SaveFileJson::Write(*record))
+          << "the cloud follows";
     }
     if (!game::SaveFileBinary::Read(c.local).ok()) {
       EXPECT_EQ(ReadFile(folder.path() / "LocalPlayerData.dat.unreadable-1"), c.local) << "kept aside";

@@ -144,7 +144,7 @@ void PlayOnline(OnlineRun& online) {
   ASSERT_TRUE(run.PlayUntil([&] { return GameRun::QuestDone(); }, 60 * GameRun::kFramesPerMinute))
       << "the second quest's ores";
   ASSERT_TRUE(run.ClaimQuest());  // its report and its save, with no connection
-  run.PauseAndResume();        // a save and a time request
+  run.PauseAndResume();           // a save and a time request
   run.PlayFrames(2);
   ASSERT_TRUE(server.WaitForConnections(2)) << "the client reconnects";
   ASSERT_TRUE(online.Await([&] { return OnlineRun::socket().IsConnected(); }));
