@@ -403,13 +403,18 @@ size_t JServer::TakeBackUnsent() {
     return m.eventCode == ServerEventCodes::saveEvent;
   });
   // Newest first onto the head, so the order holds; an upload older than one kept is dropped.
+  size_t droppedSaves = 0;
   for (auto it = returned.rbegin(); it != returned.rend(); ++it) {
     if (it->tag == ServerEventCodes::saveEvent) {
-      if (haveSave) continue;
+      if (haveSave) {
+        ++droppedSaves;
+        continue;
+      }
       haveSave = true;
     }
     pendingMessages.push_front({std::move(it->tag), std::move(it->bytes)});
   }
+  if (droppedSaves > 0) SaveManager::Instance().serverStorage.OnUploadsDropped(droppedSaves);
   DropPastCap();
   return returned.size();
 }
@@ -417,9 +422,12 @@ size_t JServer::TakeBackUnsent() {
 void JServer::QueueMessage(std::string eventCode, std::string line) {
   const bool isSave = eventCode == ServerEventCodes::saveEvent;
   // Each upload holds the whole record: only the newest is worth sending.
-  if (isSave)
-    std::erase_if(pendingMessages,
-                  [](const PendingMessage& m) { return m.eventCode == ServerEventCodes::saveEvent; });
+  if (isSave) {
+    const size_t dropped = std::erase_if(
+        pendingMessages, [](const PendingMessage& m) { return m.eventCode == ServerEventCodes::saveEvent; });
+    // The server will not answer the upload it never gets.
+    if (dropped > 0) SaveManager::Instance().serverStorage.OnUploadsDropped(dropped);
+  }
   pendingMessages.push_back({std::move(eventCode), std::move(line)});
   DropPastCap();
 }

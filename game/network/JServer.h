@@ -21,9 +21,10 @@
 // behind them. A lost connection is logged once (kSendFailed), not once per line.
 //
 // Peer input is bounded: the text held while a batch is incomplete (1 MiB), the lines waiting for a
-// connection (kMaxPendingMessages; only the newest save upload is kept), the bytes waiting to be
-// written (the TCP client's cap), and the codes published on the server events (those with a
-// handler or of the protocol). Payloads and identifiers are never logged.
+// connection (kMaxPendingMessages; only the newest save upload is kept, and the server storage
+// answers the dropped ones at once), the bytes waiting to be written (the TCP client's cap), and the
+// codes published on the server events (those with a handler or of the protocol). Payloads and
+// identifiers are never logged.
 #include <cstddef>
 #include <cstdint>
 #include <deque>

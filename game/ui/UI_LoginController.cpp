@@ -40,6 +40,8 @@ void UI_LoginController::TryLogin() {
     OnLoggedIn();
     return;
   }
+  // No second sign-in (and second data load) from a tap while this one is under way.
+  if (btnLogin) btnLogin->SetInteractable(false);
   login.SignIn(eng::Bind<&UI_LoginController::OnLoggedIn>(this),
                eng::Bind<&UI_LoginController::OnLoginFailed>(this));
 }

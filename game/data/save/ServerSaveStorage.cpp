@@ -39,6 +39,17 @@ void ServerSaveStorage<T>::AnswerOldest(bool success) {
 }
 
 template <class T>
+void ServerSaveStorage<T>::OnUploadsDropped(size_t count) {
+  // Later saves queue behind a waiting one, so the dropped ones sit right before the newest.
+  for (; count > 0 && waiting_.size() >= 2; --count) {
+    const auto it = waiting_.end() - 2;
+    const OnDone onDone = std::move(*it);
+    waiting_.erase(it);
+    onDone(false);
+  }
+}
+
+template <class T>
 void ServerSaveStorage<T>::OnSaveSucceeded() {
   AnswerOldest(true);
 }

@@ -35,6 +35,11 @@ class ServerSaveStorage : public eng::Lifetime {
   // An empty text is no record (true); a text that is no record is a failed read (false, logged).
   void OnFileReceived(std::string_view text);
 
+  // The server client sends only the newest of the uploads waiting for a connection: the count
+  // requests just before the newest were never sent. They are answered false now, so each later
+  // answer of the server still goes to its own request.
+  void OnUploadsDropped(size_t count);
+
   size_t WaitingCount() const { return waiting_.size(); }
 
  private:

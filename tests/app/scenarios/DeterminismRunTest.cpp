@@ -7,7 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "game/data/save/SaveFileForms.h"
 #include "game/managers/GameManager.h"
 #include "tests/app/scenarios/GameRun.h"
 
@@ -42,25 +41,7 @@ TEST(DeterminismRunTest, OneSeedOnTwoFreshFoldersGivesOneProgressAndOneSave) {
   ASSERT_EQ(first.progress.size(), 3u);
   EXPECT_EQ(first.progress, second.progress);
   EXPECT_EQ(first.objects, second.objects);
-  ASSERT_FALSE(first.saved.empty());
-  EXPECT_EQ(std::hash<std::string>{}(first.saved), std::hash<std::string>{}(second.saved));
-  EXPECT_TRUE(first.saved == second.saved) << "the saved bytes differ";
-  // Where they differ, by field and key.
-  const auto a = game::SaveFileBinary::Read(first.saved).file;
-  const auto b = game::SaveFileBinary::Read(second.saved).file;
-  ASSERT_TRUE(a && b);
-  EXPECT_EQ(a->playTime, b->playTime);
-  EXPECT_EQ(a->saveTime, b->saveTime);
-  EXPECT_EQ(a->resetTime, b->resetTime);
-  EXPECT_EQ(a->clientID, b->clientID);
-  EXPECT_EQ(a->deviceID, b->deviceID);
-  const auto texts_a = TextsOf(*a);
-  const auto texts_b = TextsOf(*b);
-  for (const auto& [key, text] : texts_a) {
-    const auto it = texts_b.find(key);
-    EXPECT_TRUE(it != texts_b.end() && it->second == text)
-        << "key " << key << ": " << text << " | " << (it == texts_b.end() ? "<missing>" : it->second);
-  }
+  ExpectSameSave(first.saved, second.saved);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <atomic>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <system_error>
 
@@ -15,11 +16,13 @@
 #include "engine/services/ScriptedGamesService.h"
 #include "engine/services/ScriptedStore.h"
 #include "engine/storage/DeviceInfo.h"
+#include "engine/testing/UiDriver.h"
 #include "engine/text/Format.h"
 #include "engine/text/Parse.h"
 #include "game/combat/MovingController.h"
 #include "game/combat/PlayerController.h"
 #include "game/content/Content.h"
+#include "game/core/JCore_UI.h"
 #include "game/core/JTimeManager.h"
 #include "game/data/core/GameEvents.h"
 #include "game/data/core/ItemCodes.h"
@@ -29,6 +32,7 @@
 #include "game/data/items/InventoryManager.h"
 #include "game/data/items/ItemChange.h"
 #include "game/data/mine/FeverLevel.h"
+#include "game/data/play/GuideQuestStep.h"
 #include "game/data/save/LocalSaveStorage.h"
 #include "game/data/save/SaveFileForms.h"
 #include "game/data/tutorial/TutorialManager.h"
@@ -36,6 +40,7 @@
 #include "game/managers/SaveManager.h"
 #include "game/mine/IMineScene.h"
 #include "game/network/JServerInfo.h"
+#include "game/tutorial/JTutorialBox.h"
 
 namespace scenarios {
 
@@ -122,7 +127,7 @@ void GameRun::Start() {
   game::content::RegisterContent(world);
   game::BuildSettings& build = game::BuildSettings::Get();
   build.offlineMode = !server_;
-  build.cloudSave = false;
+  build.cloudSave = cloud_save_;
   build.serverSave = server_.has_value();
   if (server_) build.gameServer = game::JServerInfo(server_->host, eng::ToText(server_->port), "");
   if (skip_tutorial_) game::GameConfig::Get().skipTutorial = true;
@@ -168,6 +173,32 @@ void GameRun::Quit() {
   world_->Step();
 }
 
+bool GameRun::QuestDone() {
+  const game::GameManager* manager = game::GameManager::Find();
+  const game::TutorialManager* quests = manager ? manager->TutorialManager.get() : nullptr;
+  return quests && quests->currentStep && quests->currentStep->IsDone();
+}
+
+bool GameRun::ClaimQuest() {
+  eng::UiDriver ui{*world_};
+  game::JCore_UI* core = game::JCore_UI::Find();
+  if (auto* box = core ? dynamic_cast<game::JTutorialBox*>(core->JTutorialBox.Get()) : nullptr;
+      box && box->Forced() && box->btnCloseForce) {
+    if (!ui.Click(box->btnCloseForce->gameObject().Path())) return false;
+    PlayFrames(2);
+  }
+  if (!ui.Click(kQuestPanel)) return false;
+  PlayFrames(2);
+  return true;
+}
+
+void GameRun::PauseAndResume() {
+  world_->world().SendApplicationPause(true);
+  PlayFrames(1);
+  world_->world().SendApplicationPause(false);
+  PlayFrames(1);
+}
+
 std::string GameRun::SceneName() const { return world_->world().ActiveSceneName(); }
 
 bool GameRun::InMine() const { return app::InMine(world_->world()); }
@@ -211,6 +242,30 @@ std::optional<game::JSaveFile> GameRun::SavedRecord() const {
 
 RunOutcome OutcomeOf(const GameRun& run) { return {run.progress(), run.SavedBytes().value_or("")}; }
 
+void ExpectSameSave(const std::string& first, const std::string& second) {
+  ASSERT_FALSE(first.empty()) << "nothing saved";
+  EXPECT_EQ(std::hash<std::string>{}(first), std::hash<std::string>{}(second));
+  if (first == second) return;
+  ADD_FAILURE() << "the saved bytes differ";
+  const auto a = game::SaveFileBinary::Read(first).file;
+  const auto b = game::SaveFileBinary::Read(second).file;
+  ASSERT_TRUE(a && b) << "a save that cannot be read";
+  EXPECT_EQ(a->playTime, b->playTime);
+  EXPECT_EQ(a->saveTime, b->saveTime);
+  EXPECT_EQ(a->resetTime, b->resetTime);
+  EXPECT_EQ(a->clientID, b->clientID);
+  EXPECT_EQ(a->deviceID, b->deviceID);
+  const auto texts_a = TextsOf(*a);
+  const auto texts_b = TextsOf(*b);
+  for (const auto& [key, text] : texts_a) {
+    const auto it = texts_b.find(key);
+    EXPECT_TRUE(it != texts_b.end() && it->second == text)
+        << "key " << key << ": " << text << " | " << (it == texts_b.end() ? "<missing>" : it->second);
+  }
+  for (const auto& [key, text] : texts_b)
+    EXPECT_TRUE(texts_a.count(key)) << "key " << key << " only in the second: " << text;
+}
+
 void ExpectSameOnTwoFreshFolders(const std::function<RunOutcome(const std::filesystem::path&)>& play) {
   RunOutcome outcomes[2];
   for (RunOutcome& outcome : outcomes) {
@@ -218,21 +273,7 @@ void ExpectSameOnTwoFreshFolders(const std::function<RunOutcome(const std::files
     outcome = play(folder.path());
   }
   EXPECT_EQ(outcomes[0].progress, outcomes[1].progress);
-  EXPECT_FALSE(outcomes[0].saved.empty()) << "nothing was saved";
-  EXPECT_TRUE(outcomes[0].saved == outcomes[1].saved) << "the saved bytes differ";
-  if (outcomes[0].saved == outcomes[1].saved) return;
-  // Where they differ, by key.
-  const auto a = game::SaveFileBinary::Read(outcomes[0].saved).file;
-  const auto b = game::SaveFileBinary::Read(outcomes[1].saved).file;
-  if (!a || !b) return;
-  EXPECT_EQ(a->playTime, b->playTime);
-  EXPECT_EQ(a->saveTime, b->saveTime);
-  const auto texts_b = TextsOf(*b);
-  for (const auto& [key, text] : TextsOf(*a)) {
-    const auto it = texts_b.find(key);
-    EXPECT_TRUE(it != texts_b.end() && it->second == text)
-        << "key " << key << ": " << text << " | " << (it == texts_b.end() ? "<missing>" : it->second);
-  }
+  ExpectSameSave(outcomes[0].saved, outcomes[1].saved);
 }
 
 }  // namespace scenarios

@@ -64,6 +64,8 @@ class GameRun : public eng::Lifetime {
   // The scripted ads or store in place of the local ones, before Start.
   eng::ScriptedAds& UseScriptedAds();
   eng::ScriptedStore& UseScriptedStore();
+  // Saves also go to the games service's cloud copy, which the login reads, before Start.
+  void UseCloudSave() { cloud_save_ = true; }
   // Registers the content, sets the build's switches and asks for the boot scene; no frame yet.
   void Start();
   // Starts and steps until "Mine" is shown with the record loaded and the scene's actions run, or
@@ -76,6 +78,8 @@ class GameRun : public eng::Lifetime {
   bool PlayUntil(const std::function<bool()>& ready, int64_t max_frames);
   // The application quits: the game manager saves, and its answers arrive in the next frame.
   void Quit();
+  // The game goes to the background and back over two frames, which saves and asks for the time.
+  void PauseAndResume();
 
   eng::TestWorld& world() { return *world_; }
   eng::ScriptedGamesService& games() { return *games_; }
@@ -96,6 +100,12 @@ class GameRun : public eng::Lifetime {
 
   // How often the guide quests chose their current step since the set-up scene.
   int questChoices() const { return quest_choices_; }
+  // The running guide quest is complete and its claim can be pressed.
+  static bool QuestDone();
+  // The quest panel pressed as a player does, after closing a forced pointing box first; the claim's
+  // answers have arrived after the two frames it plays. False when the panel could not be pressed.
+  static constexpr const char* kQuestPanel = "UI_Manager/UI_Controller/UI_Tutorial";
+  bool ClaimQuest();
 
   // The squad digs on at once to the metres of its floor (records and depth events as digging raises
   // them), for records that take hours of play.
@@ -118,6 +128,7 @@ class GameRun : public eng::Lifetime {
   eng::ScriptedGamesService* games_ = nullptr;
   std::optional<Server> server_;
   bool skip_tutorial_ = false;
+  bool cloud_save_ = false;
   app::ScriptedPlayer player_;
   int64_t frames_ = 0;
   std::vector<std::string> progress_;
@@ -134,6 +145,8 @@ struct RunOutcome {
 };
 // The run's progress lines and its saved bytes (empty when nothing is saved).
 RunOutcome OutcomeOf(const GameRun& run);
+// The two saves are the same bytes; where they differ, by field and key.
+void ExpectSameSave(const std::string& first, const std::string& second);
 // Plays the script on two fresh data folders and checks that both leave the same progress lines and
 // the same saved bytes (the script uses one seed and the same inputs each time).
 void ExpectSameOnTwoFreshFolders(const std::function<RunOutcome(const std::filesystem::path&)>& play);

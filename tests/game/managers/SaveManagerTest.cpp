@@ -10,7 +10,6 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Random.h"
 #include "engine/services/Platform.h"
 #include "engine/services/ScriptedGamesService.h"
 #include "engine/testing/StorageFaults.h"
@@ -26,6 +25,7 @@
 #include "game/data/save/SaveFileForms.h"
 #include "game/data/save/SaveRecordForm.h"
 #include "game/managers/SaveManager.h"
+#include "tests/game/DamagedSaves.h"
 #include "tests/game/RecordingGameServer.h"
 
 using testing::ElementsAre;
@@ -214,29 +214,7 @@ TEST_F(SaveManagerTest, DataOfANewerBuildIsRefusedAndNeverSavedOver) {
 TEST(SaveManagerDamagedFileTest, TheDamagedFileIsKeptAndTheBackupRestoresTheLastGoodRecord) {
   const JSaveFile older = Record(100, "older");
   const std::string good = *SaveFileBinary::Write(Record(200, "newer"));
-  std::string noise;
-  eng::Random random;
-  random.Seed(7);
-  for (int i = 0; i < 4096; ++i) noise.push_back(static_cast<char>(random.NextRaw()));
-  std::string flipped = good;
-  flipped[5] = static_cast<char>(flipped[5] ^ 0x40);  // in the header id
-  std::string newer_header = good;
-  newer_header[9] = 2;  // major version 2
-  const struct {
-    const char* name;
-    std::string bytes;  // what replaces the file
-    bool fifo = false;
-    bool read_error = false;  // a passing failure: the file itself is good
-  } kCases[] = {
-      {"truncated", good.substr(0, good.size() / 2)},
-      {"flipped byte", flipped},
-      {"random bytes", noise},
-      {"over the size cap", std::string(SaveFileLimits::kMaxPayloadBytes + 1, 'x')},
-      {"newer header", newer_header},
-      {"JSON form", SaveFileJson::Write(Record(200, "newer"))},
-      {"read error", good, false, true},
-      {"FIFO", "", true},
-  };
+  const auto kCases = fakes::DamagedCopiesOf(good);
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.name);
     Game game;
@@ -251,7 +229,7 @@ TEST(SaveManagerDamagedFileTest, TheDamagedFileIsKeptAndTheBackupRestoresTheLast
       std::ofstream(path, std::ios::binary) << c.bytes;
     }
     std::optional<eng::StorageFaults> faults;
-    if (c.read_error) {
+    if (c.readError) {
       faults.emplace(*game.world->Data());
       faults->FailReads("LocalPlayerData.dat", EACCES);
     }

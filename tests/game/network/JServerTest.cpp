@@ -271,6 +271,24 @@ TEST_F(JServerTest, TheOfflineQueueKeepsAThousandLinesAndOnlyTheNewestSave) {
   EXPECT_EQ(Field(js->pendingMessages.back().line, "jsonData"), "1000");
 }
 
+// Two saves while the connection is down: only the newer goes up, and its answer leaves no request of
+// the server storage waiting.
+TEST_F(JServerTest, ASaveDroppedFromTheOfflineQueueLeavesNoUploadWaitingForAnAnswer) {
+  ServerSaveStorage<JSaveFile>& storage = SaveManager::Instance().serverStorage;
+  JSaveFile record;
+  record.playTime = 1;
+  storage.Save(record);
+  record.playTime = 2;
+  storage.Save(record);
+  EXPECT_EQ(storage.WaitingCount(), 1u);
+  ConnectAndWelcome();
+  const auto lines = Lines(0, 3);
+  ASSERT_EQ(Field(lines.back(), "eventCode"), "310");
+  EXPECT_EQ(Field(lines.back(), "jsonData"), SaveFileJson::Write(record));
+  Deliver("310\tsuccess*END");
+  EXPECT_EQ(storage.WaitingCount(), 0u);
+}
+
 // --- connecting ---
 
 TEST_F(JServerTest, ARefusedConnectionFailsTheAttempt) {

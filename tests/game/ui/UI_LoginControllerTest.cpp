@@ -9,6 +9,7 @@
 #include "engine/services/OnlineServices.h"
 #include "engine/services/ScriptedGamesService.h"
 #include "engine/testing/TestWorld.h"
+#include "engine/testing/UiDriver.h"
 #include "game/content/Content.h"
 #include "game/data/core/ServerEvents.h"
 #include "game/data/items/GameConfig.h"
@@ -80,6 +81,44 @@ TEST_F(LoginTest, AFailedSignInShowsTheButtonAndATapRetries) {
   EXPECT_EQ(SignIns(), 2);
   EXPECT_EQ(Connects(), 1);
   EXPECT_EQ(Scene(), content::kMineScene);
+}
+
+// A tap while the retried sign-in waits for the service's answer starts nothing more: one sign-in, one
+// connection, one data load.
+TEST_F(LoginTest, ASecondTapWhileTheSignInIsUnderWaySignsInAndLoadsOnce) {
+  games->ScriptSignIn(eng::GamesStatus::Cancelled);
+  Boot();
+  int loaded = 0;
+  ServerEvents::Get().onDataLoaded.Add(eng::Action(eng::CallbackKey{&loaded, &loaded}, [&] { ++loaded; }));
+  games->SetHoldAnswers(true);
+  eng::UiDriver ui{world};
+  const std::string button = Login().btnLogin->gameObject().Path();
+  ASSERT_TRUE(ui.Click(button));
+  Frames(2);
+  EXPECT_FALSE(Login().btnLogin->interactable());
+  EXPECT_NE(ui.WhyNotPressable(button), "") << "a second tap finds the button off";
+  Frames(2);
+  games->SetHoldAnswers(false);
+  games->ReleaseHeld();
+  Frames(120);
+  EXPECT_EQ(SignIns(), 2) << "the failed one and the tap's";
+  EXPECT_EQ(Connects(), 1);
+  EXPECT_EQ(loaded, 1);
+  EXPECT_EQ(Scene(), content::kMineScene);
+  EXPECT_EQ(world.log().Count("UI_Wait 중복 실행"), 0);
+}
+
+// The button is pressable again when the retried sign-in fails too.
+TEST_F(LoginTest, ASignInThatFailsAgainLeavesTheButtonPressable) {
+  games->ScriptSignIn(eng::GamesStatus::Cancelled);
+  games->ScriptSignIn(eng::GamesStatus::NetworkError);
+  Boot();
+  eng::UiDriver ui{world};
+  ASSERT_TRUE(ui.Click(Login().btnLogin->gameObject().Path()));
+  Frames(2);
+  EXPECT_TRUE(Login().btnLogin->interactable());
+  EXPECT_EQ(SignIns(), 2);
+  EXPECT_EQ(Scene(), content::kLoginScene);
 }
 
 TEST_F(LoginTest, WithTheOfflineSwitchNoConnectionIsTriedButTheDataLoads) {

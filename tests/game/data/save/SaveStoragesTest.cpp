@@ -259,6 +259,26 @@ TEST_F(ServerSaveStorageTest, EachAnswerGoesToTheOldestRequestOnce) {
   EXPECT_EQ(storage.WaitingCount(), 0u);
 }
 
+// The server client sends only the newest of the uploads that waited for a connection; the ones it
+// dropped are answered at once, and the server's answers still reach the requests it got.
+TEST_F(ServerSaveStorageTest, UploadsTheClientDroppedAreAnsweredAtOnceAndTheRestInTurn) {
+  storage.Save(Record(1), Into(answers, "sent"));
+  storage.Save(Record(2), Into(answers, "older"));
+  storage.Save(Record(3), Into(answers, "old"));
+  storage.Save(Record(4), Into(answers, "newest"));
+  storage.OnUploadsDropped(2);
+  EXPECT_THAT(answers, ElementsAre("old:false", "older:false"));
+  EXPECT_EQ(storage.WaitingCount(), 2u);
+  storage.OnSaveSucceeded();
+  storage.OnSaveSucceeded();
+  EXPECT_THAT(answers, ElementsAre("old:false", "older:false", "sent:true", "newest:true"));
+  // The newest is never taken for a dropped one.
+  storage.Save(Record(5), Into(answers, "alone"));
+  storage.OnUploadsDropped(3);
+  EXPECT_EQ(storage.WaitingCount(), 1u);
+  EXPECT_EQ(answers.size(), 4u);
+}
+
 TEST_F(ServerSaveStorageTest, ReceivedTextsEmptyIsNoRecordGarbageIsAFailedRead) {
   storage.loadedFile = Record(9);
   storage.Save(Record(1), Into(answers, "empty"));
