@@ -3,20 +3,16 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <string>
 #include <vector>
 
-#include "game/data/save/SaveFileForms.h"
-#include "game/managers/GameManager.h"
 #include "tests/app/scenarios/GameRun.h"
 
 namespace scenarios {
 namespace {
 
 struct Outcome {
-  std::vector<std::string> progress;
-  std::string saved;
+  RunOutcome run;
   int64_t objects = 0;
 };
 
@@ -31,36 +27,16 @@ Outcome PlayFresh(uint64_t seed, double minutes) {
   run.Play(minutes);
   outcome.objects = static_cast<int64_t>(run.world()->LiveObjectCount());
   run.Quit();
-  outcome.progress = run.progress();
-  outcome.saved = run.SavedBytes().value_or("");
+  outcome.run = run.Outcome();
   return outcome;
 }
 
 TEST(DeterminismRunTest, OneSeedOnTwoFreshFoldersGivesOneProgressAndOneSave) {
   const Outcome first = PlayFresh(20261230, 3);
   const Outcome second = PlayFresh(20261230, 3);
-  ASSERT_EQ(first.progress.size(), 3u);
-  EXPECT_EQ(first.progress, second.progress);
+  ASSERT_EQ(first.run.progress.size(), 3u);
   EXPECT_EQ(first.objects, second.objects);
-  ASSERT_FALSE(first.saved.empty());
-  EXPECT_EQ(std::hash<std::string>{}(first.saved), std::hash<std::string>{}(second.saved));
-  EXPECT_TRUE(first.saved == second.saved) << "the saved bytes differ";
-  // Where they differ, by field and key.
-  const auto a = game::SaveFileBinary::Read(first.saved).file;
-  const auto b = game::SaveFileBinary::Read(second.saved).file;
-  ASSERT_TRUE(a && b);
-  EXPECT_EQ(a->playTime, b->playTime);
-  EXPECT_EQ(a->saveTime, b->saveTime);
-  EXPECT_EQ(a->resetTime, b->resetTime);
-  EXPECT_EQ(a->clientID, b->clientID);
-  EXPECT_EQ(a->deviceID, b->deviceID);
-  const auto texts_a = TextsOf(*a);
-  const auto texts_b = TextsOf(*b);
-  for (const auto& [key, text] : texts_a) {
-    const auto it = texts_b.find(key);
-    EXPECT_TRUE(it != texts_b.end() && it->second == text)
-        << "key " << key << ": " << text << " | " << (it == texts_b.end() ? "<missing>" : it->second);
-  }
+  ExpectSameOutcome(first.run, second.run);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <atomic>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <system_error>
 
@@ -17,6 +18,7 @@
 #include "game/combat/MovingController.h"
 #include "game/combat/PlayerController.h"
 #include "game/content/Content.h"
+#include "game/core/JSceneManager.h"
 #include "game/core/JTimeManager.h"
 #include "game/data/core/GameEvents.h"
 #include "game/data/core/ItemCodes.h"
@@ -190,6 +192,37 @@ std::string GameRun::ProgressLine() {
                      moving->MoveAmountController.ToString(), moving->MoveAmountController.GetBestText(),
                      game::NumberFormat::FormatComma(Coins()), fever ? fever->GetLevelFever().level : 0,
                      time ? time->PlayTimeToString() : std::string("?"));
+}
+
+RunOutcome GameRun::Outcome() const { return RunOutcome{progress_, SavedBytes().value_or("")}; }
+
+bool GameRun::InMineSettled() const {
+  const game::JSceneManager* scenes = game::JSceneManager::Instance();
+  return InMine() && !(scenes && scenes->isLoading());
+}
+
+void ExpectSameOutcome(const RunOutcome& first, const RunOutcome& second) {
+  EXPECT_FALSE(first.progress.empty()) << "no progress line";
+  EXPECT_EQ(first.progress, second.progress);
+  ASSERT_FALSE(first.saved.empty()) << "nothing saved";
+  EXPECT_EQ(std::hash<std::string>{}(first.saved), std::hash<std::string>{}(second.saved));
+  if (first.saved == second.saved) return;
+  ADD_FAILURE() << "the saved bytes differ";
+  const auto a = game::SaveFileBinary::Read(first.saved).file;
+  const auto b = game::SaveFileBinary::Read(second.saved).file;
+  ASSERT_TRUE(a && b);
+  EXPECT_EQ(a->playTime, b->playTime);
+  EXPECT_EQ(a->saveTime, b->saveTime);
+  EXPECT_EQ(a->resetTime, b->resetTime);
+  EXPECT_EQ(a->clientID, b->clientID);
+  EXPECT_EQ(a->deviceID, b->deviceID);
+  const auto texts_a = TextsOf(*a);
+  const auto texts_b = TextsOf(*b);
+  for (const auto& [key, text] : texts_a) {
+    const auto it = texts_b.find(key);
+    EXPECT_TRUE(it != texts_b.end() && it->second == text)
+        << "key " << key << ": " << text << " | " << (it == texts_b.end() ? "<missing>" : it->second);
+  }
 }
 
 std::optional<game::JSaveFile> GameRun::SavedRecord() const {

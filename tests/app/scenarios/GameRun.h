@@ -41,6 +41,14 @@ std::optional<std::string> ReadFile(const std::filesystem::path& path);
 // The saved record's texts by key.
 std::map<int32_t, std::string> TextsOf(const game::JSaveFile& record);
 
+// What a finished run leaves behind for the determinism checks: its progress lines and its saved bytes.
+struct RunOutcome {
+  std::vector<std::string> progress;
+  std::string saved;
+};
+// The same progress lines and the same saved bytes; where the bytes differ, by field and key.
+void ExpectSameOutcome(const RunOutcome& first, const RunOutcome& second);
+
 class GameRun : public eng::Lifetime {
  public:
   static constexpr int kFramesPerMinute = 3600;
@@ -100,6 +108,12 @@ class GameRun : public eng::Lifetime {
   std::optional<std::string> SavedBytes() const { return ReadFile(data_folder_ / kSaveFile); }
   // The local file read strictly; nothing when it is missing or unreadable.
   std::optional<game::JSaveFile> SavedRecord() const;
+  // The progress lines so far and the saved bytes now (empty when there is no file), after Quit.
+  RunOutcome Outcome() const;
+  // Game seconds in frames of 1/60 s.
+  void PlaySeconds(double seconds) { PlayFrames(static_cast<int64_t>(seconds * 60 + 0.5)); }
+  // The normal mine shown and no scene loading.
+  bool InMineSettled() const;
 
  private:
   void Step();
