@@ -13,6 +13,7 @@
 #include "engine/services/Platform.h"
 #include "engine/services/ScriptedGamesService.h"
 #include "engine/storage/DeviceInfo.h"
+#include "engine/testing/UiDriver.h"
 #include "engine/text/Format.h"
 #include "engine/text/Parse.h"
 #include "game/combat/MovingController.h"
@@ -199,6 +200,23 @@ RunOutcome GameRun::Outcome() const { return RunOutcome{progress_, SavedBytes().
 bool GameRun::InMineSettled() const {
   const game::JSceneManager* scenes = game::JSceneManager::Instance();
   return InMine() && !(scenes && scenes->isLoading());
+}
+
+bool GameRun::PressWhenReady(const std::string& path, int64_t max_frames) {
+  eng::UiDriver ui(world_->world());
+  if (!PlayUntil([&] { return ui.WhyNotPressable(path).empty(); }, max_frames)) {
+    ADD_FAILURE() << path << ": " << ui.WhyNotPressable(path);
+    return false;
+  }
+  const bool pressed = ui.Click(path);
+  Step();
+  return pressed;
+}
+
+std::map<int32_t, std::string> GameRun::CapturedTexts() {
+  game::SaveFileRegistry& registry = game::SaveManager::Instance().registry;
+  registry.CaptureSaveFile();
+  return registry.texts();
 }
 
 void ExpectSameOutcome(const RunOutcome& first, const RunOutcome& second) {

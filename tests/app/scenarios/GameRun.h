@@ -114,6 +114,13 @@ class GameRun : public eng::Lifetime {
   void PlaySeconds(double seconds) { PlayFrames(static_cast<int64_t>(seconds * 60 + 0.5)); }
   // The normal mine shown and no scene loading.
   bool InMineSettled() const;
+  // Steps until a player could press the element (at most the frames), presses it through the UI
+  // driver and steps the frame that takes the press; false (a test failure naming the reason) when it
+  // never became pressable.
+  bool PressWhenReady(const std::string& path, int64_t max_frames = 180);
+  // The owners' texts by key as the next save would write them (captured from the live game; no file
+  // is written).
+  static std::map<int32_t, std::string> CapturedTexts();
 
  private:
   void Step();

@@ -35,15 +35,6 @@ game::MoveAmountController& Depth() { return Player().MovingController->MoveAmou
 game::RecordManager& Record() { return *Player().Record; }
 double Held(int code) { return game::InventoryManager::Instance().GetEntry(code)->GetAmount(); }
 
-// Waits until a player could press the element, then presses it.
-bool PressWhenReady(GameRun& run, eng::UiDriver& ui, const std::string& path) {
-  if (!run.PlayUntil([&] { return ui.WhyNotPressable(path).empty(); }, 3 * kFramesPerSecond)) {
-    ADD_FAILURE() << path << ": " << ui.WhyNotPressable(path);
-    return false;
-  }
-  return ui.Click(path);
-}
-
 struct Settled {
   RunOutcome outcome;
   int32_t metres_at_quit = 0;
@@ -76,18 +67,17 @@ Settled DigAndSettle(const std::filesystem::path& folder) {
   EXPECT_EQ(reborns, 0);
 
   int mine_loads = 0;
-  eng::Connection loads = run.world()->SceneLoaded().Connect([&mine_loads](eng::Scene& scene, eng::LoadSceneMode) {
-    if (scene.name == "Mine") ++mine_loads;
-  });
+  eng::Connection loads =
+      run.world()->SceneLoaded().Connect([&mine_loads](eng::Scene& scene, eng::LoadSceneMode) {
+        if (scene.name == "Mine") ++mine_loads;
+      });
   const std::string screen = kRebornScreen;
-  if (!PressWhenReady(run, ui, kRebornMenu) || !PressWhenReady(run, ui, screen + "btn_OpenReborn") ||
-      !PressWhenReady(run, ui, screen + "UI_Reborn/btnOpenCheckReborn"))
+  if (!run.PressWhenReady(kRebornMenu) || !run.PressWhenReady(screen + "btn_OpenReborn") ||
+      !run.PressWhenReady(screen + "UI_Reborn/btnOpenCheckReborn"))
     return settled;
-  run.PlayFrames(1);
   EXPECT_EQ(Depth().GetMetres(), kSettleMetres) << "the squad stands while the screens are open";
   EXPECT_EQ(ui.Text(screen + "UI_Reborn/UI_RebornCheck/textSoulSum"), "250");
-  if (!PressWhenReady(run, ui, screen + "UI_Reborn/UI_RebornCheck/btnReborn")) return settled;
-  run.PlayFrames(1);
+  if (!run.PressWhenReady(screen + "UI_Reborn/UI_RebornCheck/btnReborn")) return settled;
   EXPECT_DOUBLE_EQ(game::Balance::GetRebornSoulReward(kSettleMetres, 1), 250);
   EXPECT_DOUBLE_EQ(Held(ItemCodes::Soul), 250);
   EXPECT_EQ(Depth().GetFloor(), 1);

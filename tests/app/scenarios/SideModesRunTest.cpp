@@ -10,17 +10,17 @@
 
 #include "engine/core/Log.h"
 #include "engine/testing/UiDriver.h"
+#include "game/content/SceneNames.h"
 #include "game/core/JSceneManager.h"
 #include "game/core/JTimeManager.h"
-#include "game/data/core/TimeUtil.h"
-#include "game/data/items/ModeEnergy.h"
 #include "game/data/core/ItemCodes.h"
+#include "game/data/core/TimeUtil.h"
 #include "game/data/items/InventoryManager.h"
+#include "game/data/items/ModeEnergy.h"
 #include "game/data/mine/BlockManager.h"
 #include "game/data/mine/BossManager.h"
 #include "game/data/mine/GoldenTempleManager.h"
 #include "game/data/mine/InfiniteMineManager.h"
-#include "game/content/SceneNames.h"
 #include "game/managers/GameManager.h"
 #include "game/mine/OreCube.h"
 #include "game/mine/modes/MapTile_Boss.h"
@@ -88,7 +88,8 @@ RunOutcome PlayEachSideModeFromItsPanel(const std::filesystem::path& folder) {
   for (const SideModeRow& row : kSideModes) {
     const std::string scene(game::content::SceneNameOf(row.kind));
     SCOPED_TRACE(scene);
-    EXPECT_TRUE(run.PlayUntil([&] { return run.InMineSettled() && !ui.IsShown(kResult); }, 10 * kFramesPerSecond));
+    EXPECT_TRUE(
+        run.PlayUntil([&] { return run.InMineSettled() && !ui.IsShown(kResult); }, 10 * kFramesPerSecond));
     EXPECT_EQ(Held(row.energy), 5) << "a new player's energy";
     // The town bar shown again after a run keeps its button's close face: that face goes first.
     if (ui.IsShown(kContentsClose)) {
@@ -113,7 +114,8 @@ RunOutcome PlayEachSideModeFromItsPanel(const std::filesystem::path& folder) {
     } else if (row.end == RunEnd::BossWin) {
       WinBossFight(run.world().world());
     }
-    EXPECT_TRUE(run.PlayUntil([&] { return run.InMineSettled(); }, 90 * kFramesPerSecond)) << "the run never ended";
+    EXPECT_TRUE(run.PlayUntil([&] { return run.InMineSettled(); }, 90 * kFramesPerSecond))
+        << "the run never ended";
     run.PlaySeconds(0.5);
     EXPECT_EQ(ui.IsShown(kResult), row.result);
     if (ui.IsShown(kResult)) {
@@ -130,8 +132,8 @@ RunOutcome PlayEachSideModeFromItsPanel(const std::filesystem::path& folder) {
   // just after. The time manager moves the game clock on to a few seconds before (as for time away),
   // so that the run does not play those minutes frame by frame.
   const eng::TimeSpan since_entry = game::TimeUtil::Now() - last_entry;
-  game::JTimeManager::Find()->AddTime(
-      static_cast<int32_t>(game::ModeEnergy::chargeInterval().TotalSeconds() - since_entry.TotalSeconds()) - 3);
+  const eng::TimeSpan to_charge = game::ModeEnergy::chargeInterval() - since_entry;
+  game::JTimeManager::Find()->AddTime(static_cast<int32_t>(to_charge.TotalSeconds()) - 3);
   run.PlaySeconds(1);
   EXPECT_EQ(Held(kSideModes[std::size(kSideModes) - 1].energy), 4);
   run.PlaySeconds(4);
@@ -139,7 +141,6 @@ RunOutcome PlayEachSideModeFromItsPanel(const std::filesystem::path& folder) {
   run.Quit();
   return run.Outcome();
 }
-
 
 TEST(SideModesRunTest, ANewPlayerPlaysEachSideModeOnceAndDigsOnInTheMine) {
   ScratchFolder folder;

@@ -29,7 +29,8 @@ TEST_F(SceneNamesTest, EveryKindHasOneRegisteredName) {
     EXPECT_EQ(content::SceneNameOf(row.kind), row.name);
     EXPECT_EQ(content::SceneKindOf(row.name), row.kind);
   }
-  for (int32_t kind = static_cast<int32_t>(SceneKind::LOGIN); kind <= static_cast<int32_t>(SceneKind::BOSS); ++kind)
+  for (int32_t kind = static_cast<int32_t>(SceneKind::LOGIN); kind <= static_cast<int32_t>(SceneKind::BOSS);
+       ++kind)
     EXPECT_TRUE(kinds.count(kind)) << "kind " << kind << " has no scene";
   EXPECT_EQ(content::SceneNameOf(static_cast<SceneKind>(99)), "");
   EXPECT_EQ(content::SceneKindOf("mine"), std::nullopt) << "names are never matched by case";
