@@ -1,6 +1,8 @@
 // A new player's run that also tours the side modes the way the headless run's --side-modes does: each
 // mode entered from the contents screen of the normal mine, played to its end (the infinite mine left by
-// its go-home button while kills keep its clock up), and the normal mine back behind it.
+// its go-home button while kills keep its clock up), and the normal mine back behind it; and each mode
+// pressed from its entry panel by hand, one table row each: one energy spent, the run's end back in the
+// normal mine, a boss win one stage up, and the energy refilled ten game minutes after the entry.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -45,18 +47,20 @@ constexpr const char* kResult = "UI_Manager/UI_Result";
 constexpr const char* kResultGoHome = "UI_Manager/UI_Result/Frame/btnGoHome";
 constexpr int kFramesPerSecond = 60;
 
-enum class RunEnd { GiveUp, TimeOut, BossWin };
+// How each run ends: left by the go-home button, out of time, every block cleared by the squad itself
+// (a new squad clears the first level), or the boss broken.
+enum class RunEnd { GiveUp, TimeOut, Cleared, BossWin };
 struct SideModeRow {
   const char* panel;
   game::SceneKind kind;
   int energy;
   RunEnd end;
-  bool result;  // a result panel over the normal mine, closed by its home button
+  bool result;  // a result panel over the normal mine, closed by its home button (the block mode has none)
 };
 constexpr SideModeRow kSideModes[] = {
     {"UI_InfiniteMine", game::SceneKind::INFINITEMINE, ItemCodes::EnergyInfiniteMine, RunEnd::GiveUp, true},
     {"UI_GoldenTemple", game::SceneKind::GOLDENTEMPLE, ItemCodes::EnergyGoldenTemple, RunEnd::TimeOut, true},
-    {"UI_BlockMine", game::SceneKind::BLOCK, ItemCodes::EnergyBlock, RunEnd::TimeOut, false},
+    {"UI_BlockMine", game::SceneKind::BLOCK, ItemCodes::EnergyBlock, RunEnd::Cleared, false},
     {"UI_Boss", game::SceneKind::BOSS, ItemCodes::Energy, RunEnd::BossWin, true},
 };
 
