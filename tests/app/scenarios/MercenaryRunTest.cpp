@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Log.h"
 #include "engine/testing/UiDriver.h"
 #include "game/combat/MovingController.h"
 #include "game/combat/PlayerController.h"
@@ -253,6 +254,10 @@ Changes PlayMercenaryAndEquipmentScreens(const std::filesystem::path& folder) {
   }
   EXPECT_TRUE(after.at(SaveKeys::EquipItemBase + changes.wornKind)
                   .ends_with("_" + std::to_string(changes.wornUpgrade)));
+  // Every picture the screens asked for is registered but the stat lines' icons: the built-in stat kinds
+  // have no icon name, which the atlas answers with its fallback and a logged line.
+  for (const std::string& text : run.world().log().Texts(eng::LogLevel::Error))
+    EXPECT_EQ(text, "해당 코드의 아이템 이미지을 찾을수 없습니다 : ");
   // The game minute played out, for its progress line.
   EXPECT_TRUE(run.PlayUntil([&] { return !run.progress().empty(); }, GameRun::kFramesPerMinute));
   run.Quit();
