@@ -101,8 +101,9 @@ struct Changes {
   std::map<int32_t, std::string> texts;  // the changed owners' texts at quit
   int32_t position1 = -1;                // the units at the two swapped positions
   int32_t position4 = -1;
-  uint64_t enhancePoints = 0;  // the rifle's enhancement
-  int32_t wornKind = 0;        // the upgraded weapon, worn
+  int32_t enhanceLevel = 0;  // the rifle's enhancement
+  uint64_t enhancePoints = 0;
+  int32_t wornKind = 0;  // the upgraded weapon, worn
   int32_t wornUpgrade = 0;
 };
 
@@ -199,8 +200,9 @@ Changes PlayMercenaryAndEquipmentScreens(const std::filesystem::path& folder) {
       !run.PressWhenReady(std::string(kEnhance) + "btnAuto") ||
       !run.PressWhenReady(std::string(kEnhance) + "btnUpgrade"))
     return changes;
-  changes.enhancePoints = rifle.GetPoints() + static_cast<uint64_t>(rifle.GetLevel());
-  EXPECT_GT(changes.enhancePoints, 0u);
+  changes.enhanceLevel = rifle.GetLevel();
+  changes.enhancePoints = rifle.GetPoints();
+  EXPECT_TRUE(changes.enhanceLevel > 0 || changes.enhancePoints > 0) << "the feed counts";
   EXPECT_NE(ui.Text(std::string(kEnhance) + "textExp"), "0 / 500");
   if (!run.PressWhenReady(std::string(kEnhance) + "btnClose") ||
       !run.PressWhenReady("UI_Manager/UI_Town/MenuBar/Btn_Menu_Unit/ButtonClose"))
@@ -279,7 +281,8 @@ TEST(MercenaryRunTest, DrawCombineEquipSwapEnhanceAndUpgradeAreSavedAndReadBack)
   EXPECT_EQ(UnitCodeAt(1), changes.position1);
   EXPECT_EQ(UnitCodeAt(4), changes.position4);
   const game::WeaponEnhance& rifle = *Player().WeaponEnhanceManager->Get(game::WeaponType::AssaultRifle);
-  EXPECT_EQ(rifle.GetPoints() + static_cast<uint64_t>(rifle.GetLevel()), changes.enhancePoints);
+  EXPECT_EQ(rifle.GetLevel(), changes.enhanceLevel);
+  EXPECT_EQ(rifle.GetPoints(), changes.enhancePoints);
   const game::EquipItem* worn = Player().EquipItemManager->GetItem(changes.wornKind);
   ASSERT_NE(worn, nullptr);
   EXPECT_EQ(worn->upgradeLevel, changes.wornUpgrade);
