@@ -6,6 +6,7 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Toggle.h"
 #include "game/content/PresentationContent.h"
+#include "game/content/SceneNames.h"
 #include "game/content/UiBuild.h"
 #include "game/ui/UI_Manager.h"
 #include "game/ui/modes/ManualScripts.h"
@@ -31,12 +32,12 @@ void NoRaycast(std::initializer_list<eng::TextBase*> texts) {
 
 // What every entry panel has: its title, record, energy slot, enter button and lock.
 template <class Entry>
-Entry& EntryPanel(eng::SceneObject& contents, const std::string& name, const char* title, const char* scene,
+Entry& EntryPanel(eng::SceneObject& contents, const std::string& name, const char* title, SceneKind kind,
                   int32_t unlock, float y) {
   eng::SceneObject& o = Box(contents, name, {960, 330}, {0, y});
   o.AddComponent<eng::Image>().SetColor({0.2f, 0.2f, 0.25f, 1});
   auto& panel = o.AddComponent<Entry>();
-  panel.sceneName = scene;
+  panel.sceneName = std::string(SceneNameOf(kind));
   panel.unLockMoveAmount = unlock;
   NoRaycast({&Label(o, "textTitle", title, {400, 70}, {-260, 110})});
   panel.textScore = &Label(o, "textScore", "", {400, 70}, {-260, 30});
@@ -199,13 +200,13 @@ UI_Rewards_AutoHunt& BuildRewardsAutoHunt(eng::SceneObject& canvas) {
 EntryPanels BuildEntryPanels(eng::SceneObject& contents) {
   EntryPanels panels;
   panels.infiniteMine =
-      &EntryPanel<UI_InfiniteMine>(contents, "UI_InfiniteMine", "무한 광산", kInfiniteMineScene, 1000, 620);
+      &EntryPanel<UI_InfiniteMine>(contents, "UI_InfiniteMine", "무한 광산", SceneKind::INFINITEMINE, 1000, 620);
   panels.goldenTemple =
-      &EntryPanel<UI_GoldenTemple>(contents, "UI_GoldenTemple", "황금 광산", kGoldenTempleScene, 2000, 270);
-  auto& block = EntryPanel<UI_BlockMine>(contents, "UI_BlockMine", "블록 광산", kBlockScene, 3000, -80);
+      &EntryPanel<UI_GoldenTemple>(contents, "UI_GoldenTemple", "황금 광산", SceneKind::GOLDENTEMPLE, 2000, 270);
+  auto& block = EntryPanel<UI_BlockMine>(contents, "UI_BlockMine", "블록 광산", SceneKind::BLOCK, 3000, -80);
   RewardTexts(block);
   panels.blockMine = &block;
-  auto& boss = EntryPanel<UI_Boss>(contents, "UI_Boss", "특수 광산", kBossScene, 5000, -430);
+  auto& boss = EntryPanel<UI_Boss>(contents, "UI_Boss", "특수 광산", SceneKind::BOSS, 5000, -430);
   RewardTexts(boss);
   panels.boss = &boss;
   return panels;

@@ -3,9 +3,6 @@
 #include "game/content/Content.h"
 #include "game/content/BonusContent.h"
 #include "game/content/UpgradeContent.h"
-#include "game/data/equipment/EquipItem.h"
-#include "game/data/equipment/GradeInfo.h"
-#include "game/ui/equipment/Slot_EquipItem.h"
 #include "game/mine/BonusController.h"
 #include "game/mine/FollowCam.h"
 #include "game/combat/Skills.h"
@@ -22,12 +19,15 @@
 #include "game/core/JTimeManager.h"
 #include "game/combat/PlayerController.h"
 #include "game/data/core/ResourceNames.h"
+#include "game/data/equipment/EquipItem.h"
+#include "game/data/equipment/GradeInfo.h"
 #include "game/data/supply/SupplyItemKind.h"
 #include "game/data/units/WeaponTypeProfile.h"
 #include "game/managers/GameManager.h"
 #include "game/managers/OreTable.h"
 #include "game/ui/JTemplateLoader.h"
 #include "game/ui/MaterialManager.h"
+#include "game/ui/equipment/Slot_EquipItem.h"
 #include "engine/render/Material.h"
 #include "engine/render/SpriteSet.h"
 #include "game/network/JServer.h"
@@ -91,7 +91,6 @@ void BuildSetup(eng::World& w, eng::Scene&) {
   atlases.Atlas_Skill = eng::SpriteAtlas::Register(w, "Atlas/Skill");
   auto equip_atlas = eng::SpriteAtlas::Register(w, "Atlas/EquipItem");
   atlases.Atlas_EquipItem = equip_atlas;
-  for (const std::string& icon : EquipItem::IconNames()) equip_atlas->Add(icon, {96, 96});
   auto relic_atlas = eng::SpriteAtlas::Register(w, "Atlas/Relic");
   atlases.Atlas_Relic = relic_atlas;
   atlases.Atlas_Pet = eng::SpriteAtlas::Register(w, "Atlas/Pet");
@@ -102,10 +101,11 @@ void BuildSetup(eng::World& w, eng::Scene&) {
   for (const char* icon : {"Coin", "Gem", "Dia", "Soul", "ReinforceStone", "Timer", "Bolt", "WeaponBox", "icon_energy",
                            "icon_ads", "icon_iap", "Box_Normal"})
     ui_atlas->Add(icon, {96, 96});
-  // The equipment slots' grade frames.
-  for (int32_t grade = 0; grade < GradeInfo::kGradeCount; ++grade)
-    ui_atlas->Add(std::string(Slot_EquipItem::kGradeSpritePrefix) + std::to_string(grade), {96, 96});
   AddShopPictures(*ui_atlas, *character_atlas, *relic_atlas);
+  // The equipment icons, and the grade frames of the equipment slots.
+  for (const std::string& icon : EquipItem::IconNames()) equip_atlas->Add(icon, {128, 128});
+  for (int32_t grade = 0; grade < GradeInfo::kGradeCount; ++grade)
+    ui_atlas->Add(Slot_EquipItem::kGradeSpritePrefix + std::to_string(grade), {128, 128});
   w.CreateObject("RegistItem").AddComponent<RegistItem>();
   {
     eng::SceneObject& holder = w.CreateObject("MaterialManager");

@@ -32,8 +32,6 @@ std::shared_ptr<AbilityDefinition<int32_t>> CodeDefinitionRegistry::FindAbility(
 }
 
 eng::SpritePtr CodeDefinitionRegistry::GetSprite(int32_t atlasCode, const std::string& spriteName) {
-  // A definition registered without an icon shows the fallback, quietly.
-  if (spriteName.empty()) return AtlasRegistry::Instance().DefaultSprite();
   return AtlasRegistry::Instance().GetSprite(atlasCode, spriteName);
 }
 

@@ -1,6 +1,7 @@
 #include "game/data/equipment/EquipItem.h"
 
 #include <algorithm>
+#include <set>
 
 #include "engine/core/Log.h"
 #include "engine/text/Convert.h"
@@ -22,17 +23,18 @@ struct IconInfo {
   int32_t bound;  // icon numbers run from 1 to bound - 1
 };
 
+constexpr IconInfo kRifle{"rifle_{0}", 27};
+constexpr IconInfo kShotGun{"shotgun_{0}", 29};
+constexpr IconInfo kSniper{"sniper_{0}", 24};
+constexpr IconInfo kBazooka{"bazooka_{0}", 26};
+constexpr IconInfo kOtherWeapon{"rifle_{0}", 24};
+constexpr IconInfo kArmour[] = {
+    {"helmet_{0}", 52}, {"armor_{0}", 43}, {"pants_{0}", 42},
+    {"belt_{0}", 28},   {"glove_{0}", 35}, {"boots_{0}", 33},
+};
+
 // Null for a kind outside 1 to 7.
 const IconInfo* FindIcon(int32_t kind, WeaponType type) {
-  static constexpr IconInfo kRifle{"rifle_{0}", 27};
-  static constexpr IconInfo kShotGun{"shotgun_{0}", 29};
-  static constexpr IconInfo kSniper{"sniper_{0}", 24};
-  static constexpr IconInfo kBazooka{"bazooka_{0}", 26};
-  static constexpr IconInfo kOtherWeapon{"rifle_{0}", 24};
-  static constexpr IconInfo kArmour[] = {
-      {"helmet_{0}", 52}, {"armor_{0}", 43}, {"pants_{0}", 42},
-      {"belt_{0}", 28},   {"glove_{0}", 35}, {"boots_{0}", 33},
-  };
   if (kind == EquipItem::kWeapon) {
     switch (type) {
       case WeaponType::AssaultRifle:
@@ -258,21 +260,18 @@ eng::SpritePtr EquipItem::GetSlotIcon() const {
 
 eng::Color EquipItem::GetSlotColor() const { return GetGradeStyle().TopLeftColor(); }
 
-std::vector<std::string> EquipItem::IconNames() {
-  std::vector<std::string> names;
-  const auto add = [&names](const IconInfo* icon) {
-    for (int32_t i = 1; icon && i < icon->bound; ++i) names.push_back(eng::Format(icon->pattern, i));
-  };
-  for (WeaponType type : {WeaponType::AssaultRifle, WeaponType::ShotGun, WeaponType::SniperRifle,
-                          WeaponType::RocketLauncher})
-    add(FindIcon(kWeapon, type));
-  for (int32_t kind = kHelmet; kind <= kBoots; ++kind) add(FindIcon(kind, WeaponType::AssaultRifle));
-  return names;
-}
-
 std::string EquipItem::GetIconName() const {
   const IconInfo* icon = FindIcon(kind, weaponType);
   return icon ? eng::Format(icon->pattern, iconIndex) : std::string();
+}
+
+std::vector<std::string> EquipItem::IconNames() {
+  std::set<std::string> names;
+  std::vector<const IconInfo*> icons = {&kRifle, &kShotGun, &kSniper, &kBazooka, &kOtherWeapon};
+  for (const IconInfo& icon : kArmour) icons.push_back(&icon);
+  for (const IconInfo* icon : icons)
+    for (int32_t index = 1; index < icon->bound; ++index) names.insert(eng::Format(icon->pattern, index));
+  return {names.begin(), names.end()};
 }
 
 void EquipItem::AddOption(int32_t code, int32_t roll) {

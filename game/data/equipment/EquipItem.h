@@ -101,7 +101,8 @@ class EquipItem : public ISlotDisplayData {
   eng::Color GetSlotColor() const override;
   // The icon picture's name ("helmet_12"); empty for a kind outside 1 to 7.
   std::string GetIconName() const;
-  // Every icon name an item can draw, for the equipment atlas.
+  // Every icon name an item of a kind 1 to 7 can draw, each once, for the content that registers the
+  // pictures.
   static std::vector<std::string> IconNames();
 
   std::array<int32_t, 3> baseWeaponOptions{1, 60, 61};  // "공격력", "공격속도", "폭발범위"

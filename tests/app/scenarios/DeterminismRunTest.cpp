@@ -3,19 +3,16 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <string>
 #include <vector>
 
-#include "game/managers/GameManager.h"
 #include "tests/app/scenarios/GameRun.h"
 
 namespace scenarios {
 namespace {
 
 struct Outcome {
-  std::vector<std::string> progress;
-  std::string saved;
+  RunOutcome run;
   int64_t objects = 0;
 };
 
@@ -30,18 +27,16 @@ Outcome PlayFresh(uint64_t seed, double minutes) {
   run.Play(minutes);
   outcome.objects = static_cast<int64_t>(run.world()->LiveObjectCount());
   run.Quit();
-  outcome.progress = run.progress();
-  outcome.saved = run.SavedBytes().value_or("");
+  outcome.run = OutcomeOf(run);
   return outcome;
 }
 
 TEST(DeterminismRunTest, OneSeedOnTwoFreshFoldersGivesOneProgressAndOneSave) {
   const Outcome first = PlayFresh(20261230, 3);
   const Outcome second = PlayFresh(20261230, 3);
-  ASSERT_EQ(first.progress.size(), 3u);
-  EXPECT_EQ(first.progress, second.progress);
+  ASSERT_EQ(first.run.progress.size(), 3u);
   EXPECT_EQ(first.objects, second.objects);
-  ExpectSameSave(first.saved, second.saved);
+  ExpectSameOutcome(first.run, second.run);
 }
 
 }  // namespace

@@ -23,6 +23,7 @@
 #include "game/combat/PlayerController.h"
 #include "game/content/Content.h"
 #include "game/core/JCore_UI.h"
+#include "game/core/JSceneManager.h"
 #include "game/core/JTimeManager.h"
 #include "game/data/core/GameEvents.h"
 #include "game/data/core/ItemCodes.h"
@@ -234,6 +235,33 @@ double GameRun::Coins() {
 
 std::string GameRun::ProgressLine() { return app::ProgressFigures(); }
 
+bool GameRun::InMineSettled() const {
+  const game::JSceneManager* scenes = game::JSceneManager::Instance();
+  return InMine() && !(scenes && scenes->isLoading());
+}
+
+bool GameRun::PressWhenReady(const std::string& path, int64_t max_frames) {
+  eng::UiDriver ui(world_->world());
+  if (!PlayUntil([&] { return ui.WhyNotPressable(path).empty(); }, max_frames)) {
+    ADD_FAILURE() << path << ": " << ui.WhyNotPressable(path);
+    return false;
+  }
+  const bool pressed = ui.Click(path);
+  Step();
+  return pressed;
+}
+
+std::map<int32_t, std::string> GameRun::CapturedTexts() {
+  game::SaveFileRegistry& registry = game::SaveManager::Instance().registry;
+  registry.CaptureSaveFile();
+  return registry.texts();
+}
+
+void ExpectSameOutcome(const RunOutcome& first, const RunOutcome& second) {
+  EXPECT_EQ(first.progress, second.progress);
+  ExpectSameSave(first.saved, second.saved);
+}
+
 std::optional<game::JSaveFile> GameRun::SavedRecord() const {
   const auto bytes = SavedBytes();
   if (!bytes) return std::nullopt;
@@ -272,8 +300,7 @@ void ExpectSameOnTwoFreshFolders(const std::function<RunOutcome(const std::files
     ScratchFolder folder;
     outcome = play(folder.path());
   }
-  EXPECT_EQ(outcomes[0].progress, outcomes[1].progress);
-  ExpectSameSave(outcomes[0].saved, outcomes[1].saved);
+  ExpectSameOutcome(outcomes[0], outcomes[1]);
 }
 
 }  // namespace scenarios

@@ -118,6 +118,17 @@ class GameRun : public eng::Lifetime {
   std::optional<std::string> SavedBytes() const { return ReadFile(data_folder_ / kSaveFile); }
   // The local file read strictly; nothing when it is missing or unreadable.
   std::optional<game::JSaveFile> SavedRecord() const;
+  // Game seconds in frames of 1/60 s.
+  void PlaySeconds(double seconds) { PlayFrames(static_cast<int64_t>(seconds * 60 + 0.5)); }
+  // The normal mine shown and no scene loading.
+  bool InMineSettled() const;
+  // Steps until a player could press the element (at most the frames), presses it through the UI
+  // driver and steps the frame that takes the press; false (a test failure naming the reason) when it
+  // never became pressable.
+  bool PressWhenReady(const std::string& path, int64_t max_frames = 180);
+  // The owners' texts by key as the next save would write them (captured from the live game; no file
+  // is written).
+  static std::map<int32_t, std::string> CapturedTexts();
 
  private:
   void Step();
@@ -147,6 +158,8 @@ struct RunOutcome {
 RunOutcome OutcomeOf(const GameRun& run);
 // The two saves are the same bytes; where they differ, by field and key.
 void ExpectSameSave(const std::string& first, const std::string& second);
+// The same progress lines and the same saved bytes.
+void ExpectSameOutcome(const RunOutcome& first, const RunOutcome& second);
 // Plays the script on two fresh data folders and checks that both leave the same progress lines and
 // the same saved bytes (the script uses one seed and the same inputs each time).
 void ExpectSameOnTwoFreshFolders(const std::function<RunOutcome(const std::filesystem::path&)>& play);
