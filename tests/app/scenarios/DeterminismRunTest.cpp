@@ -1,5 +1,6 @@
-// One seed on two fresh data folders plays the same game: the same progress lines and the same saved
-// bytes, the time fields included, since the device clock follows the world's own frames.
+// One seed on two fresh data folders plays the same game, guide quests and their claims included: the
+// same progress lines and the same saved bytes, the time fields included, since the device clock
+// follows the world's own frames.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -14,6 +15,7 @@ namespace {
 struct Outcome {
   RunOutcome run;
   int64_t objects = 0;
+  int claimed = 0;
 };
 
 Outcome PlayFresh(uint64_t seed, double minutes) {
@@ -26,6 +28,7 @@ Outcome PlayFresh(uint64_t seed, double minutes) {
   }
   run.Play(minutes);
   outcome.objects = static_cast<int64_t>(run.world()->LiveObjectCount());
+  outcome.claimed = run.player().guide().claimed();
   run.Quit();
   outcome.run = OutcomeOf(run);
   return outcome;
@@ -36,6 +39,8 @@ TEST(DeterminismRunTest, OneSeedOnTwoFreshFoldersGivesOneProgressAndOneSave) {
   const Outcome second = PlayFresh(20261230, 3);
   ASSERT_EQ(first.run.progress.size(), 3u);
   EXPECT_EQ(first.objects, second.objects);
+  EXPECT_GT(first.claimed, 10) << "the player follows the guide quests";
+  EXPECT_EQ(first.claimed, second.claimed);
   ExpectSameOutcome(first.run, second.run);
 }
 
