@@ -2,16 +2,22 @@
 // The real game in a benchmark, booted as the app boots it: offline with local saves, the device
 // clock following the world from a fixed start, the installation id drawn from the seed, then the
 // boot, set-up and "Login" scenes into "Mine", played by the app's scripted player (the starter gear,
-// then the first skill taps).
+// then the first skill taps). Asked to, the guide quests are off (every feature open) and the player
+// tours the side modes after its first minute in the mine, as the app's --side-modes does.
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 
 #include "app/ScriptedPlayer.h"
 #include "engine/scene/World.h"
+#include "engine/testing/UiDriver.h"
 #include "engine/time/DateTime.h"
+#include "game/combat/PlayerController.h"
 #include "game/content/Content.h"
+#include "game/core/JSceneManager.h"
 #include "game/data/items/GameConfig.h"
+#include "game/managers/GameManager.h"
 
 namespace bench {
 
@@ -21,7 +27,7 @@ class GameRun {
   static constexpr int kFramesPerMinute = 3600;
 
   // The folder is emptied first, so every run starts as a new player.
-  explicit GameRun(const std::filesystem::path& folder, uint64_t seed = 1) {
+  explicit GameRun(const std::filesystem::path& folder, uint64_t seed = 1, bool skip_tutorial = false) {
     std::filesystem::remove_all(folder);
     std::filesystem::create_directories(folder);
     eng::World::Options options;
@@ -34,10 +40,12 @@ class GameRun {
     game::BuildSettings::Get().offlineMode = true;
     game::BuildSettings::Get().cloudSave = false;
     game::BuildSettings::Get().serverSave = false;
+    game::GameConfig::Get().skipTutorial = skip_tutorial;
     world_->LoadSceneAsync(game::content::kBootScene);
   }
 
   eng::World& world() { return *world_; }
+  app::ScriptedPlayer& player() { return player_; }
   bool InMine() const { return app::InMine(*world_); }
 
   // Steps until the first frame of the mine has run; false when it never came.
@@ -56,6 +64,39 @@ class GameRun {
   }
   void Play(int frames) {
     for (int i = 0; i < frames; ++i) Frame();
+  }
+  // Frames until the predicate holds (checked before each); false when it never did.
+  bool PlayUntil(const std::function<bool()>& ready, int max_frames) {
+    for (int i = 0; i < max_frames; ++i) {
+      if (ready()) return true;
+      Frame();
+    }
+    return ready();
+  }
+
+  // The side modes' tour on (the guide quests must be off) and played until the scene's run is on: the
+  // scene loaded and the squad released by the start countdown. False when it never came.
+  bool PlayIntoSideMode(const std::string& scene, int max_frames = 12 * kFramesPerMinute) {
+    player_.PlaySideModes(true);
+    return PlayUntil([&] { return world_->ActiveSceneName() == scene && !Loading() && !SquadStopped(); },
+                     max_frames);
+  }
+
+  // A press through the UI driver, as a player's tap; false when the element cannot be pressed.
+  bool Tap(const std::string& path) {
+    eng::UiDriver ui(*world_);
+    return ui.WhyNotPressable(path).empty() && ui.Click(path);
+  }
+  bool IsShown(const std::string& path) { return eng::UiDriver(*world_).IsShown(path); }
+
+  static bool Loading() {
+    const game::JSceneManager* scenes = game::JSceneManager::Instance();
+    return scenes && scenes->isLoading();
+  }
+  static bool SquadStopped() {
+    const game::GameManager* manager = game::GameManager::Find();
+    const game::PlayerController* squad = manager ? manager->Player.Get() : nullptr;
+    return !squad || squad->IsStop;
   }
 
  private:

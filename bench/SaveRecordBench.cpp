@@ -1,5 +1,6 @@
 // Writing and reading a full save record: the JSON form (cloud and server) and the local binary form;
-// a synthetic record, and the whole registry of a player who has played an hour of the real game.
+// a synthetic record, the whole registry of a player who has played an hour of the real game, and that
+// of a player who has also played every side mode.
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
@@ -62,12 +63,32 @@ bench::GameRun& HourPlayed() {
   return *run;
 }
 
+// A new player's game that toured every side mode from the contents screen after its first minute in
+// the mine (guide quests off, every feature open), then played on to the hour (DELVARIN_BENCH_MINUTES).
+bench::GameRun& EveryModePlayed() {
+  static std::unique_ptr<bench::GameRun> run = [] {
+    const char* minutes_text = std::getenv("DELVARIN_BENCH_MINUTES");
+    const int minutes = minutes_text ? std::atoi(minutes_text) : 60;
+    auto r = std::make_unique<bench::GameRun>(
+        std::filesystem::temp_directory_path() / "delvarin-bench-save-every-mode", 1, true);
+    if (r->BootToMine()) {
+      r->player().PlaySideModes(true);
+      const int frames = minutes * bench::GameRun::kFramesPerMinute;
+      int played = 0;
+      for (; played < frames && !r->player().sideModesDone(); ++played) r->Frame();
+      r->Play(frames - played);
+    }
+    return r;
+  }();
+  return *run;
+}
+
 // Save: every owner writes its texts into the registry's record, which is then encoded. Load: the bytes
 // are decoded and the record applied, every owner reading its texts back. The data folder's atomic file
 // write is left out: it measures the disk, not the game.
 template <class Form>
-void SaveRegistry(benchmark::State& state) {
-  HourPlayed().world().MakeCurrent();
+void SaveRegistry(benchmark::State& state, bench::GameRun& run) {
+  run.world().MakeCurrent();
   game::SaveFileRegistry& registry = game::SaveManager::Instance().registry;
   size_t bytes = 0;
   for (auto _ : state) {
@@ -85,8 +106,8 @@ void SaveRegistry(benchmark::State& state) {
 }
 
 template <class Form>
-void LoadRegistry(benchmark::State& state) {
-  HourPlayed().world().MakeCurrent();
+void LoadRegistry(benchmark::State& state, bench::GameRun& run) {
+  run.world().MakeCurrent();
   game::SaveFileRegistry& registry = game::SaveManager::Instance().registry;
   const std::shared_ptr<game::JSaveFile> record = registry.GetSaveFile();
   if (!record) {
@@ -116,14 +137,23 @@ struct JsonForm {
   static game::SaveFileReadResult Read(std::string_view b) { return game::SaveFileJson::Read(b); }
 };
 
-void BM_SaveHourPlayedBinary(benchmark::State& state) { SaveRegistry<BinaryForm>(state); }
-void BM_LoadHourPlayedBinary(benchmark::State& state) { LoadRegistry<BinaryForm>(state); }
-void BM_SaveHourPlayedJson(benchmark::State& state) { SaveRegistry<JsonForm>(state); }
-void BM_LoadHourPlayedJson(benchmark::State& state) { LoadRegistry<JsonForm>(state); }
+void BM_SaveHourPlayedBinary(benchmark::State& state) { SaveRegistry<BinaryForm>(state, HourPlayed()); }
+void BM_LoadHourPlayedBinary(benchmark::State& state) { LoadRegistry<BinaryForm>(state, HourPlayed()); }
+void BM_SaveHourPlayedJson(benchmark::State& state) { SaveRegistry<JsonForm>(state, HourPlayed()); }
+void BM_LoadHourPlayedJson(benchmark::State& state) { LoadRegistry<JsonForm>(state, HourPlayed()); }
 BENCHMARK(BM_SaveHourPlayedBinary)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_LoadHourPlayedBinary)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_SaveHourPlayedJson)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_LoadHourPlayedJson)->Unit(benchmark::kMicrosecond);
+
+void BM_SaveEveryModeBinary(benchmark::State& state) { SaveRegistry<BinaryForm>(state, EveryModePlayed()); }
+void BM_LoadEveryModeBinary(benchmark::State& state) { LoadRegistry<BinaryForm>(state, EveryModePlayed()); }
+void BM_SaveEveryModeJson(benchmark::State& state) { SaveRegistry<JsonForm>(state, EveryModePlayed()); }
+void BM_LoadEveryModeJson(benchmark::State& state) { LoadRegistry<JsonForm>(state, EveryModePlayed()); }
+BENCHMARK(BM_SaveEveryModeBinary)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_LoadEveryModeBinary)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SaveEveryModeJson)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_LoadEveryModeJson)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -663,11 +663,13 @@ class IdSnapshot {
 
 }  // namespace
 
-void World::RefreshSubtree(SceneObject& object) {
+void World::RefreshSubtree(SceneObject& object, bool prune_unchanged) {
   const ObjectId id = object.Id();
   const bool now = !object.prototype_ && object.active_self_ &&
                    (!object.parent_ || object.parent_->active_in_hierarchy_) && !object.destroying_;
   const bool was = object.active_in_hierarchy_;
+  // Hiding each object of a hidden tree in turn would otherwise walk the tree again for each one.
+  if (prune_unchanged && now == was) return;
   object.active_in_hierarchy_ = now;
   if (was && !now)
     for (auto& c : object.components_) tasks_->StopAll(c.get());
@@ -681,7 +683,7 @@ void World::RefreshSubtree(SceneObject& object) {
   for (auto* ch : object.children_) ids.Add(ch->Id());
   for (const auto& kid : ids.Ids()) {
     auto* ch = static_cast<SceneObject*>(registry_.Resolve(kid));
-    if (ch && ch->parent_ == &object) RefreshSubtree(*ch);
+    if (ch && ch->parent_ == &object) RefreshSubtree(*ch, prune_unchanged);
   }
 }
 
@@ -702,7 +704,7 @@ void World::OnActiveChanged(SceneObject& object) {
     built_objects_.push_back(object.Id());
     return;
   }
-  RefreshSubtree(object);
+  RefreshSubtree(object, true);
 }
 
 void World::OnComponentEnabledChanged(Component& component) {

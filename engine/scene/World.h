@@ -320,7 +320,10 @@ class World {
   SceneObject& Adopt(std::unique_ptr<SceneObject> object);
   void FreeObject(SceneObject* object);
   void UpdateComponentState(Component& c);
-  void RefreshSubtree(SceneObject& object);
+  // Applies the object's active state to it and its subtree. Pruned, a tree whose state in the
+  // hierarchy stays as it was is left alone: outside a build every object's state is kept exact, so
+  // nothing under it can change (the build's own pass walks everything).
+  void RefreshSubtree(SceneObject& object, bool prune_unchanged = false);
   void BeginBuild();
   void EndBuild();
   void AdvanceSceneLoads();

@@ -68,6 +68,35 @@ TEST(LifecycleTest, ParentHideAndShowWalksParentFirstChildrenInOrder) {
   EXPECT_THAT(log, ElementsAre("P:Enable", "A:Enable", "B:Enable"));
 }
 
+// The look of a character is dressed this way: a whole tree hidden object by object from its root
+// down, then a few parts shown again.
+TEST(LifecycleTest, HidingEachObjectOfAHiddenTreeRunsNoStepAndShownPartsEnableAlone) {
+  TestWorld world;
+  auto& log = world.journal();
+  auto& p = world.Spawn("P");
+  auto& a = world.Spawn("A", &p);
+  auto& a1 = world.Spawn("A1", &a);
+  auto& b = world.Spawn("B", &p);
+  LifecycleProbe::Options quiet{false, false, false, false};
+  for (auto [o, name] : {std::pair{&p, "P"}, {&a, "A"}, {&a1, "A1"}, {&b, "B"}})
+    o->AddComponent<LifecycleProbe>(&log, name, quiet);
+  log.clear();
+  p.SetActive(false);
+  EXPECT_THAT(log, ElementsAre("P:Disable", "A:Disable", "A1:Disable", "B:Disable"));
+  log.clear();
+  for (SceneObject* o : {&a, &a1, &b}) o->SetActive(false);
+  EXPECT_TRUE(log.empty());
+  for (SceneObject* o : {&p, &a, &a1, &b}) EXPECT_FALSE(o->activeInHierarchy()) << o->name();
+  p.SetActive(true);
+  EXPECT_THAT(log, ElementsAre("P:Enable"));
+  a.SetActive(true);
+  EXPECT_THAT(log, ElementsAre("P:Enable", "A:Enable"));
+  EXPECT_FALSE(a1.activeInHierarchy());
+  EXPECT_FALSE(b.activeInHierarchy());
+  a1.SetActive(true);
+  EXPECT_THAT(log, ElementsAre("P:Enable", "A:Enable", "A1:Enable"));
+}
+
 TEST(LifecycleTest, LateEnableStartsOnTheNextFrame) {
   TestWorld world;
   auto& log = world.journal();
