@@ -41,7 +41,9 @@ void ScriptedPlayer::Poll(eng::World& world, const std::function<void(const std:
   if (side_modes_ && game::GameConfig::Get().dataLoaded) TourSideModes(world, print);
   if (!InMine(world)) return;
   if (!gear_done_) WearStarterGear(print);
-  if (!guide_.holding()) TapReadySkills(world);
+  // The skill buttons are looked at twice a game second, not every frame: finding them by path is
+  // not free.
+  if (!guide_.holding() && world.Clock().frameCount() % kSkillLookFrames == 0) TapReadySkills(world);
   WatchSupplyPlane(print);
   if (gear_done_ && follow_guide_ && !side_modes_) guide_.Poll(world);
 }

@@ -24,6 +24,8 @@ namespace app {
 class ScriptedPlayer {
  public:
   static constexpr int kSkillButtons = 4;
+  // Frames between two looks at the skill buttons.
+  static constexpr int kSkillLookFrames = 30;
 
   // One look at the game after a frame; does nothing before the record is loaded and "Mine" is shown.
   // Lines for the run's output ("equipment: ...") go to the sink.
