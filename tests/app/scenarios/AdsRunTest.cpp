@@ -30,11 +30,6 @@ constexpr const char* kBuffPanel = "UI_Manager/Panel_InfoAdsBuff/Frame/";
 constexpr const char* kShop = "UI_Manager/UI_Town/PanelSub/Panel_shop/";
 constexpr const char* kReborn = "UI_Manager/UI_Town/PanelSub/Panel_reborn/UI_Reborn_Upgrade/";
 
-double Held(int code) {
-  const auto entry = game::InventoryManager::Instance().GetEntry(code);
-  return entry ? entry->GetAmount() : 0;
-}
-
 const game::Slot_AdsBuff* Buff(eng::UiDriver& ui, int index) {
   eng::SceneObject* o = ui.Get(kBuffs + std::to_string(index));
   return o ? o->GetComponent<game::Slot_AdsBuff>() : nullptr;

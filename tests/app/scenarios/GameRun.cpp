@@ -228,6 +228,11 @@ double GameRun::Metres() {
   return depth.GetFloor() * 10000.0 + depth.metres;
 }
 
+double Held(int item_code) {
+  const auto entry = game::InventoryManager::Instance().GetEntry(item_code);
+  return entry ? entry->GetAmount() : 0;
+}
+
 double GameRun::Coins() {
   const auto coins = game::InventoryManager::Instance().GetEntry(game::ItemCodes::Coin);
   return coins ? std::max(0.0, coins->GetAmount()) : 0.0;

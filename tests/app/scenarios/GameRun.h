@@ -42,6 +42,8 @@ class ScratchFolder {
 std::optional<std::string> ReadFile(const std::filesystem::path& path);
 // The saved record's texts by key.
 std::map<int32_t, std::string> TextsOf(const game::JSaveFile& record);
+// The wallet's amount of the item code (-1 for an item never owned).
+double Held(int item_code);
 
 class GameRun : public eng::Lifetime {
  public:

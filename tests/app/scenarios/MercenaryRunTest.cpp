@@ -47,7 +47,6 @@ constexpr const char* kWeaponScreen = "UI_Manager/UI_WeaponBox_Detail/ui_Weapon"
 constexpr const char* kWeapon = "UI_Manager/UI_WeaponBox_Detail/ui_Weapon/";
 
 game::PlayerController& Player() { return *game::GameManager::Find()->Player; }
-double Held(int code) { return game::InventoryManager::Instance().GetEntry(code)->GetAmount(); }
 void Give(int code, double amount) {
   game::InventoryManager::Instance().Insert(game::ItemAmount(code, amount, false));
 }

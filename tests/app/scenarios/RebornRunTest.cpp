@@ -33,8 +33,6 @@ constexpr int32_t kSettleMetres = 500;
 game::PlayerController& Player() { return *game::GameManager::Find()->Player; }
 game::MoveAmountController& Depth() { return Player().MovingController->MoveAmountController; }
 game::RecordManager& Record() { return *Player().Record; }
-double Held(int code) { return game::InventoryManager::Instance().GetEntry(code)->GetAmount(); }
-
 struct Settled {
   RunOutcome outcome;
   int32_t metres_at_quit = 0;

@@ -25,11 +25,6 @@ constexpr const char* kEvents = "UI_Manager/UI_Town/EventMenu/";
 constexpr const char* kSub = "UI_Manager/UI_Town/PanelSub/";
 constexpr const char* kReborn = "UI_Manager/UI_Town/PanelSub/Panel_reborn/UI_Reborn_Upgrade/";
 
-double Held(int code) {
-  const auto entry = game::InventoryManager::Instance().GetEntry(code);
-  return entry ? entry->GetAmount() : 0;
-}
-
 // The game goes to the background, which saves, and comes back.
 void PauseAndResume(GameRun& run) {
   run.world()->SendApplicationPause(true);

@@ -205,11 +205,6 @@ std::vector<std::string> LogLabelsOf(const std::vector<std::string>& lines) {
   return labels;
 }
 
-double Held(int code) {
-  const auto entry = game::InventoryManager::Instance().GetEntry(code);
-  return entry ? entry->GetAmount() : 0;
-}
-
 // The town's features open (the guide quests switched off), logged in and in the mine.
 struct ServerTownRunTest : testing::Test {
   void LogIn() {

@@ -78,11 +78,6 @@ TEST(ShopRunTest, APlayerBuysAUnitBoxAndASupplyBoxFromTheTownsShop) {
               testing::IsEmpty());
 }
 
-double Held(int code) {
-  const auto entry = game::InventoryManager::Instance().GetEntry(code);
-  return entry ? entry->GetAmount() : 0;
-}
-
 // The town's shop opened on the tab ("tap/Tab0" .. "tap/Tab3").
 void OpenShopTab(GameRun& run, eng::UiDriver& ui, const std::string& tab) {
   if (!ui.IsShown("UI_Manager/UI_Town/PanelSub/Panel_shop")) {

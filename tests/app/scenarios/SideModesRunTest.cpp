@@ -37,8 +37,6 @@ using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::StartsWith;
 
-double Held(int code) { return game::InventoryManager::Instance().GetEntry(code)->GetAmount(); }
-
 constexpr const char* kContentsOpen = "UI_Manager/UI_Town/MenuBar/Btn_Menu_Contents/ButtonOpen";
 constexpr const char* kContentsClose = "UI_Manager/UI_Town/MenuBar/Btn_Menu_Contents/ButtonClose";
 constexpr const char* kEntryPanels = "UI_Manager/UI_Town/PanelSub/Panel_boss/";
