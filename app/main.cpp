@@ -13,6 +13,7 @@
 #include <thread>
 
 #include "app/AppOptions.h"
+#include "app/DeviceClockStart.h"
 #include "app/RunLines.h"
 #include "app/Screen.h"
 #include "app/ScriptedPlayer.h"
@@ -265,11 +266,8 @@ int main(int argc, char** argv) {
       // Fast-forward starts a minute before the game day ends, so a short run shows the 04:00 reset, or
       // just after the last save when that is later, so the clock never runs back. A new installation id
       // comes from the seed, so one seed on fresh folders gives one save.
-      eng::DateTime start(2024, 1, 1, 3, 59, 0);
       const game::LocalSaveStorage<game::JSaveFile> local(game::SaveManager::kLocalFileName);
-      if (const auto last = local.Peek())
-        if (const auto saved_at = game::TimeUtil::TryParseSaveText(last->saveTime))
-          start = std::max(start, saved_at->AddSeconds(1));  // the text keeps whole seconds
+      const eng::DateTime start = app::DeviceClockStart(local.Peek());
       world.DeviceClock().FollowWorld(start);
       world.Device()->DeriveNewIdsFromSeed(opt.seed);
       std::cout << "device clock starts at " << start.ToString("yyyy-MM-dd HH:mm:ss") << "\n";

@@ -8,6 +8,7 @@
 #include <span>
 
 #include "engine/core/Log.h"
+#include "engine/time/DateRangeReports.h"
 
 namespace eng {
 
@@ -73,6 +74,7 @@ World::World(Options options)
     : options_(std::move(options)), serial_(g_next_serial++), registry_(serial_) {
   LiveWorlds().push_back(this);
   g_current = this;
+  ResetDateRangeReports();  // a run reports each out-of-range date cause once
   random_.Seed(options_.seed);
   if (!options_.dataFolder.empty()) data_folder_ = std::make_unique<DataFolder>(options_.dataFolder);
   cosmetic_random_.Seed(options_.seed ^ 0x9E3779B97F4A7C15ull);

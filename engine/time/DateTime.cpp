@@ -3,9 +3,14 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <mutex>
 #include <ostream>
+#include <set>
+#include <string>
+#include <utility>
 
 #include "engine/core/Log.h"
+#include "engine/time/DateRangeReports.h"
 
 namespace eng {
 namespace {
@@ -63,9 +68,27 @@ int64_t PartsToTicks(int year, int month, int day, int hour, int minute, int sec
          second * TimeSpan::kTicksPerSecond + millisecond * TimeSpan::kTicksPerMillisecond;
 }
 
+// The causes logged in this run. Dates are plain values used from any thread, so the set is guarded.
+struct RangeReports {
+  std::mutex mutex;
+  std::set<std::pair<std::string, bool>> logged;
+};
+
+RangeReports& Reports() {
+  static RangeReports reports;
+  return reports;
+}
+
 DateTime Saturate(bool to_max, const char* what) {
-  Log::Error(std::string("DateTime: ") + what + " is out of range, saturated to " +
-             (to_max ? "MaxValue" : "MinValue"));
+  bool first = false;
+  {
+    RangeReports& reports = Reports();
+    std::lock_guard lock(reports.mutex);
+    first = reports.logged.emplace(what, to_max).second;
+  }
+  if (first)
+    Log::Error(std::string("DateTime: ") + what + " is out of range, saturated to " +
+               (to_max ? "MaxValue" : "MinValue"));
   return to_max ? DateTime::MaxValue() : DateTime::MinValue();
 }
 
@@ -93,6 +116,12 @@ Token TokenAt(std::string_view pattern, size_t pos) {
 constexpr std::string_view kDefaultPattern = "yyyy-MM-dd HH:mm:ss";
 
 }  // namespace
+
+void ResetDateRangeReports() {
+  RangeReports& reports = Reports();
+  std::lock_guard lock(reports.mutex);
+  reports.logged.clear();
+}
 
 DateTime::DateTime(int year, int month, int day, int hour, int minute, int second, int millisecond) {
   if (ValidParts(year, month, day, hour, minute, second, millisecond)) {

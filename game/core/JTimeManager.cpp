@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/Log.h"
 #include "engine/text/Format.h"
 #include "game/core/JCoroutineManager.h"
 #include "game/data/core/ServerEventCodes.h"
@@ -103,14 +104,26 @@ void JTimeManager::AddTime(int32_t seconds) {
 void JTimeManager::SaveData(JSaveFile& file) const {
   file.playTime = playTimeSeconds;
   file.resetTime = TimeUtil::ToSaveText(nextResetTime);
-  file.saveTime = TimeUtil::ToSaveText(TimeUtil::Now());
+  // Whole seconds, as the text keeps them, so the comparison below matches what a load reads back.
+  eng::DateTime now = TimeUtil::Now();
+  now = now.AddTicks(-(now.Ticks() % eng::TimeSpan::kTicksPerSecond));
+  if (last_save_time_ && now < *last_save_time_) now = *last_save_time_;
+  if (TimeUtil::IsPlausible(now)) last_save_time_ = now;
+  file.saveTime = TimeUtil::ToSaveText(now);
 }
 
 void JTimeManager::LoadData(const JSaveFile& file) {
   // An unreadable reset time is long past: the resets run at the next check.
   nextResetTime = TimeUtil::ParseSaveText(file.resetTime);
   playTimeSeconds = std::clamp<int64_t>(file.playTime, 0, kMaxPlayTimeSeconds);
+  // A save time outside the window is no time at all: nothing to pay out for, and no floor for the
+  // next save.
   load_save_time_ = TimeUtil::TryParseSaveText(file.saveTime);
+  if (load_save_time_ && !TimeUtil::IsPlausible(*load_save_time_)) {
+    eng::Log::Warning(std::string(kImplausibleSaveTime));
+    load_save_time_.reset();
+  }
+  last_save_time_ = load_save_time_;
   if (TimeUtil::IsTimeSet()) {
     load_pending_ = false;
     ApplyElapsed(load_save_time_);

@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "engine/task/Task.h"
 #include "engine/task/TaskScheduler.h"
@@ -59,6 +60,10 @@ class JTimeManager : public JSingletonBehaviour<JTimeManager> {
   // Moves the game clock forward, reports the span, runs the reset check and realigns the hourly timer.
   void AddTime(int32_t seconds);
 
+  // The save time is Now, but never earlier than the last save's time (loaded or written), so a
+  // clock set back between saves never makes a record look older than the one before it.
+  static constexpr std::string_view kImplausibleSaveTime =
+      "저장 시간이 허용 범위(2020-01-01 ~ 2100-12-31) 밖입니다 -> 저장 시간 없음으로 처리";
   void SaveData(JSaveFile& file) const;
   void LoadData(const JSaveFile& file);
 
@@ -87,6 +92,8 @@ class JTimeManager : public JSingletonBehaviour<JTimeManager> {
   // The save time of the last loaded record, waiting for the clock's first setting.
   bool load_pending_ = false;
   std::optional<eng::DateTime> load_save_time_;
+  // The time the last save wrote or the last load read (inside the window only).
+  mutable std::optional<eng::DateTime> last_save_time_;
   // A resume waits for the clock; its callback is only removed once it has run.
   bool resync_pending_ = false;
 };

@@ -86,7 +86,10 @@ JServer::ServerConnection::ServerConnection(JServer& owner, ActionList& tick, en
   tick.Add(eng::Bind<&ServerConnection::ProcessNextChunk>(this));
 }
 
-JServer::ServerConnection::~ServerConnection() { client_.Shutdown(); }
+JServer::ServerConnection::~ServerConnection() {
+  client_.Shutdown();
+  ReportUnknownCount();
+}
 
 void JServer::ServerConnection::Connect(const JServerInfo& info, eng::Callback<bool> onResult) {
   eng::DeviceInfo* device = owner_.world().Device();
@@ -101,6 +104,7 @@ void JServer::ServerConnection::Connect(const JServerInfo& info, eng::Callback<b
   // Text held or received on an earlier connection would be glued to this one's first record.
   client_.TakeChunks();
   ClearReceived();
+  ReportUnknownCount();  // what an earlier connection received (records fed without a socket too)
 
   const BuildSettings& build = BuildSettings::Get();
   const std::string address = build.useLocalServer ? std::string(kLocalServer) : info.ip;
@@ -144,11 +148,18 @@ void JServer::ServerConnection::OnSocketLost(int forAttempt, const std::string& 
     FailAttempt();
     return;
   }
+  owner_.BackOff();
   // Lines were under way: they wait at the head of the queue for the next connection.
   if (returned > 0) {
     owner_.ReportLostConnection();
     owner_.TryConnect();
   }
+}
+
+void JServer::ServerConnection::Drop() {
+  if (!has_socket_) return;
+  Close();
+  owner_.BackOff();
 }
 
 void JServer::ServerConnection::FailAttempt() {
@@ -161,14 +172,21 @@ bool JServer::ServerConnection::Send(const std::string& line, std::string_view e
   if (BuildSettings::Get().suppressSend) return false;
   if (!IsConnected()) return false;
   if (client_.Send(line, std::string(eventCode))) return true;
-  Close();
+  Drop();
   return false;
 }
 
 void JServer::ServerConnection::Close() {
+  ReportUnknownCount();
   if (!has_socket_) return;
   client_.Close();
   has_socket_ = false;
+}
+
+void JServer::ServerConnection::ReportUnknownCount() {
+  if (unknown_count_ > 0) eng::Log::Warning(eng::Format(kUnknownCodeCount, unknown_count_));
+  unknown_count_ = 0;
+  unknown_logged_.clear();
 }
 
 bool JServer::ServerConnection::IsConnected() const { return has_socket_ && client_.IsConnected(); }
@@ -190,7 +208,7 @@ bool JServer::ServerConnection::HasHandler(const std::string& code) const {
 void JServer::ServerConnection::ProcessNextChunk() {
   // A connection the peer ended (or that failed) is closed here, so the next send fails, queues and
   // reconnects instead of writing into nothing.
-  if (has_socket_ && !isConnecting && !client_.IsConnected()) Close();
+  if (has_socket_ && !isConnecting && !client_.IsConnected()) Drop();
   owner_.TakeBackUnsent();
   if (owner_.flush_under_way_) owner_.FlushWaiting();
 
@@ -208,7 +226,7 @@ void JServer::ServerConnection::Receive(std::string_view chunk) {
   if (pendingText.size() + chunk.size() > kMaxHeldText) {
     eng::Log::Error("서버 수신 데이터가 너무 큽니다 -> 연결 종료");
     ClearReceived();
-    Close();
+    Drop();
     return;
   }
   pendingText += chunk;
@@ -268,8 +286,11 @@ void JServer::ServerConnection::Dispatch(std::string_view record) {
 void JServer::ServerConnection::Publish(const std::string& code, const std::string& payload) {
   // Only codes the game knows get an event, so a peer cannot grow the table of events.
   if (!HasHandler(code) && !ServerEventCodes::IsKnown(code)) {
-    eng::Log::Error("등록되지 않은 이벤트 코드 입니다 eventCode : " +
-                    WithoutControls(std::string_view(code).substr(0, kLoggedCodeLength)));
+    // A peer may send any number of them: the first of a few codes is logged, the rest counted.
+    ++unknown_count_;
+    if (unknown_logged_.size() >= kMaxLoggedUnknownCodes) return;
+    std::string shown = WithoutControls(std::string_view(code).substr(0, kLoggedCodeLength));
+    if (unknown_logged_.insert(shown).second) eng::Log::Error(kUnknownCode + shown);
     return;
   }
   ServerEvents::Get().GetCodeEvent(code).Invoke(payload);
@@ -332,6 +353,23 @@ eng::Task<> JServer::WaitForConnection(int forAttempt) {
       eng::Format("Socket connect error ! : no welcome from the server within {0} s", kConnectWaitCount));
   c.Close();
   c.FailAttempt();
+}
+
+void JServer::BackOff() {
+  if (backing_off_) return;
+  backing_off_ = true;
+  const double seconds = next_retry_seconds_;
+  next_retry_seconds_ = std::min(seconds * 2, kMaxRetrySeconds);
+  world().Tasks().Start(this, RetryAfter(seconds), eng::TaskKey{"RetryAfter"}, "JServer.RetryAfter");
+}
+
+eng::Task<> JServer::RetryAfter(double seconds) {
+  co_await eng::WaitRealSeconds(seconds);
+  backing_off_ = false;
+  // Asked for meanwhile, or lines wait for a connection.
+  if (!connect_wanted_ && pendingMessages.empty()) co_return;
+  connect_wanted_ = false;
+  TryConnect();
 }
 
 std::string JServer::MakeLine(std::string_view eventCode, std::string_view jsonData,
@@ -447,6 +485,10 @@ void JServer::AddEventHandler(const std::string& eventCode, Handler handler) {
 
 void JServer::TryConnect() {
   if (!CheckOnline()) return;
+  if (backing_off_) {
+    connect_wanted_ = true;
+    return;
+  }
   connection->Connect(BuildSettings::Get().gameServer,
                       eng::Callback<bool>::Bind<&JServer::OnConnectResult>(this));
 }
@@ -465,9 +507,11 @@ bool JServer::IsConnected() const { return connection && connection->IsConnected
 
 void JServer::OnConnectResult(bool ok) {
   if (!ok) {
+    BackOff();  // first, so a listener's own TryConnect waits too
     ServerEvents::Get().onConnectFailed.Invoke();
     return;
   }
+  next_retry_seconds_ = kFirstRetrySeconds;
   ServerEvents::Get().onConnected.Invoke();
   // Lines an earlier connection did not write go before those queued after them.
   TakeBackUnsent();
@@ -483,7 +527,11 @@ void JServer::OnServerError(std::string payload) {
   eng::Log::Error("범용서버 Error : " + WithoutControls(payload));
 }
 
-void JServer::OnDisconnect(std::string) { Disconnect(); }
+// The server sent the client away: it is not asked again at once.
+void JServer::OnDisconnect(std::string) {
+  Disconnect();
+  BackOff();
+}
 
 void JServer::OnKeepAlive(std::string) { SendGEvent(ServerEventCodes::keepAliveEvent, "", ""); }
 
@@ -505,6 +553,7 @@ void JServer::OnSave(std::string payload) {
 void JServer::OnBarred(std::string) {
   JCore_UI::ShowBlock(kBarred);
   Disconnect();
+  BackOff();
 }
 
 }  // namespace game

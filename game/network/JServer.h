@@ -12,7 +12,14 @@
 //
 // Connecting: an attempt ends with the welcome ("111"), or fails at once when the connection is
 // refused or closed before the welcome, or after kConnectWaitCount seconds without a welcome (the
-// socket is then closed); each failure is logged once and the next TryConnect tries again.
+// socket is then closed); each failure is logged once.
+//
+// Backing off: after a failed attempt or a lost connection (the peer closed it, a write failed, the
+// peer sent too much, or the server asked the client to go) the next attempt waits, 1 s at first,
+// doubling to at most 60 s; a welcome starts the count again. The wait is real (unscaled) engine
+// time, the clock of the welcome wait, so a fast-forward run backs off the same way every time. A
+// TryConnect during the wait is not lost: the attempt is made when the wait ends, as it is when
+// lines wait in the queue.
 //
 // Sending never waits on the socket: a line goes to the TCP client's write queue. Lines the client
 // could not write (a failed or timed-out write, its queue's cap, a lost connection) come back to the
@@ -24,12 +31,14 @@
 // connection (kMaxPendingMessages; only the newest save upload is kept, and the server storage
 // answers the dropped ones at once), the bytes waiting to be written (the TCP client's cap), and the
 // codes published on the server events (those with a handler or of the protocol). Payloads and
-// identifiers are never logged.
+// identifiers are never logged. Records of unknown codes are logged at the first of each code on a
+// connection (a few codes at most), and their count when the connection ends.
 #include <cstddef>
 #include <cstdint>
 #include <deque>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -60,6 +69,11 @@ class JServer : public JSingletonBehaviour<JServer>, public IGameServer {
   static constexpr const char* kSendFailed = "메인 서버 연결 끊어짐... 재연결 시도";
   static constexpr const char* kInternetNeeded = "인터넷 연결이 필요합니다";
   static constexpr const char* kBarred = "게임운영약관 위반으로 인해 게임이용이 제한되었습니다";
+  // The waits between attempts after a failure, in real seconds.
+  static constexpr double kFirstRetrySeconds = 1;
+  static constexpr double kMaxRetrySeconds = 60;
+  static constexpr const char* kUnknownCode = "등록되지 않은 이벤트 코드 입니다 eventCode : ";
+  static constexpr const char* kUnknownCodeCount = "이 연결에서 받은 등록되지 않은 이벤트 코드 : {0}건";
 
   using Handler = eng::Callback<std::string>;
 
@@ -79,6 +93,8 @@ class JServer : public JSingletonBehaviour<JServer>, public IGameServer {
    public:
     // The most text held while a batch is incomplete; more is dropped and the socket closed.
     static constexpr size_t kMaxHeldText = size_t{1} << 20;
+    // Distinct unknown codes logged on one connection; the rest are only counted.
+    static constexpr size_t kMaxLoggedUnknownCodes = 8;
 
     ServerConnection(JServer& owner, ActionList& tick, eng::TcpClientOptions options);
     ~ServerConnection() override;
@@ -90,8 +106,11 @@ class JServer : public JSingletonBehaviour<JServer>, public IGameServer {
     // switched off, or when the queue is full (which closes the socket). Lines the socket could not
     // write come back through the owner's TakeBackUnsent.
     bool Send(const std::string& line, std::string_view eventCode);
+    // Closes the socket (if any) and ends the connection's log: the count of unknown records.
     void Close();
     bool IsConnected() const;
+    // Records of unknown codes received since the connection began.
+    size_t UnknownRecordCount() const { return unknown_count_; }
 
     void AddEventHandler(const std::string& code, Handler handler);
     bool HasHandler(const std::string& code) const;
@@ -124,6 +143,9 @@ class JServer : public JSingletonBehaviour<JServer>, public IGameServer {
     void OnSocketLost(int forAttempt, const std::string& reason);
     void FailAttempt();
     void Publish(const std::string& code, const std::string& payload);
+    // The socket went down under the client: closed, and the owner backs off.
+    void Drop();
+    void ReportUnknownCount();
     // Splits the held text into the batches it completes and keeps the rest held.
     std::vector<std::vector<std::string>> TakeCompleteBatches();
 
@@ -134,6 +156,9 @@ class JServer : public JSingletonBehaviour<JServer>, public IGameServer {
     bool loss_logged_ = false;
     // Held text before this offset is already split into records.
     size_t scanned_ = 0;
+    // The unknown codes logged on this connection (cut to the logged length), and all such records.
+    std::set<std::string> unknown_logged_;
+    size_t unknown_count_ = 0;
   };
 
   std::unique_ptr<ServerConnection> connection;
@@ -148,7 +173,12 @@ class JServer : public JSingletonBehaviour<JServer>, public IGameServer {
   // One handler per code: a second one is refused and logged, the first stays (a handler whose
   // owner is gone counts as none).
   void AddEventHandler(const std::string& eventCode, Handler handler);
+  // Connects unless an attempt runs or the socket is up; while backing off, when the wait ends.
   void TryConnect() override;
+  // Waiting before the next attempt.
+  bool IsBackingOff() const { return backing_off_; }
+  // The wait that the next failure starts.
+  double NextRetrySeconds() const { return next_retry_seconds_; }
   // Signed in to the games service; otherwise shows the sign-in notice.
   bool CheckOnline();
   void Disconnect();
@@ -176,6 +206,8 @@ class JServer : public JSingletonBehaviour<JServer>, public IGameServer {
   void DropPastCap();
   void ReportLostConnection();
   void OnConnectResult(bool ok);
+  // A failure or a loss: the next attempt waits (once per failure; a wait under way stays).
+  void BackOff();
   void StartWaitForConnection(int forAttempt);
 
   void OnUserId(std::string payload);
@@ -189,10 +221,15 @@ class JServer : public JSingletonBehaviour<JServer>, public IGameServer {
 
   eng::Task<> TickLoop();
   eng::Task<> WaitForConnection(int forAttempt);
+  eng::Task<> RetryAfter(double seconds);
 
   eng::Wait one_second_ = eng::WaitRealSeconds(1.0);
   // A flush stopped for want of room in the socket's write queue; the ticks go on with it.
   bool flush_under_way_ = false;
+  bool backing_off_ = false;
+  // A TryConnect came during the wait.
+  bool connect_wanted_ = false;
+  double next_retry_seconds_ = kFirstRetrySeconds;
   // The last line without data that MakeLine built, with the event it was built from.
   mutable std::pair<GEventData, std::string> last_bare_line_;
 };

@@ -23,7 +23,11 @@ ClockState& Clock() { return Singleton<ClockState>::Instance(); }
 }  // namespace
 
 eng::DateTime TimeUtil::Now() {
-  if (BuildSettings::Get().offlineMode && !IsTimeSet()) SetTime(SingletonWorld().DeviceClock().Now());
+  if (!IsTimeSet()) {
+    const eng::DateTime device = SingletonWorld().DeviceClock().Now();
+    if (!BuildSettings::Get().offlineMode) return device;  // no server time yet
+    SetTime(device);
+  }
   const ClockState& clock = Clock();
   return clock.baseTime.AddSeconds(clock.elapsedSeconds);
 }
@@ -37,12 +41,19 @@ void TimeUtil::SetTime(eng::DateTime time) {
   clock.onTimeSet.Invoke();
 }
 
-void TimeUtil::SetTimeFromText(std::string_view text) {
-  if (const auto time = eng::DateTime::ParseExact(text, kServerFormat)) {
-    SetTime(*time);
-    return;
+bool TimeUtil::SetTimeFromText(std::string_view text) {
+  const auto time = eng::DateTime::ParseExact(text, kServerFormat);
+  if (!time) {
+    eng::Log::Warning(std::string(kUnreadableServerTime));
+    JCore_UI::ShowBlock(std::string(kUnreadableTimeText));
+    return false;
   }
-  JCore_UI::ShowBlock(std::string(kUnreadableTimeText));
+  if (!IsPlausible(*time)) {
+    eng::Log::Warning(std::string(kImplausibleServerTime));
+    return false;
+  }
+  SetTime(*time);
+  return true;
 }
 
 ActionList& TimeUtil::onTimeSet() { return Clock().onTimeSet; }
@@ -64,6 +75,12 @@ std::string TimeUtil::ToSaveText(eng::DateTime time) { return time.ToString(kSav
 
 std::optional<eng::DateTime> TimeUtil::TryParseSaveText(std::string_view text) {
   return eng::DateTime::ParseExact(text, kSaveFormat);
+}
+
+std::optional<eng::DateTime> TimeUtil::TryParsePlausibleSaveText(std::string_view text) {
+  const std::optional<eng::DateTime> time = TryParseSaveText(text);
+  if (time && !IsPlausible(*time)) return std::nullopt;
+  return time;
 }
 
 eng::DateTime TimeUtil::ParseSaveText(std::string_view text) {

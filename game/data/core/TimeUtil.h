@@ -4,7 +4,11 @@
 // form "yyyy-MM-dd-HH-mm-ss" and shows what is left with GetRemainingText. The clock lives in the
 // world, so every world starts unset.
 //
-// In offline mode (BuildSettings) the first Now sets the clock from the device clock.
+// In offline mode (BuildSettings) the first Now sets the clock from the device clock. Online, until a
+// usable time has arrived, Now reads the device clock too (the clock stays unset, so the first server
+// time is still its first setting). A time is usable only inside [EarliestTime, LatestTime]: a server
+// time or a saved time outside it is refused, so the clock never runs in year 1 nor freezes at the
+// largest date.
 #include <optional>
 #include <string>
 #include <string_view>
@@ -26,14 +30,23 @@ class TimeUtil {
   // What ParseSaveText gives for a text it cannot read: a time long past.
   static eng::DateTime UnreadableSaveTime() { return eng::DateTime(1, 1, 1, 1, 0, 0); }
 
+  // The window of plausible times, both ends included.
+  static eng::DateTime EarliestTime() { return eng::DateTime(2020, 1, 1); }
+  static eng::DateTime LatestTime() { return eng::DateTime(2100, 12, 31, 23, 59, 59); }
+  static bool IsPlausible(eng::DateTime time) { return time >= EarliestTime() && time <= LatestTime(); }
+  static constexpr std::string_view kImplausibleServerTime =
+      "서버 시간이 허용 범위(2020-01-01 ~ 2100-12-31) 밖입니다 -> 무시";
+  static constexpr std::string_view kUnreadableServerTime = "서버 시간을 읽을 수 없습니다 -> 무시";
+
   static eng::DateTime Now();
   // baseTime differs from the smallest date (the mark of "no time received yet").
   static bool IsTimeSet();
   // baseTime = the time, elapsedSeconds = 0, then onTimeSet.
   static void SetTime(eng::DateTime time);
-  // Reads the server's "yyyy-MM-dd HH:mm:ss" exactly; an unreadable text opens the blocking panel
-  // and leaves the clock as it was.
-  static void SetTimeFromText(std::string_view text);
+  // Reads the server's "yyyy-MM-dd HH:mm:ss" exactly. A time outside the window is refused with one
+  // warning; an unreadable text is refused with one warning and opens the blocking panel. A refused
+  // time leaves the clock as it was. True when the clock was set.
+  static bool SetTimeFromText(std::string_view text);
   // Raised whenever the clock is set.
   static ActionList& onTimeSet();
 
@@ -50,6 +63,8 @@ class TimeUtil {
   static eng::DateTime ParseSaveText(std::string_view text);
   // The same, telling an unreadable text apart.
   static std::optional<eng::DateTime> TryParseSaveText(std::string_view text);
+  // A saved time that can be relied on: readable and inside the window.
+  static std::optional<eng::DateTime> TryParsePlausibleSaveText(std::string_view text);
 
   // Midnight of the Monday of the week (Monday to Sunday) holding the time.
   static eng::DateTime GetWeekStart(eng::DateTime time);

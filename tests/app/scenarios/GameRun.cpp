@@ -10,6 +10,7 @@
 #include <iterator>
 #include <system_error>
 
+#include "app/DeviceClockStart.h"
 #include "app/RunLines.h"
 #include "engine/services/Platform.h"
 #include "engine/services/ScriptedAds.h"
@@ -81,12 +82,8 @@ GameRun::GameRun(const std::filesystem::path& data_folder, uint64_t seed) : data
   eng::World& world = world_->world();
   // The device clock starts a minute before the game day ends, or just after the last save when that
   // is later, so a resumed run's clock never runs back; new ids come from the seed.
-  eng::DateTime start(2024, 1, 1, 3, 59, 0);
   const game::LocalSaveStorage<game::JSaveFile> local(game::SaveManager::kLocalFileName);
-  if (const auto last = local.Peek())
-    if (const auto saved_at = game::TimeUtil::TryParseSaveText(last->saveTime))
-      start = std::max(start, saved_at->AddSeconds(1));
-  world.DeviceClock().FollowWorld(start);
+  world.DeviceClock().FollowWorld(app::DeviceClockStart(local.Peek()));
   world.Device()->DeriveNewIdsFromSeed(seed);
   games_ = &eng::Platform::Of(world).Install<eng::ScriptedGamesService>();
   for (int code :

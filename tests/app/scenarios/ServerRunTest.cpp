@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -154,6 +155,8 @@ void PlayOnline(OnlineRun& online) {
   ASSERT_TRUE(run.ClaimQuest());  // its report and its save, with no connection
   run.PauseAndResume();           // a save and a time request
   run.PlayFrames(2);
+  // The client tries again a second after it lost the connection, not at once.
+  ASSERT_TRUE(run.PlayUntil([&] { return !OnlineRun::client().IsBackingOff(); }, 120));
   ASSERT_TRUE(server.WaitForConnections(2)) << "the client reconnects";
   ASSERT_TRUE(online.Await([&] { return OnlineRun::socket().IsConnected(); }));
   EXPECT_THAT(server.Lines(1), testing::IsEmpty()) << "nothing before the welcome";
@@ -314,6 +317,70 @@ TEST_F(ServerTownRunTest, ACouponAnswerFromTheServerBecomesAGift) {
   // An answer nobody asked for adds nothing.
   Deliver(0, "501\t{\"itemCode\":\"3\",\"amount\":\"5000\"}*END");
   EXPECT_TRUE(box->gifts.empty());
+}
+
+}  // namespace
+}  // namespace scenarios
+
+namespace scenarios {
+namespace {
+
+// The clock across runs on one folder: offline, then online with a server whose welcome carries the
+// largest date (or no usable time at all), then offline again. The refused welcome leaves the game
+// on the device clock, no save goes back in time nor leaves the plausible window, and the last run's
+// clock starts just after the second save and moves.
+TEST(ServerRunTest, AWelcomeOutsideThePlausibleWindowNeitherFreezesNorRewindsTheClock) {
+  for (const char* welcome :
+       {"111\t9999-12-31 23:59:59*300\tplayer-7*END", "111\t0001-01-01 00:00:00*END", "111\tnever*END"}) {
+    SCOPED_TRACE(welcome);
+    ScratchFolder folder;
+    auto save_time = [](const GameRun& run) {
+      const auto record = run.SavedRecord();
+      return record ? game::TimeUtil::TryParsePlausibleSaveText(record->saveTime) : std::nullopt;
+    };
+    std::optional<eng::DateTime> first, second, third;
+    {
+      GameRun run(folder.path());
+      ASSERT_TRUE(run.Boot());
+      run.Play(0.5);
+      run.Quit();
+      first = save_time(run);
+      ASSERT_TRUE(first);
+    }
+    {
+      OnlineRun online(folder.path());
+      GameRun& run = online.run;
+      run.Start();
+      ASSERT_TRUE(run.PlayUntil(
+          [&] { return game::JServer::Find() && OnlineRun::client().connection->isConnecting; }, 600));
+      ASSERT_TRUE(online.server.WaitForConnections(1));
+      ASSERT_TRUE(online.Await([&] { return OnlineRun::socket().IsConnected(); }));
+      const eng::DateTime device = run.world()->DeviceClock().Now();
+      online.Deliver(0, welcome);
+      EXPECT_FALSE(OnlineRun::client().connection->isConnecting) << "the welcome still ends the attempt";
+      EXPECT_FALSE(game::TimeUtil::IsTimeSet());
+      EXPECT_LT(game::TimeUtil::Now() - device, eng::TimeSpan::FromSeconds(2)) << "the device clock";
+      run.PlayFrames(30 * 60);
+      run.Quit();
+      second = save_time(run);
+      ASSERT_TRUE(second) << "the save time stays inside the window";
+      EXPECT_GT(*second, *first);
+      EXPECT_LE(run.world().log().Count("DateTime:"), 2);
+    }
+    {
+      GameRun run(folder.path());
+      const eng::DateTime start = run.world()->DeviceClock().Now();
+      EXPECT_EQ(start, second->AddSeconds(1)) << "the device clock starts after the last save";
+      ASSERT_TRUE(run.Boot());
+      run.Play(0.5);
+      EXPECT_GT(game::TimeUtil::Now(), start.AddSeconds(25)) << "the clock moves";
+      run.Quit();
+      third = save_time(run);
+      ASSERT_TRUE(third);
+      EXPECT_GT(*third, *second);
+      EXPECT_EQ(run.world().log().Count("DateTime:"), 0);
+    }
+  }
 }
 
 }  // namespace

@@ -1,5 +1,3 @@
-#include "engine/time/DateTime.h"
-
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -9,6 +7,8 @@
 #include <string_view>
 
 #include "engine/core/Log.h"
+#include "engine/time/DateRangeReports.h"
+#include "engine/time/DateTime.h"
 
 namespace {
 
@@ -253,11 +253,32 @@ TEST(DateTimeArithmeticTest, ResultsBeyondTheCalendarSaturateWithAnError) {
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.name);
+    eng::ResetDateRangeReports();  // each case as the first of its run
     eng::LogCapture capture;
     EXPECT_EQ(c.op(c.from), c.want);
     EXPECT_EQ(capture.Texts(eng::LogLevel::Error).size(), 1u);
     EXPECT_TRUE(capture.Contains(c.want == max ? "MaxValue" : "MinValue"));
   }
+}
+
+// A clock stuck at an end saturates on every tick: a run logs each cause (operation and end) once.
+TEST(DateTimeArithmeticTest, EachSaturationCauseIsLoggedOncePerRun) {
+  eng::ResetDateRangeReports();
+  eng::LogCapture capture;
+  const DateTime max = DateTime::MaxValue();
+  for (int i = 0; i < 500; ++i) {
+    EXPECT_EQ(max.AddSeconds(1), max);
+    EXPECT_EQ(DateTime(2024, 1, 1).AddSeconds(-1e12), DateTime::MinValue());
+    EXPECT_EQ(max.AddTicks(1), max);
+  }
+  EXPECT_THAT(capture.Texts(eng::LogLevel::Error),
+              testing::UnorderedElementsAre("DateTime: AddSeconds is out of range, saturated to MaxValue",
+                                            "DateTime: AddSeconds is out of range, saturated to MinValue",
+                                            "DateTime: AddTicks is out of range, saturated to MaxValue"));
+  // A new run (a world made) reports again.
+  eng::ResetDateRangeReports();
+  EXPECT_EQ(max.AddSeconds(1), max);
+  EXPECT_EQ(capture.Count("DateTime: AddSeconds is out of range, saturated to MaxValue"), 2);
 }
 
 TEST(DateTimeArithmeticTest, ExactlyReachingTheEndsIsNoError) {

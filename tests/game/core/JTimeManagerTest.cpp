@@ -197,6 +197,60 @@ TEST_F(JTimeManagerTest, TimeAwaySinceTheSaveIsNeverNegativeNorMadeUp) {
   }
 }
 
+// A loaded save time outside 2020-01-01 .. 2100-12-31 counts as none (one warning): no time away is
+// paid for it, and it is no floor for the next save.
+TEST_F(JTimeManagerTest, ALoadedSaveTimeOutsideTheWindowIsNoTime) {
+  const struct {
+    std::string name;
+    std::string save_time;
+    TimeSpan away;
+    int warnings;
+    std::string next_save;
+  } kCases[] = {
+      {"inside", "2024-03-05-08-00-00", TimeSpan(2, 0, 0), 0, "2024-03-05-10-00-00"},
+      {"inside, after the clock", "2024-03-05-11-00-00", TimeSpan::Zero(), 0, "2024-03-05-11-00-00"},
+      {"before 2020", "2019-12-31-23-59-59", TimeSpan::Zero(), 1, "2024-03-05-10-00-00"},
+      {"after 2100", "2101-01-01-00-00-00", TimeSpan::Zero(), 1, "2024-03-05-10-00-00"},
+      {"the largest date", "9999-12-31-23-59-59", TimeSpan::Zero(), 1, "2024-03-05-10-00-00"},
+      {"the smallest date", "0001-01-01-00-00-00", TimeSpan::Zero(), 1, "2024-03-05-10-00-00"},
+      {"unreadable", "2024-03-05 08:00:00", TimeSpan::Zero(), 0, "2024-03-05-10-00-00"},
+      {"missing", "", TimeSpan::Zero(), 0, "2024-03-05-10-00-00"},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.name);
+    eng::TestWorld case_world;
+    away.clear();
+    JTimeManager& m = Start(DateTime(2024, 3, 5, 10, 0, 0));
+    m.LoadData(Saved(c.save_time, "2024-03-06-04-00-00"));
+    EXPECT_THAT(away, ElementsAre(c.away));
+    EXPECT_EQ(case_world.log().Count(std::string(JTimeManager::kImplausibleSaveTime)), c.warnings);
+    JSaveFile out;
+    m.SaveData(out);
+    EXPECT_EQ(out.saveTime, c.next_save);
+  }
+}
+
+TEST_F(JTimeManagerTest, ASaveNeverRecordsATimeBeforeTheLastSave) {
+  JTimeManager& m = Start(DateTime(2024, 3, 5, 10, 0, 0, 700));
+  const struct {
+    DateTime clock;
+    std::string want;
+  } kCases[] = {
+      {DateTime(2024, 3, 5, 10, 0, 0, 700), "2024-03-05-10-00-00"},
+      {DateTime(2024, 3, 5, 9, 0, 0), "2024-03-05-10-00-00"},  // the clock was set back
+      {DateTime(2024, 3, 5, 10, 0, 0, 100), "2024-03-05-10-00-00"},
+      {DateTime(2024, 3, 5, 11, 30, 0), "2024-03-05-11-30-00"},
+      {DateTime(2020, 1, 1), "2024-03-05-11-30-00"},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.clock.ToString());
+    TimeUtil::SetTime(c.clock);
+    JSaveFile out;
+    m.SaveData(out);
+    EXPECT_EQ(out.saveTime, c.want);
+  }
+}
+
 TEST_F(JTimeManagerTest, LoadedBeforeTheClockIsSetSettlesOnItsFirstSetting) {
   JTimeManager* m = JTimeManager::Instance();  // clock not set
   m->TimeAfterSave.AddListener([this](TimeSpan s) { away.push_back(s); });

@@ -69,6 +69,17 @@ class JServerTest : public testing::Test {
   }
   // Runs a little more than one tick of the server client.
   void RunTick() { world.RunFrames(20); }
+  // Steps the world until the wait before the next attempt is over (at most a minute of frames).
+  void AwaitBackoff() {
+    for (int i = 0; i < 4000 && js->IsBackingOff(); ++i) world.Step();
+  }
+  // Pump, stepping through every wait before an attempt as it begins.
+  bool PumpThroughBackoff(const std::function<bool()>& ready) {
+    return wake.WaitUntil(ready, kWait, [&] {
+      world.Step();
+      AwaitBackoff();
+    });
+  }
 
   // Sends text from the server and lets the client's ticks take all of it.
   void Deliver(const std::string& text, size_t connection = 0) { DeliverFrom(server, text, connection); }
@@ -211,6 +222,7 @@ TEST_F(JServerTest, AFailedSendQueuesTheEventReconnectsAndFlushesAfterTheWelcome
   ServerEvents::Get().onConnected.Add(
       eng::Action(eng::CallbackKey{&connected, &connected}, [&] { connected.push_back("connected"); }));
   UseServer();
+  AwaitBackoff();
   ConnectAndWelcome();
   EXPECT_THAT(connected, ElementsAre("connected"));
   EXPECT_THAT(Lines(0, 4), ElementsAre(Expected("990", "", ""), Expected("130", "", ""),
@@ -224,6 +236,7 @@ TEST_F(JServerTest, ALineWhoseResendFailsGoesBackToTheHeadUntilTheNextWelcome) {
   js->SendGEvent("600", "B", "");
   ASSERT_TRUE(Pump([&] { return !js->connection->isConnecting; }));
   UseServer();
+  AwaitBackoff();
   ConnectSocket();
   // The link fails again right as the welcome is handled.
   ServerEvents::Get().onConnected.Add(
@@ -311,9 +324,11 @@ TEST_F(JServerTest, BadAddressesAndNoInternetEndTheAttemptAtOnce) {
   EXPECT_EQ(failed, 1);
   EXPECT_EQ(world.log().Count("Socket connect error ! : An invalid IP address was specified."), 1);
   BuildSettings::Get().gameServer = JServerInfo("127.0.0.1", "27o00", "");
+  AwaitBackoff();
   js->TryConnect();
   EXPECT_EQ(failed, 2);
 
+  AwaitBackoff();
   world->Device()->SetNetworkReachability(eng::Reachability::NotReachable);
   js->TryConnect();
   EXPECT_EQ(BlockText(), "인터넷 연결이 필요합니다");
@@ -362,6 +377,7 @@ TEST_F(JServerTest, APeerThatNeverWelcomesEndsInAFailedConnectAfterTenSecondsAnd
     EXPECT_EQ(failed, 1);
     EXPECT_EQ(world.log().Count("Socket connect error ! : "), 1);
 
+    AwaitBackoff();
     js->TryConnect();  // tries again, and a welcome ends this attempt
     ASSERT_TRUE(server.WaitForConnections(conn + 2));
     ASSERT_TRUE(Pump([&] { return js->connection->client().IsConnected(); }));
@@ -403,6 +419,80 @@ TEST_F(JServerTest, ARefusedOrClosedConnectionIsLoggedOnceAndReportedAtOnce) {
   }
 }
 
+// A peer that closes every connection at once: the game keeps sending, and the client tries again
+// only after waits of 1, 2, 4, ... seconds of real engine time, never more than 60.
+TEST_F(JServerTest, APeerThatClosesAtOnceIsTriedAgainOnlyAtTheBackoffsTimes) {
+  eng::LoopbackServer closing({.closeOnAccept = true});
+  BuildSettings::Get().gameServer = JServerInfo("127.0.0.1", eng::ToText(closing.port()), "");
+  auto now = [&] { return eng::TicksToSeconds(world->Clock().UnscaledTicks()); };
+  std::vector<double> attempts, failures;
+  int seen_attempt = 0;
+  const double start = now();
+  int64_t frame = 0;
+  while (now() - start < 130.0) {
+    if (frame++ % 10 == 0) js->SendGEvent("600", "x", "");  // a chatty game
+    if (js->connection->attempt != seen_attempt) {
+      seen_attempt = js->connection->attempt;
+      attempts.push_back(now() - start);
+      ASSERT_TRUE(Pump([&] { return !js->connection->isConnecting; }));
+      failures.push_back(now() - start);
+    }
+    world.Step();
+  }
+  // Attempts at about 0, 1, 3, 7, 15, 31, 63 and 123 s: eight in 130 s.
+  const double kWaits[] = {1, 2, 4, 8, 16, 32, 60};
+  ASSERT_EQ(attempts.size(), 8u) << "attempts: " << testing::PrintToString(attempts);
+  for (size_t i = 0; i + 1 < attempts.size(); ++i) {
+    SCOPED_TRACE(testing::Message() << "wait " << i);
+    EXPECT_NEAR(attempts[i + 1] - failures[i], kWaits[i], 2.0 / 60);
+  }
+  EXPECT_TRUE(closing.WaitForConnections(8));
+  EXPECT_EQ(closing.ConnectionCount(), 8u);
+  EXPECT_TRUE(js->IsBackingOff());
+  EXPECT_FALSE(js->pendingMessages.empty()) << "what the game sent waits in the queue";
+
+  // A welcome starts the count again: a connection lost after it waits 1 s.
+  UseServer();
+  world.RunFor(61.0);
+  ASSERT_TRUE(server.WaitForConnections(1));
+  ASSERT_TRUE(Pump([&] { return js->connection->client().IsConnected(); }));
+  Deliver(kWelcome);
+  EXPECT_EQ(js->NextRetrySeconds(), 1.0);
+  server.Close(0);
+  ASSERT_TRUE(Pump([&] { return !js->connection->client().IsConnected(); }));
+  RunTick();
+  EXPECT_TRUE(js->IsBackingOff());
+  js->SendGEvent("600", "after", "");
+  world.RunFor(0.5);
+  EXPECT_EQ(server.ConnectionCount(), 1u);
+  world.RunFor(0.7);
+  EXPECT_TRUE(server.WaitForConnections(2));
+}
+
+// Garbage from a peer: the first record of each unknown code is logged (a few codes at most), and the
+// count when the connection ends.
+TEST_F(JServerTest, AFloodOfUnknownRecordsLogsABoundedNumberOfLinesAndTheCount) {
+  ConnectAndWelcome();
+  world.log().Clear();
+  std::string garbage;
+  for (int i = 0; i < 10'000; ++i) garbage += "x" + eng::ToText(i % 100) + "	junk*";
+  garbage += "777*777*END";
+  Deliver(garbage);
+  EXPECT_EQ(js->connection->UnknownRecordCount(), 10'002u);
+  EXPECT_EQ(world.log().Count(JServer::kUnknownCode),
+            static_cast<int>(JServer::ServerConnection::kMaxLoggedUnknownCodes));
+  EXPECT_EQ(world.log().Count(std::string(JServer::kUnknownCode) + "x0"), 1);
+  EXPECT_LE(world.log().Records().size(), JServer::ServerConnection::kMaxLoggedUnknownCodes);
+
+  server.Close(0);
+  ASSERT_TRUE(Pump([&] { return !js->connection->client().IsConnected(); }));
+  RunTick();
+  EXPECT_EQ(world.log().Count(eng::Format(JServer::kUnknownCodeCount, 10'002)), 1);
+  EXPECT_LE(world.log().Records().size(), JServer::ServerConnection::kMaxLoggedUnknownCodes + 3);
+  js->connection->Close();  // the count is given once
+  EXPECT_EQ(world.log().Count("이 연결에서 받은 등록되지 않은 이벤트 코드"), 1);
+}
+
 TEST_F(JServerTest, AConnectionTheServerEndsMakesTheNextSendQueueAndReconnect) {
   ConnectAndWelcome();
   // The welcome's own lines are written first; one still unwritten would rightly be sent again.
@@ -414,6 +504,8 @@ TEST_F(JServerTest, AConnectionTheServerEndsMakesTheNextSendQueueAndReconnect) {
 
   js->SendGEvent("310", "{}", "12");  // a save upload is not lost
   EXPECT_EQ(js->pendingMessages.size(), 1u);
+  EXPECT_EQ(server.ConnectionCount(), 1u) << "not at once";
+  AwaitBackoff();
   ASSERT_TRUE(server.WaitForConnections(2));
   ASSERT_TRUE(Pump([&] { return js->connection->client().IsConnected(); }));
   Deliver(kWelcome, 1);
@@ -716,7 +808,8 @@ TEST_F(JServerStalledPeerTest, AWriteThatTimesOutClosesQueuesAndReconnects) {
   EXPECT_EQ(world.log().Count("메인 서버 연결 끊어짐... 재연결 시도"), 1);
   ASSERT_EQ(js->pendingMessages.size(), 1u);
   EXPECT_EQ(js->pendingMessages[0].eventCode, "310");
-  EXPECT_TRUE(slow.WaitForConnections(2));  // a new attempt
+  AwaitBackoff();
+  EXPECT_TRUE(slow.WaitForConnections(2));  // a new attempt, after the wait
 }
 
 // Peers that stop reading, with the client's write queue cap and write time-out of each case.
@@ -740,7 +833,7 @@ class JServerSlowPeerTest : public JServerTest, public testing::WithParamInterfa
   }
   // Each attempt of these tests is the slow server's next connection.
   void WaitForSocket(size_t connection) {
-    ASSERT_TRUE(Pump([&] {
+    ASSERT_TRUE(PumpThroughBackoff([&] {
       return js->connection->attempt > static_cast<int>(connection) && js->connection->client().IsConnected();
     }));
     ASSERT_TRUE(slow.WaitForConnections(connection + 1));
@@ -853,6 +946,7 @@ TEST_P(JServerKeepAliveFloodTest, NoFrameWaitsOnTheSocket) {
   } else {
     // The queue's cap ends the connection once; what follows waits offline, up to the queue's cap.
     EXPECT_EQ(js->pendingMessages.size(), JServer::kMaxPendingMessages);
+    AwaitBackoff();
     EXPECT_TRUE(slow.WaitForConnections(2)) << "a new attempt";
     world.RunFrames(60);
     EXPECT_EQ(world.log().Count(JServer::kSendFailed), 1);

@@ -45,8 +45,11 @@ TEST_F(TimeUtilTest, SaveTextRoundTripsAndUnreadableTextIsLongPast) {
 
 TEST_F(TimeUtilTest, ServerTextSetsTheClockAndRestartsTheCount) {
   EXPECT_FALSE(TimeUtil::IsTimeSet());
+  world->DeviceClock().Set(DateTime(2024, 6, 1, 12, 0, 0));
   TimeUtil::AddElapsedSeconds(12.5);
-  EXPECT_EQ(TimeUtil::Now(), DateTime(1, 1, 1, 0, 0, 12, 500));  // unset: the smallest date plus the count
+  EXPECT_EQ(TimeUtil::Now(), DateTime(2024, 6, 1, 12, 0, 0));  // unset: the device clock, never year 1
+  EXPECT_FALSE(TimeUtil::IsTimeSet());                         // and the server's time is still awaited
+  EXPECT_EQ(timeSets, 0);
   TimeUtil::SetTimeFromText("2024-03-05 07:08:09");
   EXPECT_TRUE(TimeUtil::IsTimeSet());
   EXPECT_EQ(TimeUtil::baseTime(), DateTime(2024, 3, 5, 7, 8, 9));
@@ -69,9 +72,65 @@ TEST_F(TimeUtilTest, UnreadableServerTextBlocksTheGameAndLeavesTheClock) {
     TimeUtil::SetTimeFromText(text);
     EXPECT_EQ(Blocked(), "시간정보를 확인할 수 없습니다\n게임을 다시 실행해주세요");
   }
+  EXPECT_EQ(world.log().Count(std::string(TimeUtil::kUnreadableServerTime)), 6);  // one warning each
   EXPECT_EQ(world->Clock().timeScale(), 0.0f);  // the panel stops the game's time
   EXPECT_EQ(TimeUtil::Now(), DateTime(2024, 1, 1, 0, 0, 5));
   EXPECT_EQ(timeSets, 2);
+}
+
+// Only a time inside 2020-01-01 .. 2100-12-31 sets the clock; any other is refused with one warning
+// and the clock stays as it was (unset: the device clock).
+TEST_F(TimeUtilTest, AServerTimeOutsideThePlausibleWindowIsRefused) {
+  const struct {
+    std::string_view text;
+    bool taken;
+  } kCases[] = {
+      {"2020-01-01 00:00:00", true},  {"2024-03-05 07:08:09", true},  {"2100-12-31 23:59:59", true},
+      {"2019-12-31 23:59:59", false}, {"2101-01-01 00:00:00", false}, {"9999-12-31 23:59:59", false},
+      {"0001-01-01 00:00:00", false},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.text);
+    eng::TestWorld case_world;
+    content::RegisterCoreTemplates(case_world.world());
+    case_world->DeviceClock().Set(DateTime(2024, 6, 1, 12, 0, 0));
+    int sets = 0;
+    TimeUtil::onTimeSet().Add([&] { ++sets; });
+    EXPECT_EQ(TimeUtil::SetTimeFromText(c.text), c.taken);
+    const DateTime want =
+        c.taken ? *DateTime::ParseExact(c.text, TimeUtil::kServerFormat) : DateTime(2024, 6, 1, 12, 0, 0);
+    EXPECT_EQ(TimeUtil::Now(), want);
+    EXPECT_EQ(TimeUtil::IsTimeSet(), c.taken);
+    EXPECT_EQ(sets, c.taken ? 1 : 0);
+    EXPECT_EQ(case_world.log().Count(std::string(TimeUtil::kImplausibleServerTime)), c.taken ? 0 : 1);
+    EXPECT_EQ(Blocked(), "");  // a well-formed time never blocks the game
+  }
+  // Once set, a refused time leaves the running clock alone.
+  TimeUtil::SetTime(DateTime(2024, 1, 1));
+  TimeUtil::AddElapsedSeconds(5);
+  EXPECT_FALSE(TimeUtil::SetTimeFromText("9999-12-31 23:59:59"));
+  EXPECT_EQ(TimeUtil::Now(), DateTime(2024, 1, 1, 0, 0, 5));
+}
+
+TEST_F(TimeUtilTest, OnlySavedTimesInsideTheWindowAreReliedOn) {
+  const struct {
+    std::string_view text;
+    std::optional<DateTime> want;
+  } kCases[] = {
+      {"2024-03-05-07-08-09", DateTime(2024, 3, 5, 7, 8, 9)},
+      {"2020-01-01-00-00-00", DateTime(2020, 1, 1)},
+      {"2100-12-31-23-59-59", DateTime(2100, 12, 31, 23, 59, 59)},
+      {"2019-12-31-23-59-59", std::nullopt},
+      {"9999-12-31-23-59-59", std::nullopt},
+      {"0001-01-01-00-00-00", std::nullopt},
+      {"0001-01-01-01-00-00", std::nullopt},  // what an unreadable text reads as
+      {"junk", std::nullopt},
+      {"", std::nullopt},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.text);
+    EXPECT_EQ(TimeUtil::TryParsePlausibleSaveText(c.text), c.want);
+  }
 }
 
 TEST_F(TimeUtilTest, OfflineModeTakesTheDeviceClockOnFirstUse) {
