@@ -1,7 +1,8 @@
 #pragma once
 // The pool of one component type (effects, hits, units): samples registered under a name, idle copies
 // of each name in a first-in first-out queue parked inactive under an object named after the type
-// (itself under the object manager's "WaitList"), handed-out copies listed per name. Every copy bears
+// (itself under the object manager's "WaitList", made with the pool), handed-out copies listed per
+// name. Every copy bears
 // its name as its object name. One pool per type and world, reached through Instance().
 //
 // The tables hold weak handles: an instance destroyed while out (with its parent, say) is ignored when
@@ -28,6 +29,11 @@ template <class T>
 class ComponentPool {
  public:
   using RentalList = std::vector<eng::Ref<T>>;
+
+  // Made with its parking object at the first use (see Root()).
+  ComponentPool() { Root(); }
+  ComponentPool(const ComponentPool&) = delete;
+  ComponentPool& operator=(const ComponentPool&) = delete;
 
   static ComponentPool& Instance() { return Singleton<ComponentPool<T>>::Instance(); }
 
@@ -159,7 +165,8 @@ class ComponentPool {
     auto queue = wait_queues_.find(name);
     return queue == wait_queues_.end() ? 0 : queue->second.size();
   }
-  // The parking object, named after T; made on first use under the object manager's holder.
+  // The parking object, named after T, under the object manager's holder. Made with the pool; made
+  // again on the next use if it is gone (or the object manager was not there yet).
   eng::SceneObject* Root() {
     if (eng::SceneObject* root = root_.Get()) return root;
     JObjectManager* manager = JObjectManager::Instance();

@@ -1,7 +1,8 @@
 #pragma once
 // Scene-level singletons. The accessor finds an active object named after the class, or makes one
 // (JSingletonBehaviour) or copies the template "Corvane/<class>" (JSingletonTemplate). The object
-// survives scene loads. Once any object of the class has been destroyed the accessor yields nothing.
+// survives scene loads. Once any object of the class has been destroyed the accessor yields nothing;
+// so does an active object of the class's name that lacks the component (until it gets one).
 // Find() is the same lookup without making anything.
 // The cache lives in the world, so every world (and every test) starts clean.
 #include <string>
@@ -18,25 +19,40 @@ struct SingletonState {
 };
 
 namespace detail {
-// The query: nothing once destroyed; else the cached object; else an active object named after the
-// class (which is then cached). Never makes one.
+// The lookup both share: nothing once destroyed; else the cached object; else the T of an active
+// object named after the class (which is then cached). `named` tells whether such an object stands
+// there, with or without a T.
 template <class T>
-T* SingletonFind(eng::World& w) {
+T* SingletonLookup(eng::World& w, bool& named) {
+  named = false;
   auto& state = w.template Statics<SingletonState<T>>();
   if (state.isDestroyed) return nullptr;
   if (T* t = state.instance.Get()) return t;
-  if (eng::SceneObject* found = w.Find(std::string(T::StaticTypeName()))) state.instance = found->GetComponent<T>();
+  eng::SceneObject* found = w.Find(std::string(T::StaticTypeName()));
+  if (!found) return nullptr;
+  named = true;
+  state.instance = found->GetComponent<T>();
   return state.instance.Get();
 }
 
-// The accessor: what the query finds, else what make() gives.
+// The query: what the lookup finds. Never makes one.
+template <class T>
+T* SingletonFind(eng::World& w) {
+  bool named = false;
+  return SingletonLookup<T>(w, named);
+}
+
+// The accessor: what the lookup finds, else what make() gives. An object of the class's name
+// without a T makes it yield nothing (nothing is made or cached: the next access looks again), so
+// a T attached to that object later becomes the instance.
 template <class T, class Make>
 T* SingletonInstance(Make make) {
   eng::World* w = eng::World::CurrentOrNull();
   if (!w) return nullptr;
-  if (T* t = SingletonFind<T>(*w)) return t;
+  bool named = false;
+  if (T* t = SingletonLookup<T>(*w, named)) return t;
   auto& state = w->template Statics<SingletonState<T>>();
-  if (state.isDestroyed) return nullptr;
+  if (state.isDestroyed || named) return nullptr;
   state.instance = make(*w, std::string(T::StaticTypeName()));
   return state.instance.Get();
 }

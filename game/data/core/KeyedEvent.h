@@ -3,7 +3,8 @@
 // Invoke(key, value) walks the key's list by position, reading its length again before each step:
 // empty entries (also those whose owner was destroyed) are removed there and the walk stays on that
 // position; then it walks the all-key list the same way, where empty entries are only skipped.
-// A listener already in a list is not added again. A failing listener is logged and the walk goes on.
+// A listener already in a list is not added again (a dead entry, its owner destroyed, does not
+// count). A failing listener is logged and the walk goes on.
 #include <functional>
 #include <map>
 #include <string>
@@ -79,19 +80,12 @@ class KeyedEvent {
   AddHook onAddListener;
 
  private:
+  // Dead entries count for nothing here, as in the other events.
   static bool Contains(const std::vector<Listener>& list, const Listener& listener) {
-    if (!listener.HasIdentity()) return false;
-    for (const auto& l : list)
-      if (l.SameAs(listener)) return true;
-    return false;
+    return detail::HoldsLive(list, listener);
   }
   static void Erase(std::vector<Listener>& list, const Listener& listener) {
-    for (auto it = list.begin(); it != list.end(); ++it) {
-      if (it->SameAs(listener)) {
-        list.erase(it);
-        return;
-      }
-    }
+    detail::RemoveOne(list, listener);
   }
 };
 

@@ -11,22 +11,12 @@ void QueueAfterFrame(eng::Action action) {
 }  // namespace detail
 
 bool ActionList::Add(Callback callback) {
-  if (callback.HasIdentity())
-    for (const auto& c : callbacks_)
-      if (c.SameAs(callback)) return false;
+  if (detail::HoldsLive(callbacks_, callback)) return false;
   callbacks_.push_back(std::move(callback));
   return true;
 }
 
-bool ActionList::Remove(const Callback& callback) {
-  for (auto it = callbacks_.begin(); it != callbacks_.end(); ++it) {
-    if (it->SameAs(callback)) {
-      callbacks_.erase(it);
-      return true;
-    }
-  }
-  return false;
-}
+bool ActionList::Remove(const Callback& callback) { return detail::RemoveOne(callbacks_, callback); }
 
 void ActionList::Invoke() {
   for (size_t i = 0; i < callbacks_.size();) {

@@ -2,8 +2,8 @@
 // The game's events. ActionList has no argument, ListenerEvent<T> one. Both walk their live list
 // by position, reading the count again before each step: a callback added during a pass is called
 // in that pass, and one that removes itself makes the next entry skip this pass. Empty callbacks
-// (also those whose owner was destroyed) are dropped when reached. A failing callback is logged and
-// the walk goes on.
+// (also those whose owner was destroyed) are dropped when reached; until then they refuse nothing, so
+// a listener made where a dead one stood is added. A failing callback is logged and the walk goes on.
 #include <string>
 #include <vector>
 
@@ -20,6 +20,33 @@ void CallContained(const Fn& fn) {
 }
 // Hands an action to the task manager's after-frame queue.
 void QueueAfterFrame(eng::Action action);
+
+// Whether a live entry has the callback's identity. Dead entries (owner destroyed) wait to be dropped
+// at the next walk and never count: a new object at a dead one's address is a new listener.
+template <class C>
+bool HoldsLive(const std::vector<C>& entries, const C& callback) {
+  if (!callback.HasIdentity()) return false;
+  for (const auto& c : entries)
+    if (!c.IsEmpty() && c.SameAs(callback)) return true;
+  return false;
+}
+
+// Erases the entry with the callback's identity, a live one before a dead one of the same key.
+template <class C>
+bool RemoveOne(std::vector<C>& entries, const C& callback) {
+  auto match = entries.end();
+  for (auto it = entries.begin(); it != entries.end(); ++it) {
+    if (!it->SameAs(callback)) continue;
+    if (!it->IsEmpty()) {
+      match = it;
+      break;
+    }
+    if (match == entries.end()) match = it;
+  }
+  if (match == entries.end()) return false;
+  entries.erase(match);
+  return true;
+}
 }  // namespace detail
 
 class ActionList : public eng::Lifetime {
@@ -45,20 +72,10 @@ class ListenerEvent : public eng::Lifetime {
   using Callback = eng::Callback<T>;
 
   void AddListener(Callback callback) {
-    if (callback.HasIdentity())
-      for (const auto& c : listeners_)
-        if (c.SameAs(callback)) return;
+    if (detail::HoldsLive(listeners_, callback)) return;
     listeners_.push_back(std::move(callback));
   }
-  bool RemoveListener(const Callback& callback) {
-    for (auto it = listeners_.begin(); it != listeners_.end(); ++it) {
-      if (it->SameAs(callback)) {
-        listeners_.erase(it);
-        return true;
-      }
-    }
-    return false;
-  }
+  bool RemoveListener(const Callback& callback) { return detail::RemoveOne(listeners_, callback); }
   void Invoke(T value) {
     for (size_t i = 0; i < listeners_.size();) {
       if (listeners_[i].IsEmpty()) {

@@ -1,5 +1,7 @@
 #include "game/data/units/Gauge.h"
 
+#include <limits>
+
 namespace game {
 
 Gauge::Gauge(double maximum) {
@@ -34,7 +36,13 @@ void Gauge::Damage(double amount, bool inPercent) {
   onDamaged.Invoke(amount);
   if (value_ > 0) return;
   onDepleted.Invoke();
-  if (was_untouched) onOneShot.Invoke(max_ > 0 ? amount / max_ : 0);
+  if (was_untouched) onOneShot.Invoke(OneShotShare(amount));
+}
+
+double Gauge::OneShotShare(double amount) const {
+  // Any blow is endless times a maximum of 0; a maximum below 0 has no share.
+  if (max_ == 0) return std::numeric_limits<double>::infinity();
+  return max_ > 0 ? amount / max_ : 0;
 }
 
 float Gauge::GetProgress() const {

@@ -25,9 +25,9 @@ class Gauge : public eng::Lifetime {
   void ResetGauge();
   // Takes the amount (of the maximum, in percent, when asked); 0 or less changes nothing. The gauge
   // stops being untouched before any event is raised. onDamaged always follows; onDepleted when the
-  // value is at or below 0 afterwards, then onOneShot (amount / max, 0 for a maximum of 0 or less)
-  // when the gauge was untouched before this blow. A listener of onDepleted may fill the gauge again
-  // (ResetGauge): it then stays full and untouched.
+  // value is at or below 0 afterwards, then onOneShot (amount / max: infinite for a maximum of 0,
+  // 0 for one below 0) when the gauge was untouched before this blow. A listener of onDepleted may
+  // fill the gauge again (ResetGauge): it then stays full and untouched.
   virtual void Damage(double amount, bool inPercent);
   // value / max; 0 when the maximum is 0 or less or the value below 0.
   float GetProgress() const;
@@ -46,6 +46,8 @@ class Gauge : public eng::Lifetime {
 
  private:
   void ClampValue(double ignored);
+  // The blow's share of the maximum.
+  double OneShotShare(double amount) const;
 
   double value_ = 0;
   double max_ = 0;

@@ -1,8 +1,8 @@
 #include "game/ui/events/UI_Gift.h"
 
-#include <nlohmann/json.hpp>
-
 #include "engine/core/Log.h"
+#include "engine/json/Json.h"
+#include "engine/json/JsonRecord.h"
 #include "engine/text/Parse.h"
 #include "engine/text/Utf8.h"
 #include "game/core/JCore_UI.h"
@@ -86,17 +86,26 @@ void UI_Gift::OnClickUseCoupon() {
   if (inputField) inputField->SetText("");
 }
 
+// ---------------------------------------------------------------- the server's answer
+
+std::optional<GEventDataCoupon> GEventDataCoupon::FromJson(std::string_view text) {
+  const eng::JsonParseResult parsed = eng::ParseJson(text, kMaxJsonBytes);
+  if (!parsed.ok() || !parsed.value.is_object()) return std::nullopt;
+  GEventDataCoupon answer;
+  eng::JsonReader reader(parsed.value);
+  reader.ReadString("code", answer.code, eng::JsonPresence::kOptional);
+  reader.ReadString("itemCode", answer.itemCode);
+  reader.ReadString("amount", answer.amount);
+  reader.ReadString("errorMsg", answer.errorMsg, eng::JsonPresence::kOptional);
+  if (!reader.ok()) return std::nullopt;
+  return answer;
+}
+
 namespace {
-// The answer's gift, or nothing when the answer refuses the code or cannot be read.
-std::optional<ItemAmount> ReadCouponAnswer(const std::string& data) {
-  const nlohmann::json answer = nlohmann::json::parse(data, nullptr, false);
-  if (!answer.is_object()) return std::nullopt;
-  const auto item_it = answer.find("itemCode");
-  const auto amount_it = answer.find("amount");
-  if (item_it == answer.end() || amount_it == answer.end() || !item_it->is_string() || !amount_it->is_string())
-    return std::nullopt;
-  const std::optional<int32_t> code = eng::ParseInt32(item_it->get<std::string>());
-  const std::optional<uint64_t> amount = eng::ParseUInt64(amount_it->get<std::string>());
+// The answer's gift, or nothing when the answer refuses the code or its numbers cannot be read.
+std::optional<ItemAmount> CouponGift(const GEventDataCoupon& answer) {
+  const std::optional<int32_t> code = eng::ParseInt32(answer.itemCode);
+  const std::optional<uint64_t> amount = eng::ParseUInt64(answer.amount);
   if (!code || *code < 0 || !amount || *amount > UI_Gift::kMaxAmount) return std::nullopt;
   if (!ItemRegistry::IsRegistered(*code)) return std::nullopt;
   return ItemAmount(*code, static_cast<double>(*amount), false);
@@ -109,7 +118,8 @@ void UI_Gift::OnCouponResult(std::string data) {
     return;
   }
   --pendingCoupons;
-  const std::optional<ItemAmount> gift = ReadCouponAnswer(data);
+  const std::optional<GEventDataCoupon> answer = GEventDataCoupon::FromJson(data);
+  const std::optional<ItemAmount> gift = answer ? CouponGift(*answer) : std::nullopt;
   if (!gift) {
     JCore_UI::ShowNotice(kBadCoupon);
     return;

@@ -5,7 +5,9 @@
 // sent, and only a registered item with a whole amount from 0 to 2^53 becomes a gift. The list is
 // saved under key 4 as "{code,amount,code,amount,...}".
 #include <cstdint>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/event/Callback.h"
@@ -22,6 +24,24 @@
 #include "game/ui/widgets/JUI_Inventory.h"
 
 namespace game {
+
+// The server's answer to a coupon code: four texts. `itemCode` is a decimal 32-bit integer (negative
+// when the code was refused), `amount` a decimal unsigned 64-bit integer; `code` (the code sent) and
+// `errorMsg` are not used by the game.
+struct GEventDataCoupon {
+  std::string code;
+  std::string itemCode;
+  std::string amount;
+  std::string errorMsg;
+
+  // Longer answers are refused unread.
+  static constexpr size_t kMaxJsonBytes = 64 * 1024;
+  // The record of a JSON object text; nothing when the text is no such object, `itemCode` or
+  // `amount` is missing, or a field present is not a text. `code` and `errorMsg` may be missing.
+  static std::optional<GEventDataCoupon> FromJson(std::string_view text);
+
+  friend bool operator==(const GEventDataCoupon&, const GEventDataCoupon&) = default;
+};
 
 // One row of the gift list; its button takes the gift bound to it.
 class Slot_Gift : public eng::Component {

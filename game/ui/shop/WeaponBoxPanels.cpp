@@ -293,9 +293,15 @@ int Panel_WeaponBoxLevel::RemainMinutes() const {
 }
 
 void Panel_WeaponBoxLevel::RefreshLevelUp() {
-  if (!CheckReady()) return;
   const WeaponBoxData* data = Data();
+  if (!data) return;
+  // The speed-ups belong to a running wait only: options open, the top level or a wait just over.
+  if (!CheckReady()) {
+    ShowModeButton();
+    return;
+  }
   if (data->levelUpTime <= TimeUtil::Now()) {
+    ShowModeButton();
     FinishLevelUp();
     return;
   }

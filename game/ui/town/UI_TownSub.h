@@ -18,6 +18,8 @@ class UI_TownSub : public eng::Component {
 
   void Awake() override;
   void OnDisable() override;
+  // Hides every object of childObjects.
+  void HideChildren();
   void VisitRefs(eng::RefVisitor& v) override {
     for (auto& c : childObjects) v(c);
     v(SetEnableFirst_UI_Pass);

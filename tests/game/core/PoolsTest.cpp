@@ -172,6 +172,17 @@ TEST_P(PoolsTest, ForeignObjectsAreDestroyedAndDestroyedCopiesIgnored) {
 INSTANTIATE_TEST_SUITE_P(BothPools, PoolsTest, testing::Values(&ObjectManagerView, &ComponentPoolView),
                          [](const testing::TestParamInfo<PoolView (*)()>& info) { return info.param().label; });
 
+TEST(ComponentPoolTest, TheParkingObjectIsMadeWithThePool) {
+  eng::TestWorld world;
+  ComponentPool<PooledProbe>::Instance();  // first use: nothing registered, nothing copied
+  eng::SceneObject* wait = world->Find("WaitList");
+  ASSERT_NE(wait, nullptr);
+  ASSERT_EQ(wait->children().size(), 1u);
+  EXPECT_EQ(wait->children()[0]->name(), "PooledProbe");
+  EXPECT_EQ(ComponentPool<PooledProbe>::Instance().Root(), wait->children()[0]);
+  EXPECT_EQ(wait->children().size(), 1u);
+}
+
 TEST(JObjectNumbering, NumbersStartAtOneAndAGivenNumberStays) {
   eng::TestWorld world;
   auto& a = world.Spawn("A").AddComponent<PooledProbe>();

@@ -70,6 +70,51 @@ TEST(SingletonTest, AfterDestructionTheAccessorYieldsNothing) {
   EXPECT_EQ(Service::Instance(), nullptr);
 }
 
+TEST(SingletonTest, ANamedObjectWithoutTheComponentYieldsNothingUntilItHasOne) {
+  eng::TestWorld world;
+  eng::SceneObject& named = world.Spawn("Service");
+  for (int i = 0; i < 2; ++i) {  // each access looks again and makes nothing
+    EXPECT_EQ(Service::Instance(), nullptr);
+    EXPECT_EQ(Service::Find(), nullptr);
+  }
+  EXPECT_TRUE(world->FindObjectsOfType<Service>().empty());
+  // The component placed later is the one handed out, by both.
+  auto& placed = named.AddComponent<Service>();
+  EXPECT_EQ(Service::Instance(), &placed);
+  EXPECT_EQ(Service::Find(), &placed);
+  EXPECT_EQ(world->FindObjectsOfType<Service>().size(), 1u);
+
+  // The template base alike: no copy is made beside the named object.
+  int copies = 0;
+  world->RegisterTemplate("Corvane/Holder", [&copies](eng::SceneObject& root) {
+    ++copies;
+    root.AddComponent<Holder>();
+  });
+  eng::SceneObject& holder = world.Spawn("Holder");
+  EXPECT_EQ(Holder::Instance(), nullptr);
+  EXPECT_EQ(Holder::Instance(), nullptr);
+  EXPECT_TRUE(world->FindObjectsOfType<Holder>().empty());
+  EXPECT_EQ(copies, 0);
+  auto& held = holder.AddComponent<Holder>();
+  EXPECT_EQ(Holder::Instance(), &held);
+}
+
+TEST(SingletonTest, TheQueryNeverMakesOne) {
+  eng::TestWorld world;
+  EXPECT_EQ(Service::Find(), nullptr);
+  EXPECT_EQ(world->Find("Service"), nullptr);
+  world->RegisterTemplate("Corvane/Holder", [](eng::SceneObject& root) { root.AddComponent<Holder>(); });
+  EXPECT_EQ(Holder::Find(), nullptr);
+  EXPECT_TRUE(world->FindObjectsOfType<Holder>().empty());
+  // What the accessor makes the query then finds; a placed object is found by its name.
+  Service* made = Service::Instance();
+  ASSERT_NE(made, nullptr);
+  EXPECT_EQ(Service::Find(), made);
+  eng::TestWorld other;
+  auto& placed = other.Spawn("Holder").AddComponent<Holder>();
+  EXPECT_EQ(Holder::Find(), &placed);
+}
+
 TEST(SingletonTest, MissingTemplateLogsAndTriesAgainLater) {
   eng::TestWorld world;
   EXPECT_EQ(Holder::Instance(), nullptr);

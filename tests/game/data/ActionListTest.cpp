@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <stdexcept>
 
 #include "engine/testing/TestWorld.h"
@@ -29,6 +30,15 @@ class Listener : public eng::Component {
     if (event) event->RemoveListener(eng::Callback<int>::Bind<&Listener::OnValue>(this));
   }
   void OnValuePlain(int v) { log->push_back(name() + "=" + std::to_string(v)); }
+};
+
+// A plain listener kept in storage of its own, so that a new one can be made where a dead one stood:
+// the same address, so the same identity key.
+struct PlainListener : eng::Lifetime {
+  std::vector<std::string>* log = nullptr;
+  std::string name;
+  void Hit() { log->push_back(name); }
+  void HitWith(int v) { log->push_back(name + "=" + std::to_string(v)); }
 };
 
 struct ActionListFixture : testing::Test {
@@ -77,6 +87,51 @@ TEST_F(ActionListFixture, AddedDuringAPassIsCalledDeadOwnersAndFailuresAreSkippe
   EXPECT_EQ(list.Count(), 3u);  // the dead owner's and the empty entry were dropped
   list.Clear();
   EXPECT_EQ(list.ToString(), "ListenerCount 0");
+}
+
+TEST_F(ActionListFixture, AListenerMadeWhereADeadOneStoodIsAddedAndCalled) {
+  std::optional<PlainListener> storage;
+  auto place = [&](const char* name) -> PlainListener& {
+    storage.emplace();
+    storage->log = &log;
+    storage->name = name;
+    return *storage;
+  };
+  auto hit = [](PlainListener& l) { return eng::Bind<&PlainListener::Hit>(&l); };
+  auto hit_with = [](PlainListener& l) { return eng::Callback<int>::Bind<&PlainListener::HitWith>(&l); };
+  ActionList list;
+  ListenerEvent<int> event;
+  PlainListener& old = place("old");
+  const void* address = &old;
+  ASSERT_TRUE(list.Add(hit(old)));
+  event.AddListener(hit_with(old));
+  storage.reset();  // dead, still listed until the next walk
+
+  PlainListener& fresh = place("new");
+  ASSERT_EQ(static_cast<const void*>(&fresh), address);
+  EXPECT_TRUE(list.Add(hit(fresh)));
+  EXPECT_FALSE(list.Add(hit(fresh))) << "a live entry still refuses its twin";
+  event.AddListener(hit_with(fresh));
+  event.AddListener(hit_with(fresh));
+  list.Invoke();
+  event.Invoke(4);
+  EXPECT_THAT(log, ElementsAre("new", "new=4"));
+  EXPECT_EQ(list.Count(), 1u);
+  EXPECT_EQ(event.Count(), 1u);
+
+  // Removing takes the live entry, not a dead one of the same key listed before it.
+  storage.reset();
+  PlainListener& third = place("third");
+  ASSERT_TRUE(list.Add(hit(third)));
+  event.AddListener(hit_with(third));
+  EXPECT_TRUE(list.Remove(hit(third)));
+  EXPECT_TRUE(event.RemoveListener(hit_with(third)));
+  log.clear();
+  list.Invoke();
+  event.Invoke(5);
+  EXPECT_TRUE(log.empty());
+  EXPECT_EQ(list.Count(), 0u);
+  EXPECT_EQ(event.Count(), 0u);
 }
 
 TEST_F(ActionListFixture, InvokeAfterFrameMergesForTheListButNotForTheOneArgumentEvent) {

@@ -58,13 +58,15 @@ TEST_F(OreCubeTest, FeverPointsOfABreak) {
     double killingBlow;
     double points;
     double coins;  // before the extra speed, which the level-10 bonus raises
+    bool healthZero;  // filled with health 0, as when the enemy-health reduction reaches 100 %
   };
   const Case kCases[] = {
-      {"one blow at 5 x the maximum", true, 3, 0, 50, 1 + 5 + 1, 3},
-      {"a one-blow share is capped at 1500", true, 3, 0, 10 * 2000, 1 + 1500 + 1, 3},
-      {"two blows", true, 3, 5, 50, 1, 3},
-      {"a reward of 0 still feeds the fever", true, 0, 0, 10, 1 + 1 + 1, 0},
-      {"the bar hidden: coins, no points", false, 3, 0, 50, 0, 3},
+      {"one blow at 5 x the maximum", true, 3, 0, 50, 1 + 5 + 1, 3, false},
+      {"a one-blow share is capped at 1500", true, 3, 0, 10 * 2000, 1 + 1500 + 1, 3, false},
+      {"two blows", true, 3, 5, 50, 1, 3, false},
+      {"a reward of 0 still feeds the fever", true, 0, 0, 10, 1 + 1 + 1, 0, false},
+      {"the bar hidden: coins, no points", false, 3, 0, 50, 0, 3, false},
+      {"health 0: an endless share, capped", true, 3, 0, 1, 1 + 1500 + 1, 3, true},
   };
   size_t next = 0;
   for (const Case& c : kCases) {
@@ -74,6 +76,7 @@ TEST_F(OreCubeTest, FeverPointsOfABreak) {
     fever->levelFever->gauge = 0;
     manager->pendingCoins = 0;
     OreCube& cube = Cube(*tile, next++);
+    if (c.healthZero) cube.SetOre(OreTable::Instance().GetOre(OreTable::Stone), 0, 0, c.reward);
     cube.reward = c.reward;
     if (c.firstBlow > 0) cube.OnHitDamage(Blow(c.firstBlow));
     cube.OnHitDamage(Blow(c.killingBlow));

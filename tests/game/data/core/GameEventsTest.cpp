@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <stdexcept>
 
 #include "engine/testing/TestWorld.h"
@@ -106,6 +107,45 @@ TEST_F(KeyedEventTest, EmptyEntriesAreDroppedFromKeyListsButOnlySkippedInTheAllK
   EXPECT_EQ(event.CountFor(1), 2u);
   EXPECT_EQ(event.allKeyListeners.size(), 2u);
   EXPECT_EQ(event.ToString(), "ListenerCount 2");
+}
+
+// Plain listeners in storage of their own: a new one made where a dead one stood has its identity key.
+struct PlainHearer : eng::Lifetime {
+  std::vector<std::string>* log = nullptr;
+  std::string name;
+  void Heard(std::string v) { log->push_back(name + ":" + v); }
+};
+
+TEST_F(KeyedEventTest, AListenerMadeWhereADeadOneStoodIsAddedInBothLists) {
+  std::optional<PlainHearer> storage;
+  auto place = [&](const char* name) -> PlainHearer& {
+    storage.emplace();
+    storage->log = &log;
+    storage->name = name;
+    return *storage;
+  };
+  auto heard = [](PlainHearer& h) { return eng::Callback<std::string>::Bind<&PlainHearer::Heard>(&h); };
+  KeyedEvent<int, std::string> event;
+  PlainHearer& old = place("old");
+  const void* address = &old;
+  event.AddListener(1, heard(old), false);
+  event.AddListener(heard(old));
+  storage.reset();
+
+  PlainHearer& fresh = place("new");
+  ASSERT_EQ(static_cast<const void*>(&fresh), address);
+  event.AddListener(1, heard(fresh), false);
+  event.AddListener(1, heard(fresh), false);  // a live twin is still refused
+  event.AddListener(heard(fresh));
+  event.Invoke(1, "x");
+  EXPECT_THAT(log, ElementsAre("new:x", "new:x"));
+  EXPECT_EQ(event.CountFor(1), 1u);
+
+  // Removing takes the live entry, not the dead one listed before it.
+  event.RemoveListener(heard(fresh));
+  log.clear();
+  event.Invoke(2, "y");
+  EXPECT_TRUE(log.empty());
 }
 
 TEST_F(KeyedEventTest, AListenerAddedDuringTheWalkIsCalledInTheSameInvoke) {

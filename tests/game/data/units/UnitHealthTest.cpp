@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -104,11 +105,29 @@ TEST_F(GaugeTest, ADepletingBlowFromFullIsAOneShot) {
                                          "value -5", "damaged 5", "depleted"));
 }
 
-TEST_F(GaugeTest, AOneShotOfAGaugeWithoutMaximumIsZero) {
+TEST_F(GaugeTest, TheOneShotShareOfAGaugeWithoutMaximumIsInfinite) {
+  struct Shares : eng::Lifetime {
+    std::vector<double> seen;
+    void On(double share) { seen.push_back(share); }
+  };
+  const struct {
+    double max;
+    double share;
+  } kCases[] = {{0, std::numeric_limits<double>::infinity()}, {4, 1.25}, {-10, 0}};
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.max);
+    Gauge gauge(c.max);
+    Shares shares;
+    gauge.onOneShot.AddListener(eng::Callback<double>::Bind<&Shares::On>(&shares));
+    gauge.Damage(5, false);
+    EXPECT_THAT(shares.seen, ElementsAre(c.share));
+  }
   Gauge gauge(0);
   journal.Attach(gauge);
   gauge.Damage(5, false);
-  EXPECT_THAT(journal.events, ElementsAre("value -5", "damaged 5", "depleted", "oneShot 0"));
+  ASSERT_EQ(journal.events.size(), 4u);
+  EXPECT_THAT(std::vector<std::string>(journal.events.begin(), journal.events.begin() + 3),
+              ElementsAre("value -5", "damaged 5", "depleted"));
 }
 
 TEST_F(GaugeTest, ARefillWhileDepletedLeavesTheGaugeFullAndUntouched) {
@@ -227,7 +246,7 @@ TEST_F(UnitHealthTest, APlainSetWithoutHealthGivesAnEmptyGauge) {
   EXPECT_EQ(health.lives(), 0);
   journal.Attach(health);
   health.Damage(1, false);
-  EXPECT_THAT(journal.events, ElementsAre("died", "oneShotKill 0"));
+  EXPECT_THAT(journal.events, ElementsAre("died", "oneShotKill Infinity"));
 }
 
 TEST_F(UnitHealthTest, TheManaPoolKeepsWorkingOnTheCompletedGauge) {

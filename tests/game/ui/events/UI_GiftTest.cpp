@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
+#include <optional>
+#include <string>
 
 #include "game/ui/events/UI_Gift.h"
 #include "tests/game/ui/events/EventScreensFixture.h"
@@ -89,6 +91,38 @@ TEST_F(GiftFixture, AnAnswerBecomesAGiftAlsoWhileTheScreenIsHidden) {
   gift.LoadData();
   EXPECT_THAT(gift.gifts, testing::ElementsAre(ItemAmount(ItemCodes::Dia, 10000, false),
                                                ItemAmount(ItemCodes::Timer, 50, false)));
+}
+
+TEST(GEventDataCouponTest, TheAnswerIsReadIntoItsFourTexts) {
+  using Record = GEventDataCoupon;
+  const struct {
+    const char* what;
+    std::string text;
+    std::optional<Record> want;
+  } kCases[] = {
+      {"all four", R"({"code":"ABCDEFGHIJ","itemCode":"3","amount":"10000","errorMsg":"ok"})",
+       Record{"ABCDEFGHIJ", "3", "10000", "ok"}},
+      {"a refusal is still an answer", R"({"code":"X","itemCode":"-1","amount":"0","errorMsg":"없는 쿠폰"})",
+       Record{"X", "-1", "0", "없는 쿠폰"}},
+      {"the unused texts may be missing or null", R"({"itemCode":"8","amount":"50","errorMsg":null})",
+       Record{"", "8", "50", ""}},
+      {"numbers are kept as sent, read later", R"({"itemCode":"3x","amount":"abc"})",
+       Record{"", "3x", "abc", ""}},
+      {"no amount", R"({"itemCode":"3"})", std::nullopt},
+      {"a number where a text belongs", R"({"itemCode":3,"amount":"10"})", std::nullopt},
+      {"an unused field of the wrong kind", R"({"itemCode":"3","amount":"10","errorMsg":5})", std::nullopt},
+      {"a field twice", R"({"itemCode":"3","itemCode":"4","amount":"10"})", std::nullopt},
+      {"not an object", "[1,2]", std::nullopt},
+      {"not JSON", "not json", std::nullopt},
+      {"empty", "", std::nullopt},
+      {"too long",
+       R"({"itemCode":"3","amount":"10","errorMsg":")" + std::string(Record::kMaxJsonBytes, 'a') + "\"}",
+       std::nullopt},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.what);
+    EXPECT_EQ(Record::FromJson(c.text), c.want);
+  }
 }
 
 TEST_F(GiftFixture, BadAnswersAreRefusedAndChangeNothing) {

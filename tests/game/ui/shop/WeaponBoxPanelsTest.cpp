@@ -142,6 +142,44 @@ TEST_F(WeaponBoxPanelsTest, TheReasonTextWhenNoWaitCanRun) {
   EXPECT_EQ(data.GetLevel(), 29);
 }
 
+TEST_F(WeaponBoxPanelsTest, TheSpeedUpsAreShownOnlyWhileAWaitRuns) {
+  const struct {
+    const char* what;
+    int level;
+    int optionsDone;
+    bool speedUps;
+    const char* reason;
+  } kCases[] = {
+      {"a new box, its options open", 0, 0, false, Panel_WeaponBoxLevel::kNeedOptions},
+      {"four of five options done", 0, 4, false, Panel_WeaponBoxLevel::kNeedOptions},
+      {"the wait running", 0, 5, true, nullptr},
+      {"the top level, its options open", 29, 0, false, Panel_WeaponBoxLevel::kMaxLevel},
+      {"the top level, its options done", 29, 5, false, Panel_WeaponBoxLevel::kMaxLevel},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.what);
+    // A panel fresh from its template for every state.
+    data.ResetBox();
+    SetLevel(c.level);
+    for (int i = 0; i < c.optionsDone; ++i) data.UnlockOption(i);
+    Panel_WeaponBoxLevel& fresh = content::BuildWeaponBoxLevel(*canvas);
+    fresh.BindAll(&data);
+    fresh.gameObject().SetActive(true);
+    world.Step();
+    EXPECT_EQ(fresh.btnLevelUP->gameObject().activeSelf(), c.speedUps);
+    EXPECT_EQ(fresh.btnOpenTimer->gameObject().activeSelf(), c.speedUps);
+    EXPECT_EQ(fresh.btnMode->activeSelf(), !c.speedUps);
+    if (c.reason) {
+      EXPECT_EQ(Text(fresh.textCostLevelUP_Mode), c.reason);
+    }
+    // The once-a-second refresh keeps it so.
+    world.RunFor(1.1);
+    EXPECT_EQ(fresh.btnLevelUP->gameObject().activeSelf(), c.speedUps);
+    world->Destroy(&fresh.gameObject());
+    world.Step();
+  }
+}
+
 TEST_F(WeaponBoxPanelsTest, TheInstantFinishChargesThePriceAskedOnceOnly) {
   Show();
   CompleteOptions();

@@ -166,6 +166,7 @@ TEST_F(TownFixture, SubContainerWaitsForTheSavedData) {
     holder.SetActive(false);
     eng::SceneObject& parent = content::Box(holder, "Children", {10, 10});
     eng::SceneObject& child = content::Box(parent, "Child", {10, 10});
+    eng::SceneObject& second = content::Box(parent, "Second", {10, 10});
     eng::SceneObject& pass = content::Box(holder, "Pass", {10, 10});
     pass.SetActive(false);
     auto& sub = holder.AddComponent<UI_TownSub>();
@@ -173,11 +174,14 @@ TEST_F(TownFixture, SubContainerWaitsForTheSavedData) {
     sub.SetEnableFirst_UI_Pass = &pass;
     holder.SetActive(true);
     EXPECT_EQ(holder.activeSelf(), loaded);
+    EXPECT_EQ(child.activeSelf(), loaded) << "hidden at creation, its children are hidden too";
+    EXPECT_EQ(second.activeSelf(), loaded);
     EXPECT_TRUE(pass.activeSelf());
-    ASSERT_EQ(sub.childObjects.size(), 1u);
+    ASSERT_EQ(sub.childObjects.size(), 2u);
     holder.SetActive(true);
     holder.SetActive(false);
     EXPECT_FALSE(child.activeSelf()) << "hiding it hides its children";
+    EXPECT_FALSE(second.activeSelf());
     world->Destroy(&holder);
     world.Step();
   }
