@@ -163,7 +163,8 @@ elseif(SCENARIO STREQUAL "file_size_limit")
   run_delvarin(first --minutes 1 --seed 7 --data ${data})
   expect_rc(first 0)
   file(READ ${data}/LocalPlayerData.dat first_save HEX)
-  run_delvarin(limited sh -c "ulimit -f 1 && exec \"$0\" \"$@\"" ${EXE} --minutes 1 --seed 7 --data ${data})
+  execute_process(COMMAND sh -c "ulimit -f 1 && exec \"$0\" \"$@\"" ${EXE} --minutes 1 --seed 7 --data ${data}
+                  RESULT_VARIABLE limited_RC OUTPUT_VARIABLE limited_OUT ERROR_VARIABLE limited_ERR)
   expect_rc(limited 1)
   if("${limited_OUT}" MATCHES "\nsaved" OR NOT "${limited_ERR}" MATCHES "세이브 파일 저장 실패 : [^\n]*File too large"
      OR NOT "${limited_ERR}" MATCHES "the save was not written: [^\n]*File too large")
