@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # The folder stays locked while its run plays, whatever happens to its lock file: a long run is
-# started, its run.lock removed once its save is loaded (read from its output, no timed waits), and a
-# second run on the folder must be refused with its one line; the first then stops by signal, saves
-# and exits 0, with a lock file there again. Usage: RemovedLockFile.sh EXE WORK
+# started, its run.lock removed once its save is loaded (read from its output, no timed waits) while
+# the run is stopped, and a second run on the folder must be refused with its one line; the first then
+# goes on, stops by signal, saves and exits 0, with a lock file there again.
+# Usage: RemovedLockFile.sh EXE WORK
 set -euo pipefail
 exe=$1
 work=$2
@@ -19,9 +20,14 @@ while IFS= read -r line <&"$out"; do
   if [[ $line == "save loaded:"* ]]; then loaded=1; break; fi
 done
 if [[ $loaded != 1 ]]; then echo "the first run ended before its save was loaded"; cat "$work/first.err"; exit 1; fi
+# Held still while its lock file goes, so that only the locks it already has can refuse the second
+# run (its next write would lock a new file).
+kill -s STOP "$pid"
+until [[ $(cut -d' ' -f3 "/proc/$pid/stat") == T ]]; do :; done
 rm "$data/run.lock"
 rc=0
 "$exe" --minutes 1 --data "$data" >"$work/second.out" 2>"$work/second.err" || rc=$?
+kill -s CONT "$pid"
 kill -s TERM "$pid"
 rest=$(cat <&"$out")
 exec {out}<&-
