@@ -33,8 +33,9 @@ void QuitSaves::StepUntilAnswered(eng::World& world, double frame_seconds) {
   if (const int failed = saves->CloudSavesFailed() - failed_before_; failed > 0) {
     failure_ = eng::Format("the cloud copy was not written: the games service refused {0} save(s)", failed);
   } else if (const int waiting = saves->CloudSavesWaiting(); waiting > 0) {
-    failure_ = eng::Format("the cloud copy was not written: {0} save(s) not answered within {1} s of engine time",
-                           waiting, kMaxSeconds);
+    failure_ =
+        eng::Format("the cloud copy was not written: {0} save(s) not answered within {1} s of engine time",
+                    waiting, kMaxSeconds);
   }
 }
 

@@ -262,7 +262,8 @@ StorageResult DataFolder::WriteAll(std::string_view name, std::string_view bytes
       struct stat st {};
       if (::stat(target.c_str(), &st) == 0) {
         if (!S_ISREG(st.st_mode))
-          return fail(Quoted(path.string()) + " links to " + Quoted(target.string()) + ", not a regular file");
+          return fail(Quoted(path.string()) + " links to " + Quoted(target.string()) +
+                      ", not a regular file");
         mode = st.st_mode & 07777;
       }
     }
@@ -274,9 +275,10 @@ StorageResult DataFolder::WriteAll(std::string_view name, std::string_view bytes
     RemoveWhateverIsAt(temp_path);
     if (const int err = WriteFault(WriteStage::OpenTemp, name))
       return fail(Failed("cannot create", temp_path, err));
-    FileDescriptor fd(OpenRetrying(temp_path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644));
+    FileDescriptor fd(
+        OpenRetrying(temp_path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644));
     if (fd.Get() < 0) return fail(Failed("cannot create", temp_path, errno));
-    temp = temp_path;  // ours from here on, removed on any failure
+    temp = temp_path;                            // ours from here on, removed on any failure
     if (mode != 0644) ::fchmod(fd.Get(), mode);  // the replaced file's permissions
 
     if (const int err = WriteFault(WriteStage::WriteTemp, name)) {

@@ -74,8 +74,8 @@ StorageResult DataFolderLock::LockFolder() {
   if (folder.fd < 0 && folder.err == EWOULDBLOCK)
     return StorageResult::Failure("the data folder \"" + folder_.string() + "\" is in use by another run");
   if (folder.fd < 0 && !folder.opened && (folder.err == ENOENT || folder.err == ENOTDIR))
-    return StorageResult::Failure("cannot open the data folder \"" + folder_.string() + "\": " +
-                                  ErrnoText(folder.err));
+    return StorageResult::Failure("cannot open the data folder \"" + folder_.string() +
+                                  "\": " + ErrnoText(folder.err));
   // Without a lock on the folder (unreadable, or on a file system that cannot lock a folder) the file's
   // lock decides alone.
   Replace(&folder_fd_, folder.fd);
@@ -90,9 +90,11 @@ StorageResult DataFolderLock::LockFile() {
     const Locked file = OpenAndLock(path, O_RDWR | O_CREAT | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (file.fd < 0) {
       if (!file.opened)
-        return StorageResult::Failure("cannot open the lock file \"" + path.string() + "\": " + ErrnoText(file.err));
+        return StorageResult::Failure("cannot open the lock file \"" + path.string() +
+                                      "\": " + ErrnoText(file.err));
       if (file.err == EWOULDBLOCK)
-        return StorageResult::Failure("the data folder \"" + folder_.string() + "\" is in use by another run");
+        return StorageResult::Failure("the data folder \"" + folder_.string() +
+                                      "\" is in use by another run");
       return StorageResult::Failure("cannot lock \"" + path.string() + "\": " + ErrnoText(file.err));
     }
     if (IsAtPath(file.fd, path)) {

@@ -1,12 +1,11 @@
 // The run's quit with the cloud save on: the frames after the quit until the games service has
 // answered every save, at most two seconds of engine time.
-#include "app/QuitSaves.h"
-
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <functional>
 
+#include "app/QuitSaves.h"
 #include "engine/services/ScriptedGamesService.h"
 #include "game/data/save/SaveFileForms.h"
 #include "game/managers/GameManager.h"
@@ -27,8 +26,9 @@ TEST(QuitSavesTest, TheQuitStepsUntilTheCloudCopyHasAnsweredAtMostTwoSeconds) {
     const char* failure;  // a part of the reason, or "" for none
   } kCases[] = {
       {"answered", [](eng::ScriptedGamesService&) {}, 2, true, ""},
-      {"refused", [](eng::ScriptedGamesService& games) { games.ScriptCommit(eng::GamesStatus::StorageError); },
-       2, false, "the games service refused 1 save(s)"},
+      {"refused",
+       [](eng::ScriptedGamesService& games) { games.ScriptCommit(eng::GamesStatus::StorageError); }, 2, false,
+       "the games service refused 1 save(s)"},
       {"never answered", [](eng::ScriptedGamesService& games) { games.SetHoldAnswers(true); }, 120, false,
        "1 save(s) not answered within 2 s of engine time"},
   };

@@ -74,7 +74,8 @@ void LocalSaveStorage<T>::ReportLinkedTarget(const eng::DataFolder& folder, cons
   const std::filesystem::path target = folder.WriteTarget(name);
   if (target.empty() || target == folder.Path(name) || target == linked_target_) return;
   linked_target_ = target;
-  eng::Log::Info("세이브 파일 " + name + " 은 링크이므로 링크가 가리키는 " + target.string() + " 에 저장합니다");
+  eng::Log::Info("세이브 파일 " + name + " 은 링크이므로 링크가 가리키는 " + target.string() +
+                 " 에 저장합니다");
 }
 
 template <class T>

@@ -1,10 +1,10 @@
+#include <fcntl.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/file.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
-#include <fcntl.h>
 
 #include <functional>
 #include <iostream>
@@ -256,7 +256,8 @@ TEST_F(DataFolderTest, TheTemporaryIsMadeNewWhateverStandsAtItsName) {
     const char* name;
     std::function<void()> place;
   } kCases[] = {
-      {"a link to a file outside", [&] { ASSERT_EQ(::symlink(outside.c_str(), (root_ / temp_name).c_str()), 0); }},
+      {"a link to a file outside",
+       [&] { ASSERT_EQ(::symlink(outside.c_str(), (root_ / temp_name).c_str()), 0); }},
       {"a dangling link", [&] { ASSERT_EQ(::symlink(nowhere.c_str(), (root_ / temp_name).c_str()), 0); }},
       {"a leftover file", [&] { WriteRaw(root_ / temp_name, "half a save"); }},
       {"an empty folder", [&] { std::filesystem::create_directory(root_ / temp_name); }},
@@ -288,16 +289,16 @@ TEST_F(DataFolderTest, ALinkedNameKeepsItsLinkAndTheFileItLeadsToIsReplaced) {
     bool file_there;
   } kCases[] = {
       {"an absolute link", [&] { std::filesystem::create_symlink(file, root_ / "save.dat"); }, true},
-      {"a relative link", [&] { std::filesystem::create_symlink("../elsewhere/my-save", root_ / "save.dat"); },
-       true},
+      {"a relative link",
+       [&] { std::filesystem::create_symlink("../elsewhere/my-save", root_ / "save.dat"); }, true},
       {"a chain of two links",
        [&] {
          std::filesystem::create_symlink(file, elsewhere / "hop");
          std::filesystem::create_symlink(elsewhere / "hop", root_ / "save.dat");
        },
        true},
-      {"a link to a file still to be made", [&] { std::filesystem::create_symlink(file, root_ / "save.dat"); },
-       false},
+      {"a link to a file still to be made",
+       [&] { std::filesystem::create_symlink(file, root_ / "save.dat"); }, false},
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.name);
@@ -305,7 +306,8 @@ TEST_F(DataFolderTest, ALinkedNameKeepsItsLinkAndTheFileItLeadsToIsReplaced) {
     std::filesystem::create_directory(elsewhere);
     if (c.file_there) {
       WriteRaw(file, "the old save");
-      std::filesystem::permissions(file, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+      std::filesystem::permissions(file,
+                                   std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
     }
     c.link();
     EXPECT_EQ(folder_.WriteTarget("save.dat").lexically_normal(), file.lexically_normal());
@@ -322,7 +324,8 @@ TEST_F(DataFolderTest, ALinkedNameKeepsItsLinkAndTheFileItLeadsToIsReplaced) {
     }
     EXPECT_THAT(Listing(root_), ElementsAre("save.dat"));
     EXPECT_THAT(Listing(elsewhere), testing::Contains("my-save"));
-    EXPECT_THAT(Listing(elsewhere), testing::Not(testing::Contains("my-save" + std::string(DataFolder::kTempSuffix))));
+    EXPECT_THAT(Listing(elsewhere),
+                testing::Not(testing::Contains("my-save" + std::string(DataFolder::kTempSuffix))));
     std::filesystem::remove(root_ / "save.dat");
   }
 }

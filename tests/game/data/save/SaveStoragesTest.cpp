@@ -155,7 +155,8 @@ TEST_F(LocalSaveStorageTest, ALinkedSaveFileKeepsItsLinkAndEverySaveGoesToItsFil
   const auto backup = world.dataFolder() / "LocalPlayerData.dat.bak";
   EXPECT_FALSE(std::filesystem::is_symlink(backup));
   EXPECT_EQ(SaveFileBinary::Read(Bytes(backup)).file, second);
-  const std::string named = "세이브 파일 LocalPlayerData.dat 은 링크이므로 링크가 가리키는 " + file.string() + " 에 저장합니다";
+  const std::string named =
+      "세이브 파일 LocalPlayerData.dat 은 링크이므로 링크가 가리키는 " + file.string() + " 에 저장합니다";
   EXPECT_THAT(world.log().Texts(eng::LogLevel::Info), testing::Contains(named));
   EXPECT_EQ(world.log().Count(named), 1) << "once";
 
@@ -167,8 +168,8 @@ TEST_F(LocalSaveStorageTest, ALinkedSaveFileKeepsItsLinkAndEverySaveGoesToItsFil
   EXPECT_TRUE(std::filesystem::is_symlink(link));
   EXPECT_EQ(SaveFileBinary::Read(Bytes(file)).file, fourth);
   EXPECT_EQ(Bytes(elsewhere / "delvarin.sav.unreadable-1"), "damaged");
-  EXPECT_EQ(world.log().Count("읽을 수 없는 세이브 파일을 " + (elsewhere / "delvarin.sav.unreadable-1").string() +
-                              " 에 보관했습니다"),
+  EXPECT_EQ(world.log().Count("읽을 수 없는 세이브 파일을 " +
+                              (elsewhere / "delvarin.sav.unreadable-1").string() + " 에 보관했습니다"),
             1);
   std::filesystem::remove_all(elsewhere);
 }
