@@ -14,6 +14,7 @@
 
 #include "app/AppOptions.h"
 #include "app/DeviceClockStart.h"
+#include "app/QuitSaves.h"
 #include "app/RunLines.h"
 #include "app/Screen.h"
 #include "app/ScriptedPlayer.h"
@@ -166,8 +167,11 @@ class LoginReport : public eng::Lifetime {
     std::cout << "save loaded: " << DepthAndCoins() << " | play time "
               << (time ? time->PlayTimeToString() : std::string("?")) << "\n";
   }
-  // After the quit: false when the game manager's save was not written (what failed is printed).
-  bool Report() const {
+  // After the quit: false when the game manager's save was not written (what failed is printed), else
+  // the line that says it was (empty before the record was loaded), printed once the quit's saves have
+  // answered.
+  bool Report(std::string* saved_line) const {
+    saved_line->clear();
     if (!loaded_) return true;
     const game::GameManager* manager = game::GameManager::Find();
     if (!manager || !manager->LastSave()) {
@@ -179,8 +183,8 @@ class LoginReport : public eng::Lifetime {
       return false;
     }
     const auto* time = game::JTimeManager::Find();
-    std::cout << "saved: play time " << (time ? time->PlayTimeToString() : std::string("?")) << " at "
-              << game::TimeUtil::Now().ToString("yyyy-MM-dd HH:mm:ss") << "\n";
+    *saved_line = "saved: play time " + (time ? time->PlayTimeToString() : std::string("?")) + " at " +
+                  game::TimeUtil::Now().ToString("yyyy-MM-dd HH:mm:ss") + "\n";
     return true;
   }
   bool InMine(eng::World& world) const {
@@ -212,6 +216,10 @@ class ProgressReport {
 }  // namespace
 
 int main(int argc, char** argv) {
+  // First of all: a stop signal in the run's first moments is a stop, and a write past the file-size
+  // limit fails like a full disk instead of ending the process.
+  app::InstallStopSignals();
+  app::IgnoreFileSizeSignal();
   const std::vector<std::string> args(argv + 1, argv + argc);
   const app::ParseResult parsed = app::ParseArguments(args);
   if (!parsed.options) {
@@ -226,6 +234,13 @@ int main(int argc, char** argv) {
 
   // Lines reach a pipe as they are printed, for whoever watches the run.
   std::cout.setf(std::ios::unitbuf);
+  // A stop before the game is made ends the run with nothing played or saved.
+  const auto stopped_before_start = [] {
+    const int signal_number = app::StopSignal();
+    if (signal_number) std::cout << "stopped by signal " << signal_number << " after 0 frames\n";
+    return signal_number != 0;
+  };
+  if (stopped_before_start()) return 0;
 
   // The data folder must take a save before anything is played, and be this run's alone.
   if (const eng::StorageResult usable = eng::DataFolder(opt.dataFolder).CheckUsable(); !usable) {
@@ -249,7 +264,7 @@ int main(int argc, char** argv) {
     }
   }
   const bool realtime = opt.realtime || opt.window;
-  app::InstallStopSignals();
+  if (stopped_before_start()) return 0;
 
   SpdlogSink sink;
   eng::Log::AddSink(&sink);
@@ -260,6 +275,8 @@ int main(int argc, char** argv) {
   int exit_code = 0;
   {
     eng::World world(world_options);
+    // Every write in the folder first makes sure the folder is still this run's.
+    if (eng::DataFolder* data = world.Data()) data->KeepLocked(&lock);
     if (realtime) {
       world.DeviceClock().UseSystemClock();
     } else {
@@ -333,9 +350,17 @@ int main(int argc, char** argv) {
     if (!opt.snapshotFolder.empty()) std::cout << "snapshots: " << screen->SnapshotsWritten() << " written\n";
     if (const int signal_number = app::StopSignal())
       std::cout << "stopped by signal " << signal_number << " after " << frames << " frames\n";
+    app::QuitSaves quit;
     world.SendApplicationQuit();  // the game manager saves
-    if (!login.Report()) exit_code = 1;
-    world.Step(kFrame);  // the save's answers arrive in the next frame
+    std::string saved_line;
+    if (!login.Report(&saved_line)) exit_code = 1;
+    quit.StepUntilAnswered(world, kFrame);  // the saves' answers arrive in later frames
+    if (!quit.failure().empty()) {
+      std::cerr << "delvarin: " << quit.failure() << "\n";
+      exit_code = 1;
+    } else {
+      std::cout << saved_line;
+    }
     const auto elapsed =
         std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - started);
     const double wall_seconds = static_cast<double>(elapsed.count()) / 1e6;

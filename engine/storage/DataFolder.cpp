@@ -1,6 +1,7 @@
 #include "engine/storage/DataFolder.h"
 
 #include <fcntl.h>
+#include <limits.h>
 #include <stdio.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -9,6 +10,8 @@
 #include <exception>
 #include <system_error>
 #include <utility>
+
+#include "engine/storage/DataFolderLock.h"
 
 namespace eng {
 namespace {
@@ -63,6 +66,37 @@ int WriteFully(int fd, std::string_view bytes) {
 }
 
 void RemoveQuietly(const std::filesystem::path& path) { ::unlink(path.c_str()); }
+
+// Clears the way for a new file: a file, a link (never what it points at) or an empty folder.
+void RemoveWhateverIsAt(const std::filesystem::path& path) {
+  if (::unlink(path.c_str()) != 0 && errno == EISDIR) ::rmdir(path.c_str());
+}
+
+// Where the chain of symbolic links at `path` ends (the path itself when it is no link, also when
+// nothing is there); 0, or the errno of a link that cannot be read or of a loop.
+int FollowLinks(const std::filesystem::path& path, std::filesystem::path* target) {
+  constexpr int kMaxLinks = 40;  // the system's own limit for a path
+  std::filesystem::path at = path;
+  for (int hops = 0; hops <= kMaxLinks; ++hops) {
+    struct stat st {};
+    if (::lstat(at.c_str(), &st) != 0) {
+      if (errno != ENOENT) return errno;
+      *target = at;  // a link to a file still to be made
+      return 0;
+    }
+    if (!S_ISLNK(st.st_mode)) {
+      *target = at;
+      return 0;
+    }
+    char text[PATH_MAX];
+    const ssize_t n = ::readlink(at.c_str(), text, sizeof text);
+    if (n < 0) return errno;
+    if (static_cast<std::size_t>(n) == sizeof text) return ENAMETOOLONG;
+    const std::filesystem::path link(std::string(text, static_cast<std::size_t>(n)));
+    at = link.is_absolute() ? link : at.parent_path() / link;
+  }
+  return ELOOP;
+}
 
 // Makes a completed rename durable; some file systems refuse fsync on a directory, which is harmless.
 void SyncDirectory(const std::filesystem::path& dir) {
@@ -194,24 +228,58 @@ ReadResult DataFolder::ReadAll(std::string_view name, std::size_t max_bytes) con
   }
 }
 
+std::filesystem::path DataFolder::WriteTarget(std::string_view name) const {
+  const std::filesystem::path path = Path(name);
+  if (path.empty()) return {};
+  std::filesystem::path target;
+  try {
+    if (FollowLinks(path, &target) != 0) return {};
+  } catch (const std::exception&) {
+    return {};
+  }
+  return target;
+}
+
 StorageResult DataFolder::WriteAll(std::string_view name, std::string_view bytes) {
   if (!IsValidName(name)) return StorageResult::Failure(InvalidName(name));
   std::filesystem::path temp;
+  const auto fail = [&temp](std::string description) {
+    if (!temp.empty()) RemoveQuietly(temp);
+    return StorageResult::Failure(std::move(description));
+  };
   try {
     const std::filesystem::path path = Path(name);
-    temp = root_ / (std::string(name) + std::string(kTempSuffix));
-    const auto fail = [&temp](std::string description) {
-      RemoveQuietly(temp);
-      return StorageResult::Failure(std::move(description));
-    };
-
     std::error_code ec;
     std::filesystem::create_directories(root_, ec);  // the folder may have been removed since construction
+    if (lock_)
+      if (StorageResult held = lock_->Confirm(); !held) return held;
 
+    // A player's link keeps leading to the file it names: that file is replaced, from beside it.
+    std::filesystem::path target;
+    if (const int err = FollowLinks(path, &target)) return fail(Failed("cannot follow the link", path, err));
+    mode_t mode = 0644;
+    if (target != path) {
+      struct stat st {};
+      if (::stat(target.c_str(), &st) == 0) {
+        if (!S_ISREG(st.st_mode))
+          return fail(Quoted(path.string()) + " links to " + Quoted(target.string()) +
+                      ", not a regular file");
+        mode = st.st_mode & 07777;
+      }
+    }
+    const std::filesystem::path folder = target.parent_path();
+    const std::filesystem::path temp_path = folder / (target.filename().string() + std::string(kTempSuffix));
+
+    // Made new, never opened through whatever stood there: a link at the temporary's name is removed,
+    // not followed, and one made again meanwhile makes the open fail.
+    RemoveWhateverIsAt(temp_path);
     if (const int err = WriteFault(WriteStage::OpenTemp, name))
-      return fail(Failed("cannot create", temp, err));
-    FileDescriptor fd(OpenRetrying(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644));
-    if (fd.Get() < 0) return fail(Failed("cannot create", temp, errno));
+      return fail(Failed("cannot create", temp_path, err));
+    FileDescriptor fd(
+        OpenRetrying(temp_path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644));
+    if (fd.Get() < 0) return fail(Failed("cannot create", temp_path, errno));
+    temp = temp_path;                            // ours from here on, removed on any failure
+    if (mode != 0644) ::fchmod(fd.Get(), mode);  // the replaced file's permissions
 
     if (const int err = WriteFault(WriteStage::WriteTemp, name)) {
       WriteFully(fd.Get(), bytes.substr(0, bytes.size() / 2));  // a failure part way
@@ -224,13 +292,12 @@ StorageResult DataFolder::WriteAll(std::string_view name, std::string_view bytes
     if (::close(fd.Release()) != 0) return fail(Failed("cannot close", temp, errno));
 
     if (const int err = WriteFault(WriteStage::Rename, name))
-      return fail(Failed("cannot replace", path, err));
-    if (::rename(temp.c_str(), path.c_str()) != 0) return fail(Failed("cannot replace", path, errno));
-    SyncDirectory(root_);
+      return fail(Failed("cannot replace", target, err));
+    if (::rename(temp.c_str(), target.c_str()) != 0) return fail(Failed("cannot replace", target, errno));
+    SyncDirectory(folder);
     return StorageResult::Success();
   } catch (const std::exception& e) {
-    if (!temp.empty()) RemoveQuietly(temp);
-    return StorageResult::Failure("cannot write " + Quoted(name) + ": " + e.what());
+    return fail("cannot write " + Quoted(name) + ": " + e.what());
   }
 }
 
@@ -240,17 +307,30 @@ StorageResult DataFolder::MoveAside(std::string_view name, std::string_view suff
   if (kept) kept->clear();
   if (!IsValidName(name)) return StorageResult::Failure(InvalidName(name));
   try {
-    const std::filesystem::path path = Path(name);
+    std::filesystem::path path = Path(name);
     struct stat st {};
     if (::lstat(path.c_str(), &st) != 0) {
       if (errno == ENOENT) return StorageResult::Success();
       return StorageResult::Failure(Failed("cannot inspect", path, errno));
     }
+    // A link to a regular file stays for the next write: the file it leads to is moved in its own
+    // folder. Any other link is moved itself, so nothing outside the folder is renamed but a file.
+    bool through_link = false;
+    if (S_ISLNK(st.st_mode)) {
+      std::filesystem::path target;
+      struct stat target_st {};
+      if (FollowLinks(path, &target) == 0 && ::stat(target.c_str(), &target_st) == 0 &&
+          S_ISREG(target_st.st_mode)) {
+        path = target;
+        through_link = true;
+      }
+    }
+    const std::filesystem::path folder = path.parent_path();
     constexpr int kMaxTries = 100000;
     for (int n = 1; n <= kMaxTries; ++n) {
-      const std::string target_name = std::string(name) + std::string(suffix) + std::to_string(n);
-      if (!IsValidName(target_name)) return StorageResult::Failure(InvalidName(target_name));
-      const std::filesystem::path target = root_ / target_name;
+      const std::string target_name = path.filename().string() + std::string(suffix) + std::to_string(n);
+      if (!through_link && !IsValidName(target_name)) return StorageResult::Failure(InvalidName(target_name));
+      const std::filesystem::path target = folder / target_name;
       int result = ::renameat2(AT_FDCWD, path.c_str(), AT_FDCWD, target.c_str(), RENAME_NOREPLACE);
       if (result != 0 && (errno == EINVAL || errno == ENOSYS)) {
         // No exclusive rename on this file system: the checked name is free unless another process
@@ -263,8 +343,8 @@ StorageResult DataFolder::MoveAside(std::string_view name, std::string_view suff
         }
       }
       if (result == 0) {
-        SyncDirectory(root_);
-        if (kept) *kept = target_name;
+        SyncDirectory(folder);
+        if (kept) *kept = through_link ? target.string() : target_name;
         return StorageResult::Success();
       }
       if (errno != EEXIST) return StorageResult::Failure(Failed("cannot move aside", path, errno));

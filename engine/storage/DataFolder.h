@@ -10,6 +10,8 @@
 
 namespace eng {
 
+class DataFolderLock;
+
 // Success, or the description of a failure.
 struct StorageResult {
   bool ok = true;
@@ -85,15 +87,24 @@ class DataFolder {
   // directory, a FIFO, a device), which is recognised without blocking.
   ReadResult ReadAll(std::string_view name, std::size_t max_bytes) const;
   // Atomic: the bytes go to name + kTempSuffix, are synced, then renamed over the target. On any failure
-  // the previous file is left as it was and the temporary is removed. A temporary left by a crash is
-  // overwritten and consumed by the next write of the same name.
+  // the previous file is left as it was and the temporary is removed. Whatever stands at the
+  // temporary's name (a leftover of a crash, a symbolic link) is removed first and the temporary is
+  // made new, so nothing it pointed at is ever written. A name that is a symbolic link keeps its
+  // link: the bytes replace the file the link leads to, through a temporary beside that file (see
+  // WriteTarget); a link to anything but a regular file is refused.
   StorageResult WriteAll(std::string_view name, std::string_view bytes);
+  // The file a write of the name replaces: Path(name), or where the chain of symbolic links at it ends
+  // (a relative link is read from its own folder). Empty for an invalid name, a loop of links or a
+  // link that cannot be read.
+  std::filesystem::path WriteTarget(std::string_view name) const;
   // Makes the file exist with zero bytes, creating it or truncating it (atomically, like WriteAll).
   // It then reads as absent.
   StorageResult CreateEmpty(std::string_view name);
   // Moves whatever is under the name (a file of any kind) to the first free name of name + suffix + "1",
   // "2", ... and gives that name in `kept`; nothing is ever replaced. Nothing there is success with an
-  // empty `kept`. The suffix must keep the name plain.
+  // empty `kept`. The suffix must keep the name plain. A symbolic link to a regular file keeps its
+  // link: the file it leads to is moved aside in its own folder instead, and `kept` is that file's new
+  // path.
   StorageResult MoveAside(std::string_view name, std::string_view suffix, std::string* kept);
   // Removes the file and any leftover temporary of it; an absent file is not an error.
   StorageResult Delete(std::string_view name);
@@ -101,6 +112,10 @@ class DataFolder {
   // Asked before every later read and before each stage of every later WriteAll; null removes it. The
   // hook must outlive its installation.
   void SetFaultHook(StorageFaultHook* hook) { fault_hook_ = hook; }
+  // The run's lock on this folder, confirmed before every later write: a write the lock cannot be
+  // confirmed for (another run holds the folder now) fails with the lock's reason. Null removes it;
+  // the lock must outlive its installation.
+  void KeepLocked(DataFolderLock* lock) { lock_ = lock; }
 
  private:
   int WriteFault(WriteStage stage, std::string_view name) const {
@@ -109,6 +124,7 @@ class DataFolder {
 
   std::filesystem::path root_;
   StorageFaultHook* fault_hook_ = nullptr;
+  DataFolderLock* lock_ = nullptr;
 };
 
 }  // namespace eng

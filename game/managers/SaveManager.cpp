@@ -47,10 +47,18 @@ eng::StorageResult SaveManager::Save(std::string_view) {
   const eng::StorageResult local = localStorage.Save(record.get());
   const BuildSettings& build = BuildSettings::Get();
   if (!cloud_known_) return local;  // writing now could replace the player's real cloud data
-  if (build.cloudSave)
-    cloudStorage.Save(*record, [](bool ok) { ServerEvents::Get().onCloudSaved.Invoke(ok); });
+  if (build.cloudSave) {
+    ++cloud_saves_waiting_;
+    cloudStorage.Save(*record, eng::Callback<bool>::Bind<&SaveManager::OnCloudSaved>(this));
+  }
   if (build.serverSave) serverStorage.Save(*record);
   return local;
+}
+
+void SaveManager::OnCloudSaved(bool ok) {
+  if (cloud_saves_waiting_ > 0) --cloud_saves_waiting_;
+  if (!ok) ++cloud_saves_failed_;
+  ServerEvents::Get().onCloudSaved.Invoke(ok);
 }
 
 void SaveManager::Load() {

@@ -53,12 +53,20 @@ class SaveManager : public Singleton<SaveManager>, public eng::Lifetime {
   // cloud copy damaged.
   bool IsCloudCopyKnown() const { return cloud_known_; }
 
+  // Cloud saves started and not answered yet (the games service answers on later frames), and how
+  // many cloud saves have answered with a failure so far.
+  int CloudSavesWaiting() const { return cloud_saves_waiting_; }
+  int CloudSavesFailed() const { return cloud_saves_failed_; }
+
  private:
   void OnCloudLoaded(bool ok);
+  void OnCloudSaved(bool ok);
   void Apply(JSaveFile chosen);
   void ArmAutoSave();
 
   bool cloud_known_ = true;
+  int cloud_saves_waiting_ = 0;
+  int cloud_saves_failed_ = 0;
 };
 
 }  // namespace game

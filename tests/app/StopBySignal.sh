@@ -1,7 +1,10 @@
 #!/usr/bin/env bash
 # A stop by signal ends the run after the current frame and saves: for each of SIGINT, SIGTERM and
 # SIGHUP a long run is started, the signal is sent once its save is loaded (read from its output, no
-# timed waits), and the run must say it stopped, save and exit 0. Usage: StopBySignal.sh EXE WORK
+# timed waits), and the run must say it stopped, save and exit 0. A signal that is already there when
+# the run starts (sent while it was blocked, and still pending when the program begins) ends the run
+# before anything is played, with the same line and exit code and nothing written.
+# Usage: StopBySignal.sh EXE WORK
 set -euo pipefail
 exe=$1
 work=$2
@@ -30,4 +33,16 @@ for sig in INT TERM HUP; do
   fi
   if [[ ! -s "$data/LocalPlayerData.dat" ]]; then echo "$sig: nothing saved"; exit 1; fi
   echo "$sig: stopped and saved"
+done
+for sig in INT TERM HUP; do
+  data="$work/early-$sig"
+  rc=0
+  out=$(env --block-signal="$sig" sh -c 'kill -s "$1" $$ && shift && exec "$@"' sh "$sig" \
+        "$exe" --minutes 1 --data "$data" 2>"$work/early-$sig.err") || rc=$?
+  number=$(kill -l "$sig")
+  if [[ $rc != 0 || $out != "stopped by signal $number after 0 frames" ]]; then
+    echo "early $sig: exit code $rc, output:"; echo "$out"; cat "$work/early-$sig.err"; exit 1
+  fi
+  if [[ -e "$data" ]]; then echo "early $sig: the data folder was written"; exit 1; fi
+  echo "early $sig: stopped before the start"
 done

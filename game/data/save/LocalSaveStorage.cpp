@@ -70,6 +70,15 @@ eng::StorageResult LocalSaveStorage<T>::KeepReplacedFile(eng::DataFolder& folder
 }
 
 template <class T>
+void LocalSaveStorage<T>::ReportLinkedTarget(const eng::DataFolder& folder, const std::string& name) {
+  const std::filesystem::path target = folder.WriteTarget(name);
+  if (target.empty() || target == folder.Path(name) || target == linked_target_) return;
+  linked_target_ = target;
+  eng::Log::Info("세이브 파일 " + name + " 은 링크이므로 링크가 가리키는 " + target.string() +
+                 " 에 저장합니다");
+}
+
+template <class T>
 eng::StorageResult LocalSaveStorage<T>::Save(const T* record, std::optional<std::string_view> copyName) {
   if (!record) return eng::StorageResult::Failure("no record");
   eng::DataFolder* folder = SingletonWorld().Data();
@@ -82,6 +91,7 @@ eng::StorageResult LocalSaveStorage<T>::Save(const T* record, std::optional<std:
   if (const eng::StorageResult kept = KeepReplacedFile(*folder, name); !kept) return WriteFailed(kept.error);
   const eng::StorageResult written = folder->WriteAll(name, *bytes);
   if (!written) return WriteFailed(written.error);
+  ReportLinkedTarget(*folder, name);
   if (copyName) {
     if (!IsCopyTag(*copyName)) {
       WriteFailed("invalid copy name");

@@ -9,6 +9,12 @@
 // name + ".unreadable-N" under the first free N, with one error line naming it. A save is not written
 // when the backup or that move fails. A failed read of the file falls back to the backup before giving no
 // record, logged either way.
+//
+// A file that is a symbolic link stays one: the record is read through it and each save replaces the
+// file it leads to (atomically, from beside that file), which the first such save of a storage names
+// in one line. The backup is still name + ".bak" in the data folder, holding what the linked file
+// held; an unreadable linked file is moved aside beside itself, so the link then leads to the new save.
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -41,10 +47,13 @@ class LocalSaveStorage {
 
  private:
   eng::StorageResult KeepReplacedFile(eng::DataFolder& folder, const std::string& name);
+  // Names the file a save went to when the name is a link to it, once for each file it leads to.
+  void ReportLinkedTarget(const eng::DataFolder& folder, const std::string& name);
 
   std::string file_name_;
   // The file failed its last read: it is moved aside before anything is written over it.
   bool unreadable_ = false;
+  std::filesystem::path linked_target_;  // the last file a link led a save to
 };
 
 }  // namespace game

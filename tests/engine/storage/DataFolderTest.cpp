@@ -1,7 +1,12 @@
+#include <fcntl.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/file.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 
+#include <functional>
 #include <iostream>
 #include <string>
 #include <vector>
@@ -241,6 +246,164 @@ TEST_F(DataFolderTest, LeftoverTemporaryIsIgnoredAndConsumedByTheNextWrite) {
   EXPECT_THAT(Listing(root_), IsEmpty());
 }
 
+// Whatever stands at the temporary's name is removed, never written through: a link there to a
+// file outside the folder leaves that file as it was, and a dangling one makes no file.
+TEST_F(DataFolderTest, TheTemporaryIsMadeNewWhateverStandsAtItsName) {
+  const std::string temp_name = "save.dat" + std::string(DataFolder::kTempSuffix);
+  const std::filesystem::path outside = temp_.Path() / "outside.txt";
+  const std::filesystem::path nowhere = temp_.Path() / "made-through-a-link.txt";
+  const struct {
+    const char* name;
+    std::function<void()> place;
+  } kCases[] = {
+      {"a link to a file outside",
+       [&] { ASSERT_EQ(::symlink(outside.c_str(), (root_ / temp_name).c_str()), 0); }},
+      {"a dangling link", [&] { ASSERT_EQ(::symlink(nowhere.c_str(), (root_ / temp_name).c_str()), 0); }},
+      {"a leftover file", [&] { WriteRaw(root_ / temp_name, "half a save"); }},
+      {"an empty folder", [&] { std::filesystem::create_directory(root_ / temp_name); }},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.name);
+    WriteRaw(outside, "the player's own file");
+    c.place();
+    const StorageResult write = folder_.WriteAll("save.dat", "the save");
+    ASSERT_TRUE(write) << write.error;
+    EXPECT_EQ(ReadRaw(root_ / "save.dat"), "the save");
+    EXPECT_EQ(ReadRaw(outside), "the player's own file");
+    EXPECT_FALSE(std::filesystem::exists(nowhere));
+    EXPECT_THAT(Listing(root_), ElementsAre("save.dat"));
+    EXPECT_FALSE(std::filesystem::is_symlink(root_ / "save.dat"));
+    ASSERT_TRUE(folder_.Delete("save.dat"));
+  }
+}
+
+// A name that is a symbolic link stays one: the file it leads to is replaced, from a temporary beside
+// it, and keeps its permissions.
+TEST_F(DataFolderTest, ALinkedNameKeepsItsLinkAndTheFileItLeadsToIsReplaced) {
+  const std::filesystem::path elsewhere = temp_.Path() / "elsewhere";
+  std::filesystem::create_directory(elsewhere);
+  const std::filesystem::path file = elsewhere / "my-save";
+  const struct {
+    const char* name;
+    std::function<void()> link;
+    bool file_there;
+  } kCases[] = {
+      {"an absolute link", [&] { std::filesystem::create_symlink(file, root_ / "save.dat"); }, true},
+      {"a relative link",
+       [&] { std::filesystem::create_symlink("../elsewhere/my-save", root_ / "save.dat"); }, true},
+      {"a chain of two links",
+       [&] {
+         std::filesystem::create_symlink(file, elsewhere / "hop");
+         std::filesystem::create_symlink(elsewhere / "hop", root_ / "save.dat");
+       },
+       true},
+      {"a link to a file still to be made",
+       [&] { std::filesystem::create_symlink(file, root_ / "save.dat"); }, false},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.name);
+    std::filesystem::remove_all(elsewhere);
+    std::filesystem::create_directory(elsewhere);
+    if (c.file_there) {
+      WriteRaw(file, "the old save");
+      std::filesystem::permissions(file,
+                                   std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+    }
+    c.link();
+    EXPECT_EQ(folder_.WriteTarget("save.dat").lexically_normal(), file.lexically_normal());
+    for (const char* bytes : {"the new save", "and the next"}) {
+      const StorageResult write = folder_.WriteAll("save.dat", bytes);
+      ASSERT_TRUE(write) << write.error;
+      EXPECT_TRUE(std::filesystem::is_symlink(root_ / "save.dat"));
+      EXPECT_EQ(ReadRaw(file), bytes);
+      EXPECT_EQ(folder_.ReadAll("save.dat", 100).bytes, bytes);
+    }
+    if (c.file_there) {
+      EXPECT_EQ(std::filesystem::status(file).permissions() & std::filesystem::perms::all,
+                std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+    }
+    EXPECT_THAT(Listing(root_), ElementsAre("save.dat"));
+    EXPECT_THAT(Listing(elsewhere), testing::Contains("my-save"));
+    EXPECT_THAT(Listing(elsewhere),
+                testing::Not(testing::Contains("my-save" + std::string(DataFolder::kTempSuffix))));
+    std::filesystem::remove(root_ / "save.dat");
+  }
+}
+
+// A link to anything but a regular file is refused and left as it is; so is a loop of links. The
+// folder's own name is not the path of the file a link leads to.
+TEST_F(DataFolderTest, ALinkToNoRegularFileIsRefusedAndLeftAlone) {
+  const std::filesystem::path fifo = temp_.Path() / "fifo";
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0644), 0);
+  std::filesystem::create_directory(temp_.Path() / "a-folder");
+  const struct {
+    const char* name;
+    std::filesystem::path to;
+    const char* why;
+  } kCases[] = {
+      {"a folder", temp_.Path() / "a-folder", "not a regular file"},
+      {"a FIFO", fifo, "not a regular file"},
+      {"itself", root_ / "save.dat", "cannot follow the link"},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.name);
+    std::filesystem::create_symlink(c.to, root_ / "save.dat");
+    const StorageResult write = folder_.WriteAll("save.dat", "bytes");
+    EXPECT_FALSE(write);
+    EXPECT_THAT(write.error, HasSubstr(c.why));
+    EXPECT_TRUE(std::filesystem::is_symlink(root_ / "save.dat"));
+    EXPECT_THAT(Listing(root_), ElementsAre("save.dat"));
+    EXPECT_THAT(Listing(temp_.Path() / "a-folder"), IsEmpty());
+    std::filesystem::remove(root_ / "save.dat");
+  }
+  EXPECT_TRUE(folder_.WriteTarget("../escape").empty());
+}
+
+// Moving aside keeps a link to a regular file: the file moves beside itself and the link stays for
+// the next write. A link to anything else is moved itself.
+TEST_F(DataFolderTest, MoveAsideOfALinkMovesTheFileItLeadsTo) {
+  const std::filesystem::path file = temp_.Path() / "my-save";
+  WriteRaw(file, "damaged");
+  std::filesystem::create_symlink(file, root_ / "save.dat");
+  std::string kept;
+  ASSERT_TRUE(folder_.MoveAside("save.dat", ".aside-", &kept));
+  EXPECT_EQ(kept, (temp_.Path() / "my-save.aside-1").string());
+  EXPECT_EQ(ReadRaw(temp_.Path() / "my-save.aside-1"), "damaged");
+  EXPECT_TRUE(std::filesystem::is_symlink(root_ / "save.dat"));
+  ASSERT_TRUE(folder_.WriteAll("save.dat", "fresh"));
+  EXPECT_EQ(ReadRaw(file), "fresh");
+
+  std::filesystem::remove(root_ / "save.dat");
+  ASSERT_EQ(::mkfifo((temp_.Path() / "fifo").c_str(), 0644), 0);
+  std::filesystem::create_symlink(temp_.Path() / "fifo", root_ / "save.dat");
+  ASSERT_TRUE(folder_.MoveAside("save.dat", ".aside-", &kept));
+  EXPECT_EQ(kept, "save.dat.aside-1");
+  EXPECT_TRUE(std::filesystem::is_symlink(root_ / "save.dat.aside-1"));
+  EXPECT_TRUE(std::filesystem::is_fifo(temp_.Path() / "fifo"));
+}
+
+// Past the file-size limit (with SIGXFSZ ignored, as the app does) a write fails with the system's
+// reason like a full disk: the old file stays and no temporary is left.
+TEST_F(DataFolderTest, AWritePastTheFileSizeLimitFailsAndLeavesNoTemporary) {
+  ASSERT_TRUE(folder_.WriteAll("save.dat", "old"));
+  struct sigaction ignore {};
+  ignore.sa_handler = SIG_IGN;
+  struct sigaction before {};
+  ASSERT_EQ(::sigaction(SIGXFSZ, &ignore, &before), 0);
+  rlimit limit{};
+  ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &limit), 0);
+  rlimit small = limit;
+  small.rlim_cur = 1024;
+  ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+  const StorageResult write = folder_.WriteAll("save.dat", std::string(5000, 'x'));
+  ::setrlimit(RLIMIT_FSIZE, &limit);
+  ::sigaction(SIGXFSZ, &before, nullptr);
+  EXPECT_FALSE(write);
+  EXPECT_THAT(write.error, HasSubstr("File too large"));
+  EXPECT_EQ(ReadRaw(root_ / "save.dat"), "old");
+  EXPECT_THAT(Listing(root_), ElementsAre("save.dat"));
+}
+
 TEST_F(DataFolderTest, ZeroLengthFileReadsAsAbsentWithoutError) {
   LogCapture log;
   ASSERT_TRUE(folder_.WriteAll("policyAgree.dat", "1"));
@@ -376,6 +539,70 @@ TEST_F(DataFolderTest, OneLockPerFolderUntilItsHolderLetsGo) {
   EXPECT_TRUE(elsewhere.Acquire(temp_.Path()));  // another folder has its own lock
   DataFolderLock nowhere;
   EXPECT_FALSE(nowhere.Acquire(temp_.Path() / "missing"));
+}
+
+// Another open of the file, as another program would try it, finds it locked.
+bool LockedByOther(const std::filesystem::path& path) {
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return false;
+  const bool locked = ::flock(fd, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK;
+  ::close(fd);
+  return locked;
+}
+
+// Removing or replacing the lock file does not let a second holder in; the holder's next
+// confirmation locks a new one where the old stood.
+TEST_F(DataFolderTest, TheLockHoldsWhenItsFileIsRemovedOrReplaced) {
+  const std::filesystem::path lock_file = root_ / std::string(DataFolderLock::kLockFile);
+  const struct {
+    const char* name;
+    std::function<void()> trick;
+  } kCases[] = {
+      {"removed", [&] { std::filesystem::remove(lock_file); }},
+      {"replaced",
+       [&] {
+         WriteRaw(root_ / "other", "");
+         std::filesystem::rename(root_ / "other", lock_file);
+       }},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.name);
+    DataFolderLock first;
+    ASSERT_TRUE(first.Acquire(root_));
+    c.trick();
+    DataFolderLock second;
+    const StorageResult refused = second.Acquire(root_);
+    EXPECT_FALSE(refused);
+    EXPECT_THAT(refused.error, HasSubstr("in use by another run"));
+    const StorageResult confirmed = first.Confirm();
+    EXPECT_TRUE(confirmed) << confirmed.error;
+    EXPECT_TRUE(LockedByOther(lock_file)) << "a new lock file, locked";
+    EXPECT_FALSE(second.Acquire(root_));
+    first.Release();
+    EXPECT_TRUE(second.Acquire(root_));
+  }
+}
+
+// A folder made anew under the path while a run holds the old one: a second run may take the new
+// folder, and then the first run's writes there are refused.
+TEST_F(DataFolderTest, AWriteIsRefusedOnceTheFolderAtThePathIsAnotherRuns) {
+  DataFolderLock first;
+  ASSERT_TRUE(first.Acquire(root_));
+  folder_.KeepLocked(&first);
+  ASSERT_TRUE(folder_.WriteAll("save.dat", "first run"));
+  std::filesystem::rename(root_, temp_.Path() / "moved");
+  std::filesystem::create_directory(root_);
+  DataFolderLock second;
+  ASSERT_TRUE(second.Acquire(root_));
+  const StorageResult write = folder_.WriteAll("save.dat", "first run again");
+  EXPECT_FALSE(write);
+  EXPECT_THAT(write.error, HasSubstr("in use by another run"));
+  EXPECT_THAT(Listing(root_), ElementsAre(std::string(DataFolderLock::kLockFile)));
+  second.Release();
+  ASSERT_TRUE(folder_.WriteAll("save.dat", "first run again")) << "free again: the first run takes it";
+  EXPECT_TRUE(LockedByOther(root_ / std::string(DataFolderLock::kLockFile)));
+  EXPECT_FALSE(second.Acquire(root_));
+  folder_.KeepLocked(nullptr);
 }
 
 TEST_F(DataFolderTest, RootThatIsAFileMakesEveryOperationFailWithADescription) {

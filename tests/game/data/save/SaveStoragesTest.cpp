@@ -46,6 +46,11 @@ JSaveFile RecordOfUnits(size_t units) {
   return f;
 }
 
+std::string Bytes(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
 // Answers a request into a list, so each request's answers can be told apart.
 eng::Callback<bool> Into(std::vector<std::string>& answers, std::string name) {
   return [&answers, name](bool ok) { answers.push_back(name + (ok ? ":true" : ":false")); };
@@ -124,6 +129,49 @@ TEST_F(LocalSaveStorageTest, EmptyFileIsNothingUnreadableFileIsLoggedOnce) {
   std::ofstream(path, std::ios::binary | std::ios::trunc) << foreign;
   EXPECT_EQ(local.Load(), std::nullopt);
   EXPECT_EQ(world.log().Count("파일 읽기 실패..."), 1);
+}
+
+// A save file that is a link to the player's own file stays a link: every save lands in that file,
+// named once; the backup in the data folder holds what that file held; a damaged one is kept beside
+// itself.
+TEST_F(LocalSaveStorageTest, ALinkedSaveFileKeepsItsLinkAndEverySaveGoesToItsFile) {
+  const std::filesystem::path elsewhere = world.dataFolder().string() + "-own";
+  std::filesystem::create_directories(elsewhere);
+  const std::filesystem::path file = elsewhere / "delvarin.sav";
+  const std::filesystem::path link = world.dataFolder() / "LocalPlayerData.dat";
+  const JSaveFile first = Record(10);
+  std::ofstream(file, std::ios::binary) << *SaveFileBinary::Write(first);
+  std::filesystem::create_symlink(file, link);
+
+  LocalSaveStorage<JSaveFile> local("/LocalPlayerData.dat");
+  EXPECT_EQ(local.Load(), first);
+  const JSaveFile second = Record(20);
+  const JSaveFile third = Record(30);
+  ASSERT_TRUE(local.Save(&second));
+  ASSERT_TRUE(local.Save(&third));
+  EXPECT_TRUE(std::filesystem::is_symlink(link));
+  EXPECT_EQ(local.Load(), third);
+  EXPECT_EQ(SaveFileBinary::Read(Bytes(file)).file, third);
+  const auto backup = world.dataFolder() / "LocalPlayerData.dat.bak";
+  EXPECT_FALSE(std::filesystem::is_symlink(backup));
+  EXPECT_EQ(SaveFileBinary::Read(Bytes(backup)).file, second);
+  const std::string named =
+      "세이브 파일 LocalPlayerData.dat 은 링크이므로 링크가 가리키는 " + file.string() + " 에 저장합니다";
+  EXPECT_THAT(world.log().Texts(eng::LogLevel::Info), testing::Contains(named));
+  EXPECT_EQ(world.log().Count(named), 1) << "once";
+
+  // Damaged since: kept beside itself, and the link leads to the next save.
+  std::ofstream(file, std::ios::binary | std::ios::trunc) << "damaged";
+  EXPECT_EQ(local.Load(), second) << "from the backup";
+  const JSaveFile fourth = Record(40);
+  ASSERT_TRUE(local.Save(&fourth));
+  EXPECT_TRUE(std::filesystem::is_symlink(link));
+  EXPECT_EQ(SaveFileBinary::Read(Bytes(file)).file, fourth);
+  EXPECT_EQ(Bytes(elsewhere / "delvarin.sav.unreadable-1"), "damaged");
+  EXPECT_EQ(world.log().Count("읽을 수 없는 세이브 파일을 " +
+                              (elsewhere / "delvarin.sav.unreadable-1").string() + " 에 보관했습니다"),
+            1);
+  std::filesystem::remove_all(elsewhere);
 }
 
 TEST_F(LocalSaveStorageTest, AFailedWriteKeepsTheOldFile) {
