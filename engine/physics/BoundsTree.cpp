@@ -53,7 +53,7 @@ void BoundsTree::InsertLeaf(int leaf) {
     const Node& n = nodes_[index];
     const float area = n.box.HalfArea();
     const float combined = Bounds::Union(n.box, box).HalfArea();
-    const float cost = 2 * combined;            // a new parent of this node and the leaf
+    const float cost = 2 * combined;                // a new parent of this node and the leaf
     const float inherited = 2 * (combined - area);  // what every step further down adds
     auto descend = [&](int child) {
       const Node& c = nodes_[child];

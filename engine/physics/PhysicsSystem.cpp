@@ -359,8 +359,7 @@ void FreeSlot(ShapeWorld<T>& sp, int index) {
 // What a search found, in collider id order, each once.
 template <class T>
 void SortFound(ShapeWorld<T>& sp) {
-  std::sort(sp.found.begin(), sp.found.end(),
-            [&](int a, int b) { return sp.slots[a].id < sp.slots[b].id; });
+  std::sort(sp.found.begin(), sp.found.end(), [&](int a, int b) { return sp.slots[a].id < sp.slots[b].id; });
   sp.found.erase(std::unique(sp.found.begin(), sp.found.end()), sp.found.end());
 }
 
@@ -419,7 +418,8 @@ void CollectColliders(const std::vector<Watch>& watches, SceneObject& root, std:
     SceneObject* o = walk.back();
     walk.pop_back();
     const uint32_t tag = o->transform().PoseWatchTag();
-    const Watch* w = tag != 0 && tag < watches.size() && watches[tag].object.Get() == o ? &watches[tag] : nullptr;
+    const Watch* w =
+        tag != 0 && tag < watches.size() && watches[tag].object.Get() == o ? &watches[tag] : nullptr;
     if (w && o != &root && w->bodies[kWorld] > 0) continue;
     if (w) out.insert(out.end(), w->slots[kWorld].begin(), w->slots[kWorld].end());
     for (SceneObject* child : o->children()) walk.push_back(child);
@@ -428,7 +428,8 @@ void CollectColliders(const std::vector<Watch>& watches, SceneObject& root, std:
 
 // The live colliders of the active bodies, by collider id: what moves in this step.
 template <class T>
-void BuildMoving(ShapeWorld<T>& sp, const std::vector<Watch>& watches, uint64_t structure, uint64_t registration) {
+void BuildMoving(ShapeWorld<T>& sp, const std::vector<Watch>& watches, uint64_t structure,
+                 uint64_t registration) {
   ++sp.step;
   sp.moving.clear();
   if (sp.body_colliders.size() < sp.live_bodies.size()) sp.body_colliders.resize(sp.live_bodies.size());
@@ -451,7 +452,8 @@ void BuildMoving(ShapeWorld<T>& sp, const std::vector<Watch>& watches, uint64_t 
   }
   std::sort(sp.moving.begin(), sp.moving.end(),
             [&](const auto& a, const auto& b) { return sp.slots[a.slot].id < sp.slots[b.slot].id; });
-  for (size_t k = 0; k < sp.moving.size(); ++k) sp.slots[sp.moving[k].slot].moving_index = static_cast<int>(k);
+  for (size_t k = 0; k < sp.moving.size(); ++k)
+    sp.slots[sp.moving[k].slot].moving_index = static_cast<int>(k);
 }
 
 template <class T>
@@ -473,7 +475,7 @@ PairMap<T> FindPairs(ShapeWorld<T>& sp, const CollisionMatrix& matrix,
     FindInBox(sp, SphereBounds(Vector3(ms.center), ms.bound + kContactSkin));
     if (!swept.empty()) {
       for (const auto& kv : swept) {
-        const uint64_t other = kv.first.first == ms.id ? kv.first.second
+        const uint64_t other = kv.first.first == ms.id    ? kv.first.second
                                : kv.first.second == ms.id ? kv.first.first
                                                           : 0;
         if (other == 0) continue;
@@ -610,7 +612,7 @@ struct MovedBody {
 // A collider of the swept body that, moved along the step, first touches another collider at t.
 struct SweepCandidate {
   float t;
-  int mine, other;    // slots
+  int mine, other;   // slots
   Vector3 from, to;  // the swept collider's bounding-sphere centre at the start and end
   bool trigger;
 };

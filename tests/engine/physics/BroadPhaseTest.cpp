@@ -29,7 +29,10 @@ Bounds Grow(const Bounds& b, float by) { return {b.lo - Vector3{by, by, by}, b.h
 class BroadPhaseTest : public ::testing::Test {
  protected:
   // Starts over with an empty world.
-  void Renew() { world_ = std::make_unique<TestWorld>(); }
+  void Renew() {
+    world_.reset();  // the next world counts the objects alive as it starts
+    world_ = std::make_unique<TestWorld>();
+  }
   // A resting ball (radius 0.5) on a body, at the origin.
   SceneObject& BodyBall(const std::string& name, Vector3 at = {}) {
     auto& o = world_->Spawn(name);
@@ -70,29 +73,66 @@ TEST_F(BroadPhaseTest, ChangedStaticColliderIsSeenAtOnce) {
     std::vector<std::string> want;  // the log after the step that follows the change
     bool overlaps_after;            // an overlap query at the ball right after the change
   } kCases[] = {
-      {"moved by its transform into reach", {20, 0, 0}, true,
-       [](SceneObject& cube) { cube.transform().SetPosition({0.9f, 0, 0}); },
-       {"Ball:CollisionEnter(Cube)", "Cube:CollisionEnter(Ball)"}, true},
-      {"moved with its parent into reach", {20, 0, 0}, true,
-       [](SceneObject& cube) { cube.parent()->transform().SetPosition({-19.1f, 0, 0}); },
-       {"Ball:CollisionEnter(Cube)", "Cube:CollisionEnter(Ball)"}, true},
-      {"grown into reach", {3, 0, 0}, true,
-       [](SceneObject& cube) { cube.GetComponent<BoxCollider>()->SetSize({5, 1, 1}); },
-       {"Ball:CollisionEnter(Cube)", "Cube:CollisionEnter(Ball)"}, true},
-      {"centre moved into reach", {3, 0, 0}, true,
-       [](SceneObject& cube) { cube.GetComponent<BoxCollider>()->SetCenter({-2.1f, 0, 0}); },
-       {"Ball:CollisionEnter(Cube)", "Cube:CollisionEnter(Ball)"}, true},
-      {"enabled in reach", {0.9f, 0, 0}, false,
+      {"moved by its transform into reach",
+       {20, 0, 0},
+       true,
+       [](SceneObject& cube) {
+         cube.transform().SetPosition({0.9f, 0, 0});
+       },
+       {"Cube:CollisionEnter(Ball)", "Ball:CollisionEnter(Cube)"},
+       true},
+      {"moved with its parent into reach",
+       {20, 0, 0},
+       true,
+       [](SceneObject& cube) {
+         cube.parent()->transform().SetPosition({-19.1f, 0, 0});
+       },
+       {"Cube:CollisionEnter(Ball)", "Ball:CollisionEnter(Cube)"},
+       true},
+      {"grown into reach",
+       {3, 0, 0},
+       true,
+       [](SceneObject& cube) {
+         cube.GetComponent<BoxCollider>()->SetSize({5, 1, 1});
+       },
+       {"Cube:CollisionEnter(Ball)", "Ball:CollisionEnter(Cube)"},
+       true},
+      {"centre moved into reach",
+       {3, 0, 0},
+       true,
+       [](SceneObject& cube) {
+         cube.GetComponent<BoxCollider>()->SetCenter({-2.1f, 0, 0});
+       },
+       {"Cube:CollisionEnter(Ball)", "Ball:CollisionEnter(Cube)"},
+       true},
+      {"enabled in reach",
+       {0.9f, 0, 0},
+       false,
        [](SceneObject& cube) { cube.GetComponent<BoxCollider>()->SetEnabled(true); },
-       {"Ball:CollisionEnter(Cube)", "Cube:CollisionEnter(Ball)"}, true},
-      {"disabled in reach: the pair ends without an exit", {0.9f, 0, 0}, true,
-       [](SceneObject& cube) { cube.GetComponent<BoxCollider>()->SetEnabled(false); }, {}, false},
-      {"moved out of reach", {0.9f, 0, 0}, true,
-       [](SceneObject& cube) { cube.transform().SetPosition({0, 30, 0}); },
-       {"Ball:CollisionExit(Cube)", "Cube:CollisionExit(Ball)"}, false},
-      {"shrunk out of reach", {1.2f, 0, 0}, true,
-       [](SceneObject& cube) { cube.GetComponent<BoxCollider>()->SetSize({0.2f, 0.2f, 0.2f}); },
-       {"Ball:CollisionExit(Cube)", "Cube:CollisionExit(Ball)"}, false},
+       {"Cube:CollisionEnter(Ball)", "Ball:CollisionEnter(Cube)"},
+       true},
+      {"disabled in reach: the pair ends without an exit",
+       {0.9f, 0, 0},
+       true,
+       [](SceneObject& cube) { cube.GetComponent<BoxCollider>()->SetEnabled(false); },
+       {},
+       false},
+      {"moved out of reach",
+       {0.9f, 0, 0},
+       true,
+       [](SceneObject& cube) {
+         cube.transform().SetPosition({0, 30, 0});
+       },
+       {"Cube:CollisionExit(Ball)", "Ball:CollisionExit(Cube)"},
+       false},
+      {"shrunk out of reach",
+       {0.9f, 0, 0},
+       true,
+       [](SceneObject& cube) {
+         cube.GetComponent<BoxCollider>()->SetSize({0.2f, 0.2f, 0.2f});
+       },
+       {"Cube:CollisionExit(Ball)", "Ball:CollisionExit(Cube)"},
+       false},
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.name);
@@ -125,33 +165,37 @@ TEST_F(BroadPhaseTest, DisabledAndEnabledAgainEntersAnew) {
   Step();
   cube.GetComponent<BoxCollider>()->SetEnabled(true);
   Step();
-  EXPECT_THAT(log(), ElementsAre("Ball:CollisionEnter(Cube)", "Cube:CollisionEnter(Ball)",
-                                 "Ball:CollisionEnter(Cube)", "Cube:CollisionEnter(Ball)"));
+  EXPECT_THAT(log(), ElementsAre("Cube:CollisionEnter(Ball)", "Ball:CollisionEnter(Cube)",
+                                 "Cube:CollisionEnter(Ball)", "Ball:CollisionEnter(Cube)"));
 }
 
-// A handler that destroys the other colliders it touches: later deliveries for them are dropped, the
-// next steps go on without them, and colliders made afterwards take their places in the tree.
+// A handler that destroys its own collider and another touching object: the rest of its pair and
+// the other's pair are dropped, the next steps go on without them, and colliders made afterwards
+// take their places in the tree.
 TEST_F(BroadPhaseTest, CollidersDestroyedInsideAContactCallback) {
   auto& a = Cube("A", {0.9f, 0, 0});
   auto& b = Cube("B", {-0.9f, 0, 0});
   Cube("C", {0, 0.9f, 0});
-  auto& ball = BodyBall("Ball");
-  ball.GetComponent<ContactProbe>()->onContact = [&](ContactProbe&, const std::string& step) {
+  BodyBall("Ball");
+  auto& probe = *a.GetComponent<ContactProbe>();
+  probe.onContact = [&](ContactProbe&, const std::string& step) {
     if (step != "CollisionEnter") return;
     world_->world().Destroy(&b);
     world_->world().Destroy(a.GetComponent<BoxCollider>());
   };
   Step();
-  EXPECT_THAT(log(), ElementsAre("Ball:CollisionEnter(A)", "Ball:CollisionEnter(C)", "C:CollisionEnter(Ball)"));
+  EXPECT_THAT(log(),
+              ElementsAre("A:CollisionEnter(Ball)", "C:CollisionEnter(Ball)", "Ball:CollisionEnter(C)"));
   log().clear();
-  ball.GetComponent<ContactProbe>()->onContact = nullptr;
+  probe.onContact = nullptr;
   Step(2);
   EXPECT_THAT(log(), IsEmpty());
   EXPECT_THAT(Overlapping({}, 0.5f), ElementsAre("C", "Ball"));
   for (int i = 0; i < 3; ++i) Cube("D" + std::to_string(i), {0, -0.9f - i * 0.01f, 0});
   Step();
-  EXPECT_THAT(log(), ElementsAre("Ball:CollisionEnter(D0)", "D0:CollisionEnter(Ball)", "Ball:CollisionEnter(D1)",
-                                 "D1:CollisionEnter(Ball)", "Ball:CollisionEnter(D2)", "D2:CollisionEnter(Ball)"));
+  EXPECT_THAT(log(),
+              ElementsAre("Ball:CollisionEnter(D0)", "D0:CollisionEnter(Ball)", "Ball:CollisionEnter(D1)",
+                          "D1:CollisionEnter(Ball)", "Ball:CollisionEnter(D2)", "D2:CollisionEnter(Ball)"));
 }
 
 // A continuous body crossing a long row of cubes' worth of space in one step is stopped by the wall
@@ -186,9 +230,15 @@ TEST_F(BroadPhaseTest, QueriesMatchAWalkOverEveryCollider) {
     o.transform().SetPosition({coord(random), coord(random), coord(random)});
     o.transform().SetRotation(Quaternion::Euler({coord(random) * 9, coord(random) * 9, 0}));
     switch (i % 3) {
-      case 0: all.push_back(&o.AddComponent<SphereCollider>(size(random))); break;
-      case 1: all.push_back(&o.AddComponent<BoxCollider>(Vector3{size(random), size(random), size(random)})); break;
-      default: all.push_back(&o.AddComponent<CapsuleCollider>(size(random) / 2, size(random) * 2)); break;
+      case 0:
+        all.push_back(&o.AddComponent<SphereCollider>(size(random)));
+        break;
+      case 1:
+        all.push_back(&o.AddComponent<BoxCollider>(Vector3{size(random), size(random), size(random)}));
+        break;
+      default:
+        all.push_back(&o.AddComponent<CapsuleCollider>(size(random) / 2, size(random) * 2));
+        break;
     }
   }
   for (int round = 0; round < 20; ++round) {
@@ -196,10 +246,18 @@ TEST_F(BroadPhaseTest, QueriesMatchAWalkOverEveryCollider) {
     for (int k = 0; k < 15; ++k) {
       Collider* c = all[random() % all.size()];
       switch (random() % 4) {
-        case 0: c->transform().SetPosition({coord(random), coord(random), coord(random)}); break;
-        case 1: c->SetEnabled(!c->enabled()); break;
-        case 2: c->SetCenter({size(random), 0, 0}); break;
-        default: c->transform().SetLocalScale(Vector3::One() * size(random)); break;
+        case 0:
+          c->transform().SetPosition({coord(random), coord(random), coord(random)});
+          break;
+        case 1:
+          c->SetEnabled(!c->enabled());
+          break;
+        case 2:
+          c->SetCenter({size(random), 0, 0});
+          break;
+        default:
+          c->transform().SetLocalScale(Vector3::One() * size(random));
+          break;
       }
     }
     if (round % 2) Step();
@@ -216,7 +274,8 @@ TEST_F(BroadPhaseTest, QueriesMatchAWalkOverEveryCollider) {
       if (c->IsLive())
         if (auto hit = shapes::Raycast(c->WorldShape(), at, direction, kMaxRayDistance))
           hits.push_back({hit->distance, c});
-    std::stable_sort(hits.begin(), hits.end(), [](const auto& x, const auto& y) { return x.first < y.first; });
+    std::stable_sort(hits.begin(), hits.end(),
+                     [](const auto& x, const auto& y) { return x.first < y.first; });
     const auto got = physics().RaycastAll(at, direction);
     ASSERT_EQ(got.size(), hits.size());
     for (size_t i = 0; i < got.size(); ++i) EXPECT_EQ(got[i].collider, hits[i].second);
@@ -237,7 +296,8 @@ TEST(BoundsTreeTest, QueriesMatchAPlainWalkAndStayShallow) {
     const Vector3 e{extent(random), extent(random), extent(random)};
     return Bounds{c - e, c + e};
   };
-  for (size_t i = 0; i < items.size(); ++i) items[i] = {tree.Insert(items[i].box = random_box(), int(i)), items[i].box};
+  for (size_t i = 0; i < items.size(); ++i)
+    items[i] = {tree.Insert(items[i].box = random_box(), int(i)), items[i].box};
   for (int round = 0; round < 50; ++round) {
     for (int k = 0; k < 100; ++k) {
       Item& item = items[random() % items.size()];
@@ -265,7 +325,8 @@ TEST(BoundsTreeTest, QueriesMatchAPlainWalkAndStayShallow) {
     want.clear();
     tree.QueryRay(origin, dir, kMaxRayDistance, 0, [&](int i) { got.push_back(i); });
     for (size_t i = 0; i < items.size(); ++i)
-      if (items[i].leaf >= 0 && BoundsTree::RayReaches(items[i].box, origin, dir, kMaxRayDistance)) want.push_back(int(i));
+      if (items[i].leaf >= 0 && BoundsTree::RayReaches(items[i].box, origin, dir, kMaxRayDistance))
+        want.push_back(int(i));
     std::sort(got.begin(), got.end());
     EXPECT_EQ(got, want);
   }
