@@ -60,6 +60,12 @@ void Collider::WorldShapeWithBounds(shapes::Shape& shape, Vector3& center, float
 
 Vector3 Collider::WorldCenter() const { return transform().TransformPoint(center_); }
 
+void Collider::ShapeChanged() {
+  shape_cache_.valid = false;
+  if (!IsRegistered()) return;  // not in a world yet
+  if (auto* physics = world().FindSystem<PhysicsSystem>()) physics->ShapeChanged(*this);
+}
+
 void Collider::Awake() { PhysicsSystem::Of(world()).Add(*this); }
 
 void Collider::OnDestroy() {

@@ -48,7 +48,7 @@ class Collider : public Component {
   Collider(const Collider&) = default;
   virtual shapes::Shape ComputeWorldShape() const = 0;
   // A value the shape is made from changed.
-  void ShapeChanged() { shape_cache_.valid = false; }
+  void ShapeChanged();
 
  private:
   // The last body lookup and the world's structure version it was made at; a copy looks again.

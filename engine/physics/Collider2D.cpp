@@ -33,6 +33,11 @@ void Collider2D::Pose(Vector2* center, float* angle, Vector2* scale) const {
   *scale = {std::fabs(s.x), std::fabs(s.y)};
 }
 
+void Collider2D::ShapeChanged() {
+  if (!IsRegistered()) return;  // not in a world yet
+  if (auto* physics = world().FindSystem<PhysicsSystem>()) physics->ShapeChanged(*this);
+}
+
 void Collider2D::Awake() { PhysicsSystem::Of(world()).Add(*this); }
 
 void Collider2D::OnDestroy() {

@@ -13,7 +13,10 @@ class Rigidbody2D;
 class Collider2D : public Component {
  public:
   Vector2 offset() const { return offset_; }
-  void SetOffset(Vector2 offset) { offset_ = offset; }
+  void SetOffset(Vector2 offset) {
+    offset_ = offset;
+    ShapeChanged();
+  }
   bool isTrigger() const { return is_trigger_; }
   void SetIsTrigger(bool trigger) { is_trigger_ = trigger; }
 
@@ -31,6 +34,8 @@ class Collider2D : public Component {
  protected:
   Collider2D() = default;
   Collider2D(const Collider2D&) = default;
+  // A value the shape is made from changed.
+  void ShapeChanged();
   // Centre of the shape and its turn in radians, from the transform.
   void Pose(Vector2* center, float* angle, Vector2* scale) const;
 
@@ -46,7 +51,10 @@ class CircleCollider2D : public Collider2D {
   CircleCollider2D() = default;
   explicit CircleCollider2D(float radius) : radius_(radius) {}
   float radius() const { return radius_; }
-  void SetRadius(float radius) { radius_ = radius; }
+  void SetRadius(float radius) {
+    radius_ = radius;
+    ShapeChanged();
+  }
   shapes::Shape2 WorldShape() const override;
 
  private:
@@ -60,7 +68,10 @@ class BoxCollider2D : public Collider2D {
   BoxCollider2D() = default;
   explicit BoxCollider2D(Vector2 size) : size_(size) {}
   Vector2 size() const { return size_; }
-  void SetSize(Vector2 size) { size_ = size; }
+  void SetSize(Vector2 size) {
+    size_ = size;
+    ShapeChanged();
+  }
   shapes::Shape2 WorldShape() const override;
 
  private:

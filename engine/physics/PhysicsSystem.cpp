@@ -4,9 +4,11 @@
 #include <array>
 #include <cmath>
 #include <map>
+#include <optional>
 #include <span>
 #include <string>
 
+#include "engine/physics/BoundsTree.h"
 #include "engine/physics/WorldTaps.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
@@ -66,6 +68,7 @@ bool BodyActive(const B* b) {
 // ---- What differs between the 3D and the 2D world ----
 
 struct Traits3 {
+  static constexpr int kWorld = 0;
   using ColliderT = Collider;
   using BodyT = Rigidbody;
   using ShapeT = shapes::Shape;
@@ -109,6 +112,7 @@ struct Traits3 {
 };
 
 struct Traits2 {
+  static constexpr int kWorld = 1;
   using ColliderT = Collider2D;
   using BodyT = Rigidbody2D;
   using ShapeT = shapes::Shape2;
@@ -158,51 +162,36 @@ struct Traits2 {
   }
 };
 
-template <class T>
-struct Entry {
-  typename T::ColliderT* collider;
-  typename T::ShapeT shape;
-  typename T::Vec center;
-  float bound;
-  typename T::BodyT* body;  // null: static
-  int layer;
-  bool trigger;
-  bool underBody;  // the collider has a body on its object or above, moving or not
-};
+// ---- The broad phase ----
+//
+// Every registered collider has a slot: its shape as of the last time its transform or its own values
+// changed, and a leaf of the world's bounds tree holding a box a little larger than the shape's
+// bounding sphere. The object's transform tells the physics when its pose is dropped, so only moved
+// colliders are looked at again; a leaf moves only when its shape leaves the box. A step visits the
+// colliders of the moving bodies and asks the tree for what they can reach; the queries ask it too.
+// Whatever the tree gives is sorted by collider id before the exact tests, so the results and their
+// order are those of a walk over every collider in creation order.
 
-template <class T>
-void Refresh(Entry<T>& e) {
-  e.shape = e.collider->WorldShape();
-  e.center = T::Center(e.shape);
-  e.bound = T::Bound(e.shape);
+// Added around a bounding sphere: well above the rounding of the distance tests, so that a box
+// holds everything the exact tests can find.
+float Slack(Vector3 c, float r) {
+  return 1e-4f + 1e-5f * (std::max({std::fabs(c.x), std::fabs(c.y), std::fabs(c.z)}) + r);
 }
 
-// A 3D collider keeps the centre and bound of its shape with the shape.
-template <>
-void Refresh<Traits3>(Entry<Traits3>& e) {
-  e.collider->WorldShapeWithBounds(e.shape, e.center, e.bound);
+bool Finite(Vector3 v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
+
+Bounds Grow(const Bounds& b, float by) { return {b.lo - Vector3{by, by, by}, b.hi + Vector3{by, by, by}}; }
+
+// The box around a sphere with the slack; none when a value is not finite (such a collider is
+// tried by every search).
+std::optional<Bounds> SphereBounds(Vector3 c, float r) {
+  if (!Finite(c) || !std::isfinite(r)) return std::nullopt;
+  r = std::fabs(r);
+  return Grow(Bounds{c, c}, r + Slack(c, r));
 }
 
-// The entries of the registry's live colliders in creation order, in one walk that also drops the
-// registry's empty handles.
-template <class T>
-void BuildEntries(Registry<typename T::ColliderT>& colliders, std::vector<Entry<T>>& out) {
-  out.clear();
-  bool found_empty = false;
-  for (const auto& entry : colliders) {
-    auto* c = entry.second.Get();
-    if (!c) {
-      found_empty = true;
-      continue;
-    }
-    if (!c->IsLive()) continue;
-    auto* body = c->attachedRigidbody();
-    Entry<T> e{c, {}, {}, 0, BodyActive(body) ? body : nullptr, c->layer(), c->isTrigger(), body != nullptr};
-    Refresh(e);
-    out.push_back(std::move(e));
-  }
-  if (found_empty) std::erase_if(colliders, [](const auto& e) { return e.second.IsEmpty(); });
-}
+// A leaf's box is larger still, so that a body moving a little keeps its leaf.
+float LeafMargin(float bound) { return 0.05f + 0.1f * std::fabs(bound); }
 
 // A pair of colliders that touch, a before b (lower id first). Contacts are seen from a: their
 // normals point from b toward a. relative is b's velocity minus a's.
@@ -217,6 +206,256 @@ struct PairState {
 template <class T>
 using PairMap = std::map<Key, PairState<T>>;
 
+// Per object with colliders or bodies of this physics: its colliders' slots and its bodies, for
+// each world (0: 3D, 1: 2D). The tag of the object's transform is the index.
+struct Watch {
+  Ref<SceneObject> object;
+  std::array<std::vector<int>, 2> slots;
+  std::array<int, 2> bodies{};
+  bool Empty() const { return slots[0].empty() && slots[1].empty() && bodies[0] == 0 && bodies[1] == 0; }
+};
+
+template <class T>
+struct Slot {
+  Ref<typename T::ColliderT> ref;
+  uint64_t id = 0;  // 0: free
+  uint32_t watch = 0;
+  int leaf = -1;
+  bool dirty = false;
+  bool unbounded = false;  // its shape has no finite box: it is in the world's list of such
+  typename T::ShapeT shape{};
+  typename T::Vec center{};
+  float bound = 0;
+  uint64_t moving_step = 0;  // the step in which it is one of the moving entries, and where
+  int moving_index = -1;
+};
+
+// A live collider taking part in this step.
+template <class T>
+struct Entry {
+  int slot;
+  typename T::ColliderT* collider;
+  typename T::BodyT* body;  // null: static
+  int layer;
+  bool trigger;
+};
+
+// The colliders of a body, found again when the hierarchy or the registrations change.
+struct BodyColliders {
+  uint64_t body = 0;
+  uint64_t structure = 0;
+  uint64_t registration = 0;
+  bool valid = false;
+  std::vector<int> slots;
+};
+
+template <class T>
+struct ShapeWorld {
+  std::vector<Slot<T>> slots;
+  std::vector<int> free_slots;
+  std::vector<std::pair<uint64_t, int>> order;  // (collider id, slot), by id
+  BoundsTree tree;
+  std::vector<int> unbounded;
+  std::vector<int> dirty;
+  Registry<typename T::BodyT> bodies;
+  std::vector<typename T::BodyT*> live_bodies;
+  std::vector<BodyColliders> body_colliders;  // by index in live_bodies
+  PairMap<T> pairs;
+  std::vector<Entry<T>> moving;  // by collider id
+  std::vector<int> found;        // what a search found, as slots
+  std::vector<SceneObject*> walk;
+  uint64_t step = 0;
+};
+
+void RefreshShape(Slot<Traits3>& s, const Collider& c) { c.WorldShapeWithBounds(s.shape, s.center, s.bound); }
+void RefreshShape(Slot<Traits2>& s, const Collider2D& c) {
+  s.shape = c.WorldShape();
+  s.center = Traits2::Center(s.shape);
+  s.bound = Traits2::Bound(s.shape);
+}
+
+template <class T>
+int FindSlot(const ShapeWorld<T>& sp, uint64_t id) {
+  auto it = std::lower_bound(sp.order.begin(), sp.order.end(), id,
+                             [](const auto& e, uint64_t v) { return e.first < v; });
+  return it != sp.order.end() && it->first == id ? it->second : -1;
+}
+
+template <class T>
+void MarkDirty(ShapeWorld<T>& sp, int index) {
+  Slot<T>& s = sp.slots[index];
+  if (s.dirty || s.id == 0) return;
+  s.dirty = true;
+  sp.dirty.push_back(index);
+}
+
+// Reads the shapes of the colliders that moved or changed and keeps the tree up with them. Reading
+// the shape reads the transform's pose, so its next change is told again.
+template <class T>
+void Flush(ShapeWorld<T>& sp) {
+  for (size_t i = 0; i < sp.dirty.size(); ++i) {
+    const int index = sp.dirty[i];
+    Slot<T>& s = sp.slots[index];
+    if (!s.dirty) continue;
+    s.dirty = false;
+    auto* c = s.ref.Get();
+    if (!c) continue;
+    RefreshShape(s, *c);
+    const std::optional<Bounds> tight = SphereBounds(Vector3(s.center), s.bound);
+    if (!tight) {
+      if (s.leaf >= 0) sp.tree.Remove(s.leaf);
+      s.leaf = -1;
+      if (!s.unbounded) sp.unbounded.push_back(index);
+      s.unbounded = true;
+      continue;
+    }
+    if (s.unbounded) std::erase(sp.unbounded, index);
+    s.unbounded = false;
+    if (s.leaf >= 0 && sp.tree.Box(s.leaf).Contains(*tight)) continue;
+    const Bounds leaf = Grow(*tight, LeafMargin(s.bound));
+    if (s.leaf < 0)
+      s.leaf = sp.tree.Insert(leaf, index);
+    else
+      sp.tree.Move(s.leaf, leaf);
+  }
+  sp.dirty.clear();
+}
+
+template <class T>
+int AddSlot(ShapeWorld<T>& sp, typename T::ColliderT& c, uint32_t watch) {
+  const uint64_t id = c.Serial();
+  auto it = std::lower_bound(sp.order.begin(), sp.order.end(), id,
+                             [](const auto& e, uint64_t v) { return e.first < v; });
+  int index;
+  if (!sp.free_slots.empty()) {
+    index = sp.free_slots.back();
+    sp.free_slots.pop_back();
+  } else {
+    index = static_cast<int>(sp.slots.size());
+    sp.slots.emplace_back();
+  }
+  sp.order.insert(it, {id, index});
+  Slot<T>& s = sp.slots[index];
+  s = Slot<T>{};
+  s.ref = Ref<typename T::ColliderT>(&c);
+  s.id = id;
+  s.watch = watch;
+  MarkDirty(sp, index);
+  return index;
+}
+
+template <class T>
+void FreeSlot(ShapeWorld<T>& sp, int index) {
+  Slot<T>& s = sp.slots[index];
+  if (s.leaf >= 0) sp.tree.Remove(s.leaf);
+  if (s.unbounded) std::erase(sp.unbounded, index);
+  auto it = std::lower_bound(sp.order.begin(), sp.order.end(), s.id,
+                             [](const auto& e, uint64_t v) { return e.first < v; });
+  if (it != sp.order.end() && it->first == s.id) sp.order.erase(it);
+  s = Slot<T>{};
+  sp.free_slots.push_back(index);
+}
+
+// What a search found, in collider id order, each once.
+template <class T>
+void SortFound(ShapeWorld<T>& sp) {
+  std::sort(sp.found.begin(), sp.found.end(), [&](int a, int b) { return sp.slots[a].id < sp.slots[b].id; });
+  sp.found.erase(std::unique(sp.found.begin(), sp.found.end()), sp.found.end());
+}
+
+template <class T>
+void FindAll(ShapeWorld<T>& sp) {
+  sp.found.clear();
+  for (const auto& e : sp.order) sp.found.push_back(e.second);
+}
+
+// The colliders whose boxes overlap box (every collider when there is none), in id order.
+template <class T>
+void FindInBox(ShapeWorld<T>& sp, const std::optional<Bounds>& box) {
+  if (!box) return FindAll(sp);
+  sp.found.clear();
+  sp.tree.Query(*box, [&](int index) { sp.found.push_back(index); });
+  sp.found.insert(sp.found.end(), sp.unbounded.begin(), sp.unbounded.end());
+  SortFound(sp);
+}
+
+// The colliders whose boxes the ray reaches, in id order. direction has unit length.
+template <class T>
+void FindOnRay(ShapeWorld<T>& sp, Vector3 origin, Vector3 direction, float max_distance) {
+  if (!Finite(origin) || !Finite(direction)) return FindAll(sp);
+  sp.found.clear();
+  const float pad = Slack(origin, 0);
+  sp.tree.QueryRay(origin, direction, max_distance, pad, [&](int index) { sp.found.push_back(index); });
+  sp.found.insert(sp.found.end(), sp.unbounded.begin(), sp.unbounded.end());
+  SortFound(sp);
+}
+
+// The entry of a slot in this step: a moving one as built, else the collider as static, or none
+// when the collider does not take part.
+template <class T>
+bool EntryAt(const ShapeWorld<T>& sp, int index, Entry<T>& out) {
+  const Slot<T>& s = sp.slots[index];
+  if (s.moving_step == sp.step) {
+    out = sp.moving[s.moving_index];
+    return true;
+  }
+  auto* c = s.ref.Get();
+  if (!c || !c->IsLive()) return false;
+  out = Entry<T>{index, c, nullptr, c->layer(), c->isTrigger()};
+  return true;
+}
+
+// The slots of the colliders that may belong to the body: those on its object and below, leaving
+// out objects with a body of their own and what is below them.
+template <class T>
+void CollectColliders(const std::vector<Watch>& watches, SceneObject& root, std::vector<SceneObject*>& walk,
+                      std::vector<int>& out) {
+  constexpr int kWorld = T::kWorld;
+  out.clear();
+  walk.clear();
+  walk.push_back(&root);
+  while (!walk.empty()) {
+    SceneObject* o = walk.back();
+    walk.pop_back();
+    const uint32_t tag = o->transform().PoseWatchTag();
+    const Watch* w =
+        tag != 0 && tag < watches.size() && watches[tag].object.Get() == o ? &watches[tag] : nullptr;
+    if (w && o != &root && w->bodies[kWorld] > 0) continue;
+    if (w) out.insert(out.end(), w->slots[kWorld].begin(), w->slots[kWorld].end());
+    for (SceneObject* child : o->children()) walk.push_back(child);
+  }
+}
+
+// The live colliders of the active bodies, by collider id: what moves in this step.
+template <class T>
+void BuildMoving(ShapeWorld<T>& sp, const std::vector<Watch>& watches, uint64_t structure,
+                 uint64_t registration) {
+  ++sp.step;
+  sp.moving.clear();
+  if (sp.body_colliders.size() < sp.live_bodies.size()) sp.body_colliders.resize(sp.live_bodies.size());
+  for (size_t i = 0; i < sp.live_bodies.size(); ++i) {
+    auto* b = sp.live_bodies[i];
+    if (!BodyActive(b)) continue;
+    BodyColliders& kept = sp.body_colliders[i];
+    if (!kept.valid || kept.body != b->Serial() || kept.structure != structure ||
+        kept.registration != registration) {
+      CollectColliders<T>(watches, b->gameObject(), sp.walk, kept.slots);
+      kept = {b->Serial(), structure, registration, true, std::move(kept.slots)};
+    }
+    for (const int index : kept.slots) {
+      Slot<T>& s = sp.slots[index];
+      auto* c = s.ref.Get();
+      if (!c || s.moving_step == sp.step || !c->IsLive() || c->attachedRigidbody() != b) continue;
+      s.moving_step = sp.step;
+      sp.moving.push_back(Entry<T>{index, c, b, c->layer(), c->isTrigger()});
+    }
+  }
+  std::sort(sp.moving.begin(), sp.moving.end(),
+            [&](const auto& a, const auto& b) { return sp.slots[a.slot].id < sp.slots[b.slot].id; });
+  for (size_t k = 0; k < sp.moving.size(); ++k)
+    sp.slots[sp.moving[k].slot].moving_index = static_cast<int>(k);
+}
+
 template <class T>
 bool MayTouch(const Entry<T>& a, const Entry<T>& b, const CollisionMatrix& matrix) {
   if (!a.body && !b.body) return false;          // at least one side moves
@@ -224,27 +463,45 @@ bool MayTouch(const Entry<T>& a, const Entry<T>& b, const CollisionMatrix& matri
   return matrix.LayersTouch(a.layer, b.layer);
 }
 
-// Every pair has a moving side, so only pairs with an entry of a body are tried: a mine of static
-// colliders costs a walk per moving collider, not one per pair of colliders.
+// Every pair has a moving side, so each moving entry asks the tree for what lies within reach of
+// its bounding sphere; a pair swept into contact in this step counts without that test.
 template <class T>
-PairMap<T> FindPairs(const std::vector<Entry<T>>& entries, const CollisionMatrix& matrix,
+PairMap<T> FindPairs(ShapeWorld<T>& sp, const CollisionMatrix& matrix,
                      const std::map<Key, std::vector<typename T::ContactT>>& swept) {
   PairMap<T> now;
-  for (size_t m = 0; m < entries.size(); ++m) {
-    if (!entries[m].body) continue;
-    for (size_t j = 0; j < entries.size(); ++j) {
-      // A pair of two moving entries is tried once, from its lower index.
-      if (j == m || (entries[j].body && j < m)) continue;
-      const auto& a = entries[std::min(m, j)];
-      const auto& b = entries[std::max(m, j)];
+  for (size_t k = 0; k < sp.moving.size(); ++k) {
+    const Entry<T> m = sp.moving[k];
+    const Slot<T>& ms = sp.slots[m.slot];
+    FindInBox(sp, SphereBounds(Vector3(ms.center), ms.bound + kContactSkin));
+    if (!swept.empty()) {
+      for (const auto& kv : swept) {
+        const uint64_t other = kv.first.first == ms.id    ? kv.first.second
+                               : kv.first.second == ms.id ? kv.first.first
+                                                          : 0;
+        if (other == 0) continue;
+        if (const int index = FindSlot(sp, other); index >= 0) sp.found.push_back(index);
+      }
+      SortFound(sp);
+    }
+    for (const int j : sp.found) {
+      if (j == m.slot) continue;
+      Entry<T> o;
+      if (!EntryAt(sp, j, o)) continue;
+      // A pair of two moving entries is tried once, from its lower id.
+      if (o.body && sp.slots[j].id < ms.id) continue;
+      const bool m_first = ms.id < sp.slots[j].id;
+      const Entry<T>& a = m_first ? m : o;
+      const Entry<T>& b = m_first ? o : m;
       if (!MayTouch(a, b, matrix)) continue;
-      const Key key{a.collider->id(), b.collider->id()};
+      const Slot<T>& sa = sp.slots[a.slot];
+      const Slot<T>& sb = sp.slots[b.slot];
+      const Key key{sa.id, sb.id};
       std::vector<typename T::ContactT> contacts;
       if (auto s = swept.find(key); s != swept.end()) {
         contacts = s->second;
       } else {
-        if ((a.center - b.center).Magnitude() > a.bound + b.bound + kContactSkin) continue;
-        auto found = shapes::Collide(a.shape, b.shape, kContactSkin);
+        if ((sa.center - sb.center).Magnitude() > sa.bound + sb.bound + kContactSkin) continue;
+        auto found = shapes::Collide(sa.shape, sb.shape, kContactSkin);
         if (!found) continue;
         contacts = std::move(*found);
       }
@@ -343,7 +600,7 @@ bool Passes(const C& c, LayerMask mask, QueryTriggers triggers) {
 
 // ---- The continuous sweep of 3D bodies ----
 
-using Entries3 = std::vector<Entry<Traits3>>;
+using World3 = ShapeWorld<Traits3>;
 using SweptContacts = std::map<Key, std::vector<shapes::Contact>>;
 
 // A body integrated this step, with where it started.
@@ -355,139 +612,185 @@ struct MovedBody {
 // A collider of the swept body that, moved along the step, first touches another collider at t.
 struct SweepCandidate {
   float t;
-  size_t mine, other;  // entry indices
-  Vector3 from, to;    // the swept collider's bounding-sphere centre at the start and end
+  int mine, other;   // slots
+  Vector3 from, to;  // the swept collider's bounding-sphere centre at the start and end
   bool trigger;
 };
 
 // Every first touch along the step of the body's colliders' bounding spheres with colliders that
 // the end pose does not touch already (the discrete test finds those).
-std::vector<SweepCandidate> SweepCandidates(const Entries3& entries, const Rigidbody* body, Vector3 delta,
-                                            const CollisionMatrix& matrix) {
-  std::vector<SweepCandidate> candidates;
-  for (size_t i = 0; i < entries.size(); ++i) {
-    if (entries[i].body != body) continue;
-    const Vector3 to = entries[i].center, from = to - delta;
-    const float radius = entries[i].bound;
-    for (size_t j = 0; j < entries.size(); ++j) {
-      if (entries[j].body == body || !MayTouch(entries[i], entries[j], matrix)) continue;
-      // The cheap test of the bounding spheres along the step first: most colliders are far away.
-      const Vector3 near = shapes::ClosestPointOnSegment(from, to, entries[j].center);
-      if ((near - entries[j].center).Magnitude() > radius + entries[j].bound) continue;
-      if (shapes::Collide(entries[i].shape, entries[j].shape, kContactSkin)) continue;
-      const auto t = shapes::SweepSphere(from, to, radius, entries[j].shape);
-      if (t) candidates.push_back({*t, i, j, from, to, entries[i].trigger || entries[j].trigger});
+void SweepCandidates(World3& sp, const Rigidbody* body, Vector3 delta, const CollisionMatrix& matrix,
+                     std::vector<SweepCandidate>& candidates) {
+  candidates.clear();
+  for (size_t k = 0; k < sp.moving.size(); ++k) {
+    const Entry<Traits3> mine = sp.moving[k];
+    if (mine.body != body) continue;
+    const Slot<Traits3>& ms = sp.slots[mine.slot];
+    const Vector3 to = ms.center, from = to - delta;
+    const float radius = ms.bound;
+    // The boxes that the bounding sphere passes on its way.
+    std::optional<Bounds> path;
+    if (Finite(from) && Finite(to) && std::isfinite(radius)) {
+      const float r = std::fabs(radius);
+      const float slack = std::max(Slack(from, r), Slack(to, r));
+      path = Grow(Bounds{Vector3::Min(from, to), Vector3::Max(from, to)}, r + slack);
+    }
+    FindInBox(sp, path);
+    for (const int j : sp.found) {
+      Entry<Traits3> other;
+      if (!EntryAt(sp, j, other)) continue;
+      if (other.body == body || !MayTouch(mine, other, matrix)) continue;
+      const Slot<Traits3>& os = sp.slots[j];
+      // The cheap test of the bounding spheres along the step first.
+      const Vector3 near = shapes::ClosestPointOnSegment(from, to, os.center);
+      if ((near - os.center).Magnitude() > radius + os.bound) continue;
+      if (shapes::Collide(ms.shape, os.shape, kContactSkin)) continue;
+      const auto t = shapes::SweepSphere(from, to, radius, os.shape);
+      if (t) candidates.push_back({*t, mine.slot, j, from, to, mine.trigger || other.trigger});
     }
   }
-  return candidates;
 }
 
 // The earliest solid touch of a pair that was not already touching, if any.
-std::optional<float> EarliestStop(const std::vector<SweepCandidate>& candidates, const Entries3& entries,
+std::optional<float> EarliestStop(const std::vector<SweepCandidate>& candidates, const World3& sp,
                                   const PairMap<Traits3>& touching) {
   std::optional<float> stop;
   for (const auto& c : candidates) {
-    const Key key = OrderedKey(entries[c.mine].collider->id(), entries[c.other].collider->id());
+    const Key key = OrderedKey(sp.slots[c.mine].id, sp.slots[c.other].id);
     if (!c.trigger && !touching.contains(key) && (!stop || c.t < *stop)) stop = c.t;
   }
   return stop;
 }
 
-// Puts the body back where its sweep stopped and refreshes the entries of its object's colliders.
-void PutBack(const MovedBody& m, Vector3 delta, float stop, Entries3& entries) {
-  m.body->transform().SetPosition(m.start + delta * stop);
-  SceneObject& root = m.body->gameObject();
-  for (auto& e : entries)
-    if (&e.collider->gameObject() == &root || e.collider->gameObject().IsDescendantOf(root)) Refresh(e);
-}
-
 // One contact for each touch up to the stop: at the closest point of the other collider, its normal
 // seen from the lower collider id.
 void AddSweptContacts(const std::vector<SweepCandidate>& candidates, std::optional<float> stop,
-                      const Entries3& entries, Vector3 delta, SweptContacts& swept) {
+                      const World3& sp, Vector3 delta, SweptContacts& swept) {
   for (const auto& c : candidates) {
     if (stop && c.t > *stop) continue;
     const Vector3 at = Vector3::LerpUnclamped(c.from, c.to, c.t);
-    const Vector3 point = shapes::ClosestPoint(entries[c.other].shape, at);
+    const Vector3 point = shapes::ClosestPoint(sp.slots[c.other].shape, at);
     Vector3 normal = (at - point).Normalized();  // from the other collider toward the body
     if (normal.SqrMagnitude() == 0) normal = -delta.Normalized();
-    const uint64_t mine = entries[c.mine].collider->id(), other = entries[c.other].collider->id();
+    const uint64_t mine = sp.slots[c.mine].id, other = sp.slots[c.other].id;
     const Key key = OrderedKey(mine, other);
     swept.emplace(key, std::vector<shapes::Contact>{{point, mine < other ? normal : -normal, 0}});
   }
 }
 
-// Drops the entries of colliders that nothing in this step can reach: every pair has a moving side,
-// and a collider with no body above it stays where it is during the step, so one whose bounding box
-// is clear of the box around every moving collider's bounding sphere (where the step began and where
-// it ends, with a margin well above the rounding of the distance tests) is found by neither the
-// sweep nor the pair search. Entries keep their creation order.
-void KeepReachable(Entries3& entries, const std::vector<MovedBody>& moved) {
-  constexpr float kInf = std::numeric_limits<float>::infinity();
-  Vector3 lo{kInf, kInf, kInf}, hi{-kInf, -kInf, -kInf};
-  bool any = false;
-  for (const auto& e : entries) {
-    if (!e.body) continue;
-    Vector3 delta{};
-    for (const auto& m : moved)
-      if (m.body == e.body) {
-        delta = m.body->position() - m.start;
-        break;
-      }
-    const Vector3 from = e.center - delta;
-    const float values[] = {e.center.x, e.center.y, e.center.z, from.x, from.y, from.z, e.bound};
-    for (const float v : values)
-      if (std::isnan(v)) return;  // no box holds such a collider: keep every entry
-    const Vector3 half{e.bound, e.bound, e.bound};
-    lo = Vector3::Min(lo, Vector3::Min(e.center - half, from - half));
-    hi = Vector3::Max(hi, Vector3::Max(e.center + half, from + half));
-    any = true;
-  }
-  if (!any) {
-    std::erase_if(entries, [](const auto& e) { return !e.underBody; });
-    return;
-  }
-  const float reach = std::max({std::fabs(lo.x), std::fabs(lo.y), std::fabs(lo.z), std::fabs(hi.x),
-                                std::fabs(hi.y), std::fabs(hi.z)});
-  const float margin = 0.01f + kContactSkin + 1e-5f * reach;
-  lo = lo - Vector3{margin, margin, margin};
-  hi = hi + Vector3{margin, margin, margin};
-  std::erase_if(entries, [&](const auto& e) {
-    if (e.underBody) return false;
-    return e.center.x + e.bound < lo.x || e.center.x - e.bound > hi.x || e.center.y + e.bound < lo.y ||
-           e.center.y - e.bound > hi.y || e.center.z + e.bound < lo.z || e.center.z - e.bound > hi.z;
-  });
-}
-
 // Continuous bodies sweep each collider's bounding sphere along the step. The earliest solid
-// contact that the end pose misses puts the body back where the sphere first touches.
-void SweepContinuous(const MovedBody& m, Entries3& entries, const PairMap<Traits3>& touching,
-                     const CollisionMatrix& matrix, SweptContacts& swept) {
+// contact that the end pose misses puts the body back where the sphere first touches; the colliders
+// that moved with it are read again at once.
+void SweepContinuous(const MovedBody& m, World3& sp, const CollisionMatrix& matrix, SweptContacts& swept,
+                     std::vector<SweepCandidate>& candidates) {
   Rigidbody* b = m.body;
   if (b->isKinematic() || b->collisionDetectionMode() != CollisionDetectionMode::Continuous) return;
   const Vector3 delta = b->position() - m.start;
   if (delta.SqrMagnitude() < 1e-12f) return;
-  const std::vector<SweepCandidate> candidates = SweepCandidates(entries, b, delta, matrix);
-  const std::optional<float> stop = EarliestStop(candidates, entries, touching);
-  if (stop) PutBack(m, delta, *stop, entries);
-  AddSweptContacts(candidates, stop, entries, delta, swept);
+  SweepCandidates(sp, b, delta, matrix, candidates);
+  const std::optional<float> stop = EarliestStop(candidates, sp, sp.pairs);
+  if (stop) {
+    b->transform().SetPosition(m.start + delta * *stop);
+    Flush(sp);
+  }
+  AddSweptContacts(candidates, stop, sp, delta, swept);
 }
 
 }  // namespace
 
 struct PhysicsSystem::State {
-  Registry<Collider> colliders3;
-  Registry<Collider2D> colliders2;
-  Registry<Rigidbody> bodies3;
-  Registry<Rigidbody2D> bodies2;
-  PairMap<Traits3> pairs3;
-  PairMap<Traits2> pairs2;
+  ShapeWorld<Traits3> s3;
+  ShapeWorld<Traits2> s2;
+  std::vector<Watch> watches{1};  // tag 0 is no watch
+  std::vector<uint32_t> free_watches;
+  uint64_t registration = 0;  // grows with every collider or body that joins or leaves
   // Buffers a step fills anew each time, kept so that steps do not allocate them again.
-  std::vector<Rigidbody*> live_bodies3;
-  std::vector<Rigidbody2D*> live_bodies2;
   std::vector<MovedBody> moved;
-  Entries3 entries3;
-  std::vector<Entry<Traits2>> entries2;
+  std::vector<SweepCandidate> candidates;
+
+  // The watch of the object, made (and the transform told to report to watcher) when it has none.
+  uint32_t WatchOf(SceneObject& o, PoseWatcher& watcher) {
+    const uint32_t tag = o.transform().PoseWatchTag();
+    if (tag != 0 && tag < watches.size() && watches[tag].object.Get() == &o) return tag;
+    uint32_t made;
+    if (!free_watches.empty()) {
+      made = free_watches.back();
+      free_watches.pop_back();
+    } else {
+      made = static_cast<uint32_t>(watches.size());
+      watches.emplace_back();
+    }
+    watches[made] = Watch{};
+    watches[made].object = Ref<SceneObject>(&o);
+    o.transform().SetPoseWatcher(&watcher, made);
+    return made;
+  }
+  // The watch of a live object, or 0.
+  uint32_t FindWatch(const SceneObject& o) const {
+    const uint32_t tag = o.transform().PoseWatchTag();
+    return tag != 0 && tag < watches.size() && watches[tag].object.Get() == &o ? tag : 0;
+  }
+  void Release(uint32_t tag) {
+    if (tag == 0 || tag >= watches.size() || !watches[tag].Empty()) return;
+    if (SceneObject* o = watches[tag].object.Get())
+      if (o->transform().PoseWatchTag() == tag) o->transform().SetPoseWatcher(nullptr, 0);
+    watches[tag] = Watch{};
+    free_watches.push_back(tag);
+  }
+
+  template <class T>
+  ShapeWorld<T>& WorldOf() {
+    if constexpr (T::kWorld == 0)
+      return s3;
+    else
+      return s2;
+  }
+
+  template <class T>
+  void AddCollider(typename T::ColliderT& c, PoseWatcher& watcher) {
+    ShapeWorld<T>& sp = WorldOf<T>();
+    if (FindSlot(sp, c.Serial()) >= 0) return;
+    const uint32_t tag = WatchOf(c.gameObject(), watcher);
+    watches[tag].slots[T::kWorld].push_back(AddSlot(sp, c, tag));
+    ++registration;
+  }
+  template <class T>
+  void RemoveCollider(typename T::ColliderT& c) {
+    ShapeWorld<T>& sp = WorldOf<T>();
+    const int index = FindSlot(sp, c.Serial());
+    if (index < 0) return;
+    const uint32_t tag = sp.slots[index].watch;
+    FreeSlot(sp, index);
+    if (tag < watches.size()) std::erase(watches[tag].slots[T::kWorld], index);
+    Release(tag);
+    ++registration;
+  }
+  template <class T>
+  void AddBody(typename T::BodyT& b, PoseWatcher& watcher) {
+    ShapeWorld<T>& sp = WorldOf<T>();
+    const size_t before = sp.bodies.size();
+    Insert(sp.bodies, b);
+    if (sp.bodies.size() == before) return;
+    ++watches[WatchOf(b.gameObject(), watcher)].bodies[T::kWorld];
+    ++registration;
+  }
+  template <class T>
+  void RemoveBody(typename T::BodyT& b) {
+    ShapeWorld<T>& sp = WorldOf<T>();
+    const size_t before = sp.bodies.size();
+    Erase(sp.bodies, b);
+    if (sp.bodies.size() == before) return;
+    if (const uint32_t tag = FindWatch(b.gameObject()); tag != 0) {
+      --watches[tag].bodies[T::kWorld];
+      Release(tag);
+    }
+    ++registration;
+  }
+  template <class T>
+  void Changed(const typename T::ColliderT& c) {
+    ShapeWorld<T>& sp = WorldOf<T>();
+    if (const int index = FindSlot(sp, c.Serial()); index >= 0) MarkDirty(sp, index);
+  }
 };
 
 Rigidbody* RaycastHit::rigidbody() const { return collider ? collider->attachedRigidbody() : nullptr; }
@@ -499,28 +802,43 @@ PhysicsSystem::PhysicsSystem(World& world) : world_(world), state_(std::make_uni
   // Taps that hit no UI element reach the colliders' objects.
   WorldTaps::Of(world);
 }
-PhysicsSystem::~PhysicsSystem() = default;
 
-void PhysicsSystem::Add(Collider& c) { Insert(state_->colliders3, c); }
-void PhysicsSystem::Remove(Collider& c) { Erase(state_->colliders3, c); }
-void PhysicsSystem::Add(Collider2D& c) { Insert(state_->colliders2, c); }
-void PhysicsSystem::Remove(Collider2D& c) { Erase(state_->colliders2, c); }
-void PhysicsSystem::Add(Rigidbody& b) { Insert(state_->bodies3, b); }
-void PhysicsSystem::Remove(Rigidbody& b) { Erase(state_->bodies3, b); }
-void PhysicsSystem::Add(Rigidbody2D& b) { Insert(state_->bodies2, b); }
-void PhysicsSystem::Remove(Rigidbody2D& b) { Erase(state_->bodies2, b); }
+PhysicsSystem::~PhysicsSystem() {
+  for (auto& w : state_->watches)
+    if (SceneObject* o = w.object.Get()) o->transform().SetPoseWatcher(nullptr, 0);
+}
+
+void PhysicsSystem::Add(Collider& c) { state_->AddCollider<Traits3>(c, *this); }
+void PhysicsSystem::Remove(Collider& c) { state_->RemoveCollider<Traits3>(c); }
+void PhysicsSystem::Add(Collider2D& c) { state_->AddCollider<Traits2>(c, *this); }
+void PhysicsSystem::Remove(Collider2D& c) { state_->RemoveCollider<Traits2>(c); }
+void PhysicsSystem::Add(Rigidbody& b) { state_->AddBody<Traits3>(b, *this); }
+void PhysicsSystem::Remove(Rigidbody& b) { state_->RemoveBody<Traits3>(b); }
+void PhysicsSystem::Add(Rigidbody2D& b) { state_->AddBody<Traits2>(b, *this); }
+void PhysicsSystem::Remove(Rigidbody2D& b) { state_->RemoveBody<Traits2>(b); }
+void PhysicsSystem::ShapeChanged(const Collider& c) { state_->Changed<Traits3>(c); }
+void PhysicsSystem::ShapeChanged(const Collider2D& c) { state_->Changed<Traits2>(c); }
+
+void PhysicsSystem::PoseDropped(uint32_t tag) {
+  State& st = *state_;
+  if (tag == 0 || tag >= st.watches.size()) return;
+  for (const int index : st.watches[tag].slots[0]) MarkDirty(st.s3, index);
+  for (const int index : st.watches[tag].slots[1]) MarkDirty(st.s2, index);
+}
 
 std::vector<std::pair<uint64_t, uint64_t>> PhysicsSystem::TouchingPairs() const {
   std::vector<Key> out;
-  for (const auto& kv : state_->pairs3) out.push_back(kv.first);
+  for (const auto& kv : state_->s3.pairs) out.push_back(kv.first);
   return out;
 }
 
 std::vector<std::pair<uint64_t, uint64_t>> PhysicsSystem::TouchingPairs2D() const {
   std::vector<Key> out;
-  for (const auto& kv : state_->pairs2) out.push_back(kv.first);
+  for (const auto& kv : state_->s2.pairs) out.push_back(kv.first);
   return out;
 }
+
+int PhysicsSystem::BroadPhaseHeight() const { return state_->s3.tree.Height(); }
 
 void PhysicsSystem::OnFixedStep() {
   const float dt = world_.Clock().fixedDeltaTime();
@@ -530,43 +848,53 @@ void PhysicsSystem::OnFixedStep() {
 
 void PhysicsSystem::Step3D(float dt) {
   State& st = *state_;
+  World3& sp = st.s3;
   st.moved.clear();
-  LiveInto(st.bodies3, st.live_bodies3);
-  for (Rigidbody* b : st.live_bodies3) {
+  LiveInto(sp.bodies, sp.live_bodies);
+  for (Rigidbody* b : sp.live_bodies) {
     if (!BodyActive(b)) continue;
     const Vector3 start = b->position();
     b->Integrate(dt, gravity_);
     st.moved.push_back({b, start});
   }
-  BuildEntries<Traits3>(st.colliders3, st.entries3);
-  KeepReachable(st.entries3, st.moved);
+  Flush(sp);
+  BuildMoving(sp, st.watches, world_.StructureVersion(), st.registration);
   SweptContacts swept;
-  for (const auto& m : st.moved) SweepContinuous(m, st.entries3, st.pairs3, matrix3_, swept);
-  DeliverChanges<Traits3>(world_, st.pairs3, FindPairs<Traits3>(st.entries3, matrix3_, swept));
+  for (const auto& m : st.moved) SweepContinuous(m, sp, matrix3_, swept, st.candidates);
+  DeliverChanges<Traits3>(world_, sp.pairs, FindPairs(sp, matrix3_, swept));
 }
 
 void PhysicsSystem::Step2D(float dt) {
   State& st = *state_;
-  LiveInto(st.bodies2, st.live_bodies2);
-  for (Rigidbody2D* b : st.live_bodies2)
+  ShapeWorld<Traits2>& sp = st.s2;
+  LiveInto(sp.bodies, sp.live_bodies);
+  for (Rigidbody2D* b : sp.live_bodies)
     if (BodyActive(b)) b->Integrate(dt, gravity2_);
-  BuildEntries<Traits2>(st.colliders2, st.entries2);
-  DeliverChanges<Traits2>(world_, st.pairs2, FindPairs<Traits2>(st.entries2, matrix2_, {}));
+  Flush(sp);
+  BuildMoving(sp, st.watches, world_.StructureVersion(), st.registration);
+  DeliverChanges<Traits2>(world_, sp.pairs, FindPairs(sp, matrix2_, {}));
 }
 
 // ---------------------------------------------------------------- queries
+//
+// Each brings the tree up to date, asks it for the colliders a probe can reach and tries those in
+// creation order, as a walk over every collider would.
 
 std::optional<RaycastHit> PhysicsSystem::Raycast(Vector3 origin, Vector3 direction, float max_distance,
                                                  LayerMask mask, QueryTriggers triggers) const {
   std::optional<RaycastHit> best;
   const Vector3 d = direction.Normalized();
   if (d.SqrMagnitude() == 0 || !(max_distance >= 0)) return best;
-  ForEachLive(state_->colliders3, [&](Collider* c) {
-    if (!Passes(*c, mask, triggers)) return;
-    const auto hit = shapes::Raycast(c->WorldShape(), origin, d, max_distance);
+  World3& sp = state_->s3;
+  Flush(sp);
+  FindOnRay(sp, origin, d, max_distance);
+  for (const int index : sp.found) {
+    Collider* c = sp.slots[index].ref.Get();
+    if (!c || !Passes(*c, mask, triggers)) continue;
+    const auto hit = shapes::Raycast(sp.slots[index].shape, origin, d, max_distance);
     if (hit && (!best || hit->distance < best->distance))
       best = RaycastHit{c, hit->point, hit->normal, hit->distance};
-  });
+  }
   return best;
 }
 
@@ -575,11 +903,15 @@ std::vector<RaycastHit> PhysicsSystem::RaycastAll(Vector3 origin, Vector3 direct
   std::vector<RaycastHit> out;
   const Vector3 d = direction.Normalized();
   if (d.SqrMagnitude() == 0 || !(max_distance >= 0)) return out;
-  ForEachLive(state_->colliders3, [&](Collider* c) {
-    if (!Passes(*c, mask, triggers)) return;
-    if (const auto hit = shapes::Raycast(c->WorldShape(), origin, d, max_distance))
+  World3& sp = state_->s3;
+  Flush(sp);
+  FindOnRay(sp, origin, d, max_distance);
+  for (const int index : sp.found) {
+    Collider* c = sp.slots[index].ref.Get();
+    if (!c || !Passes(*c, mask, triggers)) continue;
+    if (const auto hit = shapes::Raycast(sp.slots[index].shape, origin, d, max_distance))
       out.push_back({c, hit->point, hit->normal, hit->distance});
-  });
+  }
   std::stable_sort(out.begin(), out.end(),
                    [](const auto& a, const auto& b) { return a.distance < b.distance; });
   return out;
@@ -594,9 +926,13 @@ std::vector<Collider*> PhysicsSystem::OverlapSphere(Vector3 center, float radius
                                                     QueryTriggers triggers) const {
   std::vector<Collider*> out;
   const shapes::Shape probe = shapes::Sphere{center, std::fabs(radius)};
-  ForEachLive(state_->colliders3, [&](Collider* c) {
-    if (Passes(*c, mask, triggers) && shapes::Overlaps(c->WorldShape(), probe)) out.push_back(c);
-  });
+  World3& sp = state_->s3;
+  Flush(sp);
+  FindInBox(sp, SphereBounds(center, radius));
+  for (const int index : sp.found) {
+    Collider* c = sp.slots[index].ref.Get();
+    if (c && Passes(*c, mask, triggers) && shapes::Overlaps(sp.slots[index].shape, probe)) out.push_back(c);
+  }
   return out;
 }
 
@@ -605,9 +941,14 @@ std::vector<Collider*> PhysicsSystem::OverlapBox(Vector3 center, Vector3 half_ex
   std::vector<Collider*> out;
   const Vector3 half{std::fabs(half_extents.x), std::fabs(half_extents.y), std::fabs(half_extents.z)};
   const shapes::Shape probe = shapes::Box{center, half, rotation.Normalized()};
-  ForEachLive(state_->colliders3, [&](Collider* c) {
-    if (Passes(*c, mask, triggers) && shapes::Overlaps(c->WorldShape(), probe)) out.push_back(c);
-  });
+  World3& sp = state_->s3;
+  Flush(sp);
+  // Whatever the turn, the box lies inside the sphere through its corners.
+  FindInBox(sp, SphereBounds(center, half.Magnitude()));
+  for (const int index : sp.found) {
+    Collider* c = sp.slots[index].ref.Get();
+    if (c && Passes(*c, mask, triggers) && shapes::Overlaps(sp.slots[index].shape, probe)) out.push_back(c);
+  }
   return out;
 }
 
@@ -623,13 +964,17 @@ std::vector<RaycastHit2D> PhysicsSystem::RaycastAll2D(Vector2 origin, Vector2 di
   std::vector<RaycastHit2D> out;
   const Vector2 d = direction.Normalized();
   if (d.SqrMagnitude() == 0 || !(distance >= 0)) return out;
-  ForEachLive(state_->colliders2, [&](Collider2D* c) {
-    if (!Passes(*c, mask, triggers)) return;
-    if (const auto hit = shapes::Raycast(c->WorldShape(), origin, d, distance)) {
+  ShapeWorld<Traits2>& sp = state_->s2;
+  Flush(sp);
+  FindOnRay(sp, Vector3(origin), Vector3(d), distance);
+  for (const int index : sp.found) {
+    Collider2D* c = sp.slots[index].ref.Get();
+    if (!c || !Passes(*c, mask, triggers)) continue;
+    if (const auto hit = shapes::Raycast(sp.slots[index].shape, origin, d, distance)) {
       const float fraction = std::isinf(distance) || distance == 0 ? 0.0f : hit->distance / distance;
       out.push_back({c, hit->point, hit->normal, hit->distance, fraction});
     }
-  });
+  }
   std::stable_sort(out.begin(), out.end(),
                    [](const auto& a, const auto& b) { return a.distance < b.distance; });
   return out;
@@ -639,9 +984,13 @@ std::vector<Collider2D*> PhysicsSystem::OverlapCircle2D(Vector2 center, float ra
                                                         QueryTriggers triggers) const {
   std::vector<Collider2D*> out;
   const shapes::Shape2 probe = shapes::Circle{center, std::fabs(radius)};
-  ForEachLive(state_->colliders2, [&](Collider2D* c) {
-    if (Passes(*c, mask, triggers) && shapes::Collide(c->WorldShape(), probe)) out.push_back(c);
-  });
+  ShapeWorld<Traits2>& sp = state_->s2;
+  Flush(sp);
+  FindInBox(sp, SphereBounds(Vector3(center), radius));
+  for (const int index : sp.found) {
+    Collider2D* c = sp.slots[index].ref.Get();
+    if (c && Passes(*c, mask, triggers) && shapes::Collide(sp.slots[index].shape, probe)) out.push_back(c);
+  }
   return out;
 }
 

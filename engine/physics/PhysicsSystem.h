@@ -49,7 +49,7 @@ struct RaycastHit2D {
   Transform& transform() const;
 };
 
-class PhysicsSystem : public WorldSystem {
+class PhysicsSystem : public WorldSystem, public PoseWatcher {
  public:
   explicit PhysicsSystem(World& world);
   ~PhysicsSystem() override;
@@ -115,10 +115,17 @@ class PhysicsSystem : public WorldSystem {
   void Remove(Rigidbody& b);
   void Add(Rigidbody2D& b);
   void Remove(Rigidbody2D& b);
+  // A collider's own values (size, radius, centre, offset) changed.
+  void ShapeChanged(const Collider& c);
+  void ShapeChanged(const Collider2D& c);
+  // The transform of an object with colliders or bodies may have moved.
+  void PoseDropped(uint32_t tag) override;
 
   // Pairs that touched at the end of the last step, as (lower, higher) collider ids.
   std::vector<std::pair<uint64_t, uint64_t>> TouchingPairs() const;
   std::vector<std::pair<uint64_t, uint64_t>> TouchingPairs2D() const;
+  // Levels of the 3D world's bounds tree (0 when empty), for tests of its balance.
+  int BroadPhaseHeight() const;
 
  private:
   struct State;

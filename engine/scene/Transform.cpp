@@ -61,6 +61,7 @@ void Transform::Moved() {
   ++pose_changes_;
   if (!pose_valid_) return;
   pose_valid_ = false;
+  if (watcher_) watcher_->PoseDropped(watch_tag_);
   for (SceneObject* child : owner_->children()) child->transform().Moved();
 }
 

@@ -4,6 +4,7 @@
 // of this transform or of an ancestor, or the parent itself, changes; a kept value is the one the
 // chain gives. The hierarchy itself (parent, ordered children) lives on the scene object; the calls
 // here are the usual shortcuts to it.
+#include <cstdint>
 #include <string_view>
 
 #include "engine/core/Math.h"
@@ -12,8 +13,20 @@
 namespace eng {
 
 class SceneObject;
+class Transform;
 
 enum class Space { Self, World };
+
+// Told when a transform's kept world pose is dropped (a value it is made from changed). It is told
+// once per drop: after that, only once the pose has been read again, since a pose not kept can only
+// be computed anew. The physics keeps the bounds of colliders that do not move this way.
+class PoseWatcher {
+ public:
+  virtual void PoseDropped(uint32_t tag) = 0;
+
+ protected:
+  ~PoseWatcher() = default;
+};
 
 class Transform : public Object {
  public:
@@ -99,6 +112,13 @@ class Transform : public Object {
   // The object was given another parent (or none): the kept world values of the subtree are dropped.
   void OnParentChanged() { Moved(); }
 
+  // One watcher per transform (null to stop); its tag comes back with each call.
+  void SetPoseWatcher(PoseWatcher* watcher, uint32_t tag) {
+    watcher_ = watcher;
+    watch_tag_ = watcher ? tag : 0;
+  }
+  uint32_t PoseWatchTag() const { return watch_tag_; }
+
  private:
   struct WorldPose {
     Vector3 position;
@@ -122,6 +142,8 @@ class Transform : public Object {
   mutable WorldPose pose_;
   mutable bool pose_valid_ = false;
   uint64_t pose_changes_ = 0;
+  PoseWatcher* watcher_ = nullptr;
+  uint32_t watch_tag_ = 0;
 };
 
 }  // namespace eng

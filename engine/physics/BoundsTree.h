@@ -1,0 +1,111 @@
+#pragma once
+// The broad phase of the physics: a dynamic tree of axis-aligned boxes (each leaf a collider's
+// kept box, each inner node the union of its two children), balanced by rotations as leaves come
+// and go. A leaf changes only when its collider is added, moved out of its kept box or removed, so
+// colliders that stay put cost nothing between steps. Queries walk only the branches whose boxes
+// the probe reaches; they give items in no particular order (callers sort what they keep).
+#include <cstdint>
+#include <vector>
+
+#include "engine/core/Math.h"
+
+namespace eng {
+
+struct Bounds {
+  Vector3 lo;
+  Vector3 hi;
+
+  bool Contains(const Bounds& b) const {
+    return lo.x <= b.lo.x && lo.y <= b.lo.y && lo.z <= b.lo.z && b.hi.x <= hi.x && b.hi.y <= hi.y &&
+           b.hi.z <= hi.z;
+  }
+  bool Overlaps(const Bounds& b) const {
+    return lo.x <= b.hi.x && b.lo.x <= hi.x && lo.y <= b.hi.y && b.lo.y <= hi.y && lo.z <= b.hi.z &&
+           b.lo.z <= hi.z;
+  }
+  static Bounds Union(const Bounds& a, const Bounds& b) {
+    return {Vector3::Min(a.lo, b.lo), Vector3::Max(a.hi, b.hi)};
+  }
+  float HalfArea() const {
+    const Vector3 d = hi - lo;
+    return d.x * d.y + d.y * d.z + d.z * d.x;
+  }
+};
+
+class BoundsTree {
+ public:
+  // A leaf holding item; the id stays the leaf's until it is removed.
+  int Insert(const Bounds& box, int item);
+  void Remove(int leaf);
+  // Gives the leaf a new box.
+  void Move(int leaf, const Bounds& box);
+  const Bounds& Box(int leaf) const { return nodes_[leaf].box; }
+  int Height() const { return root_ < 0 ? 0 : nodes_[root_].height; }
+
+  // fn(item) for every leaf whose box overlaps box.
+  template <class Fn>
+  void Query(const Bounds& box, Fn&& fn) const {
+    if (root_ < 0) return;
+    const size_t base = stack_.size();
+    stack_.push_back(root_);
+    while (stack_.size() > base) {
+      const Node& n = nodes_[stack_.back()];
+      stack_.pop_back();
+      if (!n.box.Overlaps(box)) continue;
+      if (n.left < 0) {
+        fn(n.item);
+      } else {
+        stack_.push_back(n.left);
+        stack_.push_back(n.right);
+      }
+    }
+  }
+
+  // fn(item) for every leaf whose box, grown by pad, the ray from origin along direction reaches
+  // within max_distance (which may be infinite). origin and direction must be finite.
+  template <class Fn>
+  void QueryRay(Vector3 origin, Vector3 direction, float max_distance, float pad, Fn&& fn) const {
+    if (root_ < 0) return;
+    const size_t base = stack_.size();
+    stack_.push_back(root_);
+    while (stack_.size() > base) {
+      const Node& n = nodes_[stack_.back()];
+      stack_.pop_back();
+      if (!RayReaches(n.box, origin, direction, max_distance, pad)) continue;
+      if (n.left < 0) {
+        fn(n.item);
+      } else {
+        stack_.push_back(n.left);
+        stack_.push_back(n.right);
+      }
+    }
+  }
+
+  static bool RayReaches(const Bounds& box, Vector3 origin, Vector3 direction, float max_distance,
+                         float pad = 0);
+
+ private:
+  struct Node {
+    Bounds box;
+    int parent = -1;
+    int left = -1;  // -1: a leaf
+    int right = -1;
+    int item = -1;
+    int height = 0;  // 0 for a leaf
+  };
+
+  int Allocate();
+  void Free(int node);
+  void InsertLeaf(int leaf);
+  void RemoveLeaf(int leaf);
+  // Refits the boxes and heights from node up to the root, rotating where a side grew too tall.
+  void Refit(int node);
+  int Balance(int node);
+
+  std::vector<Node> nodes_;
+  std::vector<int> free_;
+  int root_ = -1;
+  mutable std::vector<int> stack_;  // the queries' walk, kept so that queries do not allocate
+};
+
+}  // namespace eng
