@@ -13,6 +13,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/physics/Collider.h"
+#include "engine/present/Placeholders.h"
 #include "engine/render/Camera.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/RenderSystem.h"
@@ -24,7 +25,9 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollView.h"
+#include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/Toggle.h"
 #include "engine/ui/UiSystem.h"
 
 namespace eng {
@@ -110,6 +113,7 @@ struct Painter::Impl {
   PangoContext* context = nullptr;
   std::unordered_map<uint64_t, LayoutEntry> layouts;  // by component serial
   std::unordered_map<std::string, PangoLayout*> labels;  // placeholder names
+  std::unordered_map<uint64_t, ButtonFamily> families;   // by image serial
   std::unordered_map<std::string, cairo_surface_t*> images;  // by owner/name; null: no file
   int64_t frame = 0;
   int64_t layoutsMade = 0;
@@ -270,20 +274,200 @@ struct Painter::Impl {
       w = fw;
       h = fh;
     }
+    const bool has_picture = sprite && LoadImage(*sprite);
+    const PlaceholderRole role = has_picture ? PlaceholderRole::Icon : Placeholders::RoleOf(image);
+    if (role == PlaceholderRole::Track) {
+      DrawTrack(image, x, y, w, h, color, group_alpha);
+    } else if (role == PlaceholderRole::Button) {
+      DrawButton(image, x, y, w, h, color, group_alpha);
+    } else if (role == PlaceholderRole::Panel) {
+      DrawPanel(x, y, w, h, color, group_alpha);
+    } else {
+      if (image.type() == ImageType::Filled) {
+        if (image.fillAmount() <= 0) {
+          cairo_restore(cr);
+          return;
+        }
+        ClipFill(image, x, y, w, h);
+      }
+      if (sprite) {
+        DrawSprite(*sprite, x, y, w, h, color, group_alpha);
+      } else {
+        SetSource(cr, color.WithAlpha(color.a * group_alpha));
+        cairo_rectangle(cr, x, y, w, h);
+        cairo_fill(cr);
+      }
+    }
+    cairo_restore(cr);
+  }
+
+  // --- Placeholders by role ---
+
+  // The length of one picture pixel in local units (at least a tiny positive length).
+  double PixelUnit() const {
+    double ux = 1, uy = 1;
+    cairo_device_to_user_distance(cr, &ux, &uy);
+    return std::max({std::fabs(ux), std::fabs(uy), 1e-6});
+  }
+
+  void RoundedRect(double x, double y, double w, double h, double r) {
+    r = std::clamp(r, 0.0, std::min(w, h) / 2);
+    cairo_new_sub_path(cr);
+    cairo_arc(cr, x + w - r, y + r, r, -kPiD / 2, 0);
+    cairo_arc(cr, x + w - r, y + h - r, r, 0, kPiD / 2);
+    cairo_arc(cr, x + r, y + h - r, r, kPiD / 2, kPiD);
+    cairo_arc(cr, x + r, y + r, r, kPiD, 3 * kPiD / 2);
+    cairo_close_path(cr);
+  }
+
+  // A colour the image keeps at the default white takes the role's colour; any other stays.
+  static Color RoleColor(Color image_color, Color role_color) {
+    return IsWhite(image_color) ? role_color.WithAlpha(role_color.a * image_color.a) : image_color;
+  }
+
+  void DrawButton(const Image& image, double x, double y, double w, double h, Color color,
+                  float group_alpha) {
+    if (!(w > 0) || !(h > 0) || color.a <= 0) return;
+    const PlaceholderLooks& looks = Placeholders::Looks();
+    const SceneObject& o = image.gameObject();
+    const Selectable* selectable = o.GetComponent<Selectable>();
+    const bool disabled = selectable && !selectable->IsInteractable();
+    const bool pressed = selectable && !disabled && selectable->IsPressed();
+    const ButtonFamily family = o.GetComponent<Toggle>() ? ButtonFamily::Tab : FamilyOfCached(image);
+    const ButtonLook look = disabled ? looks.disabled : looks.families[static_cast<int>(family)];
+    // The image's own tint (a game dims a button it cannot afford) darkens the face.
+    Color face = look.face;
+    if (!IsWhite(color)) face = Color(face.r * color.r, face.g * color.g, face.b * color.b, 1);
+    if (pressed)
+      face = Color(face.r * looks.pressedShade, face.g * looks.pressedShade, face.b * looks.pressedShade, 1);
+    const float a = color.a * group_alpha;
+    const double radius = std::min(w, h) * 0.2;
+    const double edge = std::max(PixelUnit(), h * looks.raise);
+    // Raised: a darker edge under the face; pressed, the face sinks onto it.
+    const double face_y = pressed ? y + edge : y;
+    const double face_h = h - edge;
+    RoundedRect(x, y + edge, w, h - edge, radius);
+    SetSource(cr, Color(face.r * 0.5f, face.g * 0.5f, face.b * 0.5f, a));
+    cairo_fill(cr);
+    RoundedRect(x, face_y, w, face_h, radius);
+    SetSource(cr, face.WithAlpha(a));
+    cairo_fill(cr);
+    if (!pressed && !disabled) {
+      // A light rim along the top.
+      const double line = std::max(PixelUnit(), h * 0.03);
+      cairo_save(cr);
+      RoundedRect(x, face_y, w, face_h, radius);
+      cairo_clip(cr);
+      cairo_rectangle(cr, x, face_y, w, line);
+      SetSource(cr, Color(1, 1, 1, 0.25f * a));
+      cairo_fill(cr);
+      cairo_restore(cr);
+    }
+    // The object's name when nothing below it shows a text.
+    if (!ShowsText(o)) DrawName(o.name(), x, face_y, w, face_h, look.label.WithAlpha(a));
+  }
+
+  void DrawPanel(double x, double y, double w, double h, Color color, float group_alpha) {
+    if (!(w > 0) || !(h > 0) || color.a <= 0) return;
+    const PlaceholderLooks& looks = Placeholders::Looks();
+    const Color sheet = RoleColor(color, looks.panelSheet);
+    const float a = group_alpha;
+    SetSource(cr, sheet.WithAlpha(sheet.a * a));
+    cairo_rectangle(cr, x, y, w, h);
+    cairo_fill(cr);
+    // A border about two picture pixels wide, inside the rect.
+    const double bw = std::max(2 * PixelUnit(), std::min(w, h) * 0.004);
+    cairo_rectangle(cr, x + bw / 2, y + bw / 2, w - bw, h - bw);
+    cairo_set_line_width(cr, bw);
+    SetSource(cr, looks.panelBorder.WithAlpha(looks.panelBorder.a * a * std::min(1.0f, sheet.a * 1.5f)));
+    cairo_stroke(cr);
+  }
+
+  void DrawTrack(const Image& image, double x, double y, double w, double h, Color color, float group_alpha) {
+    if (!(w > 0) || !(h > 0) || color.a <= 0) return;
+    const PlaceholderLooks& looks = Placeholders::Looks();
+    const float a = color.a * group_alpha;
+    const double radius = std::min(w, h) * 0.3;
+    RoundedRect(x, y, w, h, radius);
+    SetSource(cr, looks.track.WithAlpha(looks.track.a * a));
+    cairo_fill(cr);
+    cairo_save(cr);
+    const SceneObject& o = image.gameObject();
+    const Slider* slider = o.GetComponent<Slider>();
+    if (!slider && o.parent()) slider = o.parent()->GetComponent<Slider>();
     if (image.type() == ImageType::Filled) {
       if (image.fillAmount() <= 0) {
         cairo_restore(cr);
         return;
       }
       ClipFill(image, x, y, w, h);
+    } else if (slider) {
+      const double t = slider->normalizedValue();
+      if (t <= 0) {
+        cairo_restore(cr);
+        return;
+      }
+      switch (slider->direction()) {
+        case SliderDirection::LeftToRight:
+          cairo_rectangle(cr, x, y, w * t, h);
+          break;
+        case SliderDirection::RightToLeft:
+          cairo_rectangle(cr, x + w * (1 - t), y, w * t, h);
+          break;
+        case SliderDirection::BottomToTop:
+          cairo_rectangle(cr, x, y + h * (1 - t), w, h * t);
+          break;
+        case SliderDirection::TopToBottom:
+          cairo_rectangle(cr, x, y, w, h * t);
+          break;
+      }
+      cairo_clip(cr);
     }
-    if (sprite) {
-      DrawSprite(*sprite, x, y, w, h, color, group_alpha);
-    } else {
-      SetSource(cr, color.WithAlpha(color.a * group_alpha));
-      cairo_rectangle(cr, x, y, w, h);
-      cairo_fill(cr);
+    const Color fill = RoleColor(color, looks.fill);
+    const double inset = std::min(w, h) * 0.12;
+    RoundedRect(x + inset, y + inset, w - 2 * inset, h - 2 * inset, radius);
+    SetSource(cr, fill.WithAlpha(fill.a * group_alpha));
+    cairo_fill(cr);
+    cairo_restore(cr);
+  }
+
+  // Whether a shown text lies on the object or below it.
+  static bool ShowsText(const SceneObject& o) {
+    for (const auto& c : o.components())
+      if (auto* t = dynamic_cast<const TextBase*>(c.get()); t && t->enabled() && !t->visibleText().empty())
+        return true;
+    for (const SceneObject* child : o.children())
+      if (child->activeInHierarchy() && ShowsText(*child)) return true;
+    return false;
+  }
+
+  // By the button's name, else its parent's (a lock over a skill slot is a skill button).
+  ButtonFamily FamilyOfCached(const Image& image) {
+    auto [it, made] = families.try_emplace(image.Serial(), ButtonFamily::Menu);
+    if (made) {
+      const SceneObject& o = image.gameObject();
+      it->second = Placeholders::FamilyOf(o.name());
+      if (it->second == ButtonFamily::Menu && o.parent())
+        it->second = Placeholders::FamilyOf(o.parent()->name());
     }
+    return it->second;
+  }
+
+  // The name centred in the box, as large as fits (at most half the box's height).
+  void DrawName(const std::string& name, double x, double y, double w, double h, Color color) {
+    if (name.empty()) return;
+    PangoLayout* l = Label(name);
+    PangoRectangle logical;
+    pango_layout_get_extents(l, nullptr, &logical);
+    const double lw = std::max(1.0, static_cast<double>(logical.width) / PANGO_SCALE);
+    const double lh = std::max(1.0, static_cast<double>(logical.height) / PANGO_SCALE);
+    const double fit = std::min({w * 0.9 / lw, h * 0.5 / lh, h * 0.9 / lh});
+    if (!(fit > 0) || lh * fit < 6 * PixelUnit()) return;
+    cairo_save(cr);
+    cairo_translate(cr, x + (w - lw * fit) / 2, y + (h - lh * fit) / 2);
+    cairo_scale(cr, fit, fit);
+    SetSource(cr, color);
+    pango_cairo_show_layout(cr, l);
     cairo_restore(cr);
   }
 
