@@ -730,16 +730,20 @@ struct Painter::Impl {
     Vector2 half;
     float width = 1, height = 1, near = 0.3f;
     bool orthographic = false;
-    explicit Projector(Camera& cam)
+    Projector(Camera& cam, const WorldView& view)
         : inverse(Quaternion::Inverse(cam.transform().rotation())),
           eye(cam.transform().position()),
           width(static_cast<float>(cam.pixelWidth())),
           height(static_cast<float>(cam.pixelHeight())),
           near(cam.nearClipPlane()),
           orthographic(cam.orthographic()) {
-      const float half_height =
-          orthographic ? cam.orthographicSize() : std::tan(cam.fieldOfView() * 0.5f * 3.14159265358979f / 180.0f);
+      float half_height = orthographic ? cam.orthographicSize()
+                                       : std::tan(cam.fieldOfView() * 0.5f * 3.14159265358979f / 180.0f);
+      if (orthographic && view.maxOrthographicSize > 0)
+        half_height = std::min(half_height, view.maxOrthographicSize);
       half = {half_height * cam.aspect(), half_height};
+      const Quaternion rotation = cam.transform().rotation();
+      eye = eye + rotation * Vector3{view.shift.x, view.shift.y, 0};
     }
     Vector3 operator()(Vector3 world_point) const {
       const Vector3 local = inverse * (world_point - eye);
@@ -762,18 +766,25 @@ struct Painter::Impl {
     double z = 0;
     int order = 0;
     uint64_t serial = 0;
-    enum Kind { Box, SpriteQuad, Effect, WorldCanvas } kind = Box;
+    enum Kind { Box, SpriteQuad, Effect, WorldCanvas, FreeText } kind = Box;
     Component* component = nullptr;
     int box = -1;  // index into the frame's box shapes
   };
   std::vector<WorldItem> items_;
   std::vector<BoxShape> boxes_;
 
-  void Collect(SceneObject& o, const Projector& project) {
+  void Collect(SceneObject& o, const Projector& project, bool in_canvas) {
     if (!o.activeInHierarchy() || o.IsDestroying()) return;
     for (const auto& c : o.components()) {
       Component* comp = c.get();
       if (!comp->enabled()) continue;
+      if (auto* text = dynamic_cast<TextBase*>(comp)) {
+        // A text in no canvas floats at its world point (a damage number).
+        if (!in_canvas && !text->visibleText().empty())
+          items_.push_back(
+              {project(o.transform().position()).z, 0, text->Serial(), WorldItem::FreeText, text});
+        continue;
+      }
       if (auto* r = dynamic_cast<Renderer*>(comp)) {
         auto* sr = dynamic_cast<SpriteRenderer*>(r);
         if (sr && sr->sprite()) {
@@ -784,9 +795,14 @@ struct Painter::Impl {
         // A sprite renderer with no sprite stands for a model: a box in its material's colour, if it has one.
         if (sr && !sr->material()) continue;
         if (dynamic_cast<TrailRenderer*>(r)) continue;
-        const BoxCollider* box = o.GetComponent<BoxCollider>();
-        const Vector3 c0 = box ? box->center() : Vector3{};
-        const Vector3 h = (box ? box->size() : Vector3::One()) * 0.5f;
+        Vector3 c0{}, h = Vector3::One() * 0.5f;
+        if (const auto& model = r->modelBox()) {
+          c0 = model->center;
+          h = model->size * 0.5f;
+        } else if (const BoxCollider* box = o.GetComponent<BoxCollider>()) {
+          c0 = box->center();
+          h = box->size() * 0.5f;
+        }
         // From the transform's kept world pose (a skew of rotated non-uniform parents is left out).
         const Transform& t = o.transform();
         const Quaternion rotation = t.rotation();
@@ -805,12 +821,32 @@ struct Painter::Impl {
         items_.push_back({project(shape.centre).z, r->sortingOrder(), r->Serial(), WorldItem::Box, r,
                           static_cast<int>(boxes_.size()) - 1});
       } else if (auto* canvas = dynamic_cast<Canvas*>(comp)) {
+        in_canvas = true;
         if (canvas->renderMode() == RenderMode::WorldSpace && canvas->isRootCanvas() && canvas->IsShown())
           items_.push_back({project(canvas->rectTransform().WorldCenter()).z, canvas->sortingOrder(),
                             canvas->Serial(), WorldItem::WorldCanvas, canvas});
       }
     }
-    for (SceneObject* child : o.children()) Collect(*child, project);
+    for (SceneObject* child : o.children()) Collect(*child, project, in_canvas);
+  }
+
+  // A floating text: its rect centred on its projected point, one local unit (times its scale) to one
+  // screen pixel.
+  void DrawFreeText(const Projector& project, TextBase& text) {
+    bool behind = false;
+    const Vector2 at = Project(project, text.transform().position(), &behind);
+    if (behind) return;
+    const RectTransform* rt = RectTransform::Find(text.gameObject());
+    const double w = rt ? rt->width() : 100, h = rt ? rt->height() : 100;
+    const double k = std::fabs(text.transform().lossyScale().y);
+    if (!(k > 0)) return;
+    const float hw = static_cast<float>(w * k / 2), hh = static_cast<float>(h * k / 2);
+    Quad q;
+    q.screen = {Vector2{at.x - hw, at.y - hh}, Vector2{at.x - hw, at.y + hh}, Vector2{at.x + hw, at.y + hh},
+                Vector2{at.x + hw, at.y - hh}};
+    q.w = w;
+    q.h = h;
+    DrawText(text, q, 1);
   }
 
   static Vector2 Project(const Projector& project, Vector3 p, bool* behind) {
@@ -908,11 +944,11 @@ struct Painter::Impl {
     if (!world->FindSystem<RenderSystem>()) return;
     Camera* cam = Camera::Main(*world);
     if (!cam) return;
-    const Projector project(*cam);
+    const Projector project(*cam, options.view);
     items_.clear();
     boxes_.clear();
     for (Scene* scene : world->LoadedScenes())  // the persistent scene included
-      for (SceneObject* root : scene->roots) Collect(*root, project);
+      for (SceneObject* root : scene->roots) Collect(*root, project, false);
     if (RenderSystem* rs = world->FindSystem<RenderSystem>())
       for (ParticleSystem* ps : rs->PlayingParticles())
         if (ps->isActiveAndEnabled() && !ps->IsDestroying())
@@ -929,6 +965,9 @@ struct Painter::Impl {
           break;
         case WorldItem::SpriteQuad: DrawSpriteQuad(project, *static_cast<SpriteRenderer*>(item.component)); break;
         case WorldItem::Effect: DrawEffect(project, *static_cast<ParticleSystem*>(item.component)); break;
+        case WorldItem::FreeText:
+          DrawFreeText(project, *static_cast<TextBase*>(item.component));
+          break;
         case WorldItem::WorldCanvas: {
           auto& canvas = *static_cast<Canvas*>(item.component);
           bool behind = false;

@@ -188,7 +188,7 @@ class SpritePaintTest : public PresentTest {
 };
 
 TEST_F(SpritePaintTest, APictureIsDrawnFromTheImagesFolder) {
-  Painter painter({DELVARIN_PRESENT_IMAGES});
+  Painter painter({DELVARIN_PRESENT_IMAGES, {}});
   const struct {
     const char* name;
     const char* owner;
