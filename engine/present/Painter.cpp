@@ -614,6 +614,15 @@ struct Painter::Impl {
     const Color color = text.color();
     const OutlineEffect* outline = text.gameObject().GetComponent<OutlineEffect>();
     if (outline && !outline->enabled()) outline = nullptr;
+    {
+      // Only the lines' own box (and the outline around it) is drawn: groups stay as small as the text.
+      const double pad =
+          2 + (outline ? std::fabs(outline->effectDistance().x) + std::fabs(outline->effectDistance().y) : 0);
+      cairo_rectangle(cr, static_cast<double>(logical.x) / PANGO_SCALE - pad,
+                      top + static_cast<double>(logical.y) / PANGO_SCALE - pad,
+                      static_cast<double>(logical.width) / PANGO_SCALE + 2 * pad, lh + 2 * pad);
+      cairo_clip(cr);
+    }
     const auto* styled = dynamic_cast<const StyledText*>(&text);
     const bool gradient = styled && styled->colorGradient();
     // A group only when the text's parts must be blended as one.
@@ -635,16 +644,26 @@ struct Painter::Impl {
     pango_cairo_show_layout(cr, l);
     if (gradient) {
       const ColorGradient& g = *styled->colorGradient();
-      cairo_pattern_t* mesh = cairo_pattern_create_mesh();
-      cairo_mesh_pattern_begin_patch(mesh);
-      cairo_mesh_pattern_move_to(mesh, 0, 0);
-      cairo_mesh_pattern_line_to(mesh, q.w, 0);
-      cairo_mesh_pattern_line_to(mesh, q.w, q.h);
-      cairo_mesh_pattern_line_to(mesh, 0, q.h);
-      const Color corners[] = {g.topLeft, g.topRight, g.bottomRight, g.bottomLeft};
-      for (unsigned i = 0; i < 4; ++i)
-        cairo_mesh_pattern_set_corner_color_rgba(mesh, i, corners[i].r, corners[i].g, corners[i].b, corners[i].a);
-      cairo_mesh_pattern_end_patch(mesh);
+      cairo_pattern_t* mesh = nullptr;
+      if (g.topLeft == g.topRight && g.bottomLeft == g.bottomRight) {
+        // Top to bottom only: a linear gradient, far cheaper than a mesh and the same colours.
+        mesh = cairo_pattern_create_linear(0, 0, 0, q.h);
+        cairo_pattern_add_color_stop_rgba(mesh, 0, g.topLeft.r, g.topLeft.g, g.topLeft.b, g.topLeft.a);
+        cairo_pattern_add_color_stop_rgba(mesh, 1, g.bottomLeft.r, g.bottomLeft.g, g.bottomLeft.b,
+                                          g.bottomLeft.a);
+      } else {
+        mesh = cairo_pattern_create_mesh();
+        cairo_mesh_pattern_begin_patch(mesh);
+        cairo_mesh_pattern_move_to(mesh, 0, 0);
+        cairo_mesh_pattern_line_to(mesh, q.w, 0);
+        cairo_mesh_pattern_line_to(mesh, q.w, q.h);
+        cairo_mesh_pattern_line_to(mesh, 0, q.h);
+        const Color corners[] = {g.topLeft, g.topRight, g.bottomRight, g.bottomLeft};
+        for (unsigned i = 0; i < 4; ++i)
+          cairo_mesh_pattern_set_corner_color_rgba(mesh, i, corners[i].r, corners[i].g, corners[i].b,
+                                                   corners[i].a);
+        cairo_mesh_pattern_end_patch(mesh);
+      }
       cairo_set_operator(cr, CAIRO_OPERATOR_MULTIPLY);
       cairo_set_source(cr, mesh);
       cairo_paint(cr);
@@ -670,12 +689,19 @@ struct Painter::Impl {
 
   class CanvasWalk : public UiWalkVisitor {
    public:
-    CanvasWalk(Impl& impl, ToScreen to_screen) : impl_(impl), to_screen_(std::move(to_screen)) {}
+    CanvasWalk(Impl& impl, ToScreen to_screen, bool record = false)
+        : impl_(impl), to_screen_(std::move(to_screen)), record_(record) {}
     bool Enter(SceneObject& o) override {
       const ScrollView* view = o.GetComponent<ScrollView>();
       if (!view) return true;
       // A scroll view clips its subtree to its view rect; nested clips intersect.
       const Quad q = RectQuad(view->viewRect(), to_screen_);
+      if (record_) {
+        StateHash hash;
+        hash.Add(q.screen);
+        impl_.AddMark(view->Serial(), hash.value, q);
+        return true;
+      }
       cairo_t* cr = impl_.cr;
       cairo_save(cr);
       if (ApplyQuad(cr, q, impl_.scale, impl_.screenHeight)) {
@@ -703,6 +729,11 @@ struct Painter::Impl {
       const float group_alpha = CanvasGroup::Evaluate(g.gameObject()).alpha;
       if (group_alpha <= 0) return;
       const Quad q = RectQuad(*rt, to_screen_);
+      if (record_) {
+        impl_.AddMark(g.Serial(), impl_.HashOf(g, q, group_alpha), q);
+        return;
+      }
+      if (impl_.damaged && !impl_.Touches(q)) return;
       if (const auto* image = dynamic_cast<const Image*>(&g)) {
         impl_.DrawImage(*image, q, group_alpha);
       } else if (const auto* text = dynamic_cast<const TextBase*>(&g)) {
@@ -713,11 +744,150 @@ struct Painter::Impl {
    private:
     Impl& impl_;
     ToScreen to_screen_;
+    bool record_;
     std::vector<SceneObject*> clipped_;
   };
 
-  void DrawCanvas(Canvas& canvas, const ToScreen& to_screen) {
-    CanvasWalk walk(*this, to_screen);
+  // --- Kept frames ---
+  // Drawing only the UI into the picture drawn last, only the area whose graphics changed is drawn
+  // again: each graphic leaves a mark (its bounds and a hash of what it shows), and the marks of two
+  // frames are compared in walk order.
+
+  struct Mark {
+    uint64_t serial = 0, hash = 0;
+    double x0 = 0, y0 = 0, x1 = 0, y1 = 0;  // picture pixels
+  };
+  std::vector<Mark> marks, lastMarks;
+  uint64_t lastPicture = 0;
+  double lastScale = 0;
+  bool damaged = false;
+  double damage[4] = {0, 0, 0, 0};
+
+  struct StateHash {
+    uint64_t value = 1469598103934665603ull;
+    void Bytes(const void* p, size_t n) {
+      const auto* b = static_cast<const unsigned char*>(p);
+      for (size_t i = 0; i < n; ++i) value = (value ^ b[i]) * 1099511628211ull;
+    }
+    template <class T>
+    void Add(const T& v) {
+      Bytes(&v, sizeof v);
+    }
+    void Add(const std::string& t) {
+      Add(t.size());
+      Bytes(t.data(), t.size());
+    }
+    void Add(Color c) { Add(std::array<float, 4>{c.r, c.g, c.b, c.a}); }
+  };
+
+  uint64_t HashOf(const Graphic& g, const Quad& q, float group_alpha) {
+    StateHash h;
+    h.Add(q.screen);
+    h.Add(group_alpha);
+    h.Add(g.color());
+    if (const auto* image = dynamic_cast<const Image*>(&g)) {
+      h.Add(image->sprite().get());
+      h.Add(static_cast<int>(image->type()));
+      h.Add(static_cast<int>(image->fillMethod()));
+      h.Add(image->fillOrigin());
+      h.Add(image->fillAmount());
+      h.Add(image->fillClockwise());
+      h.Add(image->preserveAspect());
+      const SceneObject& o = image->gameObject();
+      if (const Selectable* s = o.GetComponent<Selectable>()) {
+        h.Add(s->IsPressed());
+        h.Add(s->IsInteractable());
+        h.Add(ShowsText(o));
+        h.Add(o.name());
+      }
+      const Slider* slider = o.GetComponent<Slider>();
+      if (!slider && o.parent()) slider = o.parent()->GetComponent<Slider>();
+      if (slider) {
+        h.Add(slider->normalizedValue());
+        h.Add(static_cast<int>(slider->direction()));
+      }
+      h.Add(o.children().empty());
+    } else if (const auto* text = dynamic_cast<const TextBase*>(&g)) {
+      h.Add(text->visibleText());
+      for (const TextRun& run : text->runs()) {
+        h.Add(run.text.size());
+        h.Add(run.color.has_value());
+        if (run.color) h.Add(*run.color);
+      }
+      h.Add(text->fontSize());
+      h.Add(text->autoSize());
+      h.Add(text->minFontSize());
+      h.Add(text->maxFontSize());
+      h.Add(static_cast<int>(text->alignment().horizontal));
+      h.Add(static_cast<int>(text->alignment().vertical));
+      if (const auto* outline = text->gameObject().GetComponent<OutlineEffect>();
+          outline && outline->enabled()) {
+        h.Add(outline->effectColor());
+        h.Add(outline->effectDistance());
+      }
+      if (const auto* styled = dynamic_cast<const StyledText*>(text); styled && styled->colorGradient()) {
+        const ColorGradient& cg = *styled->colorGradient();
+        for (Color c : {cg.topLeft, cg.topRight, cg.bottomLeft, cg.bottomRight}) h.Add(c);
+      }
+      // A layout kept for a text that is not drawn again stays kept.
+      if (auto it = layouts.find(text->Serial()); it != layouts.end()) it->second.used = frame;
+    }
+    return h.value;
+  }
+
+  void AddMark(uint64_t serial, uint64_t hash, const Quad& q) {
+    Mark m{serial, hash, 1e300, 1e300, -1e300, -1e300};
+    for (const Vector2& p : q.screen) {
+      const double x = p.x * scale, y = (screenHeight - p.y) * scale;
+      m.x0 = std::min(m.x0, x), m.y0 = std::min(m.y0, y), m.x1 = std::max(m.x1, x), m.y1 = std::max(m.y1, y);
+    }
+    // Anti-aliased edges reach a little beyond.
+    m.x0 -= 2, m.y0 -= 2, m.x1 += 2, m.y1 += 2;
+    marks.push_back(m);
+  }
+
+  bool Touches(const Quad& q) const {
+    double x0 = 1e300, y0 = 1e300, x1 = -1e300, y1 = -1e300;
+    for (const Vector2& p : q.screen) {
+      const double x = p.x * scale, y = (screenHeight - p.y) * scale;
+      x0 = std::min(x0, x), y0 = std::min(y0, y), x1 = std::max(x1, x), y1 = std::max(y1, y);
+    }
+    return x1 + 2 >= damage[0] && x0 - 2 <= damage[2] && y1 + 2 >= damage[1] && y0 - 2 <= damage[3];
+  }
+
+  // The area to draw again, from this frame's marks and the last; false: none. A change in the
+  // walk itself (a graphic shown, hidden or moved in the order) is the whole picture.
+  bool Damage(int width, int height) {
+    double d[4] = {1e300, 1e300, -1e300, -1e300};
+    auto add = [&d](const Mark& m) {
+      d[0] = std::min(d[0], m.x0), d[1] = std::min(d[1], m.y0), d[2] = std::max(d[2], m.x1),
+      d[3] = std::max(d[3], m.y1);
+    };
+    if (marks.size() != lastMarks.size()) {
+      d[0] = 0, d[1] = 0, d[2] = width, d[3] = height;
+    } else {
+      for (size_t i = 0; i < marks.size(); ++i) {
+        if (marks[i].serial != lastMarks[i].serial) {
+          d[0] = 0, d[1] = 0, d[2] = width, d[3] = height;
+          break;
+        }
+        if (marks[i].hash != lastMarks[i].hash || marks[i].x0 != lastMarks[i].x0 ||
+            marks[i].y0 != lastMarks[i].y0 || marks[i].x1 != lastMarks[i].x1 ||
+            marks[i].y1 != lastMarks[i].y1) {
+          add(marks[i]);
+          add(lastMarks[i]);
+        }
+      }
+    }
+    damage[0] = std::max(0.0, std::floor(d[0]));
+    damage[1] = std::max(0.0, std::floor(d[1]));
+    damage[2] = std::min(static_cast<double>(width), std::ceil(d[2]));
+    damage[3] = std::min(static_cast<double>(height), std::ceil(d[3]));
+    return damage[2] > damage[0] && damage[3] > damage[1];
+  }
+
+  void DrawCanvas(Canvas& canvas, const ToScreen& to_screen, bool record = false) {
+    CanvasWalk walk(*this, to_screen, record);
     UiSystem::WalkCanvas(canvas, walk);
   }
 
@@ -988,16 +1158,34 @@ struct Painter::Impl {
     scale = s;
     screenHeight = w.Screen().height;
     ++frame;
-    cr = cairo_create(static_cast<cairo_surface_t*>(picture.Surface()));
-    cairo_set_source_rgb(cr, 0, 0, 0);
-    cairo_paint(cr);
-    DrawWorld();
-    if (UiSystem* ui = w.FindSystem<UiSystem>()) {
-      const ToScreen identity = [](Vector3 p) { return Vector2{p.x, p.y}; };
-      for (Canvas* canvas : ui->DrawOrder()) DrawCanvas(*canvas, identity);
+    const ToScreen identity = [](Vector3 p) { return Vector2{p.x, p.y}; };
+    UiSystem* ui = w.FindSystem<UiSystem>();
+    std::vector<Canvas*> canvases;
+    if (ui) canvases = ui->DrawOrder();
+    // The world moves with the camera: a frame that shows it is drawn whole.
+    const bool world_shown = w.FindSystem<RenderSystem>() && Camera::Main(w);
+    marks.clear();
+    if (!world_shown)
+      for (Canvas* canvas : canvases) DrawCanvas(*canvas, identity, true);
+    const bool kept = !world_shown && picture.id() == lastPicture && scale == lastScale;
+    damaged = kept && Damage(picture.width(), picture.height());
+    if (!kept || damaged) {
+      cr = cairo_create(static_cast<cairo_surface_t*>(picture.Surface()));
+      if (damaged) {
+        cairo_rectangle(cr, damage[0], damage[1], damage[2] - damage[0], damage[3] - damage[1]);
+        cairo_clip(cr);
+      }
+      cairo_set_source_rgb(cr, 0, 0, 0);
+      cairo_paint(cr);
+      if (world_shown) DrawWorld();
+      for (Canvas* canvas : canvases) DrawCanvas(*canvas, identity);
+      cairo_destroy(cr);
+      cr = nullptr;
     }
-    cairo_destroy(cr);
-    cr = nullptr;
+    damaged = false;
+    lastMarks.swap(marks);
+    lastPicture = world_shown ? 0 : picture.id();
+    lastScale = scale;
     world = nullptr;
     // Layouts of texts not drawn this frame are let go.
     std::erase_if(layouts, [this](auto& kv) {

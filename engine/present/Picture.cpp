@@ -2,8 +2,10 @@
 
 #include <cairo.h>
 #include <png.h>
+#include <zlib.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <csetjmp>
 #include <cstdio>
@@ -36,13 +38,22 @@ Picture::~Picture() {
   if (surface_) cairo_surface_destroy(AsSurface(surface_));
 }
 
+uint64_t Picture::NextId() {
+  static std::atomic<uint64_t> next{1};
+  return next++;
+}
+
 Picture::Picture(Picture&& other) noexcept
-    : surface_(std::exchange(other.surface_, nullptr)), width_(other.width_), height_(other.height_) {}
+    : surface_(std::exchange(other.surface_, nullptr)),
+      id_(std::exchange(other.id_, NextId())),
+      width_(other.width_),
+      height_(other.height_) {}
 
 Picture& Picture::operator=(Picture&& other) noexcept {
   if (this != &other) {
     if (surface_) cairo_surface_destroy(AsSurface(surface_));
     surface_ = std::exchange(other.surface_, nullptr);
+    id_ = std::exchange(other.id_, NextId());
     width_ = other.width_;
     height_ = other.height_;
   }
@@ -129,6 +140,8 @@ bool Picture::WritePng(const std::filesystem::path& file, std::string* error) co
       png_init_io(png, out);
       // Fast compression: a frame is written in a few milliseconds; any viewer still reads it.
       png_set_compression_level(png, 1);
+      png_set_compression_strategy(png, Z_RLE);
+      png_set_compression_buffer_size(png, 1 << 16);
       png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_SUB);
       png_set_IHDR(png, info, static_cast<png_uint_32>(width_), static_cast<png_uint_32>(height_), 8,
                    alpha ? PNG_COLOR_TYPE_RGB_ALPHA : PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE,
