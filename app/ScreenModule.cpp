@@ -10,6 +10,10 @@
 
 namespace {
 
+// The mine seen closer than the follow camera's view: the squad in the lower third, the cube rows it
+// digs into above it. Drawing only; the camera itself is left as the game set it.
+const eng::WorldView kMineView{12.0f, {0, 7.0f}};
+
 class ModuleScreen : public app::Screen {
  public:
   explicit ModuleScreen(app::ScreenConfig config) : config_(std::move(config)) {}
@@ -21,7 +25,7 @@ class ModuleScreen : public app::Screen {
       const eng::ScreenState screen;
       window_ = eng::Window::Open("Delvarin", screen.width / 2, screen.height / 2, error);
       if (!window_) return false;
-      painter_ = std::make_unique<eng::Painter>(eng::PainterOptions{config_.imagesFolder});
+      painter_ = std::make_unique<eng::Painter>(eng::PainterOptions{config_.imagesFolder, kMineView});
     }
     return true;
   }
@@ -30,7 +34,7 @@ class ModuleScreen : public app::Screen {
     if (!config_.snapshotFolder.empty())
       snapshots_ = std::make_unique<eng::Snapshots>(
           world, eng::SnapshotOptions{config_.snapshotFolder, config_.snapshotEvery, config_.snapshotScale,
-                                      config_.imagesFolder});
+                                      config_.imagesFolder, kMineView});
   }
 
   bool BeforeStep(eng::World& world) override { return !window_ || window_->Poll(world); }

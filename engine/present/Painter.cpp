@@ -13,6 +13,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/physics/Collider.h"
+#include "engine/present/Placeholders.h"
 #include "engine/render/Camera.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/RenderSystem.h"
@@ -24,7 +25,9 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollView.h"
+#include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/Toggle.h"
 #include "engine/ui/UiSystem.h"
 
 namespace eng {
@@ -110,6 +113,7 @@ struct Painter::Impl {
   PangoContext* context = nullptr;
   std::unordered_map<uint64_t, LayoutEntry> layouts;  // by component serial
   std::unordered_map<std::string, PangoLayout*> labels;  // placeholder names
+  std::unordered_map<uint64_t, ButtonFamily> families;   // by image serial
   std::unordered_map<std::string, cairo_surface_t*> images;  // by owner/name; null: no file
   int64_t frame = 0;
   int64_t layoutsMade = 0;
@@ -270,20 +274,200 @@ struct Painter::Impl {
       w = fw;
       h = fh;
     }
+    const bool has_picture = sprite && LoadImage(*sprite);
+    const PlaceholderRole role = has_picture ? PlaceholderRole::Icon : Placeholders::RoleOf(image);
+    if (role == PlaceholderRole::Track) {
+      DrawTrack(image, x, y, w, h, color, group_alpha);
+    } else if (role == PlaceholderRole::Button) {
+      DrawButton(image, x, y, w, h, color, group_alpha);
+    } else if (role == PlaceholderRole::Panel) {
+      DrawPanel(x, y, w, h, color, group_alpha);
+    } else {
+      if (image.type() == ImageType::Filled) {
+        if (image.fillAmount() <= 0) {
+          cairo_restore(cr);
+          return;
+        }
+        ClipFill(image, x, y, w, h);
+      }
+      if (sprite) {
+        DrawSprite(*sprite, x, y, w, h, color, group_alpha);
+      } else {
+        SetSource(cr, color.WithAlpha(color.a * group_alpha));
+        cairo_rectangle(cr, x, y, w, h);
+        cairo_fill(cr);
+      }
+    }
+    cairo_restore(cr);
+  }
+
+  // --- Placeholders by role ---
+
+  // The length of one picture pixel in local units (at least a tiny positive length).
+  double PixelUnit() const {
+    double ux = 1, uy = 1;
+    cairo_device_to_user_distance(cr, &ux, &uy);
+    return std::max({std::fabs(ux), std::fabs(uy), 1e-6});
+  }
+
+  void RoundedRect(double x, double y, double w, double h, double r) {
+    r = std::clamp(r, 0.0, std::min(w, h) / 2);
+    cairo_new_sub_path(cr);
+    cairo_arc(cr, x + w - r, y + r, r, -kPiD / 2, 0);
+    cairo_arc(cr, x + w - r, y + h - r, r, 0, kPiD / 2);
+    cairo_arc(cr, x + r, y + h - r, r, kPiD / 2, kPiD);
+    cairo_arc(cr, x + r, y + r, r, kPiD, 3 * kPiD / 2);
+    cairo_close_path(cr);
+  }
+
+  // A colour the image keeps at the default white takes the role's colour; any other stays.
+  static Color RoleColor(Color image_color, Color role_color) {
+    return IsWhite(image_color) ? role_color.WithAlpha(role_color.a * image_color.a) : image_color;
+  }
+
+  void DrawButton(const Image& image, double x, double y, double w, double h, Color color,
+                  float group_alpha) {
+    if (!(w > 0) || !(h > 0) || color.a <= 0) return;
+    const PlaceholderLooks& looks = Placeholders::Looks();
+    const SceneObject& o = image.gameObject();
+    const Selectable* selectable = o.GetComponent<Selectable>();
+    const bool disabled = selectable && !selectable->IsInteractable();
+    const bool pressed = selectable && !disabled && selectable->IsPressed();
+    const ButtonFamily family = o.GetComponent<Toggle>() ? ButtonFamily::Tab : FamilyOfCached(image);
+    const ButtonLook look = disabled ? looks.disabled : looks.families[static_cast<int>(family)];
+    // The image's own tint (a game dims a button it cannot afford) darkens the face.
+    Color face = look.face;
+    if (!IsWhite(color)) face = Color(face.r * color.r, face.g * color.g, face.b * color.b, 1);
+    if (pressed)
+      face = Color(face.r * looks.pressedShade, face.g * looks.pressedShade, face.b * looks.pressedShade, 1);
+    const float a = color.a * group_alpha;
+    const double radius = std::min(w, h) * 0.2;
+    const double edge = std::max(PixelUnit(), h * looks.raise);
+    // Raised: a darker edge under the face; pressed, the face sinks onto it.
+    const double face_y = pressed ? y + edge : y;
+    const double face_h = h - edge;
+    RoundedRect(x, y + edge, w, h - edge, radius);
+    SetSource(cr, Color(face.r * 0.5f, face.g * 0.5f, face.b * 0.5f, a));
+    cairo_fill(cr);
+    RoundedRect(x, face_y, w, face_h, radius);
+    SetSource(cr, face.WithAlpha(a));
+    cairo_fill(cr);
+    if (!pressed && !disabled) {
+      // A light rim along the top.
+      const double line = std::max(PixelUnit(), h * 0.03);
+      cairo_save(cr);
+      RoundedRect(x, face_y, w, face_h, radius);
+      cairo_clip(cr);
+      cairo_rectangle(cr, x, face_y, w, line);
+      SetSource(cr, Color(1, 1, 1, 0.25f * a));
+      cairo_fill(cr);
+      cairo_restore(cr);
+    }
+    // The object's name when nothing below it shows a text.
+    if (!ShowsText(o)) DrawName(o.name(), x, face_y, w, face_h, look.label.WithAlpha(a));
+  }
+
+  void DrawPanel(double x, double y, double w, double h, Color color, float group_alpha) {
+    if (!(w > 0) || !(h > 0) || color.a <= 0) return;
+    const PlaceholderLooks& looks = Placeholders::Looks();
+    const Color sheet = RoleColor(color, looks.panelSheet);
+    const float a = group_alpha;
+    SetSource(cr, sheet.WithAlpha(sheet.a * a));
+    cairo_rectangle(cr, x, y, w, h);
+    cairo_fill(cr);
+    // A border about two picture pixels wide, inside the rect.
+    const double bw = std::max(2 * PixelUnit(), std::min(w, h) * 0.004);
+    cairo_rectangle(cr, x + bw / 2, y + bw / 2, w - bw, h - bw);
+    cairo_set_line_width(cr, bw);
+    SetSource(cr, looks.panelBorder.WithAlpha(looks.panelBorder.a * a * std::min(1.0f, sheet.a * 1.5f)));
+    cairo_stroke(cr);
+  }
+
+  void DrawTrack(const Image& image, double x, double y, double w, double h, Color color, float group_alpha) {
+    if (!(w > 0) || !(h > 0) || color.a <= 0) return;
+    const PlaceholderLooks& looks = Placeholders::Looks();
+    const float a = color.a * group_alpha;
+    const double radius = std::min(w, h) * 0.3;
+    RoundedRect(x, y, w, h, radius);
+    SetSource(cr, looks.track.WithAlpha(looks.track.a * a));
+    cairo_fill(cr);
+    cairo_save(cr);
+    const SceneObject& o = image.gameObject();
+    const Slider* slider = o.GetComponent<Slider>();
+    if (!slider && o.parent()) slider = o.parent()->GetComponent<Slider>();
     if (image.type() == ImageType::Filled) {
       if (image.fillAmount() <= 0) {
         cairo_restore(cr);
         return;
       }
       ClipFill(image, x, y, w, h);
+    } else if (slider) {
+      const double t = slider->normalizedValue();
+      if (t <= 0) {
+        cairo_restore(cr);
+        return;
+      }
+      switch (slider->direction()) {
+        case SliderDirection::LeftToRight:
+          cairo_rectangle(cr, x, y, w * t, h);
+          break;
+        case SliderDirection::RightToLeft:
+          cairo_rectangle(cr, x + w * (1 - t), y, w * t, h);
+          break;
+        case SliderDirection::BottomToTop:
+          cairo_rectangle(cr, x, y + h * (1 - t), w, h * t);
+          break;
+        case SliderDirection::TopToBottom:
+          cairo_rectangle(cr, x, y, w, h * t);
+          break;
+      }
+      cairo_clip(cr);
     }
-    if (sprite) {
-      DrawSprite(*sprite, x, y, w, h, color, group_alpha);
-    } else {
-      SetSource(cr, color.WithAlpha(color.a * group_alpha));
-      cairo_rectangle(cr, x, y, w, h);
-      cairo_fill(cr);
+    const Color fill = RoleColor(color, looks.fill);
+    const double inset = std::min(w, h) * 0.12;
+    RoundedRect(x + inset, y + inset, w - 2 * inset, h - 2 * inset, radius);
+    SetSource(cr, fill.WithAlpha(fill.a * group_alpha));
+    cairo_fill(cr);
+    cairo_restore(cr);
+  }
+
+  // Whether a shown text lies on the object or below it.
+  static bool ShowsText(const SceneObject& o) {
+    for (const auto& c : o.components())
+      if (auto* t = dynamic_cast<const TextBase*>(c.get()); t && t->enabled() && !t->visibleText().empty())
+        return true;
+    for (const SceneObject* child : o.children())
+      if (child->activeInHierarchy() && ShowsText(*child)) return true;
+    return false;
+  }
+
+  // By the button's name, else its parent's (a lock over a skill slot is a skill button).
+  ButtonFamily FamilyOfCached(const Image& image) {
+    auto [it, made] = families.try_emplace(image.Serial(), ButtonFamily::Menu);
+    if (made) {
+      const SceneObject& o = image.gameObject();
+      it->second = Placeholders::FamilyOf(o.name());
+      if (it->second == ButtonFamily::Menu && o.parent())
+        it->second = Placeholders::FamilyOf(o.parent()->name());
     }
+    return it->second;
+  }
+
+  // The name centred in the box, as large as fits (at most half the box's height).
+  void DrawName(const std::string& name, double x, double y, double w, double h, Color color) {
+    if (name.empty()) return;
+    PangoLayout* l = Label(name);
+    PangoRectangle logical;
+    pango_layout_get_extents(l, nullptr, &logical);
+    const double lw = std::max(1.0, static_cast<double>(logical.width) / PANGO_SCALE);
+    const double lh = std::max(1.0, static_cast<double>(logical.height) / PANGO_SCALE);
+    const double fit = std::min({w * 0.9 / lw, h * 0.5 / lh, h * 0.9 / lh});
+    if (!(fit > 0) || lh * fit < 6 * PixelUnit()) return;
+    cairo_save(cr);
+    cairo_translate(cr, x + (w - lw * fit) / 2, y + (h - lh * fit) / 2);
+    cairo_scale(cr, fit, fit);
+    SetSource(cr, color);
+    pango_cairo_show_layout(cr, l);
     cairo_restore(cr);
   }
 
@@ -430,6 +614,15 @@ struct Painter::Impl {
     const Color color = text.color();
     const OutlineEffect* outline = text.gameObject().GetComponent<OutlineEffect>();
     if (outline && !outline->enabled()) outline = nullptr;
+    {
+      // Only the lines' own box (and the outline around it) is drawn: groups stay as small as the text.
+      const double pad =
+          2 + (outline ? std::fabs(outline->effectDistance().x) + std::fabs(outline->effectDistance().y) : 0);
+      cairo_rectangle(cr, static_cast<double>(logical.x) / PANGO_SCALE - pad,
+                      top + static_cast<double>(logical.y) / PANGO_SCALE - pad,
+                      static_cast<double>(logical.width) / PANGO_SCALE + 2 * pad, lh + 2 * pad);
+      cairo_clip(cr);
+    }
     const auto* styled = dynamic_cast<const StyledText*>(&text);
     const bool gradient = styled && styled->colorGradient();
     // A group only when the text's parts must be blended as one.
@@ -451,16 +644,26 @@ struct Painter::Impl {
     pango_cairo_show_layout(cr, l);
     if (gradient) {
       const ColorGradient& g = *styled->colorGradient();
-      cairo_pattern_t* mesh = cairo_pattern_create_mesh();
-      cairo_mesh_pattern_begin_patch(mesh);
-      cairo_mesh_pattern_move_to(mesh, 0, 0);
-      cairo_mesh_pattern_line_to(mesh, q.w, 0);
-      cairo_mesh_pattern_line_to(mesh, q.w, q.h);
-      cairo_mesh_pattern_line_to(mesh, 0, q.h);
-      const Color corners[] = {g.topLeft, g.topRight, g.bottomRight, g.bottomLeft};
-      for (unsigned i = 0; i < 4; ++i)
-        cairo_mesh_pattern_set_corner_color_rgba(mesh, i, corners[i].r, corners[i].g, corners[i].b, corners[i].a);
-      cairo_mesh_pattern_end_patch(mesh);
+      cairo_pattern_t* mesh = nullptr;
+      if (g.topLeft == g.topRight && g.bottomLeft == g.bottomRight) {
+        // Top to bottom only: a linear gradient, far cheaper than a mesh and the same colours.
+        mesh = cairo_pattern_create_linear(0, 0, 0, q.h);
+        cairo_pattern_add_color_stop_rgba(mesh, 0, g.topLeft.r, g.topLeft.g, g.topLeft.b, g.topLeft.a);
+        cairo_pattern_add_color_stop_rgba(mesh, 1, g.bottomLeft.r, g.bottomLeft.g, g.bottomLeft.b,
+                                          g.bottomLeft.a);
+      } else {
+        mesh = cairo_pattern_create_mesh();
+        cairo_mesh_pattern_begin_patch(mesh);
+        cairo_mesh_pattern_move_to(mesh, 0, 0);
+        cairo_mesh_pattern_line_to(mesh, q.w, 0);
+        cairo_mesh_pattern_line_to(mesh, q.w, q.h);
+        cairo_mesh_pattern_line_to(mesh, 0, q.h);
+        const Color corners[] = {g.topLeft, g.topRight, g.bottomRight, g.bottomLeft};
+        for (unsigned i = 0; i < 4; ++i)
+          cairo_mesh_pattern_set_corner_color_rgba(mesh, i, corners[i].r, corners[i].g, corners[i].b,
+                                                   corners[i].a);
+        cairo_mesh_pattern_end_patch(mesh);
+      }
       cairo_set_operator(cr, CAIRO_OPERATOR_MULTIPLY);
       cairo_set_source(cr, mesh);
       cairo_paint(cr);
@@ -486,12 +689,19 @@ struct Painter::Impl {
 
   class CanvasWalk : public UiWalkVisitor {
    public:
-    CanvasWalk(Impl& impl, ToScreen to_screen) : impl_(impl), to_screen_(std::move(to_screen)) {}
+    CanvasWalk(Impl& impl, ToScreen to_screen, bool record = false)
+        : impl_(impl), to_screen_(std::move(to_screen)), record_(record) {}
     bool Enter(SceneObject& o) override {
       const ScrollView* view = o.GetComponent<ScrollView>();
       if (!view) return true;
       // A scroll view clips its subtree to its view rect; nested clips intersect.
       const Quad q = RectQuad(view->viewRect(), to_screen_);
+      if (record_) {
+        StateHash hash;
+        hash.Add(q.screen);
+        impl_.AddMark(view->Serial(), hash.value, q);
+        return true;
+      }
       cairo_t* cr = impl_.cr;
       cairo_save(cr);
       if (ApplyQuad(cr, q, impl_.scale, impl_.screenHeight)) {
@@ -519,6 +729,11 @@ struct Painter::Impl {
       const float group_alpha = CanvasGroup::Evaluate(g.gameObject()).alpha;
       if (group_alpha <= 0) return;
       const Quad q = RectQuad(*rt, to_screen_);
+      if (record_) {
+        impl_.AddMark(g.Serial(), impl_.HashOf(g, q, group_alpha), q);
+        return;
+      }
+      if (impl_.damaged && !impl_.Touches(q)) return;
       if (const auto* image = dynamic_cast<const Image*>(&g)) {
         impl_.DrawImage(*image, q, group_alpha);
       } else if (const auto* text = dynamic_cast<const TextBase*>(&g)) {
@@ -529,11 +744,150 @@ struct Painter::Impl {
    private:
     Impl& impl_;
     ToScreen to_screen_;
+    bool record_;
     std::vector<SceneObject*> clipped_;
   };
 
-  void DrawCanvas(Canvas& canvas, const ToScreen& to_screen) {
-    CanvasWalk walk(*this, to_screen);
+  // --- Kept frames ---
+  // Drawing only the UI into the picture drawn last, only the area whose graphics changed is drawn
+  // again: each graphic leaves a mark (its bounds and a hash of what it shows), and the marks of two
+  // frames are compared in walk order.
+
+  struct Mark {
+    uint64_t serial = 0, hash = 0;
+    double x0 = 0, y0 = 0, x1 = 0, y1 = 0;  // picture pixels
+  };
+  std::vector<Mark> marks, lastMarks;
+  uint64_t lastPicture = 0;
+  double lastScale = 0;
+  bool damaged = false;
+  double damage[4] = {0, 0, 0, 0};
+
+  struct StateHash {
+    uint64_t value = 1469598103934665603ull;
+    void Bytes(const void* p, size_t n) {
+      const auto* b = static_cast<const unsigned char*>(p);
+      for (size_t i = 0; i < n; ++i) value = (value ^ b[i]) * 1099511628211ull;
+    }
+    template <class T>
+    void Add(const T& v) {
+      Bytes(&v, sizeof v);
+    }
+    void Add(const std::string& t) {
+      Add(t.size());
+      Bytes(t.data(), t.size());
+    }
+    void Add(Color c) { Add(std::array<float, 4>{c.r, c.g, c.b, c.a}); }
+  };
+
+  uint64_t HashOf(const Graphic& g, const Quad& q, float group_alpha) {
+    StateHash h;
+    h.Add(q.screen);
+    h.Add(group_alpha);
+    h.Add(g.color());
+    if (const auto* image = dynamic_cast<const Image*>(&g)) {
+      h.Add(image->sprite().get());
+      h.Add(static_cast<int>(image->type()));
+      h.Add(static_cast<int>(image->fillMethod()));
+      h.Add(image->fillOrigin());
+      h.Add(image->fillAmount());
+      h.Add(image->fillClockwise());
+      h.Add(image->preserveAspect());
+      const SceneObject& o = image->gameObject();
+      if (const Selectable* s = o.GetComponent<Selectable>()) {
+        h.Add(s->IsPressed());
+        h.Add(s->IsInteractable());
+        h.Add(ShowsText(o));
+        h.Add(o.name());
+      }
+      const Slider* slider = o.GetComponent<Slider>();
+      if (!slider && o.parent()) slider = o.parent()->GetComponent<Slider>();
+      if (slider) {
+        h.Add(slider->normalizedValue());
+        h.Add(static_cast<int>(slider->direction()));
+      }
+      h.Add(o.children().empty());
+    } else if (const auto* text = dynamic_cast<const TextBase*>(&g)) {
+      h.Add(text->visibleText());
+      for (const TextRun& run : text->runs()) {
+        h.Add(run.text.size());
+        h.Add(run.color.has_value());
+        if (run.color) h.Add(*run.color);
+      }
+      h.Add(text->fontSize());
+      h.Add(text->autoSize());
+      h.Add(text->minFontSize());
+      h.Add(text->maxFontSize());
+      h.Add(static_cast<int>(text->alignment().horizontal));
+      h.Add(static_cast<int>(text->alignment().vertical));
+      if (const auto* outline = text->gameObject().GetComponent<OutlineEffect>();
+          outline && outline->enabled()) {
+        h.Add(outline->effectColor());
+        h.Add(outline->effectDistance());
+      }
+      if (const auto* styled = dynamic_cast<const StyledText*>(text); styled && styled->colorGradient()) {
+        const ColorGradient& cg = *styled->colorGradient();
+        for (Color c : {cg.topLeft, cg.topRight, cg.bottomLeft, cg.bottomRight}) h.Add(c);
+      }
+      // A layout kept for a text that is not drawn again stays kept.
+      if (auto it = layouts.find(text->Serial()); it != layouts.end()) it->second.used = frame;
+    }
+    return h.value;
+  }
+
+  void AddMark(uint64_t serial, uint64_t hash, const Quad& q) {
+    Mark m{serial, hash, 1e300, 1e300, -1e300, -1e300};
+    for (const Vector2& p : q.screen) {
+      const double x = p.x * scale, y = (screenHeight - p.y) * scale;
+      m.x0 = std::min(m.x0, x), m.y0 = std::min(m.y0, y), m.x1 = std::max(m.x1, x), m.y1 = std::max(m.y1, y);
+    }
+    // Anti-aliased edges reach a little beyond.
+    m.x0 -= 2, m.y0 -= 2, m.x1 += 2, m.y1 += 2;
+    marks.push_back(m);
+  }
+
+  bool Touches(const Quad& q) const {
+    double x0 = 1e300, y0 = 1e300, x1 = -1e300, y1 = -1e300;
+    for (const Vector2& p : q.screen) {
+      const double x = p.x * scale, y = (screenHeight - p.y) * scale;
+      x0 = std::min(x0, x), y0 = std::min(y0, y), x1 = std::max(x1, x), y1 = std::max(y1, y);
+    }
+    return x1 + 2 >= damage[0] && x0 - 2 <= damage[2] && y1 + 2 >= damage[1] && y0 - 2 <= damage[3];
+  }
+
+  // The area to draw again, from this frame's marks and the last; false: none. A change in the
+  // walk itself (a graphic shown, hidden or moved in the order) is the whole picture.
+  bool Damage(int width, int height) {
+    double d[4] = {1e300, 1e300, -1e300, -1e300};
+    auto add = [&d](const Mark& m) {
+      d[0] = std::min(d[0], m.x0), d[1] = std::min(d[1], m.y0), d[2] = std::max(d[2], m.x1),
+      d[3] = std::max(d[3], m.y1);
+    };
+    if (marks.size() != lastMarks.size()) {
+      d[0] = 0, d[1] = 0, d[2] = width, d[3] = height;
+    } else {
+      for (size_t i = 0; i < marks.size(); ++i) {
+        if (marks[i].serial != lastMarks[i].serial) {
+          d[0] = 0, d[1] = 0, d[2] = width, d[3] = height;
+          break;
+        }
+        if (marks[i].hash != lastMarks[i].hash || marks[i].x0 != lastMarks[i].x0 ||
+            marks[i].y0 != lastMarks[i].y0 || marks[i].x1 != lastMarks[i].x1 ||
+            marks[i].y1 != lastMarks[i].y1) {
+          add(marks[i]);
+          add(lastMarks[i]);
+        }
+      }
+    }
+    damage[0] = std::max(0.0, std::floor(d[0]));
+    damage[1] = std::max(0.0, std::floor(d[1]));
+    damage[2] = std::min(static_cast<double>(width), std::ceil(d[2]));
+    damage[3] = std::min(static_cast<double>(height), std::ceil(d[3]));
+    return damage[2] > damage[0] && damage[3] > damage[1];
+  }
+
+  void DrawCanvas(Canvas& canvas, const ToScreen& to_screen, bool record = false) {
+    CanvasWalk walk(*this, to_screen, record);
     UiSystem::WalkCanvas(canvas, walk);
   }
 
@@ -546,16 +900,20 @@ struct Painter::Impl {
     Vector2 half;
     float width = 1, height = 1, near = 0.3f;
     bool orthographic = false;
-    explicit Projector(Camera& cam)
+    Projector(Camera& cam, const WorldView& view)
         : inverse(Quaternion::Inverse(cam.transform().rotation())),
           eye(cam.transform().position()),
           width(static_cast<float>(cam.pixelWidth())),
           height(static_cast<float>(cam.pixelHeight())),
           near(cam.nearClipPlane()),
           orthographic(cam.orthographic()) {
-      const float half_height =
-          orthographic ? cam.orthographicSize() : std::tan(cam.fieldOfView() * 0.5f * 3.14159265358979f / 180.0f);
+      float half_height = orthographic ? cam.orthographicSize()
+                                       : std::tan(cam.fieldOfView() * 0.5f * 3.14159265358979f / 180.0f);
+      if (orthographic && view.maxOrthographicSize > 0)
+        half_height = std::min(half_height, view.maxOrthographicSize);
       half = {half_height * cam.aspect(), half_height};
+      const Quaternion rotation = cam.transform().rotation();
+      eye = eye + rotation * Vector3{view.shift.x, view.shift.y, 0};
     }
     Vector3 operator()(Vector3 world_point) const {
       const Vector3 local = inverse * (world_point - eye);
@@ -578,18 +936,25 @@ struct Painter::Impl {
     double z = 0;
     int order = 0;
     uint64_t serial = 0;
-    enum Kind { Box, SpriteQuad, Effect, WorldCanvas } kind = Box;
+    enum Kind { Box, SpriteQuad, Effect, WorldCanvas, FreeText } kind = Box;
     Component* component = nullptr;
     int box = -1;  // index into the frame's box shapes
   };
   std::vector<WorldItem> items_;
   std::vector<BoxShape> boxes_;
 
-  void Collect(SceneObject& o, const Projector& project) {
+  void Collect(SceneObject& o, const Projector& project, bool in_canvas) {
     if (!o.activeInHierarchy() || o.IsDestroying()) return;
     for (const auto& c : o.components()) {
       Component* comp = c.get();
       if (!comp->enabled()) continue;
+      if (auto* text = dynamic_cast<TextBase*>(comp)) {
+        // A text in no canvas floats at its world point (a damage number).
+        if (!in_canvas && !text->visibleText().empty())
+          items_.push_back(
+              {project(o.transform().position()).z, 0, text->Serial(), WorldItem::FreeText, text});
+        continue;
+      }
       if (auto* r = dynamic_cast<Renderer*>(comp)) {
         auto* sr = dynamic_cast<SpriteRenderer*>(r);
         if (sr && sr->sprite()) {
@@ -600,9 +965,14 @@ struct Painter::Impl {
         // A sprite renderer with no sprite stands for a model: a box in its material's colour, if it has one.
         if (sr && !sr->material()) continue;
         if (dynamic_cast<TrailRenderer*>(r)) continue;
-        const BoxCollider* box = o.GetComponent<BoxCollider>();
-        const Vector3 c0 = box ? box->center() : Vector3{};
-        const Vector3 h = (box ? box->size() : Vector3::One()) * 0.5f;
+        Vector3 c0{}, h = Vector3::One() * 0.5f;
+        if (const auto& model = r->modelBox()) {
+          c0 = model->center;
+          h = model->size * 0.5f;
+        } else if (const BoxCollider* box = o.GetComponent<BoxCollider>()) {
+          c0 = box->center();
+          h = box->size() * 0.5f;
+        }
         // From the transform's kept world pose (a skew of rotated non-uniform parents is left out).
         const Transform& t = o.transform();
         const Quaternion rotation = t.rotation();
@@ -621,12 +991,32 @@ struct Painter::Impl {
         items_.push_back({project(shape.centre).z, r->sortingOrder(), r->Serial(), WorldItem::Box, r,
                           static_cast<int>(boxes_.size()) - 1});
       } else if (auto* canvas = dynamic_cast<Canvas*>(comp)) {
+        in_canvas = true;
         if (canvas->renderMode() == RenderMode::WorldSpace && canvas->isRootCanvas() && canvas->IsShown())
           items_.push_back({project(canvas->rectTransform().WorldCenter()).z, canvas->sortingOrder(),
                             canvas->Serial(), WorldItem::WorldCanvas, canvas});
       }
     }
-    for (SceneObject* child : o.children()) Collect(*child, project);
+    for (SceneObject* child : o.children()) Collect(*child, project, in_canvas);
+  }
+
+  // A floating text: its rect centred on its projected point, one local unit (times its scale) to one
+  // screen pixel.
+  void DrawFreeText(const Projector& project, TextBase& text) {
+    bool behind = false;
+    const Vector2 at = Project(project, text.transform().position(), &behind);
+    if (behind) return;
+    const RectTransform* rt = RectTransform::Find(text.gameObject());
+    const double w = rt ? rt->width() : 100, h = rt ? rt->height() : 100;
+    const double k = std::fabs(text.transform().lossyScale().y);
+    if (!(k > 0)) return;
+    const float hw = static_cast<float>(w * k / 2), hh = static_cast<float>(h * k / 2);
+    Quad q;
+    q.screen = {Vector2{at.x - hw, at.y - hh}, Vector2{at.x - hw, at.y + hh}, Vector2{at.x + hw, at.y + hh},
+                Vector2{at.x + hw, at.y - hh}};
+    q.w = w;
+    q.h = h;
+    DrawText(text, q, 1);
   }
 
   static Vector2 Project(const Projector& project, Vector3 p, bool* behind) {
@@ -724,11 +1114,11 @@ struct Painter::Impl {
     if (!world->FindSystem<RenderSystem>()) return;
     Camera* cam = Camera::Main(*world);
     if (!cam) return;
-    const Projector project(*cam);
+    const Projector project(*cam, options.view);
     items_.clear();
     boxes_.clear();
     for (Scene* scene : world->LoadedScenes())  // the persistent scene included
-      for (SceneObject* root : scene->roots) Collect(*root, project);
+      for (SceneObject* root : scene->roots) Collect(*root, project, false);
     if (RenderSystem* rs = world->FindSystem<RenderSystem>())
       for (ParticleSystem* ps : rs->PlayingParticles())
         if (ps->isActiveAndEnabled() && !ps->IsDestroying())
@@ -745,6 +1135,9 @@ struct Painter::Impl {
           break;
         case WorldItem::SpriteQuad: DrawSpriteQuad(project, *static_cast<SpriteRenderer*>(item.component)); break;
         case WorldItem::Effect: DrawEffect(project, *static_cast<ParticleSystem*>(item.component)); break;
+        case WorldItem::FreeText:
+          DrawFreeText(project, *static_cast<TextBase*>(item.component));
+          break;
         case WorldItem::WorldCanvas: {
           auto& canvas = *static_cast<Canvas*>(item.component);
           bool behind = false;
@@ -765,16 +1158,34 @@ struct Painter::Impl {
     scale = s;
     screenHeight = w.Screen().height;
     ++frame;
-    cr = cairo_create(static_cast<cairo_surface_t*>(picture.Surface()));
-    cairo_set_source_rgb(cr, 0, 0, 0);
-    cairo_paint(cr);
-    DrawWorld();
-    if (UiSystem* ui = w.FindSystem<UiSystem>()) {
-      const ToScreen identity = [](Vector3 p) { return Vector2{p.x, p.y}; };
-      for (Canvas* canvas : ui->DrawOrder()) DrawCanvas(*canvas, identity);
+    const ToScreen identity = [](Vector3 p) { return Vector2{p.x, p.y}; };
+    UiSystem* ui = w.FindSystem<UiSystem>();
+    std::vector<Canvas*> canvases;
+    if (ui) canvases = ui->DrawOrder();
+    // The world moves with the camera: a frame that shows it is drawn whole.
+    const bool world_shown = w.FindSystem<RenderSystem>() && Camera::Main(w);
+    marks.clear();
+    if (!world_shown)
+      for (Canvas* canvas : canvases) DrawCanvas(*canvas, identity, true);
+    const bool kept = !world_shown && picture.id() == lastPicture && scale == lastScale;
+    damaged = kept && Damage(picture.width(), picture.height());
+    if (!kept || damaged) {
+      cr = cairo_create(static_cast<cairo_surface_t*>(picture.Surface()));
+      if (damaged) {
+        cairo_rectangle(cr, damage[0], damage[1], damage[2] - damage[0], damage[3] - damage[1]);
+        cairo_clip(cr);
+      }
+      cairo_set_source_rgb(cr, 0, 0, 0);
+      cairo_paint(cr);
+      if (world_shown) DrawWorld();
+      for (Canvas* canvas : canvases) DrawCanvas(*canvas, identity);
+      cairo_destroy(cr);
+      cr = nullptr;
     }
-    cairo_destroy(cr);
-    cr = nullptr;
+    damaged = false;
+    lastMarks.swap(marks);
+    lastPicture = world_shown ? 0 : picture.id();
+    lastScale = scale;
     world = nullptr;
     // Layouts of texts not drawn this frame are let go.
     std::erase_if(layouts, [this](auto& kv) {

@@ -6,12 +6,15 @@
 // to black, then:
 // 1. the world through the main camera, farthest first (by the screen depth of each thing's centre,
 //    then sorting order, then creation); anything reaching behind the near plane is skipped. A
-//    Renderer is a flat-shaded box (its box collider's bounds, else a unit cube) in its first
-//    material's colour, a SpriteRenderer a quad of its sprite's world size, a playing particle effect
+//    Renderer is a flat-shaded box (its model box, else its box collider's bounds, else a unit cube) in its
+//    first material's colour, a SpriteRenderer a quad of its sprite's world size, a playing particle effect
 //    eight dots of its start colour, a world-space canvas its graphics mapped onto their projected
-//    corners;
+//    corners, a text in no canvas its rect centred on its projected point (a local unit times its
+//    scale to a screen pixel);
 // 2. the shown screen-space canvases in the UI system's draw order, each in the hierarchy walk that
 //    hit tests use, so the top-most graphic drawn at a point is the first hit there.
+// A frame without the world, drawn into the picture this painter drew last at the same scale, draws
+// again only the area whose graphics changed (what each shows, and where, is compared in walk order).
 // Sprites come from <images>/<owner>/<name>.png, else <images>/<name>.png, else a placeholder tile
 // coloured from the name. Texts are laid out by Pango in the Nanum face, their layouts kept per
 // component.
@@ -32,8 +35,17 @@ struct PictureExtent {
   int height = 1;
 };
 
+// How the painter frames the world through the main camera, without touching the camera: an
+// orthographic view at most this size (0: the camera's own), its centre moved by the shift (world
+// units along the camera's right and up).
+struct WorldView {
+  float maxOrthographicSize = 0;
+  Vector2 shift;
+};
+
 struct PainterOptions {
   std::filesystem::path images;  // sprite pictures; empty: placeholders only
+  WorldView view;
 };
 
 class Painter {

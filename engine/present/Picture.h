@@ -34,10 +34,15 @@ class Picture {
 
   // The drawing surface (a cairo_surface_t), for the painter.
   void* Surface() const { return surface_; }
+  // Different for every picture made (a moved picture keeps its own), so a painter can tell the
+  // picture it drew last from a new one.
+  uint64_t id() const { return id_; }
 
  private:
   explicit Picture(void* surface);
+  static uint64_t NextId();
   void* surface_ = nullptr;
+  uint64_t id_ = NextId();
   int width_ = 0;
   int height_ = 0;
 };

@@ -49,7 +49,7 @@ std::string Snapshots::FileName(int64_t unscaled_ticks, std::string_view scene) 
 }
 
 Snapshots::Snapshots(World& world, SnapshotOptions options)
-    : world_(world), options_(std::move(options)), painter_(PainterOptions{options_.images}) {
+    : world_(world), options_(std::move(options)), painter_(PainterOptions{options_.images, options_.view}) {
   loaded_ = world_.SceneLoaded().Connect([this](Scene& scene, LoadSceneMode) { loaded_scenes_.push_back(scene.name); });
   next_ticks_ = world_.Clock().UnscaledTicks() + SecondsToTicks(options_.every);
 }

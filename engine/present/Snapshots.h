@@ -21,6 +21,7 @@ struct SnapshotOptions {
   double every = 1.0;  // seconds of unscaled time
   double scale = 1.0;
   std::filesystem::path images;
+  WorldView view;
 };
 
 class Snapshots {

@@ -1,9 +1,10 @@
 #pragma once
 // Renderers: what an object would be drawn with. Their enabled flag is the component's.
-//   Renderer        a model's renderer: its material slots.
+//   Renderer        a model's renderer: its material slots and the box its model spans.
 //   SpriteRenderer  a 2D picture: a sprite (or none) and a tint colour.
 //   TrailRenderer   a streak behind a moving object: emitting flag, trail time, and Clear, counted so
 //                   tests can see that a reused object dropped its old streak.
+#include <optional>
 #include <vector>
 
 #include "engine/render/Material.h"
@@ -11,6 +12,13 @@
 #include "engine/scene/Component.h"
 
 namespace eng {
+
+// A box in an object's own units: what a model's mesh spans.
+struct ModelBox {
+  Vector3 center;
+  Vector3 size{1, 1, 1};
+  friend bool operator==(const ModelBox&, const ModelBox&) = default;
+};
 
 class Renderer : public Component {
   ENG_COMPONENT(Renderer)
@@ -24,10 +32,14 @@ class Renderer : public Component {
   void SetMaterial(MaterialPtr material);
   int sortingOrder() const { return sorting_order_; }
   void SetSortingOrder(int order) { sorting_order_ = order; }
+  // The model's box; none: the object's box collider stands for it, else a unit cube.
+  const std::optional<ModelBox>& modelBox() const { return model_box_; }
+  void SetModelBox(std::optional<ModelBox> box) { model_box_ = box; }
 
  private:
   std::vector<MaterialPtr> materials_;
   int sorting_order_ = 0;
+  std::optional<ModelBox> model_box_;
 };
 
 class SpriteRenderer : public Renderer {

@@ -1,6 +1,8 @@
 #pragma once
 // The game's content built in code: the scenes and the templates of screens and world objects.
 // RegisterContent puts all of it into a world.
+#include <string_view>
+
 #include "engine/scene/World.h"
 
 namespace eng {
@@ -60,6 +62,8 @@ int EnemyLayer(eng::World& world);
 // An enemy ore cube on the object, struck through the given collider, which it leaves disabled until
 // the cube is filled; its model starts at scale 0.
 OreCube& AddOreCube(eng::SceneObject& o, eng::BoxCollider& box);
+// The colour of an ore's material, by the material's name.
+eng::Color OreColor(std::string_view resource_name);
 // "Corvane/DamageText", the damage number the damage text pool copies.
 void RegisterCombatTemplates(eng::World& world);
 

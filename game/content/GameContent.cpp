@@ -1,16 +1,22 @@
 // The game manager and the player's squad as the set-up scene holds them (each member with its weapon
 // set), and the normal mine's scene.
+#include <iterator>
+#include <memory>
+#include <string_view>
+
 #include "engine/render/Animator.h"
+#include "engine/render/Material.h"
+#include "engine/render/Renderer.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Image.h"
 #include "game/combat/AssaultRifle.h"
 #include "game/combat/CharacterController.h"
 #include "game/combat/MainGun.h"
+#include "game/combat/MovingController.h"
+#include "game/combat/PlayerController.h"
 #include "game/combat/RocketLauncher.h"
 #include "game/combat/ShotGun.h"
 #include "game/combat/SniperRifle.h"
-#include "game/combat/MovingController.h"
-#include "game/combat/PlayerController.h"
 #include "game/combat/WeaponController.h"
 #include "game/combat/WeaponObject.h"
 #include "game/content/Content.h"
@@ -29,21 +35,58 @@ namespace {
 
 eng::ColorGradient TopBottom(eng::Color top, eng::Color bottom) { return {top, top, bottom, bottom}; }
 
-void AddParts(eng::World& w, eng::SceneObject& parent, const std::string& name, int count) {
-  for (int i = 0; i < count; ++i) w.CreateObject(name + "_" + std::to_string(i), &parent).SetActive(false);
+// What a figure's part is drawn with: a material of its colour and the box its model spans.
+void Dress(eng::SceneObject& part, const std::string& name, eng::Color color, eng::ModelBox box) {
+  auto& renderer = part.AddComponent<eng::Renderer>();
+  renderer.SetMaterial(std::make_shared<eng::Material>(name, color));
+  renderer.SetModelBox(box);
+}
+
+constexpr eng::Color Rgb(int r, int g, int b, float a = 1) { return {r / 255.0f, g / 255.0f, b / 255.0f, a}; }
+
+// The colours of the looks: the camouflage and plain outfits, the heads and the head extras.
+constexpr int kOutfits = 14;
+constexpr eng::Color kCamouflage[kOutfits] = {
+    Rgb(86, 104, 60),  Rgb(112, 98, 70),  Rgb(70, 84, 72),    Rgb(128, 118, 84), Rgb(92, 92, 96),
+    Rgb(60, 80, 50),   Rgb(140, 120, 90), Rgb(76, 70, 58),    Rgb(100, 112, 80), Rgb(84, 96, 110),
+    Rgb(120, 104, 64), Rgb(66, 94, 78),   Rgb(150, 136, 104), Rgb(96, 82, 66)};
+constexpr eng::Color kPlain[kOutfits] = {
+    Rgb(40, 80, 170),  Rgb(180, 40, 40),  Rgb(230, 190, 40),  Rgb(40, 150, 80),  Rgb(130, 60, 170),
+    Rgb(230, 120, 30), Rgb(40, 170, 190), Rgb(220, 220, 220), Rgb(50, 50, 60),   Rgb(200, 80, 150),
+    Rgb(120, 170, 40), Rgb(90, 60, 40),   Rgb(30, 110, 130),  Rgb(170, 150, 200)};
+constexpr eng::Color kHeads[] = {Rgb(240, 200, 160), Rgb(225, 180, 140), Rgb(200, 150, 110),
+                                 Rgb(170, 120, 85),  Rgb(140, 95, 65),   Rgb(250, 215, 180),
+                                 Rgb(215, 170, 130), Rgb(185, 135, 95)};
+constexpr eng::Color kHeadExtras[] = {Rgb(60, 60, 64), Rgb(150, 40, 40), Rgb(60, 90, 50), Rgb(210, 180, 60)};
+constexpr eng::Color kFeverAura[] = {Rgb(255, 220, 80, 0.55f), Rgb(255, 150, 40, 0.55f),
+                                     Rgb(255, 70, 40, 0.6f), Rgb(220, 60, 255, 0.6f)};
+
+// Hidden parts, each dressed in the colour of its index (none: left bare).
+void AddParts(eng::World& w, eng::SceneObject& parent, const std::string& name, int count,
+              const eng::Color* colors = nullptr, eng::ModelBox box = {}) {
+  for (int i = 0; i < count; ++i) {
+    eng::SceneObject& part = w.CreateObject(name + "_" + std::to_string(i), &parent);
+    if (colors) Dress(part, name, colors[i], box);
+    part.SetActive(false);
+  }
 }
 
 // The modular figure the look applier switches: two head groups and two outfit groups of 14 outfits,
-// each outfit with its body pieces (child 0) and head pieces (child 1).
+// each outfit with its body pieces (child 0) and head pieces (child 1). Each head and outfit is drawn
+// as one block in its colour (the body from the floor to the shoulders, the head on top of it).
 eng::SceneObject& BuildFigure(eng::World& w, eng::SceneObject& parent) {
-  constexpr int kHeads = 8, kHeadExtras = 4, kOutfits = 14, kBodyPieces = 8, kHeadPieces = 17;
+  constexpr int kHeadCount = 8, kHeadExtraCount = 4, kBodyPieces = 8, kHeadPieces = 17;
   eng::SceneObject& figure = w.CreateObject("Model", &parent);
-  AddParts(w, w.CreateObject("HeadsBasic", &figure), "Head", kHeads);
-  AddParts(w, w.CreateObject("HeadsExtra", &figure), "HeadExtra", kHeadExtras);
+  AddParts(w, w.CreateObject("HeadsBasic", &figure), "Head", kHeadCount, kHeads,
+           {{0, 1.0f, 0}, {0.5f, 0.5f, 0.5f}});
+  AddParts(w, w.CreateObject("HeadsExtra", &figure), "HeadExtra", kHeadExtraCount, kHeadExtras,
+           {{0, 1.32f, 0}, {0.56f, 0.14f, 0.56f}});
   for (const char* group_name : {"BodiesCamouflage", "BodiesPlainUniform"}) {
     eng::SceneObject& group = w.CreateObject(group_name, &figure);
+    const bool plain = std::string_view(group_name) == "BodiesPlainUniform";
     for (int outfit = 0; outfit < kOutfits; ++outfit) {
       eng::SceneObject& o = w.CreateObject("Outfit_" + std::to_string(outfit), &group);
+      Dress(o, "Outfit", plain ? kPlain[outfit] : kCamouflage[outfit], {{0, 0.15f, 0}, {0.7f, 1.1f, 0.45f}});
       AddParts(w, w.CreateObject("Body", &o), "Piece", kBodyPieces);
       AddParts(w, w.CreateObject("Head", &o), "Piece", kHeadPieces);
     }
@@ -72,6 +115,9 @@ FeverEffectController& BuildFeverAura(eng::World& w, eng::SceneObject& parent) {
   auto& aura = o.AddComponent<FeverEffectController>();
   for (int32_t i = 0; i < FeverEffectController::kDefaultSlots; ++i) {
     eng::SceneObject& grade = w.CreateObject("Grade_" + std::to_string(i), &o);
+    // A glowing disc under the member, warmer with the grade.
+    Dress(grade, "FeverAura", kFeverAura[static_cast<size_t>(i) % std::size(kFeverAura)],
+          {{0, -0.45f, 0}, {1.5f, 0.06f, 1.5f}});
     grade.SetActive(false);
     aura.effectsGrade.push_back(&grade);
   }
@@ -124,6 +170,9 @@ WeaponController& AddWeaponController(eng::SceneObject& owner) {
       WeaponObject& weapon = AddGun(gun, kind);
       weapon.unitType = kind;
       weapon.grade = grade;
+      // A dark barrel held forward at the hip, lighter with the grade.
+      const float shade = 0.25f + 0.05f * static_cast<float>(grade);
+      Dress(gun, "Gun", {shade, shade, shade + 0.04f, 1}, {{0.32f, 0.35f, 0.45f}, {0.14f, 0.14f, 0.8f}});
       eng::SceneObject& muzzle = world.CreateObject("trFire", &gun);
       muzzle.transform().SetLocalPosition({0, 0, 1});
       weapon.trFires = {&muzzle.transform()};

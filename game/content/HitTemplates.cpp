@@ -1,11 +1,14 @@
 // The templates of the hits, one of each hit class, under "Hits/"; the set-up scene's template loader
 // registers them in the hit pool under their object names.
+#include <memory>
 #include <string>
 
 #include "engine/physics/Collider.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/Rigidbody2D.h"
+#include "engine/render/Material.h"
+#include "engine/render/Renderer.h"
 #include "game/combat/JHit2D.h"
 #include "game/combat/JHit2DMotions.h"
 #include "game/combat/JHit2DSideLaunch.h"
@@ -31,15 +34,21 @@ void Hit2D(eng::World& world, const std::string& name, float radius) {
   });
 }
 
+// A shot that flies is drawn as a bright slug along its path; area hits show nothing of their own.
 template <class T>
-void Hit3D(eng::World& world, const std::string& name, float radius) {
-  world.RegisterTemplate(std::string(kHitFolder) + name, [name, radius](eng::SceneObject& root) {
+void Hit3D(eng::World& world, const std::string& name, float radius, bool shot = false) {
+  world.RegisterTemplate(std::string(kHitFolder) + name, [name, radius, shot](eng::SceneObject& root) {
     root.SetName(name);
     root.AddComponent<eng::Rigidbody>();
     auto& collider = root.AddComponent<eng::SphereCollider>();
     collider.SetRadius(radius);
     collider.SetIsTrigger(true);
     root.AddComponent<T>();
+    if (shot) {
+      auto& slug = root.AddComponent<eng::Renderer>();
+      slug.SetMaterial(std::make_shared<eng::Material>("Shot", eng::Color(1, 0.9f, 0.35f, 1)));
+      slug.SetModelBox(eng::ModelBox{{0, 0, 0}, {0.22f, 0.22f, 0.7f}});
+    }
   });
 }
 
@@ -47,8 +56,8 @@ void Hit3D(eng::World& world, const std::string& name, float radius) {
 
 void RegisterHitTemplates(eng::World& world) {
   Hit3D<JHit3D>(world, std::string(ResourceNames::JHit_3D), 2);
-  Hit3D<JHit3D_Velocity>(world, "JHit3D_Velocity", 0.2f);
-  Hit3D<JHit_Target>(world, "JHit_Target", 0.3f);
+  Hit3D<JHit3D_Velocity>(world, "JHit3D_Velocity", 0.2f, true);
+  Hit3D<JHit_Target>(world, "JHit_Target", 0.3f, true);
   Hit2D<JHit2D>(world, "JHit2D", 1);
   Hit2D<JHit2D_Velocity>(world, "JHit2D_Velocity", 0.2f);
   Hit2D<JHit2D_Velocity_Steady>(world, "JHit2D_Velocity_Steady", 0.2f);

@@ -114,7 +114,7 @@ void BuildSetup(eng::World& w, eng::Scene&) {
     for (int32_t code : OreTable::Instance().Codes()) {
       const std::string& key = OreTable::Instance().GetOre(code).resourceName;
       if (!eng::Material::Find(w, "Materials/" + key))
-        materials.materials.push_back(eng::Material::Register(w, "Materials/" + key));
+        materials.materials.push_back(eng::Material::Register(w, "Materials/" + key, OreColor(key)));
     }
     holder.SetActive(true);
   }

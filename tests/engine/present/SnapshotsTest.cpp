@@ -50,7 +50,7 @@ class SnapshotsTest : public PresentTest {
 
 TEST_F(SnapshotsTest, EveryPeriodOfTheUnscaledClockAlsoWhenPaused) {
   ASSERT_TRUE(Snapshots::PrepareFolder(folder_, nullptr));
-  Snapshots shots(world_.world(), {folder_, 0.5, 0.5, {}});
+  Snapshots shots(world_.world(), {folder_, 0.5, 0.5, {}, {}});
   world_->SetTimeScale(0);  // paused: the unscaled clock still runs
   for (int frame = 0; frame < 75; ++frame) {
     world_.Step();
@@ -66,7 +66,7 @@ TEST_F(SnapshotsTest, EveryPeriodOfTheUnscaledClockAlsoWhenPaused) {
 
 TEST_F(SnapshotsTest, OneFrameAfterEachStepInWhichASceneLoaded) {
   world_->RegisterScene("Town", [](World& w, Scene&) { w.CreateObject("Town"); });
-  Snapshots shots(world_.world(), {folder_, 3600, 1, {}});
+  Snapshots shots(world_.world(), {folder_, 3600, 1, {}, {}});
   ASSERT_TRUE(Snapshots::PrepareFolder(folder_, nullptr));
   ASSERT_TRUE(world_.LoadScene("Town"));
   ASSERT_TRUE(shots.AfterStep(nullptr));

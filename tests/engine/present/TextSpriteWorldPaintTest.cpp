@@ -188,7 +188,7 @@ class SpritePaintTest : public PresentTest {
 };
 
 TEST_F(SpritePaintTest, APictureIsDrawnFromTheImagesFolder) {
-  Painter painter({DELVARIN_PRESENT_IMAGES});
+  Painter painter({DELVARIN_PRESENT_IMAGES, {}});
   const struct {
     const char* name;
     const char* owner;
@@ -334,6 +334,57 @@ TEST_F(WorldPaintTest, APlayingEffectShowsDotsAStoppedOneNone) {
   EXPECT_GE(ink.count, 8 * 4) << "eight dots of three by three pixels";
   effect.Stop();
   EXPECT_TRUE(InkOf(Frame()).empty());
+}
+
+}  // namespace
+}  // namespace eng::presenttest
+
+namespace eng::presenttest {
+namespace {
+
+TEST_F(WorldPaintTest, AModelBoxGivesTheDrawnShapeAndAFloatingTextShowsAtItsPoint) {
+  // Orthographic size 5 on a 48-high screen: 4.8 pixels a unit, the origin at (32, 24).
+  MakeCamera(true, {0, 0, -10});
+  Renderer& box = MakeBox("Model", {0, 0, 0}, Color::Red());
+  // Without a model box a unit cube: about ±2.4 pixels.
+  Picture p = Frame();
+  EXPECT_TRUE(Reddish(At(p, 32, 24)));
+  EXPECT_TRUE(IsBlack(At(p, 32, 34))) << Show(At(p, 32, 34));
+  // A tall box standing on the origin: 1 wide, 4 high from y = 0.
+  box.SetModelBox(ModelBox{{0, 2, 0}, {1, 4, 1}});
+  p = Frame();
+  EXPECT_TRUE(Reddish(At(p, 32, 34))) << Show(At(p, 32, 34));
+  EXPECT_TRUE(IsBlack(At(p, 32, 20))) << Show(At(p, 32, 20));
+  EXPECT_TRUE(IsBlack(At(p, 36, 30))) << Show(At(p, 36, 30));
+  // A text in no canvas: its rect (20 × 10 local units) centred on its world point's pixel.
+  SceneObject& label = world_.Spawn("Damage");
+  label.transform().SetPosition({-4, -3, 0});
+  auto& text = label.AddComponent<Text>();
+  text.SetText("■■■");
+  text.SetFontSize(8);
+  RectTransform::Of(label).SetSizeDelta({20, 10});
+  text.SetAlignment({HorizontalAlignment::Center, VerticalAlignment::Middle});
+  p = Frame();
+  const Ink ink = InkOf(p);
+  // The point (-4, -3) is the pixel (12.8, 9.6).
+  EXPECT_GE(ink.minX, 2);
+  EXPECT_LE(ink.minX, 8);
+  EXPECT_LE(ink.minY, 12);
+  EXPECT_GE(ink.minY, 4);
+}
+
+TEST_F(WorldPaintTest, TheViewOptionFramesTheWorldCloserWithoutTouchingTheCamera) {
+  Camera& cam = MakeCamera(true, {0, 0, -10});
+  MakeBox("Box", {2, 1, 0}, Color::Red());
+  world_.Step();
+  // Size 5 drawn as 2.5 and moved one unit up: the point (2, 1) lands at the screen's (32 + 2 × 9.6,
+  // 24 + 0 × 9.6).
+  Painter closer(PainterOptions{{}, WorldView{2.5f, {0, 1}}});
+  const Picture p = closer.Draw(world_.world());
+  EXPECT_TRUE(Reddish(At(p, 51, 24))) << Show(At(p, 51, 24));
+  EXPECT_TRUE(IsBlack(At(p, 42, 34))) << Show(At(p, 42, 34));
+  EXPECT_FLOAT_EQ(cam.orthographicSize(), 5);
+  EXPECT_EQ(cam.transform().position(), Vector3(0, 0, -10));
 }
 
 }  // namespace

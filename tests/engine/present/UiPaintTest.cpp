@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cstring>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -234,6 +236,69 @@ TEST_F(UiPaintTest, TheTopMostDrawnGraphicIsTheFirstHit) {
     }
   }
   EXPECT_GT(compared, 20);
+}
+
+}  // namespace
+}  // namespace eng::presenttest
+
+namespace eng::presenttest {
+namespace {
+
+// Drawn into the picture it drew last, the painter draws again only what changed: the pixels outside
+// the change are left as they are, and a frame drawn anew equals the kept one.
+TEST_F(UiPaintTest, AKeptPictureIsDrawnAgainWhereAGraphicChangedOnly) {
+  Canvas& canvas = MakeCanvas("Canvas");
+  Image& left = MakeImage("Left", canvas.gameObject(), {4, 4}, {20, 20}, Color::Red());
+  Image& right = MakeImage("Right", canvas.gameObject(), {40, 4}, {20, 20}, Color::Blue());
+  world_.Step();
+  Picture kept(kWidth, kHeight);
+  painter_.Draw(world_.world(), kept);
+  EXPECT_TRUE(Near(At(kept, 10, 10), kRed));
+  // A mark made behind the painter's back outside any graphic stays while nothing changes.
+  auto scribble = [&kept] {
+    auto* data = const_cast<uint8_t*>(kept.Data());
+    const int row = kHeight - 1 - 40;
+    for (int i = 0; i < 4; ++i) data[row * kept.Stride() + 2 * 4 + i] = 0xFF;
+  };
+  scribble();
+  painter_.Draw(world_.world(), kept);
+  EXPECT_FALSE(IsBlack(At(kept, 2, 40))) << "an unchanged frame draws nothing";
+  // A change draws its area again (the old colour gone); the scribble far from it stays.
+  right.SetColor(Color::Green());
+  world_.Step();
+  painter_.Draw(world_.world(), kept);
+  EXPECT_TRUE(Near(At(kept, 50, 10), kGreen)) << Show(At(kept, 50, 10));
+  EXPECT_TRUE(Near(At(kept, 10, 10), kRed));
+  EXPECT_FALSE(IsBlack(At(kept, 2, 40)));
+  // A graphic hidden: the whole picture again, equal to a fresh one.
+  left.gameObject().SetActive(false);
+  world_.Step();
+  painter_.Draw(world_.world(), kept);
+  const Picture fresh = Painter().Draw(world_.world());
+  for (int y = 0; y < kHeight; ++y)
+    for (int x = 0; x < kWidth; ++x)
+      ASSERT_EQ(At(kept, x, y), At(fresh, x, y)) << "at (" << x << ", " << y << ")";
+}
+
+TEST(PictureTest, AWrittenPngReadsBackTheSamePixels) {
+  Picture p(5, 3);
+  auto* data = const_cast<uint8_t*>(p.Data());
+  for (int y = 0; y < 3; ++y)
+    for (int x = 0; x < 5; ++x) {
+      const uint32_t v =
+          0xFF000000u | (static_cast<uint32_t>(x * 50) << 16) | (static_cast<uint32_t>(y * 90) << 8) | 7u;
+      std::memcpy(data + y * p.Stride() + x * 4, &v, 4);
+    }
+  const auto file = std::filesystem::temp_directory_path() / "delvarin-picture-test.png";
+  std::string error;
+  ASSERT_TRUE(p.WritePng(file, &error)) << error;
+  const auto back = Picture::ReadPng(file, &error);
+  ASSERT_TRUE(back) << error;
+  for (int y = 0; y < 3; ++y)
+    for (int x = 0; x < 5; ++x) EXPECT_EQ(back->PixelAt(x, y), p.PixelAt(x, y)) << x << ", " << y;
+  std::filesystem::remove(file);
+  EXPECT_FALSE(p.WritePng("/no/such/folder/x.png", &error));
+  EXPECT_NE(error.find("/no/such/folder/x.png"), std::string::npos) << error;
 }
 
 }  // namespace
