@@ -188,7 +188,9 @@ void PlaceEquipmentPages(eng::SceneObject& screen_object, UI_Unit& screen) {
   screen.Panel_WeaponEnhance = &enhance;
   if (screen.btnWeaponEnhance) OpenWith(*screen.btnWeaponEnhance, enhance.gameObject());
   UI_UnitAbility& ability = BuildUnitAbility(screen_object);
-  OpenWith(MakeButton(screen_object, "btnUnitAbility", "능력치", {200, 80}, {380, 840}), ability.gameObject());
+  // Right of the squad's positions, clear of every take-off button.
+  OpenWith(MakeButton(screen_object, "btnUnitAbility", "능력치", {150, 100}, {455, 700}),
+           ability.gameObject());
 }
 
 }  // namespace game::content
