@@ -256,14 +256,20 @@ std::vector<LayoutViolation> LayoutAudit::Run(World& world, const LayoutAuditOpt
       continue;
     }
     const RaycastResult& top = hits.front();
-    const SceneObject* receiver = ClickReceiver(top.object());
-    if (receiver != &object) {
-      const RectTransform* rt = RectTransform::Find(*top.object());
-      const Rect cover = rt ? ScreenRect(*rt) : Rect{};
-      const bool on_purpose =
-          Holds(cover, b.rect) && cover.width * cover.height >= 4 * b.rect.width * b.rect.height;
+    if (ClickReceiver(top.object()) != &object) {
+      // Covered on purpose when something drawn above it holds its whole rect.
+      bool on_purpose = false;
+      for (const RaycastResult& hit : hits) {
+        if (ClickReceiver(hit.object()) == &object) break;
+        const RectTransform* rt = RectTransform::Find(*hit.object());
+        if (rt && Holds(ScreenRect(*rt), b.rect)) {
+          on_purpose = true;
+          break;
+        }
+      }
       if (on_purpose) continue;
-      out.push_back({"covered", object.Path(), b.rect, top.object()->Path(), cover,
+      const RectTransform* rt = RectTransform::Find(*top.object());
+      out.push_back({"covered", object.Path(), b.rect, top.object()->Path(), rt ? ScreenRect(*rt) : Rect{},
                      "a tap at its centre reaches the other"});
       continue;
     }

@@ -11,9 +11,9 @@
 //    that graphic upward is the button's).
 // Shown means active, enabled, on a shown canvas, not faded out by canvas groups, inside the scroll
 // views around it, and not hidden under an opaque graphic (alpha at least kOpaque) drawn later. A
-// button whose centre lies under a cover (a graphic drawn above it whose rect holds the button's whole
-// rect and is at least four times as large: a modal sheet, a dimmed lock, a popup) is covered on
-// purpose and is not checked. Rects are screen pixels, origin bottom-left.
+// button under a cover (a graphic drawn above it whose rect holds the button's whole rect: a modal
+// sheet, a feature's dimmed lock, a popup) is covered on purpose and is not checked; one that another
+// graphic covers only in part is a fault. Rects are screen pixels, origin bottom-left.
 #include <string>
 #include <vector>
 

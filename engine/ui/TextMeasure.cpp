@@ -33,14 +33,14 @@ struct Word {
 
 float TextMeasure::AdvanceEm(char32_t cp) {
   if (cp < 0x20 || cp == 0x7F) return 0;
-  if (cp == ' ') return 0.35f;
+  if (cp == ' ') return 0.3f;
   if (cp > 0x7E) return 1.0f;
   static constexpr std::string_view kNarrow = "ilj.,:;'!|`";
-  static constexpr std::string_view kWide = "MW@%&";
+  static constexpr std::string_view kWide = "MW@%&mw";
   const char c = static_cast<char>(cp);
-  if (kNarrow.find(c) != std::string_view::npos) return 0.35f;
-  if (kWide.find(c) != std::string_view::npos) return 0.95f;
-  if ((c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == 'm' || c == 'w') return 0.7f;
+  if (kNarrow.find(c) != std::string_view::npos) return 0.3f;
+  if (kWide.find(c) != std::string_view::npos) return 1.1f;
+  if ((c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9')) return 0.7f;
   return 0.6f;
 }
 
