@@ -74,7 +74,10 @@ eng::Canvas& MakeCanvas(eng::SceneObject& root, int sort_order) {
   eng::RectTransform::Of(root);
   auto& canvas = root.AddComponent<eng::Canvas>();
   canvas.SetSortingOrder(sort_order);
-  root.AddComponent<eng::CanvasScaler>().SetReferenceResolution({1080, 1920});
+  // Laid out at the reference size and scaled to the screen, so a smaller phone shows the same screen.
+  auto& scaler = root.AddComponent<eng::CanvasScaler>();
+  scaler.SetReferenceResolution({1080, 1920});
+  scaler.SetUiScaleMode(eng::CanvasScaleMode::ScaleWithScreenSize);
   return canvas;
 }
 

@@ -21,6 +21,8 @@ namespace game::content {
 // The smallest tap target of a button on each axis, and the smallest size a label shrinks its text to.
 inline constexpr float kMinTapTarget = 88;
 inline constexpr int kMinFontSize = 18;
+// A panel that covers the whole reference screen, so that nothing under it can be half pressed.
+inline constexpr eng::Vector2 kModalSize{1080, 1920};
 
 // A child rectangle stretched over its parent.
 eng::SceneObject& Panel(eng::SceneObject& parent, const std::string& name);
