@@ -54,7 +54,12 @@ std::string UsageText() {
          "                      scene load, named with the scene, and one every --snapshot-every seconds\n"
          "                      of the game's unscaled clock; names t<seconds>.<ms>[-<scene>].png\n"
          "  --snapshot-every N  seconds between snapshots (default 1; more than 0, at most 3600)\n"
-         "  --snapshot-scale S  drawing scale of snapshots (default 1; more than 0, at most 1)\n"
+         "  --snapshot-scale S  drawing scale of snapshots and gallery pictures (default 1; more than 0,\n"
+         "                      at most 1)\n"
+         "  --gallery DIR       play the screen tour (the mine, each side mode, each screen opened from\n"
+         "                      its menu) and write one PNG a screen into DIR (made when missing), named\n"
+         "                      after it, with index.html showing them all; the run ends with the tour\n"
+         "                      unless --minutes is given; the guide quests are off, as for --side-modes\n"
          "  --images DIR        sprite pictures, DIR/<atlas>/<name>.png or DIR/<name>.png (must exist;\n"
          "                      default none: coloured placeholder tiles)\n"
          "  --window            show the game in a window, in real time as --realtime; the mouse is the\n"
@@ -109,6 +114,9 @@ ParseResult ParseArguments(const std::vector<std::string>& args) {
       o.online = true;
     } else if (a == "--window") {
       o.window = true;
+    } else if (a == "--gallery") {
+      if (!value(&v) || v.empty()) return fail("--gallery needs a folder");
+      o.galleryFolder = v;
     } else if (a == "--snapshot") {
       if (!value(&v) || v.empty()) return fail("--snapshot needs a folder");
       o.snapshotFolder = v;
@@ -133,8 +141,9 @@ ParseResult ParseArguments(const std::vector<std::string>& args) {
       return fail("unknown option: " + a);
     }
   }
-  if ((every_given || scale_given) && o.snapshotFolder.empty())
-    return fail(std::string(every_given ? "--snapshot-every" : "--snapshot-scale") + " needs --snapshot");
+  if (every_given && o.snapshotFolder.empty()) return fail("--snapshot-every needs --snapshot");
+  if (scale_given && o.snapshotFolder.empty() && o.galleryFolder.empty())
+    return fail("--snapshot-scale needs --snapshot or --gallery");
   return ParseResult{o, {}};
 }
 

@@ -25,6 +25,8 @@ struct AppOptions {
   double snapshotScale = 1.0;
   std::string imagesFolder;  // sprite pictures; empty: placeholders
   bool window = false;       // a desktop window, in real time
+  // The screen tour's pictures, one a screen, with an index page (empty: no tour).
+  std::string galleryFolder;
 };
 
 struct ParseResult {

@@ -18,6 +18,7 @@ struct ScreenConfig {
   double snapshotScale = 1.0;
   std::string imagesFolder;
   bool window = false;
+  std::string galleryFolder;  // empty: no gallery pictures (they are drawn at snapshotScale)
 };
 
 class Screen {
@@ -31,6 +32,8 @@ class Screen {
   // reason when a snapshot could not be written.
   virtual bool AfterStep(eng::World& world, bool behind, std::string* error) = 0;
   virtual int64_t SnapshotsWritten() const = 0;
+  // The frame drawn now as <gallery folder>/<name>.png; false and the reason when it was not written.
+  virtual bool WritePicture(eng::World& world, const std::string& name, std::string* error) = 0;
 };
 
 // The module's entry point.

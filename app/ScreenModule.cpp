@@ -1,4 +1,5 @@
 // The screen module: snapshots and the window over the painter.
+#include <filesystem>
 #include <memory>
 
 #include "app/Screen.h"
@@ -20,6 +21,8 @@ class ModuleScreen : public app::Screen {
 
   bool Open(std::string* error) {
     if (!config_.snapshotFolder.empty() && !eng::Snapshots::PrepareFolder(config_.snapshotFolder, error)) return false;
+    if (!config_.galleryFolder.empty() && !eng::Snapshots::PrepareFolder(config_.galleryFolder, error))
+      return false;
     if (config_.window) {
       // Half the phone's screen.
       const eng::ScreenState screen;
@@ -54,12 +57,24 @@ class ModuleScreen : public app::Screen {
 
   int64_t SnapshotsWritten() const override { return snapshots_ ? snapshots_->Written() : 0; }
 
+  bool WritePicture(eng::World& world, const std::string& name, std::string* error) override {
+    if (config_.galleryFolder.empty()) {
+      if (error) *error = "no gallery folder";
+      return false;
+    }
+    if (!gallery_painter_)
+      gallery_painter_ = std::make_unique<eng::Painter>(eng::PainterOptions{config_.imagesFolder});
+    const eng::Picture picture = gallery_painter_->Draw(world, config_.snapshotScale);
+    return picture.WritePng(std::filesystem::path(config_.galleryFolder) / (name + ".png"), error);
+  }
+
  private:
   app::ScreenConfig config_;
   std::unique_ptr<eng::Snapshots> snapshots_;
   std::unique_ptr<eng::Window> window_;
   std::unique_ptr<eng::Painter> painter_;
   std::unique_ptr<eng::Picture> picture_;
+  std::unique_ptr<eng::Painter> gallery_painter_;
 };
 
 }  // namespace

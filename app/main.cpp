@@ -7,6 +7,7 @@
 #include <array>
 #include <chrono>
 #include <cstdio>
+#include <fstream>
 #include <iostream>
 #include <limits>
 #include <memory>
@@ -17,6 +18,7 @@
 #include "app/QuitSaves.h"
 #include "app/RunLines.h"
 #include "app/Screen.h"
+#include "app/ScreenTour.h"
 #include "app/ScriptedPlayer.h"
 #include "app/StopSignals.h"
 #include "engine/core/Log.h"
@@ -254,10 +256,12 @@ int main(int argc, char** argv) {
   }
   // Snapshots and the window: their module is loaded only when asked for.
   std::unique_ptr<app::Screen> screen;
-  if (!opt.snapshotFolder.empty() || opt.window) {
+  const bool gallery = !opt.galleryFolder.empty();
+  if (!opt.snapshotFolder.empty() || opt.window || gallery) {
     std::string error;
-    screen = app::OpenScreen(
-        {opt.snapshotFolder, opt.snapshotEvery, opt.snapshotScale, opt.imagesFolder, opt.window}, &error);
+    screen = app::OpenScreen({opt.snapshotFolder, opt.snapshotEvery, opt.snapshotScale, opt.imagesFolder,
+                              opt.window, opt.galleryFolder},
+                             &error);
     if (!screen) {
       std::cerr << "delvarin: " << error << "\n";
       return 1;
@@ -298,7 +302,7 @@ int main(int argc, char** argv) {
     game::BuildSettings::Get().gameServer =
         game::JServerInfo(opt.serverHost, eng::ToText(opt.serverPort), "");
     // The side modes' contents screen opens only with a late guide quest: the tour plays without them.
-    if (opt.sideModes) game::GameConfig::Get().skipTutorial = true;
+    if (opt.sideModes || gallery) game::GameConfig::Get().skipTutorial = true;
     world.LoadSceneAsync(game::content::kBootScene);
     BootWatch boot;
     ClockReport clock;
@@ -306,11 +310,14 @@ int main(int argc, char** argv) {
     login.Listen();
     ProgressReport progress;
     app::ScriptedPlayer player;
-    player.PlaySideModes(opt.sideModes);
+    player.PlaySideModes(opt.sideModes && !gallery);  // the gallery's tour plays them itself
+    std::unique_ptr<app::ScreenTour> tour;
+    if (gallery) tour = std::make_unique<app::ScreenTour>(true);
+    std::vector<std::string> pictures;
     const auto print = [](const std::string& line) { std::cout << line << "\n"; };
     const auto started = std::chrono::steady_clock::now();
     // A window without --minutes runs until it is closed.
-    const int64_t frames_wanted = opt.window && !opt.minutesGiven
+    const int64_t frames_wanted = (opt.window || gallery) && !opt.minutesGiven
                                       ? std::numeric_limits<int64_t>::max()
                                       : static_cast<int64_t>(opt.minutes * 60.0 / kFrame + 0.5);
     if (screen) screen->Attach(world);
@@ -337,6 +344,20 @@ int main(int argc, char** argv) {
       // The player's look first, so a minute's line shows what the quit then saves.
       player.Poll(world, print);
       progress.Poll(world, login, frames);
+      if (tour) {
+        // The gallery: a picture of each screen the tour shows; the run ends with the tour.
+        if (const std::string shown = tour->Poll(world); !shown.empty()) {
+          std::string error;
+          if (!screen->WritePicture(world, shown, &error)) {
+            std::cerr << "delvarin: " << error << "\n";
+            exit_code = 1;
+            break;
+          }
+          pictures.push_back(shown);
+          std::cout << "gallery: " << shown << ".png\n";
+        }
+        if (tour->done() && !opt.minutesGiven) break;
+      }
       // Drawing reads the scene after the step; a frame that is late steps undrawn.
       if (screen) {
         std::string error;
@@ -346,6 +367,15 @@ int main(int argc, char** argv) {
           break;
         }
       }
+    }
+    if (tour) {
+      for (const std::string& note : tour->notes()) std::cout << "gallery note: " << note << "\n";
+      if (!app::WriteGalleryIndex(opt.galleryFolder, pictures)) {
+        std::cerr << "delvarin: the gallery's index.html could not be written\n";
+        exit_code = 1;
+      }
+      std::cout << "gallery: " << pictures.size() << " pictures and index.html in " << opt.galleryFolder
+                << "\n";
     }
     if (!opt.snapshotFolder.empty()) std::cout << "snapshots: " << screen->SnapshotsWritten() << " written\n";
     if (const int signal_number = app::StopSignal())

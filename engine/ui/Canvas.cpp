@@ -1,5 +1,7 @@
 #include "engine/ui/Canvas.h"
 
+#include <cmath>
+
 #include "engine/scene/World.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiSystem.h"
@@ -52,6 +54,16 @@ void Canvas::ApplyScreenLayout() {
   RectTransform& rt = RectTransform::Of(gameObject());
   rt.SetDrivenByScreen(render_mode_ != RenderMode::WorldSpace && isRootCanvas());
   rt.SyncSubtree();
+}
+
+float CanvasScaler::scaleFactor() const {
+  if (mode_ != CanvasScaleMode::ScaleWithScreenSize) return 1.0f;
+  if (!(reference_resolution_.x > 0) || !(reference_resolution_.y > 0)) return 1.0f;
+  const ScreenState& screen = gameObject().world().Screen();
+  if (screen.width <= 0 || screen.height <= 0) return 1.0f;
+  const float w = std::log(static_cast<float>(screen.width) / reference_resolution_.x);
+  const float h = std::log(static_cast<float>(screen.height) / reference_resolution_.y);
+  return std::exp(w + (h - w) * match_);
 }
 
 CanvasGroup::Combined CanvasGroup::Evaluate(const SceneObject& object) {

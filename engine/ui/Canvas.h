@@ -61,7 +61,10 @@ class Canvas : public Component {
 
 enum class CanvasScaleMode { ConstantPixelSize, ScaleWithScreenSize, ConstantPhysicalSize };
 
-// The canvas scaler's settings, kept for the code that reads them. Canvas units stay screen pixels.
+// The canvas scaler's settings. With ScaleWithScreenSize a root canvas is laid out at the reference
+// resolution's scale: its rect is the screen divided by the factor and it is scaled by the factor, so a
+// layout made for the reference size keeps its proportions on any screen (the factor blends the width
+// and height ratios in log space by matchWidthOrHeight). Other modes keep canvas units screen pixels.
 class CanvasScaler : public Component {
   ENG_COMPONENT(CanvasScaler)
 
@@ -72,8 +75,8 @@ class CanvasScaler : public Component {
   void SetReferenceResolution(Vector2 r) { reference_resolution_ = r; }
   float matchWidthOrHeight() const { return match_; }
   void SetMatchWidthOrHeight(float m) { match_ = math::Clamp01(m); }
-  // Always 1: nothing is scaled.
-  float scaleFactor() const { return 1.0f; }
+  // The factor a root canvas on this object is scaled by: 1 unless scaling with the screen size.
+  float scaleFactor() const;
 
  private:
   CanvasScaleMode mode_ = CanvasScaleMode::ConstantPixelSize;

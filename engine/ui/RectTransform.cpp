@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/scene/World.h"
+#include "engine/ui/Canvas.h"
 
 namespace eng {
 
@@ -39,8 +40,15 @@ RectTransform& RectTransform::Of(SceneObject& object) {
 
 // ---------------------------------------------------------------- geometry
 
+// The factor a root canvas's scaler scales it by (1 without one).
+float RectTransform::ScreenScale() const {
+  const CanvasScaler* scaler = gameObject().GetComponent<CanvasScaler>();
+  const float s = scaler && scaler->enabled() ? scaler->scaleFactor() : 1.0f;
+  return s > 0 && std::isfinite(s) ? s : 1.0f;
+}
+
 Vector2 RectTransform::Size() const {
-  if (driven_by_screen_) return ScreenSize(world());
+  if (driven_by_screen_) return ScreenSize(world()) / ScreenScale();
   return Mul(ParentSize(), anchor_max_ - anchor_min_) + size_delta_;
 }
 
@@ -76,12 +84,15 @@ bool RectTransform::IsStretched() const { return (anchor_max_ - anchor_min_).Sqr
 void RectTransform::Sync() const {
   Transform& t = transform();
   if (driven_by_screen_) {
-    // A root canvas covers the screen: its middle at the screen's middle, unrotated, unscaled.
+    // A root canvas covers the screen: its middle at the screen's middle, unrotated, scaled by its
+    // scaler's factor (1 unless it scales with the screen size).
     const Vector2 s = ScreenSize(world());
     const Vector3 want{s.x / 2, s.y / 2, t.position().z};
     if (!(t.position() == want)) t.SetPosition(want);
     if (!(t.localRotation() == Quaternion::Identity())) t.SetLocalRotation(Quaternion::Identity());
-    if (!(t.localScale() == Vector3::One())) t.SetLocalScale(Vector3::One());
+    const float k = ScreenScale();
+    const Vector3 scale{k, k, 1};
+    if (!(t.localScale() == scale)) t.SetLocalScale(scale);
     const Vector2 ref = AnchorReference();
     const Vector2 local = Xy(t.localPosition());
     anchored_ = local - ref;
@@ -180,7 +191,7 @@ Vector2 RectTransform::anchoredPosition() const {
 }
 
 Vector2 RectTransform::sizeDelta() const {
-  if (driven_by_screen_) return ScreenSize(world());
+  if (driven_by_screen_) return ScreenSize(world()) / ScreenScale();
   return size_delta_;
 }
 

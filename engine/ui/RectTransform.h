@@ -86,6 +86,7 @@ class RectTransform : public Component {
   Vector2 AnchorReference() const;
   void Push();
   void SetDrivenByScreen(bool driven);
+  float ScreenScale() const;
 
   Vector2 anchor_min_{0.5f, 0.5f};
   Vector2 anchor_max_{0.5f, 0.5f};

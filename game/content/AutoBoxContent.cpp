@@ -55,7 +55,7 @@ Slot_AutoGrade& BuildSlotAutoGrade(eng::SceneObject& parent) {
 }  // namespace
 
 Panel_AutoBox& BuildAutoBoxPanel(eng::SceneObject& parent) {
-  eng::SceneObject& o = Box(parent, "Panel_AutoBox", {1000, 1200});
+  eng::SceneObject& o = Box(parent, "Panel_AutoBox", kModalSize);  // a sheet over the whole screen
   o.AddComponent<eng::Image>().SetColor({0, 0, 0, 0.85f});
   auto& panel = o.AddComponent<Panel_AutoBox>();
   panel.btnStart = &MakeButton(o, "btnStart", "자동뽑기 시작", {400, 120}, {0, -520});

@@ -136,7 +136,7 @@ UI_Weapon_Upgrade& BuildWeaponUpgrade(eng::SceneObject& parent) {
 
 UI_UnitAbility& BuildUnitAbility(eng::SceneObject& parent) {
   // Hidden before its parts are set, so that it is created with them on first showing.
-  eng::SceneObject& o = HiddenBox(parent, "UI_UnitAbility", {800, 1000});
+  eng::SceneObject& o = HiddenBox(parent, "UI_UnitAbility", kModalSize);  // a sheet over the whole screen
   o.AddComponent<eng::Image>().SetColor({0, 0, 0, 0.85f});
   auto& panel = o.AddComponent<UI_UnitAbility>();
   for (size_t i = 0; i < UI_UnitAbility::kAbilityIds.size(); ++i)
@@ -148,7 +148,7 @@ UI_UnitAbility& BuildUnitAbility(eng::SceneObject& parent) {
 
 Panel_WeaponEnhance& BuildWeaponEnhance(eng::SceneObject& parent) {
   // Hidden before its parts are set, so that it is created with them on first showing.
-  eng::SceneObject& o = HiddenBox(parent, "Panel_WeaponEnhance", {1000, 1500});
+  eng::SceneObject& o = HiddenBox(parent, "Panel_WeaponEnhance", kModalSize);
   o.AddComponent<eng::Image>().SetColor({0, 0, 0, 0.9f});
   auto& panel = o.AddComponent<Panel_WeaponEnhance>();
   panel.tap_Controller = &BuildTabStrip(o, "tap_Controller", kEnhanceTabs, {220, 90}, {0, 650});
@@ -188,7 +188,9 @@ void PlaceEquipmentPages(eng::SceneObject& screen_object, UI_Unit& screen) {
   screen.Panel_WeaponEnhance = &enhance;
   if (screen.btnWeaponEnhance) OpenWith(*screen.btnWeaponEnhance, enhance.gameObject());
   UI_UnitAbility& ability = BuildUnitAbility(screen_object);
-  OpenWith(MakeButton(screen_object, "btnUnitAbility", "능력치", {200, 80}, {380, 840}), ability.gameObject());
+  // Right of the squad's positions, clear of every take-off button.
+  OpenWith(MakeButton(screen_object, "btnUnitAbility", "능력치", {150, 100}, {455, 700}),
+           ability.gameObject());
 }
 
 }  // namespace game::content

@@ -241,7 +241,7 @@ eng::SceneObject& BuildStorePage(eng::SceneObject& parent, UI_Shop& shop) {
     slot.infoDetail = &Hidden(Box(info, std::string("infoDetail_") + key, {860, 600}, {0, 60}));
     x += 260;
   }
-  eng::SceneObject& daily = Box(o, "Panel_DailyShop", {1040, 440}, {0, -550});
+  eng::SceneObject& daily = Box(o, "Panel_DailyShop", {1040, 440}, {0, -430});  // above the town's menu bar
   auto& panel = daily.AddComponent<Panel_DailyShop>();
   for (int i = 0; i < 2; ++i)
     panel.slots.push_back(&BuildShopSlot(daily, "Slot_Daily" + std::to_string(i), {(i - 0.5f) * 340.0f, 0}));

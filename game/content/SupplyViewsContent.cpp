@@ -151,7 +151,7 @@ SupplyViews BuildSupplyViews(eng::SceneObject& panel) {
 UI_SupplyItem& BuildSupplyScreen(eng::SceneObject& panel) {
   SupplyViews views = BuildSupplyViews(panel);
   // Hidden while its parts are set, so that it is created with them.
-  eng::SceneObject& o = Box(panel, "UI_SupplyItem", {1000, 140}, {0, -820});
+  eng::SceneObject& o = Box(panel, "UI_SupplyItem", {1000, 140}, {0, -700});  // above the town's menu bar
   o.SetActive(false);
   auto& screen = o.AddComponent<UI_SupplyItem>();
   // One tab per supply kind, in kind order, above the equipped strip.

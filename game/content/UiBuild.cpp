@@ -1,5 +1,7 @@
 #include "game/content/UiBuild.h"
 
+#include <algorithm>
+
 #include "game/tutorial/TutorialContents.h"
 
 namespace game::content {
@@ -26,6 +28,11 @@ eng::StyledText& Label(eng::SceneObject& parent, const std::string& name, const 
                        eng::Vector2 position) {
   auto& t = Box(parent, name, size, position).AddComponent<eng::StyledText>();
   t.SetText(text);
+  // Drawn at the largest size up to the default whose lines fit the rect, so a long text shrinks
+  // instead of being cut.
+  t.SetAutoSize(true);
+  t.SetMaxFontSize(t.fontSize());
+  t.SetMinFontSize(kMinFontSize);
   t.SetRaycastTarget(false);
   return t;
 }
@@ -44,6 +51,8 @@ TutorialContents& TutorialLock(eng::SceneObject& parent, int32_t questId, eng::V
 
 eng::Button& MakeButton(eng::SceneObject& parent, const std::string& name, const std::string& label, eng::Vector2 size,
                         eng::Vector2 position) {
+  // A finger needs room: never smaller than the tap minimum on either axis.
+  size = {std::max(size.x, kMinTapTarget), std::max(size.y, kMinTapTarget)};
   eng::SceneObject& o = Box(parent, name, size, position);
   auto& img = o.AddComponent<eng::Image>();
   auto& b = o.AddComponent<eng::Button>();
@@ -65,7 +74,10 @@ eng::Canvas& MakeCanvas(eng::SceneObject& root, int sort_order) {
   eng::RectTransform::Of(root);
   auto& canvas = root.AddComponent<eng::Canvas>();
   canvas.SetSortingOrder(sort_order);
-  root.AddComponent<eng::CanvasScaler>().SetReferenceResolution({1080, 1920});
+  // Laid out at the reference size and scaled to the screen, so a smaller phone shows the same screen.
+  auto& scaler = root.AddComponent<eng::CanvasScaler>();
+  scaler.SetReferenceResolution({1080, 1920});
+  scaler.SetUiScaleMode(eng::CanvasScaleMode::ScaleWithScreenSize);
   return canvas;
 }
 

@@ -190,8 +190,10 @@ UI_Tutorial& BuildQuestPanel(eng::SceneObject& hud) {
 UI_Controller& BuildController(eng::SceneObject& canvas) {
   eng::SceneObject& o = Panel(canvas, "UI_Controller");
   auto& hud = o.AddComponent<UI_Controller>();
-  hud.TextMoveAmount = &Label(o, "TextMoveAmount", "", {600, 60}, {0, 800});
-  hud.TextMaxMoveAmount = &Label(o, "TextMaxMoveAmount", "", {600, 50}, {0, 740});
+  // The depth and the record in the top-left column, clear of the middle column where the fever bar and
+  // the side modes' clock and score stand, and of the resource bar on the right.
+  hud.TextMoveAmount = &Label(o, "TextMoveAmount", "", {360, 60}, {-340, 870});
+  hud.TextMaxMoveAmount = &Label(o, "TextMaxMoveAmount", "", {360, 50}, {-340, 810});
   hud.TextArmor = &Label(o, "TextArmor", "", {300, 50}, {-350, 680});
   hud.btn_GoHome = &MakeButton(o, "btn_GoHome", "마을", {160, 100}, {440, 800});
   hud.btn_GoHome->gameObject().SetActive(false);

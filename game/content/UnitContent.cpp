@@ -137,7 +137,7 @@ UI_UnitCombine& BuildUnitCombine(eng::SceneObject& parent) {
 }
 
 UI_UnitInfo& BuildUnitInfo(eng::SceneObject& parent) {
-  eng::SceneObject& o = Box(parent, "UI_UnitInfo", {1000, 1400});
+  eng::SceneObject& o = Box(parent, "UI_UnitInfo", kModalSize);  // a sheet over the whole screen
   o.AddComponent<eng::Image>().SetColor({0, 0, 0, 0.85f});
   auto& info = o.AddComponent<UI_UnitInfo>();
   info.slot = &BuildSlotUnit(o, "slot", {0, 540});

@@ -101,7 +101,7 @@ Slot_Reborn_Upgrade& BuildRebornRow(eng::SceneObject& list, int index) {
       Box(list, "Slot_Reborn_Upgrade_" + std::to_string(index), {1000, 160}, {0, 300.0f - 170 * index});
   auto& row = o.AddComponent<Slot_Reborn_Upgrade>();
   o.AddComponent<eng::Image>().SetRaycastTarget(false);
-  row.Text_Name = &Caption(o, "Text_Name", "", {300, 50}, {-320, 40});
+  row.Text_Name = &Caption(o, "Text_Name", "", {260, 50}, {-340, 40});
   row.Text_Value = &Caption(o, "Text_Value", "", {200, 50}, {-320, -10});
   row.Text_AddValue = &Caption(o, "Text_AddValue", "", {200, 50}, {-120, -10});
   row.Text_Level = &Caption(o, "Text_Level", "", {200, 50}, {-120, 40});
@@ -109,7 +109,7 @@ Slot_Reborn_Upgrade& BuildRebornRow(eng::SceneObject& list, int index) {
   row.imageCost = &Picture(row.btnLevelUP->gameObject(), "imageCost", {40, 40}, {-90, -20});
   row.imageCost->SetRaycastTarget(false);
   eng::SceneObject& lock = Box(o, "panelLock", {1000, 160});
-  lock.AddComponent<eng::Image>().SetColor({0, 0, 0, 0.7f});
+  lock.AddComponent<eng::Image>().SetColor({0, 0, 0, 0.85f});  // hides the row's texts under its own
   row.textLock = &Caption(lock, "textLock", "", {900, 80}, {});
   lock.SetActive(false);
   row.panelLock = &lock;

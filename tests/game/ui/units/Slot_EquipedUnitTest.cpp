@@ -168,16 +168,25 @@ TEST_F(EquipedSlotsTest, ATapOpensTheUnitInfoOfThePosition) {
   EXPECT_FALSE(info.gameObject().activeSelf()) << "an empty position opens nothing";
 }
 
-TEST_F(EquipedSlotsTest, TakingOffGivesTheUnitBack) {
+TEST_F(EquipedSlotsTest, TakingOffGivesTheUnitBackAtEveryPosition) {
+  // Each position's take-off button is pressed where a player taps it: nothing of the screen lies
+  // over it.
   UnitItem& x = Unit(0, 3, WeaponType::RocketLauncher);
-  OpenOnly({1});
-  Slot(1).SetUnit(&x);
-  ASSERT_TRUE(ui.Click(Path(1) + "/btnUnEquip"));
-  world.Step();
-  EXPECT_EQ(Slot(1).unit, nullptr);
-  EXPECT_EQ(x.GetCount(), 1);
-  EXPECT_EQ(EquipSounds(), 1);
-  EXPECT_FALSE(Cell(1).slot->gameObject().activeSelf());
+  for (int i = 1; i < 9; ++i) {
+    SCOPED_TRACE(testing::Message() << "position " << i);
+    OpenOnly({i});
+    Slot(i).SetUnit(&x);
+    const int count = x.GetCount();
+    const int sounds = EquipSounds();
+    EXPECT_EQ(ui.WhyNotPressable(Path(i) + "/btnUnEquip"), "");
+    ASSERT_TRUE(ui.Click(Path(i) + "/btnUnEquip"));
+    world.Step();
+    EXPECT_EQ(Slot(i).unit, nullptr);
+    EXPECT_EQ(x.GetCount(), count + 1);
+    EXPECT_EQ(EquipSounds(), sounds + 1);
+    EXPECT_FALSE(Cell(i).slot->gameObject().activeSelf());
+    EXPECT_FALSE(Panel().UI_CharacterInfo->gameObject().activeSelf());
+  }
 }
 
 TEST_F(EquipedSlotsTest, WhileTheSwitchGuideRunsOnlySwapsWorkAndTheyAreSignalled) {

@@ -1,0 +1,113 @@
+// Every screen of the game laid out so that nothing overlaps and nothing is cut: the screen tour opens
+// each one in turn, on a new player's game and on one that has played every mode, and each is checked
+// at the reference size and at 720 × 1280 over every shown graphic.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <iostream>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "app/ScreenTour.h"
+#include "engine/ui/LayoutAudit.h"
+#include "tests/app/scenarios/GameRun.h"
+
+namespace scenarios {
+namespace {
+
+struct Size {
+  int width, height;
+  float minTapTarget;  // the tap minimum holds at the reference size
+};
+constexpr Size kSizes[] = {{1080, 1920, 88}, {720, 1280, 0}};
+
+struct Found {
+  std::string key;   // "<game> <screen> <width>x<height> <rule> <first> <second>": what the known list holds
+  std::string text;  // the whole violation with its rects and texts
+};
+
+// The violations still known, one key a line: each is a layout still to mend, and the test fails on
+// any other. Set DELVARIN_LAYOUT_KNOWN_WRITE to a file to write the keys found.
+std::set<std::string> KnownViolations() {
+  std::set<std::string> known;
+  std::ifstream in(std::string(DELVARIN_SOURCE_DIR) + "/tests/app/scenarios/ScreenLayoutKnown.txt");
+  for (std::string line; std::getline(in, line);)
+    if (!line.empty() && line[0] != '#') known.insert(line);
+  return known;
+}
+
+void CheckAgainstKnown(const std::vector<Found>& found) {
+  const std::set<std::string> known = KnownViolations();
+  std::set<std::string> keys;
+  for (const Found& f : found) {
+    keys.insert(f.key);
+    if (!known.count(f.key)) ADD_FAILURE() << f.text;
+  }
+  if (const char* out = std::getenv("DELVARIN_LAYOUT_KNOWN_WRITE")) {
+    std::ofstream file(out, std::ios::app);
+    for (const std::string& k : keys) file << k << "\n";
+  }
+  std::cout << keys.size() << " known layout faults still shown\n";
+}
+
+// Each violation of every screen the tour shows.
+std::vector<Found> TourViolations(GameRun& run, const std::string& game, bool side_modes,
+                                  std::set<std::string>* seen) {
+  app::ScreenTour tour(side_modes);
+  std::vector<Found> out;
+  eng::World& world = run.world().world();
+  while (!tour.done()) {
+    std::string shown;
+    const auto poll = [&] {
+      shown = tour.Poll(world);
+      return !shown.empty() || tour.done();
+    };
+    if (!run.PlayUntil(poll, 60 * 60 * 20)) {
+      ADD_FAILURE() << "the tour stalled";
+      break;
+    }
+    if (shown.empty()) continue;
+    seen->insert(shown);
+    eng::ScreenState& screen = world.Screen();
+    const eng::ScreenState reference = screen;
+    for (const Size& size : kSizes) {
+      screen.width = size.width;
+      screen.height = size.height;
+      const std::string where = shown + " " + std::to_string(size.width) + "x" + std::to_string(size.height);
+      for (const eng::LayoutViolation& v : eng::LayoutAudit::Run(world, {size.minTapTarget}))
+        out.push_back({game + " " + where + " " + v.rule + " " + v.first + " " + v.second,
+                       where + ": " + v.Describe()});
+    }
+    screen = reference;
+    run.PlayFrames(1);  // the layout of the reference size again
+  }
+  for (const std::string& note : tour.notes()) std::cout << "tour: " << note << "\n";
+  return out;
+}
+
+TEST(ScreenLayoutRunTest, EveryScreenOfANewPlayer) {
+  ScratchFolder folder;
+  GameRun run(folder.path());
+  run.player().FollowGuide(false);
+  ASSERT_TRUE(run.Boot());
+  std::set<std::string> seen;
+  CheckAgainstKnown(TourViolations(run, "new", false, &seen));
+  for (const char* name : {"mine", "town", "contents", "shop-store", "mercenaries", "equipment", "settings"})
+    EXPECT_TRUE(seen.count(name)) << name;
+}
+
+TEST(ScreenLayoutRunTest, EveryScreenOfAPlayerWhoPlayedEveryMode) {
+  ScratchFolder folder;
+  GameRun run(folder.path());
+  run.SkipTutorial();
+  ASSERT_TRUE(run.Boot());
+  std::set<std::string> seen;
+  CheckAgainstKnown(TourViolations(run, "played", true, &seen));
+  for (const char* name : {"mode-goldentemple", "mode-block", "mode-boss", "mode-infinitemine"})
+    EXPECT_TRUE(seen.count(name)) << name;
+}
+
+}  // namespace
+}  // namespace scenarios
