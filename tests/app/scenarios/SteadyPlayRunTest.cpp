@@ -14,7 +14,9 @@ TEST(SteadyPlayRunTest, ObjectsAliveStayLevelAfterTheWarmUp) {
   ScratchFolder folder;
   GameRun run(folder.path());
   ASSERT_TRUE(run.Boot()) << "never reached the mine; scene " << run.SceneName();
-  run.Play(2);
+  // The warm-up covers the guide quests of a new player's first minutes: each opens screens and
+  // items the first time, and the squad grows as positions open. By then the quests wait on digging.
+  run.Play(13);
   const auto warm = static_cast<int64_t>(run.world()->LiveObjectCount());
   const double metres = GameRun::Metres();
   run.Play(3);
