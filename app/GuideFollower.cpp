@@ -22,6 +22,8 @@
 #include "game/ui/UI_Manager.h"
 #include "game/ui/equipment/UI_Weapon.h"
 #include "game/ui/equipment/UI_WeaponBox_Detail.h"
+#include "game/ui/events/UI_Attendance.h"
+#include "game/ui/events/UI_Pass_Controller.h"
 #include "game/ui/modes/UI_BonusBox.h"
 #include "game/ui/shop/BoxManager.h"
 #include "game/ui/shop/UI_Shop.h"
@@ -70,9 +72,9 @@ constexpr std::array<QuestPlay, game::kQuestKindCount> kPlays{{
     {QuestKind::ClickSupplyShip, H::TapPlane, W::Nothing, "tap the supply plane, take its offer"},
     {QuestKind::TriggerFever, H::Dig, W::Ores, "dig until the fever gauge fills"},
     {QuestKind::StartAutoBox, H::Guide, W::Nothing, "start the automatic box opener"},
-    {QuestKind::ClaimAttendance, H::Guide, W::Nothing, "claim today's attendance reward"},
-    {QuestKind::ClaimNewAttendance, H::Guide, W::Nothing, "claim today's new-player attendance reward"},
-    {QuestKind::ClaimPassReward, H::Guide, W::Depth, "claim a free pass reward"},
+    {QuestKind::ClaimAttendance, H::Attendance, W::Nothing, "claim today's attendance reward"},
+    {QuestKind::ClaimNewAttendance, H::Attendance, W::Nothing, "claim today's new-player attendance reward"},
+    {QuestKind::ClaimPassReward, H::Pass, W::Depth, "claim a free pass reward"},
     {QuestKind::MercenaryResearch, H::Guide, W::Nothing, "press the enhance panel's upgrade"},
 }};
 
@@ -103,14 +105,15 @@ bool LeavesBoxesToThePlayer(const game::GuideQuestStep* step) {
 bool Forced(const game::JTutorialBox* box) { return Shown(box) && box->Forced(); }
 
 // Shown, unforced, and pointing at nothing a player can reach: its target went with a closed screen,
-// or another screen covers it.
+// another screen covers it, or it takes no touch.
 bool PointsAtNothingReachable(eng::World& world, const game::JTutorialBox* box) {
   if (!Shown(box) || box->Forced()) return false;
   if (box->tutoNotice && box->tutoNotice->activeInHierarchy()) return false;
   if (box->raisedGroups.size() >= 2) return false;
   if (!box->targetGroup || !box->targetGroup->gameObject().activeInHierarchy()) return true;
   const std::string why = eng::UiDriver(world).WhyNotPressable(box->targetGroup->gameObject().Path());
-  return why.starts_with("covered by");
+  // A button greyed for want of coins or stones is reachable: the quest waits on the economy.
+  return !why.empty() && !why.starts_with("is not interactable") && !why.starts_with("its ");
 }
 
 double HeldBoxes() {
@@ -139,6 +142,10 @@ const QuestPlay* RunningPlay() {
   if (!quests || !quests->currentStep) return nullptr;
   const game::QuestRow* row = game::QuestCatalogue::FindRow(quests->currentStepId);
   return row ? &PlayOf(row->kind) : nullptr;
+}
+
+int32_t GuideFollower::longestWaitId() const {
+  return watched_id_ >= 0 && last_frame_ - watched_since_ > longest_frames_ ? watched_id_ : longest_id_;
 }
 
 int64_t GuideFollower::longestWaitFrames() const {
@@ -336,6 +343,29 @@ bool GuideFollower::DoKindsPart(eng::World& world, const QuestPlay& play) {
     if (ui.IsShown(check)) return Press(world, ui.Find(check));
     return ui.IsShown(kReborn) && Press(world, ui.Find(std::string(kReborn) + "/btnOpenCheckReborn"));
   }
+  if (play.hands == QuestHands::Attendance) {
+    // On a shown calendar, the day whose reward can be taken.
+    game::UI_Manager* screens = game::claims_quests::Screens();
+    if (!screens) return false;
+    for (game::UI_Attendance* calendar : screens->gameObject().GetComponentsInChildren<game::UI_Attendance>())
+      for (game::Slot_Attendance* slot : calendar->gameObject().GetComponentsInChildren<game::Slot_Attendance>())
+        if (slot->effectCanReward && slot->effectCanReward->activeInHierarchy() && slot->btn &&
+            Press(world, &slot->btn->gameObject()))
+          return true;
+    return false;
+  }
+  if (play.hands == QuestHands::Pass) {
+    // On a shown pass screen, a free reward whose row the record depth has reached.
+    game::UI_Manager* screens = game::claims_quests::Screens();
+    if (!screens) return false;
+    for (game::UI_Layer_Pass* row : screens->gameObject().GetComponentsInChildren<game::UI_Layer_Pass>()) {
+      game::UI_Slot_Pass* free = row->slots[0].Get();
+      if (free && row->CanClaim(0) && free->IsCanReward() && free->btnReward &&
+          Press(world, &free->btnReward->gameObject()))
+        return true;
+    }
+    return false;
+  }
   if (play.hands != QuestHands::UseSkill) return false;
   const game::QuestRow* row = game::QuestCatalogue::FindRow(Quests()->currentStepId);
   if (!row) return false;
@@ -364,7 +394,6 @@ void GuideFollower::Watch(eng::World& world) {
 void GuideFollower::Poll(eng::World& world) {
   const int64_t frame = world.Clock().frameCount();
   Watch(world);
-  if (longest_id_ < 0 && watched_id_ >= 0) longest_id_ = watched_id_;
   if (!held_.empty()) {
     eng::UiDriver(world).Release(held_);
     held_.clear();

@@ -30,6 +30,8 @@ enum class QuestHands : uint8_t {
   UseSkill,   // tap the quest's skill button whenever it is ready
   TapPlane,   // tap the supply plane as it crosses and take its offer
   Settle,     // the guide's presses, then the settlement screen's plain settle and its check
+  Attendance, // the guide's presses, then the shown calendar's day that can be claimed
+  Pass,       // the guide's presses, then a free pass reward that can be claimed
 };
 
 // What may hold a quest up once the player has made every press it allows.
@@ -80,7 +82,7 @@ class GuideFollower {
   // Times the unit screen's auto-equip was pressed by the follower on its own.
   int squadFills() const { return squad_fills_; }
   // The quest that has run longest so far, the running one included, and for how many frames.
-  int32_t longestWaitId() const { return longest_id_; }
+  int32_t longestWaitId() const;
   int64_t longestWaitFrames() const;
   // A press is held until the next look.
   bool holding() const { return !held_.empty(); }
