@@ -59,7 +59,7 @@ constexpr std::array<QuestPlay, game::kQuestKindCount> kPlays{{
     {QuestKind::MoveToFloor2, H::Guide, W::Nothing, "move floors on the floor list"},
     {QuestKind::Settle, H::Settle, W::Depth, "settle on the reborn screen, without a video"},
     {QuestKind::TakeSettlementBox, H::Guide, W::Nothing, "take the settlement box without a video"},
-    {QuestKind::ClearSpecialMine, H::Guide, W::Energy, "enter and clear the special mine's stage"},
+    {QuestKind::ClearSpecialMine, H::PowerUp, W::Energy, "spend coins on level-ups, then enter the stage"},
     {QuestKind::BuySupplyBoxes, H::Guide, W::Nothing, "draw supply boxes with the quest's diamonds"},
     {QuestKind::UpgradeSupplyKind, H::Guide, W::Nothing, "level up the supply kind and auto-equip it"},
     {QuestKind::FirstSupplyKind1, H::Guide, W::Nothing, "take the free supply box, level up, equip"},
@@ -119,6 +119,11 @@ bool PointsAtNothingReachable(eng::World& world, const game::JTutorialBox* box) 
 double HeldBoxes() {
   const auto boxes = game::InventoryManager::Instance().GetEntry(game::ItemCodes::WeaponBox);
   return boxes ? boxes->GetAmount() : 0;
+}
+
+double HeldCoins() {
+  const auto coins = game::InventoryManager::Instance().GetEntry(game::ItemCodes::Coin);
+  return coins ? coins->GetAmount() : 0;
 }
 
 game::UI_Unit* UnitScreen() {
@@ -333,6 +338,43 @@ bool GuideFollower::FillSquad(eng::World& world) {
   return false;
 }
 
+// Before a try at a stage too strong for the squad, the coins dug meanwhile go on the upgrade screen's
+// level-ups: its menu opened at most once a game minute, each level-up pressed while it can be, the
+// menu closed again.
+bool GuideFollower::PowerUp(eng::World& world) {
+  const int64_t frame = world.Clock().frameCount();
+  game::UI_Manager* screens = game::claims_quests::Screens();
+  game::Btn_Menu_Town* menu = screens ? screens->Btn_Menu_Stat.Get() : nullptr;
+  eng::Component* upgrades = screens ? screens->UI_Upgrade.Get() : nullptr;
+  if (!menu || !upgrades) return false;
+  switch (power_) {
+    case Power::Idle:
+      if (frame < power_look_) return false;
+      power_look_ = frame + 3600;
+      if (!menu->buttonOpen || !Press(world, &menu->buttonOpen->gameObject())) return false;
+      power_ = Power::Pressing;
+      power_since_ = frame;
+      return true;
+    case Power::Pressing: {
+      // A press that bought nothing (the coins did not fall) ends the visit.
+      const double coins = HeldCoins();
+      const bool bought = power_coins_ < 0 || coins < power_coins_;
+      if (frame - power_since_ < kIdleFrames) return true;  // the screen opens
+      if (bought)
+        for (game::Slot_Unit_Upgrade* slot : upgrades->gameObject().GetComponentsInChildren<game::Slot_Unit_Upgrade>())
+          if (slot->btnLevelUP && Press(world, &slot->btnLevelUP->gameObject())) {
+            power_coins_ = coins;
+            return true;
+          }
+      power_ = Power::Idle;
+      power_coins_ = -1;
+      if (menu->buttonClose) Press(world, &menu->buttonClose->gameObject());
+      return true;
+    }
+  }
+  return false;
+}
+
 // The kind's own part where the guide leaves it to the player.
 bool GuideFollower::DoKindsPart(eng::World& world, const QuestPlay& play) {
   if (play.hands == QuestHands::Settle) {
@@ -418,6 +460,9 @@ void GuideFollower::Poll(eng::World& world) {
   }
   if (Answer(world) || TakeBonusOffer(world)) return;
   const bool done = quests->currentStep->IsDone();
+  if (const QuestPlay* play = RunningPlay(); play && play->hands == QuestHands::PowerUp && !done &&
+                                             !Forced(PointingBox()) && PowerUp(world))
+    return;
   if (done ? Claim(world) : FollowPointing(world)) return;
   game::JTutorialBox* box = PointingBox();
   // A forced pointing at something that cannot be pressed is closed with its button after a while,

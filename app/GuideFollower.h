@@ -32,6 +32,7 @@ enum class QuestHands : uint8_t {
   Settle,     // the guide's presses, then the settlement screen's plain settle and its check
   Attendance, // the guide's presses, then the shown calendar's day that can be claimed
   Pass,       // the guide's presses, then a free pass reward that can be claimed
+  PowerUp,    // the coins dug go on level-ups before each try, then the guide's presses
 };
 
 // What may hold a quest up once the player has made every press it allows.
@@ -98,6 +99,7 @@ class GuideFollower {
   bool TakeBonusOffer(eng::World& world);
   bool FillSquad(eng::World& world);
   bool DoKindsPart(eng::World& world, const QuestPlay& play);
+  bool PowerUp(eng::World& world);
   void Watch(eng::World& world);
 
   std::string held_;            // the element pressed last frame, released in this one
@@ -114,7 +116,13 @@ class GuideFollower {
   int64_t squad_step_at_ = 0;  // frame the current squad step began
   int squad_fills_ = 0;
 
-  int32_t watched_id_ = -1;    // the running quest as last seen
+  enum class Power { Idle, Pressing };
+  Power power_ = Power::Idle;
+  int64_t power_look_ = 0;  // frame of the next visit to the upgrade screen
+  int64_t power_since_ = 0;
+  double power_coins_ = -1;  // the coins before the visit's last level-up press
+
+  int32_t watched_id_ = -1;  // the running quest as last seen
   int64_t watched_since_ = 0;  // the frame it became the running quest
   int64_t last_frame_ = 0;
   int32_t longest_id_ = -1;
