@@ -54,7 +54,7 @@ constexpr std::array<QuestPlay, game::kQuestKindCount> kPlays{{
     {QuestKind::BuyEquipBoxes, H::Guide, W::Nothing, "buy the weapon boxes the quest asks for"},
     {QuestKind::UpgradeEquipBox, H::Guide, W::Bolts, "upgrade the box's options, use a timer"},
     {QuestKind::DrawMercenaries, H::Guide, W::Nothing, "draw mercenaries with the quest's diamonds"},
-    {QuestKind::ReachDepth, H::Dig, W::Depth, "dig: the squad goes deeper"},
+    {QuestKind::ReachDepth, H::PowerUp, W::Depth, "dig, the coins dug going on level-ups"},
     {QuestKind::MoveForBox, H::Dig, W::Depth, "dig the 50 m to the next box"},
     {QuestKind::MoveToFloor2, H::Guide, W::Nothing, "move floors on the floor list"},
     {QuestKind::Settle, H::Settle, W::Depth, "settle on the reborn screen, without a video"},
@@ -482,7 +482,7 @@ void GuideFollower::Poll(eng::World& world) {
   // guide again (a kind that only digs has no guide to show).
   if (idle_since_ < 0) idle_since_ = frame;
   const QuestPlay* play = RunningPlay();
-  const bool guided = !play || play->hands != QuestHands::Dig;
+  const bool guided = !play || (play->hands != QuestHands::Dig && play->kind != QuestKind::ReachDepth);
   if (!done && guided && (!Shown(box) || PointsAtNothingReachable(world, box)) &&
       frame - idle_since_ >= kPanelFrames &&
       (Dismiss(world) || CloseMenu(world) || Press(world, eng::UiDriver(world).Find(kQuestPanel))))

@@ -32,7 +32,7 @@ enum class QuestHands : uint8_t {
   Settle,     // the guide's presses, then the settlement screen's plain settle and its check
   Attendance, // the guide's presses, then the shown calendar's day that can be claimed
   Pass,       // the guide's presses, then a free pass reward that can be claimed
-  PowerUp,    // the coins dug go on level-ups before each try, then the guide's presses
+  PowerUp,    // the coins dug go on the upgrade screen's level-ups once a game minute, then the guide's presses
 };
 
 // What may hold a quest up once the player has made every press it allows.

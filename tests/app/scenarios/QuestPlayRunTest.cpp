@@ -45,7 +45,8 @@ TEST(QuestPlayRunTest, EveryKindHasOneRowOfPlay) {
     QuestKind kind;
     app::QuestHands hands;
   } kCases[] = {{QuestKind::DestroyOres, app::QuestHands::Dig},
-                {QuestKind::ReachDepth, app::QuestHands::Dig},
+                {QuestKind::ReachDepth, app::QuestHands::PowerUp},
+                {QuestKind::ClearSpecialMine, app::QuestHands::PowerUp},
                 {QuestKind::SellEquipment, app::QuestHands::OpenBoxes},
                 {QuestKind::OpenEquipBoxes, app::QuestHands::OpenBoxes},
                 {QuestKind::UseSkill, app::QuestHands::UseSkill},
