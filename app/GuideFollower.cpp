@@ -1,11 +1,16 @@
 #include "app/GuideFollower.h"
 
+#include <algorithm>
+
 #include "app/ScriptedPlayer.h"
 #include "engine/scene/World.h"
 #include "engine/testing/UiDriver.h"
 #include "engine/ui/Canvas.h"
+#include "game/core/JAds.h"
 #include "game/core/JCore_UI.h"
 #include "game/core/JSceneManager.h"
+#include "game/data/core/ItemCodes.h"
+#include "game/data/items/InventoryManager.h"
 #include "game/data/tutorial/TutorialManager.h"
 #include "game/managers/GameManager.h"
 #include "game/progression/Slot_Unit_Upgrade.h"
@@ -17,14 +22,68 @@
 #include "game/ui/UI_Manager.h"
 #include "game/ui/equipment/UI_Weapon.h"
 #include "game/ui/equipment/UI_WeaponBox_Detail.h"
+#include "game/ui/events/UI_Attendance.h"
+#include "game/ui/events/UI_Pass_Controller.h"
+#include "game/ui/modes/UI_BonusBox.h"
 #include "game/ui/shop/BoxManager.h"
 #include "game/ui/shop/UI_Shop.h"
 #include "game/ui/shop/UI_Shop_CheckBuy.h"
 #include "game/ui/shop/WeaponBoxButtons.h"
+#include "game/ui/town/Btn_Menu_Town.h"
+#include "game/ui/units/UI_Unit.h"
 
 namespace app {
 
 namespace {
+
+using game::QuestKind;
+using H = QuestHands;
+using W = QuestWait;
+
+constexpr std::array<QuestPlay, game::kQuestKindCount> kPlays{{
+    {QuestKind::EquipAllGear, H::Guide, W::Nothing, "open the starter boxes and wear each item"},
+    {QuestKind::DestroyOres, H::Dig, W::Ores, "dig: the squad breaks the ores"},
+    {QuestKind::SellEquipment, H::OpenBoxes, W::Boxes, "open weapon boxes and sell what they draw"},
+    {QuestKind::LevelUpWithCoins, H::Guide, W::Coins, "press the main character's level-up"},
+    {QuestKind::LevelUpMercenaries, H::Guide, W::Coins, "fill the squad, press the mercenaries' level-ups"},
+    {QuestKind::LevelUpWithSoulStones, H::Guide, W::SoulStones, "press the soul-side level-up"},
+    {QuestKind::RaiseMercenarySoulLevel, H::Guide, W::SoulStones, "press the mercenaries' soul level-ups"},
+    {QuestKind::UpgradeSoulStat, H::Guide, W::SoulStones, "press the reborn upgrade's level-up"},
+    {QuestKind::UpgradeGemStat, H::Guide, W::SoulStones, "press the gem-stone upgrade's level-up"},
+    {QuestKind::OpenEquipBoxes, H::OpenBoxes, W::Boxes, "open weapon boxes and sell what they draw"},
+    {QuestKind::BuyEquipBoxes, H::Guide, W::Nothing, "buy the weapon boxes the quest asks for"},
+    {QuestKind::UpgradeEquipBox, H::Guide, W::Bolts, "upgrade the box's options, use a timer"},
+    {QuestKind::DrawMercenaries, H::Guide, W::Nothing, "draw mercenaries with the quest's diamonds"},
+    {QuestKind::ReachDepth, H::PowerUp, W::Depth, "dig, the coins dug going on level-ups"},
+    {QuestKind::MoveForBox, H::Dig, W::Depth, "dig the 50 m to the next box"},
+    {QuestKind::MoveToFloor2, H::Guide, W::Nothing, "move floors on the floor list"},
+    {QuestKind::Settle, H::Settle, W::Depth, "settle on the reborn screen, without a video"},
+    {QuestKind::TakeSettlementBox, H::Guide, W::Nothing, "take the settlement box without a video"},
+    {QuestKind::ClearSpecialMine, H::PowerUp, W::Energy, "spend coins on level-ups, then enter the stage"},
+    {QuestKind::BuySupplyBoxes, H::Guide, W::Nothing, "draw supply boxes with the quest's diamonds"},
+    {QuestKind::UpgradeSupplyKind, H::Guide, W::Nothing, "level up the supply kind and auto-equip it"},
+    {QuestKind::FirstSupplyKind1, H::Guide, W::Nothing, "take the free supply box, level up, equip"},
+    {QuestKind::CombineEquipSupply, H::Guide, W::Nothing, "take the necessaries box, combine, equip"},
+    {QuestKind::FirstSupplyKind3, H::Guide, W::Nothing, "take the free supply box, level up, equip"},
+    {QuestKind::EquipMercenary, H::Guide, W::Nothing, "take the free mercenary and equip it"},
+    {QuestKind::SwapMercenaryPosition, H::Guide, W::Nothing, "drag a mercenary to the front position"},
+    {QuestKind::PromoteMercenaries, H::Guide, W::Nothing, "combine all and auto-equip the squad"},
+    {QuestKind::UseSkill, H::UseSkill, W::Nothing, "tap the quest's skill button when ready"},
+    {QuestKind::ClickSupplyShip, H::TapPlane, W::Nothing, "tap the supply plane, take its offer"},
+    {QuestKind::TriggerFever, H::Dig, W::Ores, "dig until the fever gauge fills"},
+    {QuestKind::StartAutoBox, H::Guide, W::Nothing, "start the automatic box opener"},
+    {QuestKind::ClaimAttendance, H::Attendance, W::Nothing, "claim today's attendance reward"},
+    {QuestKind::ClaimNewAttendance, H::Attendance, W::Nothing, "claim today's new-player attendance reward"},
+    {QuestKind::ClaimPassReward, H::Pass, W::Depth, "claim a free pass reward"},
+    {QuestKind::MercenaryResearch, H::Guide, W::Nothing, "press the enhance panel's upgrade"},
+}};
+
+constexpr bool InKindOrder() {
+  for (size_t i = 0; i < kPlays.size(); ++i)
+    if (static_cast<size_t>(kPlays[i].kind) != i) return false;
+  return true;
+}
+static_assert(InKindOrder(), "one row per quest kind, in the kinds' order");
 
 game::TutorialManager* Quests() {
   game::GameManager* manager = game::GameManager::Find();
@@ -43,12 +102,60 @@ bool LeavesBoxesToThePlayer(const game::GuideQuestStep* step) {
   return dynamic_cast<const game::Quest_SellEquipment*>(step) || dynamic_cast<const game::Quest_OpenEquipBoxes*>(step);
 }
 
+bool Forced(const game::JTutorialBox* box) { return Shown(box) && box->Forced(); }
+
+// Shown, unforced, and pointing at nothing a player can reach: its target went with a closed screen,
+// another screen covers it, or it takes no touch.
+bool PointsAtNothingReachable(eng::World& world, const game::JTutorialBox* box) {
+  if (!Shown(box) || box->Forced()) return false;
+  if (box->tutoNotice && box->tutoNotice->activeInHierarchy()) return false;
+  if (box->raisedGroups.size() >= 2) return false;
+  if (!box->targetGroup || !box->targetGroup->gameObject().activeInHierarchy()) return true;
+  const std::string why = eng::UiDriver(world).WhyNotPressable(box->targetGroup->gameObject().Path());
+  // A button greyed for want of coins or stones is reachable: the quest waits on the economy.
+  return !why.empty() && !why.starts_with("is not interactable") && !why.starts_with("its ");
+}
+
+double HeldBoxes() {
+  const auto boxes = game::InventoryManager::Instance().GetEntry(game::ItemCodes::WeaponBox);
+  return boxes ? boxes->GetAmount() : 0;
+}
+
+double HeldCoins() {
+  const auto coins = game::InventoryManager::Instance().GetEntry(game::ItemCodes::Coin);
+  return coins ? coins->GetAmount() : 0;
+}
+
+game::UI_Unit* UnitScreen() {
+  game::UI_Manager* screens = game::claims_quests::Screens();
+  return screens ? dynamic_cast<game::UI_Unit*>(screens->UI_Unit.Get()) : nullptr;
+}
+
 bool Loading() {
   const game::JSceneManager* scenes = game::JSceneManager::Instance();
   return scenes && scenes->isLoading();
 }
 
 }  // namespace
+
+const std::array<QuestPlay, game::kQuestKindCount>& QuestPlays() { return kPlays; }
+
+const QuestPlay& PlayOf(game::QuestKind kind) { return kPlays.at(static_cast<size_t>(kind)); }
+
+const QuestPlay* RunningPlay() {
+  const game::TutorialManager* quests = Quests();
+  if (!quests || !quests->currentStep) return nullptr;
+  const game::QuestRow* row = game::QuestCatalogue::FindRow(quests->currentStepId);
+  return row ? &PlayOf(row->kind) : nullptr;
+}
+
+int32_t GuideFollower::longestWaitId() const {
+  return watched_id_ >= 0 && last_frame_ - watched_since_ > longest_frames_ ? watched_id_ : longest_id_;
+}
+
+int64_t GuideFollower::longestWaitFrames() const {
+  return std::max(longest_frames_, watched_id_ >= 0 ? last_frame_ - watched_since_ : 0);
+}
 
 bool GuideFollower::Press(eng::World& world, eng::SceneObject* element) {
   if (!element) return false;
@@ -58,6 +165,7 @@ bool GuideFollower::Press(eng::World& world, eng::SceneObject* element) {
   if (!ui.Press(path)) return false;
   held_ = path;
   idle_since_ = -1;
+  stuck_since_ = -1;
   // A box opened: the drawn item is looked at before anything else is pressed.
   if (eng::Component* open = game::claims_quests::BoxOpenButton(); open && &open->gameObject() == element)
     wait_until_ = world.Clock().frameCount() + static_cast<int64_t>(game::claims_quests::GetOpenResultWait() * 60) + 30;
@@ -90,7 +198,8 @@ bool GuideFollower::FollowPointing(eng::World& world) {
   const game::GuideQuestStep* step = Quests()->currentStep;
   if (LeavesBoxesToThePlayer(step) && SellDrawnItem(world)) return true;
   game::JTutorialBox* box = PointingBox();
-  if (dynamic_cast<const game::Quest_OpenEquipBoxes*>(step) && !(Shown(box) && box->targetGroup)) {
+  const QuestPlay* play = RunningPlay();
+  if (play && play->hands == QuestHands::OpenBoxes && HeldBoxes() > 0 && !(Shown(box) && box->targetGroup)) {
     auto* open = dynamic_cast<game::Btn_NewEquip*>(game::claims_quests::BoxOpenButton());
     if (open && Press(world, &open->gameObject())) return true;
     if (Press(world, game::claims_quests::WeaponBoxOpener(game::claims_quests::Screens()))) return true;
@@ -115,7 +224,9 @@ bool GuideFollower::FollowPointing(eng::World& world) {
       slot && slot->btnLevelUP && Press(world, &slot->btnLevelUP->gameObject()))
     return true;
   eng::Button* inside = box->clickButton.Get();
-  return target && inside && Press(world, &inside->gameObject());
+  if (target && inside && Press(world, &inside->gameObject())) return true;
+  // A drawn item left on the new weapon screen covers what is pointed at: it is sold.
+  return !box->Forced() && SellDrawnItem(world);
 }
 
 // A forced box is closed with its button first; whatever covers the quest panel goes next (the weapon
@@ -162,8 +273,169 @@ bool GuideFollower::CloseMenu(eng::World& world) {
   return false;
 }
 
+// The supply plane's offer is taken once, without an advertisement (the tripled take is the only one
+// while advertisements are removed, and then plays none).
+bool GuideFollower::TakeBonusOffer(eng::World& world) {
+  game::UI_Manager* screens = game::claims_quests::Screens();
+  auto* offer = screens ? dynamic_cast<game::UI_BonusBox*>(screens->UI_BonusBox.Get()) : nullptr;
+  if (!offer || !offer->HasOffer() || !offer->gameObject().activeInHierarchy()) return false;
+  if (offer->btnReward && Press(world, &offer->btnReward->gameObject())) return true;
+  const game::JAds* ads = game::JAds::Find();
+  return ads && ads->isFreeAds && offer->btnReward_Ads && Press(world, &offer->btnReward_Ads->gameObject());
+}
+
+// The squad filled through the unit screen: its menu opened, auto-equip pressed, the menu closed. A
+// step that cannot be made within three game seconds is given up.
+bool GuideFollower::FillSquad(eng::World& world) {
+  constexpr int64_t kStepFrames = 180;
+  const int64_t frame = world.Clock().frameCount();
+  game::UI_Manager* screens = game::claims_quests::Screens();
+  game::Btn_Menu_Town* menu = screens ? screens->Btn_Menu_Unit.Get() : nullptr;
+  game::UI_Unit* unit = UnitScreen();
+  if (!menu || !unit) {
+    squad_ = Squad::Idle;
+    return false;
+  }
+  const bool late = frame - squad_step_at_ > kStepFrames;
+  switch (squad_) {
+    case Squad::Idle:
+      if (frame < squad_look_) return false;
+      squad_look_ = frame + kSquadLookFrames;
+      if (!unit->IsCanChangeUnit()) return false;
+      squad_step_at_ = frame;
+      if (unit->gameObject().activeInHierarchy()) {
+        squad_ = Squad::Equipping;
+        return FillSquad(world);
+      }
+      if (!menu->buttonOpen || !Press(world, &menu->buttonOpen->gameObject())) return false;
+      squad_ = Squad::Opening;
+      return true;
+    case Squad::Opening:
+    case Squad::Equipping:
+      if (unit->gameObject().activeInHierarchy() && unit->btnAutoEquip &&
+          Press(world, &unit->btnAutoEquip->gameObject())) {
+        ++squad_fills_;
+        squad_ = Squad::Closing;
+        squad_step_at_ = frame;
+        return true;
+      }
+      if (late) {
+        squad_ = Squad::Closing;
+        squad_step_at_ = frame;
+      }
+      return true;
+    case Squad::Closing:
+      if (!unit->gameObject().activeInHierarchy() || late) {
+        squad_ = Squad::Idle;
+        return false;
+      }
+      if (menu->buttonClose && Press(world, &menu->buttonClose->gameObject())) {
+        squad_ = Squad::Idle;
+        wait_until_ = frame + kIdleFrames;
+      }
+      return true;
+  }
+  return false;
+}
+
+// Before a try at a stage too strong for the squad, the coins dug meanwhile go on the upgrade screen's
+// level-ups: its menu opened at most once a game minute, each level-up pressed while it can be, the
+// menu closed again.
+bool GuideFollower::PowerUp(eng::World& world) {
+  const int64_t frame = world.Clock().frameCount();
+  game::UI_Manager* screens = game::claims_quests::Screens();
+  game::Btn_Menu_Town* menu = screens ? screens->Btn_Menu_Stat.Get() : nullptr;
+  eng::Component* upgrades = screens ? screens->UI_Upgrade.Get() : nullptr;
+  if (!menu || !upgrades) return false;
+  switch (power_) {
+    case Power::Idle:
+      if (frame < power_look_) return false;
+      power_look_ = frame + 3600;
+      if (!menu->buttonOpen || !Press(world, &menu->buttonOpen->gameObject())) return false;
+      power_ = Power::Pressing;
+      power_since_ = frame;
+      return true;
+    case Power::Pressing: {
+      // A press that bought nothing (the coins did not fall) ends the visit.
+      const double coins = HeldCoins();
+      const bool bought = power_coins_ < 0 || coins < power_coins_;
+      if (frame - power_since_ < kIdleFrames) return true;  // the screen opens
+      if (bought)
+        for (game::Slot_Unit_Upgrade* slot : upgrades->gameObject().GetComponentsInChildren<game::Slot_Unit_Upgrade>())
+          if (slot->btnLevelUP && Press(world, &slot->btnLevelUP->gameObject())) {
+            power_coins_ = coins;
+            return true;
+          }
+      power_ = Power::Idle;
+      power_coins_ = -1;
+      if (menu->buttonClose) Press(world, &menu->buttonClose->gameObject());
+      return true;
+    }
+  }
+  return false;
+}
+
+// The kind's own part where the guide leaves it to the player.
+bool GuideFollower::DoKindsPart(eng::World& world, const QuestPlay& play) {
+  if (play.hands == QuestHands::Settle) {
+    // The settlement screen, once shown: its plain settle button, then the check's.
+    constexpr const char* kReborn = "UI_Manager/UI_Town/PanelSub/Panel_reborn/UI_Reborn_Upgrade/UI_Reborn";
+    eng::UiDriver ui(world);
+    const std::string check = std::string(kReborn) + "/UI_RebornCheck/btnReborn";
+    if (ui.IsShown(check)) return Press(world, ui.Find(check));
+    return ui.IsShown(kReborn) && Press(world, ui.Find(std::string(kReborn) + "/btnOpenCheckReborn"));
+  }
+  if (play.hands == QuestHands::Attendance) {
+    // On a shown calendar, the day whose reward can be taken.
+    game::UI_Manager* screens = game::claims_quests::Screens();
+    if (!screens) return false;
+    for (game::UI_Attendance* calendar : screens->gameObject().GetComponentsInChildren<game::UI_Attendance>())
+      for (game::Slot_Attendance* slot : calendar->gameObject().GetComponentsInChildren<game::Slot_Attendance>())
+        if (slot->effectCanReward && slot->effectCanReward->activeInHierarchy() && slot->btn &&
+            Press(world, &slot->btn->gameObject()))
+          return true;
+    return false;
+  }
+  if (play.hands == QuestHands::Pass) {
+    // On a shown pass screen, a free reward whose row the record depth has reached.
+    game::UI_Manager* screens = game::claims_quests::Screens();
+    if (!screens) return false;
+    for (game::UI_Layer_Pass* row : screens->gameObject().GetComponentsInChildren<game::UI_Layer_Pass>()) {
+      game::UI_Slot_Pass* free = row->slots[0].Get();
+      if (free && row->CanClaim(0) && free->IsCanReward() && free->btnReward &&
+          Press(world, &free->btnReward->gameObject()))
+        return true;
+    }
+    return false;
+  }
+  if (play.hands != QuestHands::UseSkill) return false;
+  const game::QuestRow* row = game::QuestCatalogue::FindRow(Quests()->currentStepId);
+  if (!row) return false;
+  eng::UiDriver ui(world);
+  const std::string button =
+      "UI_Manager/UI_Controller/UI_SkillController/Btn_Skill" + std::to_string(row->index);
+  const eng::SceneObject* lock = ui.Find(button + "/btn_Lock");
+  if (lock && lock->activeInHierarchy()) return false;
+  return Press(world, ui.Find(button + "/btn_Skill"));
+}
+
+// The running quest and how long it has run, in frames.
+void GuideFollower::Watch(eng::World& world) {
+  last_frame_ = world.Clock().frameCount();
+  const game::TutorialManager* quests = Quests();
+  const int32_t id = quests && quests->currentStep ? quests->currentStepId : -1;
+  if (id == watched_id_) return;
+  if (watched_id_ >= 0 && last_frame_ - watched_since_ > longest_frames_) {
+    longest_frames_ = last_frame_ - watched_since_;
+    longest_id_ = watched_id_;
+  }
+  watched_id_ = id;
+  watched_since_ = last_frame_;
+}
+
 void GuideFollower::Poll(eng::World& world) {
   const int64_t frame = world.Clock().frameCount();
+  Watch(world);
   if (!held_.empty()) {
     eng::UiDriver(world).Release(held_);
     held_.clear();
@@ -179,17 +451,40 @@ void GuideFollower::Poll(eng::World& world) {
     claiming_id_ = -1;
   }
   if (!quests || !quests->currentStep) return;
+  // A squad fill under way goes on before anything else, unless a forced guide has come.
+  if (squad_ != Squad::Idle && Forced(PointingBox())) squad_ = Squad::Idle;
+  if (squad_ != Squad::Idle && FillSquad(world)) return;
   if (close_menus_) {
     if (CloseMenu(world)) return;
     close_menus_ = false;
   }
-  if (Answer(world)) return;
+  if (Answer(world) || TakeBonusOffer(world)) return;
   const bool done = quests->currentStep->IsDone();
+  if (const QuestPlay* play = RunningPlay(); play && play->hands == QuestHands::PowerUp && !done &&
+                                             !Forced(PointingBox()) && PowerUp(world))
+    return;
   if (done ? Claim(world) : FollowPointing(world)) return;
+  game::JTutorialBox* box = PointingBox();
+  // A forced pointing at something that cannot be pressed is closed with its button after a while,
+  // as a player does; the quest panel then shows the guide again.
+  if (Forced(box)) {
+    if (stuck_since_ < 0) stuck_since_ = frame;
+    if (frame - stuck_since_ >= kStuckFrames && box->btnCloseForce &&
+        Press(world, &box->btnCloseForce->gameObject()))
+      return;
+  } else {
+    stuck_since_ = -1;
+  }
+  if (!Forced(box) && FillSquad(world)) return;
+  if (const QuestPlay* play = RunningPlay(); play && !done && !Forced(box) && DoKindsPart(world, *play))
+    return;
   // Nothing to press: after a while the town view comes back and the quest panel shows the quest's
-  // guide again.
+  // guide again (a kind that only digs has no guide to show).
   if (idle_since_ < 0) idle_since_ = frame;
-  if (!done && !Shown(PointingBox()) && frame - idle_since_ >= kPanelFrames &&
+  const QuestPlay* play = RunningPlay();
+  const bool guided = !play || (play->hands != QuestHands::Dig && play->kind != QuestKind::ReachDepth);
+  if (!done && guided && (!Shown(box) || PointsAtNothingReachable(world, box)) &&
+      frame - idle_since_ >= kPanelFrames &&
       (Dismiss(world) || CloseMenu(world) || Press(world, eng::UiDriver(world).Find(kQuestPanel))))
     return;
   wait_until_ = frame + kIdleFrames;

@@ -38,11 +38,24 @@ std::string ProgressFigures() {
   game::IFeverController* fever = manager ? manager->GetFeverController() : nullptr;
   const game::TutorialManager* quests = manager ? manager->TutorialManager.get() : nullptr;
   const game::JTimeManager* time = game::JTimeManager::Find();
-  const std::string quest = quests && quests->currentStep ? std::to_string(quests->currentStepId) : "-";
+  // The quest's progress as its panel shows it.
+  const std::string quest = quests && quests->currentStep
+                                ? eng::Format("{0} {1}/{2}", quests->currentStepId, quests->currentStep->GetProgress(),
+                                              quests->currentStep->targetCount)
+                                : "-";
   return eng::Format("{0} | fever {1} | soul stones {2} | quest {3} | play time {4}", DepthAndCoins(),
                      fever ? fever->GetLevelFever().level : 0,
                      game::NumberFormat::FormatComma(Held(game::ItemCodes::Soul)), quest,
                      time ? time->PlayTimeToString() : std::string("?"));
+}
+
+}  // namespace app
+
+namespace app {
+
+std::string LongestWait(int32_t quest_id, int64_t frames) {
+  if (quest_id < 0) return "longest wait: -";
+  return eng::Format("longest wait: quest {0} for {1:0.#} game minutes", quest_id, static_cast<double>(frames) / 3600.0);
 }
 
 }  // namespace app

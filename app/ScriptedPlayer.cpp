@@ -1,5 +1,6 @@
 #include "app/ScriptedPlayer.h"
 
+#include "engine/render/Camera.h"
 #include "engine/scene/World.h"
 #include "engine/testing/UiDriver.h"
 #include "engine/text/Format.h"
@@ -44,16 +45,40 @@ void ScriptedPlayer::Poll(eng::World& world, const std::function<void(const std:
   // The skill buttons are looked at twice a game second, not every frame: finding them by path is
   // not free.
   if (!guide_.holding() && world.Clock().frameCount() % kSkillLookFrames == 0) TapReadySkills(world);
-  WatchSupplyPlane(print);
+  // A tap on the plane is the frame's one touch.
+  if (WatchSupplyPlane(world, print)) return;
   if (gear_done_ && follow_guide_ && !side_modes_) guide_.Poll(world);
 }
 
-void ScriptedPlayer::WatchSupplyPlane(const std::function<void(const std::string&)>& print) {
+// The plane is tapped where it shows on the screen, once it is clear of the interface, and its pass
+// printed as it ends: "supply plane: crossing the mine", with " | tapped" when it was.
+bool ScriptedPlayer::WatchSupplyPlane(eng::World& world,
+                                      const std::function<void(const std::string&)>& print) {
   const game::GameManager* manager = game::GameManager::Find();
   const auto* plane = manager ? dynamic_cast<const game::BonusController*>(manager->BonusController.Get()) : nullptr;
   const bool shown = plane && plane->IsShown();
-  if (shown && !plane_seen_) print("supply plane: crossing the mine");
-  plane_seen_ = shown;
+  if (!shown) {
+    if (plane_seen_)
+      print(std::string("supply plane: crossing the mine") + (plane_tapped_ ? " | tapped" : ""));
+    plane_seen_ = false;
+    plane_tapped_ = false;
+    return false;
+  }
+  plane_seen_ = true;
+  if (plane_tapped_ || !follow_guide_ || side_modes_) return false;  // the guide's follower takes the offer
+  if (!tap_planes_ || !gear_done_ || guide_.holding() || world.Clock().frameCount() % kPlaneLookFrames != 0)
+    return false;
+  const eng::Camera* camera = eng::Camera::Main(world);
+  if (!camera) return false;
+  const eng::Vector3 at = camera->WorldToScreenPoint(plane->transform().position());
+  if (at.z <= 0 || at.x < 0 || at.y < 0 || at.x >= static_cast<float>(camera->pixelWidth()) ||
+      at.y >= static_cast<float>(camera->pixelHeight()))
+    return false;
+  eng::UiDriver ui(world);
+  if (!ui.input().RaycastAll({at.x, at.y}).empty()) return false;  // the interface would take the touch
+  ui.Tap({at.x, at.y});
+  plane_tapped_ = true;
+  return true;
 }
 
 // Every starter box opened, each item drawn worn when its slot is empty and sold otherwise, the way the

@@ -5,10 +5,11 @@
 // buttons use their skills by themselves from then on. Asked to, after a game minute in the mine it
 // also plays each side mode once from the town's contents screen: it presses the mode's enter button,
 // leaves a run still going after a game minute and a half by the go-home button, and closes the result
-// screen. Taps go through the UI driver's input calls. It watches the supply planes go by ("supply
-// plane: crossing the mine" as each one comes) and leaves them untapped. Once the gear is worn it
-// follows the guide quests: it presses what the pointing box points at and claims each finished quest
-// on the quest panel (see GuideFollower).
+// screen. Taps go through the UI driver's input calls. It taps each supply plane as it crosses the
+// mine (it gives supplies; a guide quest asks for it too) and prints its pass as it ends ("supply
+// plane: crossing the mine", with " | tapped" when it was). Once the gear is worn it follows the guide
+// quests: it presses what the pointing box points at, claims each finished quest on the quest panel,
+// takes the plane's offer and keeps the squad filled (see GuideFollower).
 #include <array>
 #include <functional>
 #include <string>
@@ -36,6 +37,10 @@ class ScriptedPlayer {
 
   // The guide quests are followed unless switched off (the side-mode tour switches them off).
   void FollowGuide(bool on) { follow_guide_ = on; }
+  // Frames between two looks for a supply plane to tap.
+  static constexpr int kPlaneLookFrames = 10;
+  // Supply planes are tapped unless switched off.
+  void TapPlanes(bool on) { tap_planes_ = on; }
   const GuideFollower& guide() const { return guide_; }
 
   // The side modes' tour, in this order; off unless asked for.
@@ -55,13 +60,15 @@ class ScriptedPlayer {
 
   void WearStarterGear(const std::function<void(const std::string&)>& print);
   void TapReadySkills(eng::World& world);
-  void WatchSupplyPlane(const std::function<void(const std::string&)>& print);
+  bool WatchSupplyPlane(eng::World& world, const std::function<void(const std::string&)>& print);
   void TourSideModes(eng::World& world, const std::function<void(const std::string&)>& print);
   void NextSideMode();
 
   bool gear_done_ = false;
   std::array<bool, kSkillButtons> tapped_{};
   bool plane_seen_ = false;
+  bool plane_tapped_ = false;
+  bool tap_planes_ = true;
   bool follow_guide_ = true;
   GuideFollower guide_;
 

@@ -396,9 +396,10 @@ int main(int argc, char** argv) {
     const double wall_seconds = static_cast<double>(elapsed.count()) / 1e6;
     std::cout << eng::Format(
         "summary: {0:0.##} game minutes, {1} frames in {2:0.###} s of wall time ({3:0} frames per second), "
-        "{4} objects alive, peak memory {5:0.#} MB, quests claimed {6}\n",
+        "{4} objects alive, peak memory {5:0.#} MB, quests claimed {6}, {7}\n",
         frames * kFrame / 60.0, frames, wall_seconds, wall_seconds > 0 ? frames / wall_seconds : 0.0,
-        static_cast<int64_t>(world.LiveObjectCount()), PeakMemoryMegabytes(), player.guide().claimed());
+        static_cast<int64_t>(world.LiveObjectCount()), PeakMemoryMegabytes(), player.guide().claimed(),
+        app::LongestWait(player.guide().longestWaitId(), player.guide().longestWaitFrames()));
   }
   eng::Log::RemoveSink(&sink);
   return exit_code;

@@ -41,9 +41,9 @@ if(SCENARIO STREQUAL "short_run")
   expect_rc(run 0)
   expect_output(run "device clock starts at 2024-01-01 03:59:00\n" "boot finished: scene Login\n"
                 "login: signed in\nsave loaded: 광산 1층 - 0m \\| 최고기록 1층 - 0m \\| coins 0 \\| play time \\[0:0\\]\n"
-                "scene Mine\n" "progress 1: 광산 [0-9]+층 - [0-9]+m \\| [^\n]+ \\| coins [0-9,]+ \\| fever [0-9]+ \\| soul stones [0-9,]+ \\| quest ([0-9]+|-) \\| play time \\[0:59\\]\n"
+                "scene Mine\n" "progress 1: 광산 [0-9]+층 - [0-9]+m \\| [^\n]+ \\| coins [0-9,]+ \\| fever [0-9]+ \\| soul stones [0-9,]+ \\| quest ([0-9]+ [0-9]+/[0-9]+|-) \\| play time \\[0:59\\]\n"
                 "saved: play time \\[0:59\\] at 2024-01-01 03:59:59\n"
-                "summary: 1 game minutes, 3600 frames in [0-9.]+ s of wall time \\([0-9]+ frames per second\\), [0-9]+ objects alive, peak memory [0-9.]+ MB, quests claimed [0-9]+\n")
+                "summary: 1 game minutes, 3600 frames in [0-9.]+ s of wall time \\([0-9]+ frames per second\\), [0-9]+ objects alive, peak memory [0-9.]+ MB, quests claimed [0-9]+, longest wait: quest [0-9]+ for [0-9.]+ game minutes\n")
   if("${run_OUT}" MATCHES "back key|popup")
     message(FATAL_ERROR "the run still plays a demonstration popup:\n${run_OUT}")
   endif()
@@ -71,7 +71,7 @@ elseif(SCENARIO STREQUAL "resumed_mine")
   # progress line) and goes on from there.
   run_delvarin(first --minutes 2 --seed 7 --data ${data})
   expect_rc(first 0)
-  string(REGEX MATCH "progress 2: ([^\n]+) \\| fever [0-9]+ \\| soul stones [0-9,]+ \\| quest [0-9-]+ \\| play time \\[1:59\\]\n" _ "${first_OUT}")
+  string(REGEX MATCH "progress 2: ([^\n]+) \\| fever [0-9]+ \\| soul stones [0-9,]+ \\| quest [0-9/ -]+ \\| play time \\[1:59\\]\n" _ "${first_OUT}")
   set(first_end "${CMAKE_MATCH_1}")
   if(first_end STREQUAL "")
     message(FATAL_ERROR "first: no progress line for minute 2\n${first_OUT}")

@@ -5,6 +5,8 @@
 
 #include <cstdint>
 
+#include "game/data/tutorial/TutorialManager.h"
+#include "game/managers/GameManager.h"
 #include "tests/app/scenarios/GameRun.h"
 
 namespace scenarios {
@@ -14,7 +16,13 @@ TEST(SteadyPlayRunTest, ObjectsAliveStayLevelAfterTheWarmUp) {
   ScratchFolder folder;
   GameRun run(folder.path());
   ASSERT_TRUE(run.Boot()) << "never reached the mine; scene " << run.SceneName();
-  run.Play(2);
+  // The warm-up covers the guide quests of a new player's first minutes: each opens screens and
+  // items the first time, and the squad grows as positions open. It ends once the guide waits on
+  // digging alone (the depth of 1,000 m of quest 100).
+  constexpr int32_t kDepthQuest = 100;
+  const game::TutorialManager& quests = *game::GameManager::Find()->TutorialManager;
+  ASSERT_TRUE(run.PlayUntil([&] { return quests.currentStepId == kDepthQuest; }, 20 * GameRun::kFramesPerMinute));
+  run.Play(1);
   const auto warm = static_cast<int64_t>(run.world()->LiveObjectCount());
   const double metres = GameRun::Metres();
   run.Play(3);
