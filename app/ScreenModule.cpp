@@ -63,7 +63,7 @@ class ModuleScreen : public app::Screen {
       return false;
     }
     if (!gallery_painter_)
-      gallery_painter_ = std::make_unique<eng::Painter>(eng::PainterOptions{config_.imagesFolder});
+      gallery_painter_ = std::make_unique<eng::Painter>(eng::PainterOptions{config_.imagesFolder, kMineView});
     const eng::Picture picture = gallery_painter_->Draw(world, config_.snapshotScale);
     return picture.WritePng(std::filesystem::path(config_.galleryFolder) / (name + ".png"), error);
   }
