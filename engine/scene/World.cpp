@@ -403,6 +403,7 @@ void World::DestroyImmediate(Component* component) {
   auto& list = o->components_;
   for (auto it = list.begin(); it != list.end(); ++it) {
     if (it->get() == component) {
+      tasks_->ForgetHost(component);
       registry_.Unregister(component);
       graveyard_.push_back(std::move(*it));
       list.erase(it);
@@ -533,6 +534,7 @@ void World::TearDown(SceneObject* root) {
 void World::FreeObject(SceneObject* o) {
   for (auto& c : o->components_) {
     tasks_->StopAll(c.get());
+    tasks_->ForgetHost(c.get());
     registry_.Unregister(c.get());
     graveyard_.push_back(std::move(c));
   }

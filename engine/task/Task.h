@@ -14,6 +14,7 @@
 // Rules: make a coroutine a member function of its owner or a free function taking parameters by
 // value; never a capturing lambda coroutine; bind predicates to a named local before co_await.
 #include <coroutine>
+#include <cstddef>
 #include <cstdint>
 #include <exception>
 #include <functional>
@@ -26,9 +27,18 @@ class TaskRunner;
 
 namespace detail {
 
+// Memory of coroutine frames and task runners: freed blocks are kept in lists per size class and
+// handed out again, so the tasks a game starts every frame cost no heap once their sizes were seen.
+// Main-thread (per-thread) lists; sanitizer builds use the plain heap, so that misuse is still found.
+void* AllocateTaskMemory(std::size_t size);
+void FreeTaskMemory(void* block, std::size_t size) noexcept;
+
 struct PromiseBase {
   TaskRunner* runner = nullptr;
   std::exception_ptr error;
+
+  static void* operator new(std::size_t size) { return AllocateTaskMemory(size); }
+  static void operator delete(void* block, std::size_t size) noexcept { FreeTaskMemory(block, size); }
 
   std::suspend_always initial_suspend() noexcept { return {}; }
   std::suspend_always final_suspend() noexcept { return {}; }

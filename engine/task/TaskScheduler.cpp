@@ -1,6 +1,8 @@
 #include "engine/task/TaskScheduler.h"
 
+#include <array>
 #include <exception>
+#include <utility>
 
 #include "engine/core/Log.h"
 #include "engine/scene/Component.h"
@@ -11,9 +13,86 @@ namespace eng {
 
 namespace {
 uint64_t HostKey(const ObjectId& id) { return (static_cast<uint64_t>(id.index) << 32) | id.generation; }
+
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+constexpr bool kPoolTaskMemory = false;
+#else
+constexpr bool kPoolTaskMemory = true;
+#endif
+
+// Free blocks of task memory, one list per 64-byte size class up to 4 KiB; larger ones use the heap.
+class TaskMemoryPool {
+ public:
+  static constexpr std::size_t kGrain = 64;
+  static constexpr std::size_t kClasses = 64;
+
+  ~TaskMemoryPool() {
+    for (FreeBlock*& head : free_)
+      while (head) ::operator delete(std::exchange(head, head->next));
+  }
+  void* Allocate(std::size_t size) {
+    const std::size_t c = ClassOf(size);
+    if (c >= kClasses) return ::operator new(size);
+    if (FreeBlock* block = free_[c]) {
+      free_[c] = block->next;
+      return block;
+    }
+    return ::operator new((c + 1) * kGrain);
+  }
+  void Free(void* p, std::size_t size) noexcept {
+    const std::size_t c = ClassOf(size);
+    if (c >= kClasses) {
+      ::operator delete(p);
+      return;
+    }
+    auto* block = static_cast<FreeBlock*>(p);
+    block->next = free_[c];
+    free_[c] = block;
+  }
+
+ private:
+  struct FreeBlock {
+    FreeBlock* next;
+  };
+  static std::size_t ClassOf(std::size_t size) { return size == 0 ? 0 : (size - 1) / kGrain; }
+  std::array<FreeBlock*, kClasses> free_{};
+};
+
+TaskMemoryPool& Pool() {
+  thread_local TaskMemoryPool pool;
+  return pool;
+}
+
+// Runners and their counts come from the pool too.
+template <class T>
+struct PoolAllocator {
+  using value_type = T;
+  PoolAllocator() = default;
+  template <class U>
+  PoolAllocator(const PoolAllocator<U>&) {}  // NOLINT: rebinding
+  T* allocate(std::size_t n) { return static_cast<T*>(detail::AllocateTaskMemory(n * sizeof(T))); }
+  void deallocate(T* p, std::size_t n) noexcept { detail::FreeTaskMemory(p, n * sizeof(T)); }
+  template <class U>
+  friend bool operator==(const PoolAllocator&, const PoolAllocator<U>&) {
+    return true;
+  }
+};
 }  // namespace
 
 namespace detail {
+void* AllocateTaskMemory(std::size_t size) {
+  if constexpr (!kPoolTaskMemory) return ::operator new(size);
+  return Pool().Allocate(size);
+}
+
+void FreeTaskMemory(void* block, std::size_t size) noexcept {
+  if constexpr (!kPoolTaskMemory) {
+    ::operator delete(block);
+    return;
+  }
+  Pool().Free(block, size);
+}
+
 void PushChild(TaskRunner* runner, std::coroutine_handle<> child, PromiseBase* promise) {
   if (!runner) {
     Log::Error("a task awaited a child outside the task scheduler");
@@ -159,8 +238,9 @@ TaskHandle TaskScheduler::StartFrame(Component* host, bool has_host, std::corout
     }
     if (!std::holds_alternative<std::monostate>(key)) StopKey(host, key);
   }
-  auto runner = std::make_shared<TaskRunner>(world_, has_host ? Ref<Component>(host) : Ref<Component>(),
-                                             std::move(key), std::move(label));
+  auto runner = std::allocate_shared<TaskRunner>(PoolAllocator<TaskRunner>{}, world_,
+                                                 has_host ? Ref<Component>(host) : Ref<Component>(),
+                                                 std::move(key), std::move(label));
   runners_.push_back(runner);
   if (has_host) by_host_[HostKey(host->Id())].push_back(runner);
   TaskHandle handle(runner);
@@ -181,10 +261,20 @@ const std::vector<std::weak_ptr<TaskRunner>>* TaskScheduler::OfHost(const Compon
 void TaskScheduler::StopAll(const Component* host) {
   const auto* of_host = OfHost(host);
   if (!of_host) return;
-  // A copy: stopping a task may start others (on this host too), which then keep running.
-  const std::vector<std::weak_ptr<TaskRunner>> runners = *of_host;
-  for (const auto& weak : runners)
-    if (auto r = weak.lock(); r && r->IsRunning()) r->RequestStop();
+  // Only the runners there now: stopping a task may start others (on this host too), which then keep
+  // running. The list only grows at its end until the next compaction, so its first entries stay put.
+  const size_t count = of_host->size();
+  for (size_t i = 0; i < count; ++i)
+    if (auto r = (*of_host)[i].lock(); r && r->IsRunning()) r->RequestStop();
+}
+
+void TaskScheduler::ForgetHost(const Component* host) {
+  if (!host) return;
+  auto it = by_host_.find(HostKey(host->Id()));
+  if (it == by_host_.end()) return;
+  for (const auto& weak : it->second)
+    if (auto r = weak.lock(); r && r->IsRunning()) return;
+  by_host_.erase(it);
 }
 
 void TaskScheduler::StopKey(const Component* host, const TaskKey& key) {
@@ -264,15 +354,22 @@ void TaskScheduler::EndOfFramePhase() {
 }
 
 void TaskScheduler::Compact() {
-  const size_t before = runners_.size();
-  std::erase_if(runners_, [](const std::shared_ptr<TaskRunner>& r) { return !r->IsRunning(); });
-  if (runners_.size() == before) return;
-  for (auto it = by_host_.begin(); it != by_host_.end();) {
+  // Only the hosts of the runners dropped now can list runners that no longer run.
+  compact_hosts_.clear();
+  std::erase_if(runners_, [this](const std::shared_ptr<TaskRunner>& r) {
+    if (r->IsRunning()) return false;
+    if (r->has_host_) compact_hosts_.push_back(HostKey(r->host_.Id()));
+    return true;
+  });
+  for (const uint64_t key : compact_hosts_) {
+    auto it = by_host_.find(key);
+    if (it == by_host_.end()) continue;
     std::erase_if(it->second, [](const std::weak_ptr<TaskRunner>& w) {
       auto r = w.lock();
       return !r || !r->IsRunning();
     });
-    it = it->second.empty() ? by_host_.erase(it) : std::next(it);
+    const ObjectId host{world_->Serial(), static_cast<uint32_t>(key >> 32), static_cast<uint32_t>(key)};
+    if (it->second.empty() && !world_->ResolveId(host)) by_host_.erase(it);
   }
 }
 

@@ -4,6 +4,7 @@
 // host's object becomes inactive in the hierarchy, when it is destroyed and at shutdown; disabling
 // only the component does not stop them. A task that stops its own host (or itself) is reaped once
 // it suspends.
+#include <array>
 #include <coroutine>
 #include <cstdint>
 #include <memory>
@@ -61,6 +62,33 @@ class TaskRunner {
     std::coroutine_handle<> handle;
     detail::PromiseBase* promise;
   };
+  // The chain of nested tasks, innermost last: a few levels inline, deeper ones on the heap.
+  class FrameStack {
+   public:
+    void push_back(const Frame& frame) {
+      if (size_ < inline_.size()) {
+        inline_[size_] = frame;
+      } else {
+        more_.push_back(frame);
+      }
+      ++size_;
+    }
+    void pop_back() {
+      if (size_ > inline_.size()) more_.pop_back();
+      --size_;
+    }
+    const Frame& back() const { return size_ > inline_.size() ? more_.back() : inline_[size_ - 1]; }
+    bool empty() const { return size_ == 0; }
+    void clear() {
+      size_ = 0;
+      more_.clear();
+    }
+
+   private:
+    std::array<Frame, 4> inline_{};
+    std::vector<Frame> more_;
+    size_t size_ = 0;
+  };
 
   void Start(std::coroutine_handle<> root, detail::PromiseBase* promise);
   void Drive();
@@ -75,7 +103,7 @@ class TaskRunner {
   std::string label_;
   State state_ = State::kRunning;
   std::coroutine_handle<> root_;
-  std::vector<Frame> stack_;
+  FrameStack stack_;
   bool child_pushed_ = false;
   bool executing_ = false;
   bool stop_requested_ = false;
@@ -109,6 +137,8 @@ class TaskScheduler {
   // Stopping a finished or empty handle does nothing.
   void Stop(const TaskHandle& handle);
   void StopAll(const Component* host);
+  // Drops the host's list when none of its tasks runs any more (the host is being freed).
+  void ForgetHost(const Component* host);
   void StopKey(const Component* host, const TaskKey& key);
   TaskHandle Find(const Component* host, const TaskKey& key) const;
   size_t RunningCount() const;
@@ -132,7 +162,9 @@ class TaskScheduler {
   std::vector<std::shared_ptr<TaskRunner>> phase_runners_;  // the runners a phase walks, taken at its start
   // Keyed by the host's slot and generation: stopping a host's tasks looks at that host's only, so
   // destroying many objects costs time in proportion to their number, not to every task running.
+  // A host's entry stays while the host lives, so starting its next task reuses the list.
   std::unordered_map<uint64_t, std::vector<std::weak_ptr<TaskRunner>>> by_host_;
+  std::vector<uint64_t> compact_hosts_;  // the hosts whose runners one compaction drops
   bool shut_down_ = false;
 };
 

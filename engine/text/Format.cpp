@@ -1,9 +1,11 @@
 #include "engine/text/Format.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "engine/core/Log.h"
@@ -249,6 +251,36 @@ bool AppendStandard(std::string& out, const Number& n, StandardFormat f) {
 // ---------------------------------------------------------------------------------------------------
 // Custom formats.
 
+// A list whose first N entries sit inline: the formats a frame uses are short, so they cost no heap.
+template <class T, std::size_t N>
+class InlineList {
+ public:
+  void push_back(const T& value) {
+    if (large_.empty() && size_ < N) {
+      small_[size_++] = value;
+      return;
+    }
+    if (large_.empty()) large_.assign(small_.begin(), small_.end());
+    large_.push_back(value);
+    ++size_;
+  }
+  std::size_t size() const { return size_; }
+  const T* data() const { return large_.empty() ? small_.data() : large_.data(); }
+  const T& operator[](std::size_t i) const { return data()[i]; }
+  const T* begin() const { return data(); }
+  const T* end() const { return data() + size_; }
+  void resize_down(std::size_t n) {
+    if (n >= size_) return;
+    size_ = n;
+    if (!large_.empty()) large_.resize(n);
+  }
+
+ private:
+  std::array<T, N> small_{};
+  std::vector<T> large_;
+  std::size_t size_ = 0;
+};
+
 struct Token {
   enum Type { kZero, kHash, kPoint, kComma, kPercent, kPerMille, kExponent, kLiteral } type;
   std::string_view text;  // the literal, or the raw exponent text
@@ -256,8 +288,11 @@ struct Token {
   bool exponent_plus = false;
 };
 
-std::vector<Token> Tokenize(std::string_view s) {
-  std::vector<Token> tokens;
+using Tokens = InlineList<Token, 24>;
+using Sections = InlineList<std::string_view, 4>;
+
+Tokens Tokenize(std::string_view s) {
+  Tokens tokens;
   std::size_t i = 0;
   auto literal = [&](std::size_t from, std::size_t to) {
     if (to > from) tokens.push_back({Token::kLiteral, s.substr(from, to - from)});
@@ -339,8 +374,8 @@ std::vector<Token> Tokenize(std::string_view s) {
 }
 
 // Up to three sections: positive and the rest; negative (written without its '-'); zero.
-std::vector<std::string_view> SplitSections(std::string_view s) {
-  std::vector<std::string_view> sections;
+Sections SplitSections(std::string_view s) {
+  Sections sections;
   std::size_t start = 0;
   for (std::size_t i = 0; i < s.size(); ++i) {
     const char c = s[i];
@@ -356,12 +391,12 @@ std::vector<std::string_view> SplitSections(std::string_view s) {
     }
   }
   sections.push_back(s.substr(std::min(start, s.size())));
-  if (sections.size() > 3) sections.resize(3);
+  sections.resize_down(3);
   return sections;
 }
 
 // An empty or missing section falls back to the first.
-int PickSection(const std::vector<std::string_view>& sections, int wanted) {
+int PickSection(const Sections& sections, int wanted) {
   return wanted < static_cast<int>(sections.size()) && !sections[wanted].empty() ? wanted : 0;
 }
 
@@ -375,7 +410,7 @@ struct Layout {
   const Token* exponent = nullptr;
 };
 
-Layout Analyze(const std::vector<Token>& tokens) {
+Layout Analyze(const Tokens& tokens) {
   Layout layout;
   bool point = false;
   int first_zero = -1;
@@ -430,8 +465,7 @@ Layout Analyze(const std::vector<Token>& tokens) {
   return layout;
 }
 
-void Emit(std::string& out, const std::vector<Token>& tokens, const Layout& layout, DecimalDigits d,
-          bool sign) {
+void Emit(std::string& out, const Tokens& tokens, const Layout& layout, DecimalDigits d, bool sign) {
   int exponent = 0;
   if (layout.exponent && !d.IsZero()) {
     exponent = d.scale - layout.int_count;
@@ -496,11 +530,11 @@ void Emit(std::string& out, const std::vector<Token>& tokens, const Layout& layo
 }
 
 void AppendCustom(std::string& out, const Number& n, std::string_view format) {
-  const std::vector<std::string_view> sections = SplitSections(format);
+  const Sections sections = SplitSections(format);
   DecimalDigits value = n.ForCustom();
   int section = PickSection(sections, value.IsZero() ? 2 : value.negative ? 1 : 0);
   for (;;) {
-    const std::vector<Token> tokens = Tokenize(sections[section]);
+    const Tokens tokens = Tokenize(sections[section]);
     const Layout layout = Analyze(tokens);
     DecimalDigits d = value;
     if (!d.IsZero()) {
@@ -664,7 +698,8 @@ void LogBadHole(std::string_view what, std::string_view fmt) {
 
 std::string FormatArgs(std::string_view fmt, std::span<const FormatArg> args) {
   std::string out;
-  out.reserve(fmt.size() + 8 * args.size());
+  // A short format's text mostly fits the string's own buffer; a longer one at least needs its length.
+  if (fmt.size() > out.capacity()) out.reserve(fmt.size() + 8 * args.size());
   std::size_t i = 0;
   while (i < fmt.size()) {
     const std::size_t brace = fmt.find_first_of("{}", i);

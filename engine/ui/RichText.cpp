@@ -1,5 +1,6 @@
 #include "engine/ui/RichText.h"
 
+#include <array>
 #include <cctype>
 
 namespace eng {
@@ -28,43 +29,69 @@ size_t MatchOpenTag(std::string_view raw, size_t at, Color* color) {
 }  // namespace
 
 ParsedRichText ParseColorTags(std::string_view raw) {
-  constexpr std::string_view kClose = "</color>";
   ParsedRichText out;
-  std::vector<Color> open;
-  std::string piece;
+  ParseColorTagsInto(raw, out);
+  return out;
+}
+
+void ParseColorTagsInto(std::string_view raw, ParsedRichText& out) {
+  constexpr std::string_view kClose = "</color>";
+  // The storage of the last parse is written over, so a text set again and again costs no heap.
+  out.visible.clear();
+  size_t used = 0;  // runs written so far
+  std::array<Color, 8> open_inline;
+  std::vector<Color> open_more;  // tags nested deeper than the inline ones
+  size_t open_count = 0;
+  const auto innermost = [&] {
+    return open_count <= open_inline.size() ? open_inline[open_count - 1] : open_more.back();
+  };
+  size_t piece_from = 0;  // a piece always is one stretch of the raw text, between two tags
+  size_t i = 0;
   auto flush = [&] {
-    if (piece.empty()) return;
+    if (i == piece_from) return;
+    const std::string_view piece = raw.substr(piece_from, i - piece_from);
     std::optional<Color> c;
-    if (!open.empty()) c = open.back();
-    if (!out.runs.empty() && out.runs.back().color == c) {
-      out.runs.back().text += piece;
+    if (open_count > 0) c = innermost();
+    if (used > 0 && out.runs[used - 1].color == c) {
+      out.runs[used - 1].text += piece;
+    } else if (used < out.runs.size()) {
+      out.runs[used].text.assign(piece);
+      out.runs[used].color = c;
+      ++used;
     } else {
-      out.runs.push_back({piece, c});
+      out.runs.push_back({std::string(piece), c});
+      ++used;
     }
     out.visible += piece;
-    piece.clear();
   };
-  size_t i = 0;
   while (i < raw.size()) {
     if (raw[i] == '<') {
       Color c;
       if (const size_t n = MatchOpenTag(raw, i, &c)) {
         flush();
-        open.push_back(c);
+        if (open_count < open_inline.size()) {
+          open_inline[open_count] = c;
+        } else {
+          open_more.push_back(c);
+        }
+        ++open_count;
         i += n;
+        piece_from = i;
         continue;
       }
-      if (!open.empty() && StartsWithNoCase(raw, i, kClose)) {
+      if (open_count > 0 && StartsWithNoCase(raw, i, kClose)) {
         flush();
-        open.pop_back();
+        if (open_count > open_inline.size()) open_more.pop_back();
+        --open_count;
         i += kClose.size();
+        piece_from = i;
         continue;
       }
     }
-    piece += raw[i++];
+    ++i;
   }
   flush();
-  return out;
+  out.runs.resize(used);
 }
 
 }  // namespace eng

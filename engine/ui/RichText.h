@@ -25,5 +25,7 @@ struct ParsedRichText {
 };
 
 ParsedRichText ParseColorTags(std::string_view raw);
+// The same into a parse kept from before, reusing its storage.
+void ParseColorTagsInto(std::string_view raw, ParsedRichText& out);
 
 }  // namespace eng

@@ -2,7 +2,13 @@
 
 namespace eng {
 
-void TextBase::SetText(std::string text) {
+void TextBase::SetText(const std::string& text) {
+  if (text == text_) return;
+  text_ = text;
+  Reparse();
+}
+
+void TextBase::SetText(std::string&& text) {
   if (text == text_) return;
   text_ = std::move(text);
   Reparse();
@@ -16,12 +22,15 @@ void TextBase::SetRichText(bool on) {
 
 void TextBase::Reparse() {
   if (rich_text_) {
-    parsed_ = ParseColorTags(text_);
+    ParseColorTagsInto(text_, parsed_);
     return;
   }
   parsed_.visible = text_;
-  parsed_.runs.clear();
-  if (!text_.empty()) parsed_.runs.push_back({text_, std::nullopt});
+  parsed_.runs.resize(text_.empty() ? 0 : 1);
+  if (!text_.empty()) {
+    parsed_.runs.front().text.assign(text_);
+    parsed_.runs.front().color.reset();
+  }
 }
 
 }  // namespace eng

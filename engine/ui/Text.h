@@ -25,7 +25,9 @@ struct TextAlignment {
 class TextBase : public Graphic {
  public:
   const std::string& text() const { return text_; }
-  void SetText(std::string text);
+  // Setting the text it has does nothing; a copy reuses the text's storage.
+  void SetText(const std::string& text);
+  void SetText(std::string&& text);
   // What a player reads: the text without the colour tags it interprets.
   const std::string& visibleText() const { return parsed_.visible; }
   // The visible text in pieces with their tag colour (none: the text's own colour).

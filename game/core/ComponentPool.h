@@ -124,7 +124,7 @@ class ComponentPool {
   void ReturnObject(T* instance) {
     if (!instance || instance->IsDestroying() || instance->gameObject().IsDestroying()) return;
     eng::SceneObject& object = instance->gameObject();
-    const std::string name = object.name();
+    const std::string& name = object.name();  // a copy bears its pool name, which nothing renames
     auto queue = wait_queues_.find(name);
     if (queue == wait_queues_.end()) {
       eng::Log::Error("Destroy : " + name);

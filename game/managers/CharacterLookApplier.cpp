@@ -1,5 +1,6 @@
 #include "game/managers/CharacterLookApplier.h"
 
+#include <algorithm>
 #include <string>
 #include <string_view>
 
@@ -22,11 +23,6 @@ bool CharacterLookApplier::FindLookGroups(eng::SceneObject& root) {
   return true;
 }
 
-void CharacterLookApplier::HideTree(eng::SceneObject& object) {
-  object.SetActive(false);
-  for (eng::SceneObject* child : object.children()) HideTree(*child);
-}
-
 eng::SceneObject* CharacterLookApplier::ChildAt(eng::SceneObject& parent, int32_t index) {
   const auto& children = parent.children();
   if (index < 0 || static_cast<size_t>(index) >= children.size()) {
@@ -39,8 +35,31 @@ eng::SceneObject* CharacterLookApplier::ChildAt(eng::SceneObject& parent, int32_
 void CharacterLookApplier::ShowChildren(eng::SceneObject& group, const UnitLook::PartList& indexes) {
   if (!indexes) return;
   for (int32_t index : *indexes) {
-    group.SetActive(true);
-    if (eng::SceneObject* part = ChildAt(group, index)) part->SetActive(true);
+    Show(group);
+    if (eng::SceneObject* part = ChildAt(group, index)) Show(*part);
+  }
+}
+
+bool CharacterLookApplier::Shown(const eng::SceneObject& object) const {
+  return std::binary_search(shown_.begin(), shown_.end(), &object);
+}
+
+// Hides first, parents before children, so a hidden part's subtree is never walked again; then
+// shows, parents first, when every part under them already has its final state.
+void CharacterLookApplier::ApplyShown(eng::SceneObject& group) {
+  stack_.assign(1, &group);
+  while (!stack_.empty()) {
+    eng::SceneObject* o = stack_.back();
+    stack_.pop_back();
+    if (o->activeSelf() && !Shown(*o)) o->SetActive(false);
+    for (auto it = o->children().rbegin(); it != o->children().rend(); ++it) stack_.push_back(*it);
+  }
+  stack_.assign(1, &group);
+  while (!stack_.empty()) {
+    eng::SceneObject* o = stack_.back();
+    stack_.pop_back();
+    if (!o->activeSelf() && Shown(*o)) o->SetActive(true);
+    for (auto it = o->children().rbegin(); it != o->children().rend(); ++it) stack_.push_back(*it);
   }
 }
 
@@ -49,28 +68,34 @@ void CharacterLookApplier::ApplyLook(eng::Transform& root, const UnitLook& look)
     eng::Log::Error("Tr 자식에 필요한 look Transform이 없음");
     return;
   }
-  for (const auto& group : look_groups_) HideTree(*group);
+  // Every part of the four groups ends hidden but the ones the look names. They are gathered first
+  // and each part's state is set once from that: the parts carry no components, so nothing but the
+  // final states can be seen, and switching a part off and on again would only walk its subtree.
+  shown_.clear();
   ShowChildren(*look_groups_[0], look.headBasic);
   ShowChildren(*look_groups_[1], look.headExtra);
 
   const bool plain = look.modelIndex > 13;
   eng::SceneObject& group = *look_groups_[plain ? 3 : 2];
-  group.SetActive(true);
-  eng::SceneObject* body = ChildAt(group, plain ? look.modelIndex - 14 : look.modelIndex);
-  if (!body) return;
-  body->SetActive(true);
-  if (look.body) {
-    if (eng::SceneObject* pieces = ChildAt(*body, 0)) {
-      pieces->SetActive(true);
-      ShowChildren(*pieces, look.body);
+  Show(group);
+  if (eng::SceneObject* body = ChildAt(group, plain ? look.modelIndex - 14 : look.modelIndex)) {
+    Show(*body);
+    if (look.body) {
+      if (eng::SceneObject* pieces = ChildAt(*body, 0)) {
+        Show(*pieces);
+        ShowChildren(*pieces, look.body);
+      }
+    }
+    if (look.head) {
+      if (eng::SceneObject* pieces = ChildAt(*body, 1)) {
+        Show(*pieces);
+        ShowChildren(*pieces, look.head);
+      }
     }
   }
-  if (look.head) {
-    if (eng::SceneObject* pieces = ChildAt(*body, 1)) {
-      pieces->SetActive(true);
-      ShowChildren(*pieces, look.head);
-    }
-  }
+  std::sort(shown_.begin(), shown_.end());
+  for (const auto& look_group : look_groups_)
+    if (eng::SceneObject* g = look_group.Get()) ApplyShown(*g);
 }
 
 }  // namespace game

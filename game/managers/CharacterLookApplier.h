@@ -25,11 +25,16 @@ class CharacterLookApplier {
 
  private:
   bool FindLookGroups(eng::SceneObject& root);
-  static void HideTree(eng::SceneObject& object);
   static eng::SceneObject* ChildAt(eng::SceneObject& parent, int32_t index);
-  static void ShowChildren(eng::SceneObject& group, const UnitLook::PartList& indexes);
+  void Show(eng::SceneObject& object) { shown_.push_back(&object); }
+  void ShowChildren(eng::SceneObject& group, const UnitLook::PartList& indexes);
+  bool Shown(const eng::SceneObject& object) const;
+  // Gives every part of the group's tree its final state: shown when listed, else hidden.
+  void ApplyShown(eng::SceneObject& group);
 
   std::array<eng::Ref<eng::SceneObject>, 4> look_groups_;
+  std::vector<eng::SceneObject*> shown_;  // the parts the look shows, sorted before they are applied
+  std::vector<eng::SceneObject*> stack_;  // the walk over a group's tree
 };
 
 }  // namespace game

@@ -165,6 +165,10 @@ TEST(TextFormatTest, CustomNumericFormats) {
       {12345.0, "0.00E+00", "1.23E+04"},
       {0.00012, "0.0e0", "1.2e-4"},
       {99.99, "0.0E0", "1.0E2"},
+      // Long formats: more pieces than a short format has.
+      {5, "000000000000000000000000000000", "000000000000000000000000000005"},
+      {1234567, "0 0 0 0 0 0 0 0 0 0 0 0 0 0", "0 0 0 0 0 0 0 1 2 3 4 5 6 7"},
+      {0, "0;(0);zero;more", "zero;more"},
       // Not numbers: the format does not apply.
       {kNaN, "0.00", "NaN"},
       {-kInf, "#,###", "-Infinity"},

@@ -252,6 +252,38 @@ TEST_F(WidgetsTest, TextsReadColourTagsUnlessRichTextIsOff) {
   EXPECT_EQ(plain.visibleText(), "서버 500");
 }
 
+// A text set again and again reuses the storage of its last reading: each reading must still be that
+// of a new text, whatever the one before held (more runs, fewer, deeper tags).
+TEST_F(WidgetsTest, TextSetAgainReadsLikeANewText) {
+  std::string deep;
+  for (int i = 0; i < 12; ++i) deep += (i % 2 ? "<color=#FF0000>" : "<color=#0000FF>") + std::to_string(i);
+  for (int i = 0; i < 12; ++i) deep += "</color>x";
+  const std::string kTexts[] = {
+      "<color=#FF0000>a<color=#0000FF80>b</color>c</color>d",
+      "한 줄",
+      deep,
+      "가격 <color=#FF0000>500</color>",
+      "",
+      "<color=#FF0000>a</color><color=#FF0000>b</color>",
+      "a<b",
+  };
+  Text& reused =
+      MakeBox(world_, "Reused", canvas_.gameObject(), {0, 0}, {10, 10}).gameObject().AddComponent<Text>();
+  for (const std::string& text : kTexts) {
+    SCOPED_TRACE(text);
+    reused.SetText(text);
+    const ParsedRichText fresh = ParseColorTags(text);
+    EXPECT_EQ(reused.visibleText(), fresh.visible);
+    EXPECT_EQ(reused.runs(), fresh.runs);
+  }
+  const ParsedRichText nested = ParseColorTags(deep);
+  ASSERT_EQ(nested.runs.size(), 24u);
+  EXPECT_EQ(nested.runs[11].text, "11");
+  EXPECT_EQ(nested.runs[12].text, "x");
+  EXPECT_EQ(nested.runs[12].color, Color(0, 0, 1, 1));
+  EXPECT_EQ(nested.runs.back().color, std::nullopt);
+}
+
 TEST_F(WidgetsTest, StyledTextKeepsGradientAndAutoSizeAsSet) {
   StyledText& t =
       MakeBox(world_, "T", canvas_.gameObject(), {0, 0}, {10, 10}).gameObject().AddComponent<StyledText>();
