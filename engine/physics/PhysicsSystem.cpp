@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <map>
 #include <optional>
 #include <span>
 #include <string>
@@ -81,17 +80,17 @@ struct Traits3 {
   static float Bound(const ShapeT& s) { return shapes::BoundingRadius(s); }
   static Vec VelocityOf(const BodyT* b) { return BodyActive(b) ? b->velocity() : Vec{}; }
 
-  static Report MakeReport(ColliderT& self, ColliderT& other, const std::vector<ContactT>& contacts,
-                           bool flip, Vec relative) {
-    Report r;
+  // Fills r anew; its contacts vector keeps its storage from report to report.
+  static void MakeReport(Report& r, ColliderT& self, ColliderT& other, std::span<const ContactT> contacts,
+                         bool flip, Vec relative) {
     r.collider = &other;
     r.rigidbody = other.attachedRigidbody();
     r.gameObject = r.rigidbody ? &r.rigidbody->gameObject() : &other.gameObject();
     r.transform = &r.gameObject->transform();
+    r.contacts.clear();
     for (const auto& k : contacts)
       r.contacts.push_back({k.point, flip ? -k.normal : k.normal, k.separation, &self, &other});
     r.relativeVelocity = relative;
-    return r;
   }
   static const char* StepName(bool enter, bool trigger) {
     if (trigger) return enter ? "OnTriggerEnter" : "OnTriggerExit";
@@ -131,18 +130,17 @@ struct Traits2 {
   }
   static Vec VelocityOf(const BodyT* b) { return BodyActive(b) ? b->velocity() : Vec{}; }
 
-  static Report MakeReport(ColliderT& self, ColliderT& other, const std::vector<ContactT>& contacts,
-                           bool flip, Vec relative) {
-    Report r;
+  static void MakeReport(Report& r, ColliderT& self, ColliderT& other, std::span<const ContactT> contacts,
+                         bool flip, Vec relative) {
     r.collider = &other;
     r.otherCollider = &self;
     r.rigidbody = other.attachedRigidbody();
     r.gameObject = r.rigidbody ? &r.rigidbody->gameObject() : &other.gameObject();
     r.transform = &r.gameObject->transform();
+    r.contacts.clear();
     for (const auto& k : contacts)
       r.contacts.push_back({k.point, flip ? -k.normal : k.normal, k.separation, &other, &self});
     r.relativeVelocity = relative;
-    return r;
   }
   static const char* StepName(bool enter, bool trigger) {
     if (trigger) return enter ? "OnTriggerEnter2D" : "OnTriggerExit2D";
@@ -193,18 +191,48 @@ std::optional<Bounds> SphereBounds(Vector3 c, float r) {
 // A leaf's box is larger still, so that a body moving a little keeps its leaf.
 float LeafMargin(float bound) { return 0.05f + 0.1f * std::fabs(bound); }
 
-// A pair of colliders that touch, a before b (lower id first). Contacts are seen from a: their
-// normals point from b toward a. relative is b's velocity minus a's.
+// A pair of colliders that touch, a before b (lower id first). Its contacts are count entries of its
+// list's contacts from first on, seen from a: their normals point from b toward a. relative is b's
+// velocity minus a's.
 template <class T>
 struct PairState {
+  Key key;
   Ref<typename T::ColliderT> a, b;
   bool trigger = false;
-  std::vector<typename T::ContactT> contacts;
+  uint32_t first = 0, count = 0;
   typename T::Vec relative;
 };
 
+// The touching pairs of a step, by key, and their contacts. Two lists take turns, so that a steady
+// step reuses their storage.
 template <class T>
-using PairMap = std::map<Key, PairState<T>>;
+struct PairList {
+  std::vector<PairState<T>> pairs;
+  std::vector<typename T::ContactT> contacts;
+  void Clear() {
+    pairs.clear();
+    contacts.clear();
+  }
+  const PairState<T>* Find(const Key& key) const {
+    auto it = std::lower_bound(pairs.begin(), pairs.end(), key,
+                               [](const PairState<T>& p, const Key& k) { return p.key < k; });
+    return it != pairs.end() && it->key == key ? &*it : nullptr;
+  }
+  std::span<const typename T::ContactT> ContactsOf(const PairState<T>& p) const {
+    return {contacts.data() + p.first, p.count};
+  }
+};
+
+// A contact that began or ended, to be delivered once the pair lists are swapped. An enter's
+// contacts are in the new list.
+template <class T>
+struct PairEvent {
+  PairState<T> pair;
+  bool enter = false;
+};
+
+// A pair swept into contact in this step and its one contact, by key.
+using SweptContacts = std::vector<std::pair<Key, shapes::Contact>>;
 
 // Per object with colliders or bodies of this physics: its colliders' slots and its bodies, for
 // each world (0: 3D, 1: 2D). The tag of the object's transform is the index.
@@ -260,7 +288,10 @@ struct ShapeWorld {
   Registry<typename T::BodyT> bodies;
   std::vector<typename T::BodyT*> live_bodies;
   std::vector<BodyColliders> body_colliders;  // by index in live_bodies
-  PairMap<T> pairs;
+  PairList<T> pairs;                          // those touching at the end of the last step
+  PairList<T> next;                           // filled by a step, then swapped with pairs
+  std::vector<PairEvent<T>> events;
+  typename T::Report report;
   std::vector<Entry<T>> moving;  // by collider id
   std::vector<int> found;        // what a search found, as slots
   std::vector<SceneObject*> walk;
@@ -466,9 +497,9 @@ bool MayTouch(const Entry<T>& a, const Entry<T>& b, const CollisionMatrix& matri
 // Every pair has a moving side, so each moving entry asks the tree for what lies within reach of
 // its bounding sphere; a pair swept into contact in this step counts without that test.
 template <class T>
-PairMap<T> FindPairs(ShapeWorld<T>& sp, const CollisionMatrix& matrix,
-                     const std::map<Key, std::vector<typename T::ContactT>>& swept) {
-  PairMap<T> now;
+void FindPairs(ShapeWorld<T>& sp, const CollisionMatrix& matrix, const SweptContacts& swept) {
+  PairList<T>& now = sp.next;
+  now.Clear();
   for (size_t k = 0; k < sp.moving.size(); ++k) {
     const Entry<T> m = sp.moving[k];
     const Slot<T>& ms = sp.slots[m.slot];
@@ -496,20 +527,22 @@ PairMap<T> FindPairs(ShapeWorld<T>& sp, const CollisionMatrix& matrix,
       const Slot<T>& sa = sp.slots[a.slot];
       const Slot<T>& sb = sp.slots[b.slot];
       const Key key{sa.id, sb.id};
-      std::vector<typename T::ContactT> contacts;
-      if (auto s = swept.find(key); s != swept.end()) {
-        contacts = s->second;
+      const size_t first = now.contacts.size();
+      auto s = std::lower_bound(swept.begin(), swept.end(), key,
+                                [](const auto& e, const Key& k) { return e.first < k; });
+      if (s != swept.end() && s->first == key) {
+        if constexpr (T::kWorld == 0) now.contacts.push_back(s->second);
       } else {
         if ((sa.center - sb.center).Magnitude() > sa.bound + sb.bound + kContactSkin) continue;
-        auto found = shapes::Collide(sa.shape, sb.shape, kContactSkin);
-        if (!found) continue;
-        contacts = std::move(*found);
+        if (!shapes::CollideInto(sa.shape, sb.shape, kContactSkin, now.contacts)) continue;
       }
-      now.emplace(key, PairState<T>{a.collider, b.collider, a.trigger || b.trigger, std::move(contacts),
-                                    T::VelocityOf(b.body) - T::VelocityOf(a.body)});
+      now.pairs.push_back(PairState<T>{
+          key, a.collider, b.collider, a.trigger || b.trigger, static_cast<uint32_t>(first),
+          static_cast<uint32_t>(now.contacts.size() - first), T::VelocityOf(b.body) - T::VelocityOf(a.body)});
     }
   }
-  return now;
+  // Each pair is tried from one side only, so the keys are unique.
+  std::sort(now.pairs.begin(), now.pairs.end(), [](const auto& x, const auto& y) { return x.key < y.key; });
 }
 
 template <class T>
@@ -520,13 +553,15 @@ bool BothLive(const PairState<T>& p) {
 }
 
 template <class T>
-void Deliver(World& world, const PairState<T>& pair, bool enter) {
+void Deliver(World& world, const PairState<T>& pair, std::span<const typename T::ContactT> contacts,
+             bool enter, typename T::Report& report) {
   for (int side = 0; side < 2; ++side) {
     if (!BothLive(pair)) return;
     auto& self = side == 0 ? *pair.a : *pair.b;
     auto& other = side == 0 ? *pair.b : *pair.a;
-    const typename T::Report report =
-        T::MakeReport(self, other, pair.contacts, side == 1, side == 0 ? pair.relative : -pair.relative);
+    // Triggers are told only the other collider.
+    if (!pair.trigger)
+      T::MakeReport(report, self, other, contacts, side == 1, side == 0 ? pair.relative : -pair.relative);
     // The collider's object, then the body's when the collider sits below it.
     std::array<SceneObject*, 2> objects{&self.gameObject(), nullptr};
     if (auto* body = self.attachedRigidbody(); body && &body->gameObject() != &self.gameObject())
@@ -564,31 +599,26 @@ void Deliver(World& world, const PairState<T>& pair, bool enter) {
 // Exits (pairs that no longer touch while both sides are live) in pair order, then enters in pair
 // order. The pair list is replaced before the first delivery.
 template <class T>
-void DeliverChanges(World& world, PairMap<T>& pairs, PairMap<T> now) {
-  struct Event {
-    PairState<T> pair;
-    bool enter;
-  };
-  std::vector<Event> events;
-  for (const auto& [key, old] : pairs) {
-    auto it = now.find(key);
-    if (it != now.end() && it->second.trigger == old.trigger) continue;
+void DeliverChanges(World& world, ShapeWorld<T>& sp) {
+  std::vector<PairEvent<T>>& events = sp.events;
+  events.clear();
+  for (const PairState<T>& old : sp.pairs.pairs) {
+    const PairState<T>* now = sp.next.Find(old.key);
+    if (now && now->trigger == old.trigger) continue;
     if (!BothLive(old)) continue;
-    PairState<T> ended{old.a, old.b, old.trigger, {}, {}};
+    PairState<T> ended{old.key, old.a, old.b, old.trigger, 0, 0, {}};
     ended.relative = T::VelocityOf(old.b->attachedRigidbody()) - T::VelocityOf(old.a->attachedRigidbody());
-    events.push_back({std::move(ended), false});
+    events.push_back({ended, false});
   }
-  std::vector<Event> enters;
-  for (const auto& [key, p] : now) {
-    auto it = pairs.find(key);
-    if (it != pairs.end() && it->second.trigger == p.trigger) continue;
-    enters.push_back({p, true});
+  for (const PairState<T>& p : sp.next.pairs) {
+    const PairState<T>* was = sp.pairs.Find(p.key);
+    if (was && was->trigger == p.trigger) continue;
+    events.push_back({p, true});
   }
-  for (auto& e : enters) events.push_back(std::move(e));
-  pairs = std::move(now);
-  for (const auto& e : events) Deliver(world, e.pair, e.enter);
+  std::swap(sp.pairs, sp.next);
+  for (const auto& e : events) Deliver(world, e.pair, sp.pairs.ContactsOf(e.pair), e.enter, sp.report);
   // A side hidden or disabled meanwhile ends its pairs without an exit; shown again, it enters anew.
-  std::erase_if(pairs, [](const auto& kv) { return !BothLive(kv.second); });
+  std::erase_if(sp.pairs.pairs, [](const auto& p) { return !BothLive(p); });
 }
 
 template <class C>
@@ -601,7 +631,6 @@ bool Passes(const C& c, LayerMask mask, QueryTriggers triggers) {
 // ---- The continuous sweep of 3D bodies ----
 
 using World3 = ShapeWorld<Traits3>;
-using SweptContacts = std::map<Key, std::vector<shapes::Contact>>;
 
 // A body integrated this step, with where it started.
 struct MovedBody {
@@ -644,7 +673,7 @@ void SweepCandidates(World3& sp, const Rigidbody* body, Vector3 delta, const Col
       // The cheap test of the bounding spheres along the step first.
       const Vector3 near = shapes::ClosestPointOnSegment(from, to, os.center);
       if ((near - os.center).Magnitude() > radius + os.bound) continue;
-      if (shapes::Collide(ms.shape, os.shape, kContactSkin)) continue;
+      if (shapes::Touches(ms.shape, os.shape, kContactSkin)) continue;
       const auto t = shapes::SweepSphere(from, to, radius, os.shape);
       if (t) candidates.push_back({*t, mine.slot, j, from, to, mine.trigger || other.trigger});
     }
@@ -653,11 +682,11 @@ void SweepCandidates(World3& sp, const Rigidbody* body, Vector3 delta, const Col
 
 // The earliest solid touch of a pair that was not already touching, if any.
 std::optional<float> EarliestStop(const std::vector<SweepCandidate>& candidates, const World3& sp,
-                                  const PairMap<Traits3>& touching) {
+                                  const PairList<Traits3>& touching) {
   std::optional<float> stop;
   for (const auto& c : candidates) {
     const Key key = OrderedKey(sp.slots[c.mine].id, sp.slots[c.other].id);
-    if (!c.trigger && !touching.contains(key) && (!stop || c.t < *stop)) stop = c.t;
+    if (!c.trigger && !touching.Find(key) && (!stop || c.t < *stop)) stop = c.t;
   }
   return stop;
 }
@@ -674,7 +703,9 @@ void AddSweptContacts(const std::vector<SweepCandidate>& candidates, std::option
     if (normal.SqrMagnitude() == 0) normal = -delta.Normalized();
     const uint64_t mine = sp.slots[c.mine].id, other = sp.slots[c.other].id;
     const Key key = OrderedKey(mine, other);
-    swept.emplace(key, std::vector<shapes::Contact>{{point, mine < other ? normal : -normal, 0}});
+    // The first touch of a pair is the one kept.
+    if (std::none_of(swept.begin(), swept.end(), [&](const auto& e) { return e.first == key; }))
+      swept.push_back({key, shapes::Contact{point, mine < other ? normal : -normal, 0}});
   }
 }
 
@@ -707,6 +738,7 @@ struct PhysicsSystem::State {
   // Buffers a step fills anew each time, kept so that steps do not allocate them again.
   std::vector<MovedBody> moved;
   std::vector<SweepCandidate> candidates;
+  SweptContacts swept;
 
   // The watch of the object, made (and the transform told to report to watcher) when it has none.
   uint32_t WatchOf(SceneObject& o, PoseWatcher& watcher) {
@@ -828,13 +860,13 @@ void PhysicsSystem::PoseDropped(uint32_t tag) {
 
 std::vector<std::pair<uint64_t, uint64_t>> PhysicsSystem::TouchingPairs() const {
   std::vector<Key> out;
-  for (const auto& kv : state_->s3.pairs) out.push_back(kv.first);
+  for (const auto& p : state_->s3.pairs.pairs) out.push_back(p.key);
   return out;
 }
 
 std::vector<std::pair<uint64_t, uint64_t>> PhysicsSystem::TouchingPairs2D() const {
   std::vector<Key> out;
-  for (const auto& kv : state_->s2.pairs) out.push_back(kv.first);
+  for (const auto& p : state_->s2.pairs.pairs) out.push_back(p.key);
   return out;
 }
 
@@ -859,9 +891,11 @@ void PhysicsSystem::Step3D(float dt) {
   }
   Flush(sp);
   BuildMoving(sp, st.watches, world_.StructureVersion(), st.registration);
-  SweptContacts swept;
-  for (const auto& m : st.moved) SweepContinuous(m, sp, matrix3_, swept, st.candidates);
-  DeliverChanges<Traits3>(world_, sp.pairs, FindPairs(sp, matrix3_, swept));
+  st.swept.clear();
+  for (const auto& m : st.moved) SweepContinuous(m, sp, matrix3_, st.swept, st.candidates);
+  std::sort(st.swept.begin(), st.swept.end(), [](const auto& x, const auto& y) { return x.first < y.first; });
+  FindPairs(sp, matrix3_, st.swept);
+  DeliverChanges(world_, sp);
 }
 
 void PhysicsSystem::Step2D(float dt) {
@@ -872,7 +906,8 @@ void PhysicsSystem::Step2D(float dt) {
     if (BodyActive(b)) b->Integrate(dt, gravity2_);
   Flush(sp);
   BuildMoving(sp, st.watches, world_.StructureVersion(), st.registration);
-  DeliverChanges<Traits2>(world_, sp.pairs, FindPairs(sp, matrix2_, {}));
+  FindPairs(sp, matrix2_, SweptContacts{});
+  DeliverChanges(world_, sp);
 }
 
 // ---------------------------------------------------------------- queries
@@ -898,11 +933,30 @@ std::optional<RaycastHit> PhysicsSystem::Raycast(Vector3 origin, Vector3 directi
   return best;
 }
 
+// Sorts the hits by distance, equal distances kept in the order they were found (creation order);
+// a stable insertion sort, as the hits are few and a merge sort would allocate.
+template <class Hit>
+void SortByDistance(std::vector<Hit>& hits) {
+  for (size_t i = 1; i < hits.size(); ++i) {
+    Hit h = hits[i];
+    size_t j = i;
+    for (; j > 0 && h.distance < hits[j - 1].distance; --j) hits[j] = hits[j - 1];
+    hits[j] = h;
+  }
+}
+
 std::vector<RaycastHit> PhysicsSystem::RaycastAll(Vector3 origin, Vector3 direction, float max_distance,
                                                   LayerMask mask, QueryTriggers triggers) const {
   std::vector<RaycastHit> out;
+  RaycastAllInto(out, origin, direction, max_distance, mask, triggers);
+  return out;
+}
+
+void PhysicsSystem::RaycastAllInto(std::vector<RaycastHit>& out, Vector3 origin, Vector3 direction,
+                                   float max_distance, LayerMask mask, QueryTriggers triggers) const {
+  out.clear();
   const Vector3 d = direction.Normalized();
-  if (d.SqrMagnitude() == 0 || !(max_distance >= 0)) return out;
+  if (d.SqrMagnitude() == 0 || !(max_distance >= 0)) return;
   World3& sp = state_->s3;
   Flush(sp);
   FindOnRay(sp, origin, d, max_distance);
@@ -912,9 +966,7 @@ std::vector<RaycastHit> PhysicsSystem::RaycastAll(Vector3 origin, Vector3 direct
     if (const auto hit = shapes::Raycast(sp.slots[index].shape, origin, d, max_distance))
       out.push_back({c, hit->point, hit->normal, hit->distance});
   }
-  std::stable_sort(out.begin(), out.end(),
-                   [](const auto& a, const auto& b) { return a.distance < b.distance; });
-  return out;
+  SortByDistance(out);
 }
 
 SceneObject* PhysicsSystem::RaycastNearest(const PhysicsRay& ray, float max_distance, LayerMask mask) const {
@@ -925,6 +977,13 @@ SceneObject* PhysicsSystem::RaycastNearest(const PhysicsRay& ray, float max_dist
 std::vector<Collider*> PhysicsSystem::OverlapSphere(Vector3 center, float radius, LayerMask mask,
                                                     QueryTriggers triggers) const {
   std::vector<Collider*> out;
+  OverlapSphereInto(out, center, radius, mask, triggers);
+  return out;
+}
+
+void PhysicsSystem::OverlapSphereInto(std::vector<Collider*>& out, Vector3 center, float radius,
+                                      LayerMask mask, QueryTriggers triggers) const {
+  out.clear();
   const shapes::Shape probe = shapes::Sphere{center, std::fabs(radius)};
   World3& sp = state_->s3;
   Flush(sp);
@@ -933,12 +992,18 @@ std::vector<Collider*> PhysicsSystem::OverlapSphere(Vector3 center, float radius
     Collider* c = sp.slots[index].ref.Get();
     if (c && Passes(*c, mask, triggers) && shapes::Overlaps(sp.slots[index].shape, probe)) out.push_back(c);
   }
-  return out;
 }
 
 std::vector<Collider*> PhysicsSystem::OverlapBox(Vector3 center, Vector3 half_extents, Quaternion rotation,
                                                  LayerMask mask, QueryTriggers triggers) const {
   std::vector<Collider*> out;
+  OverlapBoxInto(out, center, half_extents, rotation, mask, triggers);
+  return out;
+}
+
+void PhysicsSystem::OverlapBoxInto(std::vector<Collider*>& out, Vector3 center, Vector3 half_extents,
+                                   Quaternion rotation, LayerMask mask, QueryTriggers triggers) const {
+  out.clear();
   const Vector3 half{std::fabs(half_extents.x), std::fabs(half_extents.y), std::fabs(half_extents.z)};
   const shapes::Shape probe = shapes::Box{center, half, rotation.Normalized()};
   World3& sp = state_->s3;
@@ -949,21 +1014,40 @@ std::vector<Collider*> PhysicsSystem::OverlapBox(Vector3 center, Vector3 half_ex
     Collider* c = sp.slots[index].ref.Get();
     if (c && Passes(*c, mask, triggers) && shapes::Overlaps(sp.slots[index].shape, probe)) out.push_back(c);
   }
-  return out;
 }
 
 std::optional<RaycastHit2D> PhysicsSystem::Raycast2D(Vector2 origin, Vector2 direction, float distance,
                                                      LayerMask mask, QueryTriggers triggers) const {
-  const auto all = RaycastAll2D(origin, direction, distance, mask, triggers);
-  if (all.empty()) return std::nullopt;
-  return all.front();
+  // The first of RaycastAll2D: the nearest hit, the earliest created among equals.
+  std::optional<RaycastHit2D> best;
+  const Vector2 d = direction.Normalized();
+  if (d.SqrMagnitude() == 0 || !(distance >= 0)) return best;
+  ShapeWorld<Traits2>& sp = state_->s2;
+  Flush(sp);
+  FindOnRay(sp, Vector3(origin), Vector3(d), distance);
+  for (const int index : sp.found) {
+    Collider2D* c = sp.slots[index].ref.Get();
+    if (!c || !Passes(*c, mask, triggers)) continue;
+    const auto hit = shapes::Raycast(sp.slots[index].shape, origin, d, distance);
+    if (!hit || (best && !(hit->distance < best->distance))) continue;
+    const float fraction = std::isinf(distance) || distance == 0 ? 0.0f : hit->distance / distance;
+    best = RaycastHit2D{c, hit->point, hit->normal, hit->distance, fraction};
+  }
+  return best;
 }
 
 std::vector<RaycastHit2D> PhysicsSystem::RaycastAll2D(Vector2 origin, Vector2 direction, float distance,
                                                       LayerMask mask, QueryTriggers triggers) const {
   std::vector<RaycastHit2D> out;
+  RaycastAll2DInto(out, origin, direction, distance, mask, triggers);
+  return out;
+}
+
+void PhysicsSystem::RaycastAll2DInto(std::vector<RaycastHit2D>& out, Vector2 origin, Vector2 direction,
+                                     float distance, LayerMask mask, QueryTriggers triggers) const {
+  out.clear();
   const Vector2 d = direction.Normalized();
-  if (d.SqrMagnitude() == 0 || !(distance >= 0)) return out;
+  if (d.SqrMagnitude() == 0 || !(distance >= 0)) return;
   ShapeWorld<Traits2>& sp = state_->s2;
   Flush(sp);
   FindOnRay(sp, Vector3(origin), Vector3(d), distance);
@@ -975,23 +1059,27 @@ std::vector<RaycastHit2D> PhysicsSystem::RaycastAll2D(Vector2 origin, Vector2 di
       out.push_back({c, hit->point, hit->normal, hit->distance, fraction});
     }
   }
-  std::stable_sort(out.begin(), out.end(),
-                   [](const auto& a, const auto& b) { return a.distance < b.distance; });
-  return out;
+  SortByDistance(out);
 }
 
 std::vector<Collider2D*> PhysicsSystem::OverlapCircle2D(Vector2 center, float radius, LayerMask mask,
                                                         QueryTriggers triggers) const {
   std::vector<Collider2D*> out;
+  OverlapCircle2DInto(out, center, radius, mask, triggers);
+  return out;
+}
+
+void PhysicsSystem::OverlapCircle2DInto(std::vector<Collider2D*>& out, Vector2 center, float radius,
+                                        LayerMask mask, QueryTriggers triggers) const {
+  out.clear();
   const shapes::Shape2 probe = shapes::Circle{center, std::fabs(radius)};
   ShapeWorld<Traits2>& sp = state_->s2;
   Flush(sp);
   FindInBox(sp, SphereBounds(Vector3(center), radius));
   for (const int index : sp.found) {
     Collider2D* c = sp.slots[index].ref.Get();
-    if (c && Passes(*c, mask, triggers) && shapes::Collide(sp.slots[index].shape, probe)) out.push_back(c);
+    if (c && Passes(*c, mask, triggers) && shapes::Touches(sp.slots[index].shape, probe)) out.push_back(c);
   }
-  return out;
 }
 
 }  // namespace eng

@@ -92,6 +92,15 @@ class PhysicsSystem : public WorldSystem, public PoseWatcher {
   std::vector<Collider*> OverlapBox(Vector3 center, Vector3 half_extents,
                                     Quaternion rotation = Quaternion::Identity(), LayerMask mask = kAllLayers,
                                     QueryTriggers triggers = QueryTriggers::Collide) const;
+  // The same, into a buffer the caller keeps (cleared first), so that a steady caller allocates nothing.
+  void RaycastAllInto(std::vector<RaycastHit>& out, Vector3 origin, Vector3 direction,
+                      float max_distance = kMaxRayDistance, LayerMask mask = kAllLayers,
+                      QueryTriggers triggers = QueryTriggers::Collide) const;
+  void OverlapSphereInto(std::vector<Collider*>& out, Vector3 center, float radius,
+                         LayerMask mask = kAllLayers, QueryTriggers triggers = QueryTriggers::Collide) const;
+  void OverlapBoxInto(std::vector<Collider*>& out, Vector3 center, Vector3 half_extents,
+                      Quaternion rotation = Quaternion::Identity(), LayerMask mask = kAllLayers,
+                      QueryTriggers triggers = QueryTriggers::Collide) const;
   static Vector3 ClosestPoint(Vector3 point, const Collider& collider) {
     return collider.ClosestPoint(point);
   }
@@ -103,6 +112,12 @@ class PhysicsSystem : public WorldSystem, public PoseWatcher {
   std::vector<RaycastHit2D> RaycastAll2D(Vector2 origin, Vector2 direction, float distance = kMaxRayDistance,
                                          LayerMask mask = kAllLayers,
                                          QueryTriggers triggers = QueryTriggers::Collide) const;
+  void RaycastAll2DInto(std::vector<RaycastHit2D>& out, Vector2 origin, Vector2 direction,
+                        float distance = kMaxRayDistance, LayerMask mask = kAllLayers,
+                        QueryTriggers triggers = QueryTriggers::Collide) const;
+  void OverlapCircle2DInto(std::vector<Collider2D*>& out, Vector2 center, float radius,
+                           LayerMask mask = kAllLayers,
+                           QueryTriggers triggers = QueryTriggers::Collide) const;
   std::vector<Collider2D*> OverlapCircle2D(Vector2 center, float radius, LayerMask mask = kAllLayers,
                                            QueryTriggers triggers = QueryTriggers::Collide) const;
 

@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <limits>
+#include <span>
 
 namespace eng::shapes {
 
@@ -113,12 +114,14 @@ void ClosestPointsOfSegments(Vector3 p1, Vector3 q1, Vector3 p2, Vector3 q2, Vec
   *c2 = p2 + d2 * t;
 }
 
-std::optional<std::vector<Contact>> BallAgainst(Vector3 center, float radius, const Shape& other,
-                                                float skin) {
+// The collision helpers append their contacts to out and say whether the shapes touch; they add
+// nothing when they do not.
+bool BallAgainst(Vector3 center, float radius, const Shape& other, float skin, std::vector<Contact>& out) {
   const Surface s = SurfaceOf(other, center);
   const float separation = s.distance - radius;
-  if (separation > skin) return std::nullopt;
-  return std::vector<Contact>{{s.point, s.normal, separation}};
+  if (separation > skin) return false;
+  out.push_back({s.point, s.normal, separation});
+  return true;
 }
 
 std::array<Vector3, 8> Corners(const Box& b) {
@@ -138,24 +141,28 @@ bool InsideBox(const Box& b, Vector3 p) {
   return true;
 }
 
-void AddUnique(std::vector<Contact>& out, Contact c) {
-  for (const auto& e : out)
-    if ((e.point - c.point).SqrMagnitude() < 1e-8f) return;
+// Adds c unless a contact from first on is at the same point.
+void AddUnique(std::vector<Contact>& out, size_t first, Contact c) {
+  for (size_t i = first; i < out.size(); ++i)
+    if ((out[i].point - c.point).SqrMagnitude() < 1e-8f) return;
   out.push_back(c);
 }
 
-std::optional<std::vector<Contact>> BoxAgainstBox(const Box& a, const Box& b, float skin) {
+bool BoxAgainstBox(const Box& a, const Box& b, float skin, std::vector<Contact>& out) {
   const Vector3 ax[3] = {Rotate(a.rotation, Vector3::Right()), Rotate(a.rotation, Vector3::Up()),
                          Rotate(a.rotation, Vector3::Forward())};
   const Vector3 bx[3] = {Rotate(b.rotation, Vector3::Right()), Rotate(b.rotation, Vector3::Up()),
                          Rotate(b.rotation, Vector3::Forward())};
-  std::vector<Vector3> axes(ax, ax + 3);
-  axes.insert(axes.end(), bx, bx + 3);
+  std::array<Vector3, 15> axes_store;
+  size_t axis_count = 0;
+  for (const auto& i : ax) axes_store[axis_count++] = i;
+  for (const auto& j : bx) axes_store[axis_count++] = j;
   for (const auto& i : ax)
     for (const auto& j : bx) {
       const Vector3 c = Vector3::Cross(i, j);
-      if (c.SqrMagnitude() > 1e-10f) axes.push_back(c.Normalized());
+      if (c.SqrMagnitude() > 1e-10f) axes_store[axis_count++] = c.Normalized();
     }
+  const std::span<const Vector3> axes(axes_store.data(), axis_count);
   const Vector3 between = a.center - b.center;
   float best = std::numeric_limits<float>::max();
   Vector3 normal = Vector3::Up();
@@ -167,40 +174,36 @@ std::optional<std::vector<Contact>> BoxAgainstBox(const Box& a, const Box& b, fl
     }
     const float d = Vector3::Dot(between, l);
     const float overlap = ra + rb - std::fabs(d);
-    if (overlap < -skin) return std::nullopt;
+    if (overlap < -skin) return false;
     if (overlap < best) {
       best = overlap;
       normal = d < 0 ? -l : l;
     }
   }
-  std::vector<Contact> out;
+  const size_t first = out.size();
   for (const auto& p : Corners(a))
-    if (InsideBox(b, p)) AddUnique(out, {p, normal, -best});
+    if (InsideBox(b, p)) AddUnique(out, first, {p, normal, -best});
   for (const auto& p : Corners(b))
-    if (InsideBox(a, p)) AddUnique(out, {p, normal, -best});
-  if (out.empty()) {
+    if (InsideBox(a, p)) AddUnique(out, first, {p, normal, -best});
+  if (out.size() == first) {
     // Crossing edges: between the nearest points of the two boxes.
     const Vector3 on_a = ClosestPoint(Shape(a), b.center);
     const Vector3 on_b = ClosestPoint(Shape(b), on_a);
     out.push_back({(on_a + on_b) * 0.5f, normal, -best});
   }
-  return out;
+  return true;
 }
 
-std::optional<std::vector<Contact>> CapsuleAgainstBox(const Capsule& c, const Box& b, float skin) {
+bool CapsuleAgainstBox(const Capsule& c, const Box& b, float skin, std::vector<Contact>& out) {
   auto depth = [&](float s) { return SurfaceOfBox(b, Vector3::LerpUnclamped(c.a, c.b, s)).distance; };
   const float s = MinimizeConvex(depth);
-  return BallAgainst(Vector3::LerpUnclamped(c.a, c.b, s), c.radius, Shape(b), skin);
+  return BallAgainst(Vector3::LerpUnclamped(c.a, c.b, s), c.radius, Shape(b), skin, out);
 }
 
-std::vector<Contact> Flipped(std::vector<Contact> contacts) {
-  for (auto& c : contacts) c.normal = -c.normal;
-  return contacts;
-}
-
-std::optional<std::vector<Contact>> Swap(std::optional<std::vector<Contact>> r) {
-  if (!r) return r;
-  return Flipped(std::move(*r));
+// Turns the normals of the contacts from first on, for a pair tested the other way round.
+bool Swapped(bool touching, std::vector<Contact>& out, size_t first) {
+  for (size_t i = first; i < out.size(); ++i) out[i].normal = -out[i].normal;
+  return touching;
 }
 
 std::optional<RayHit> RaycastBall(Vector3 center, float radius, Vector3 o, Vector3 d, float max_distance) {
@@ -334,7 +337,7 @@ bool InsideBox2(const Box2& b, Vector2 p) {
   return std::fabs(l.x) <= b.half.x + kInsideTolerance && std::fabs(l.y) <= b.half.y + kInsideTolerance;
 }
 
-std::optional<std::vector<Contact2>> Box2AgainstBox2(const Box2& a, const Box2& b, float skin) {
+bool Box2AgainstBox2(const Box2& a, const Box2& b, float skin, std::vector<Contact2>& out) {
   const Vector2 ax[2] = {Rot2(a.angle, Vector2::Right()), Rot2(a.angle, Vector2::Up())};
   const Vector2 bx[2] = {Rot2(b.angle, Vector2::Right()), Rot2(b.angle, Vector2::Up())};
   const Vector2 axes[4] = {ax[0], ax[1], bx[0], bx[1]};
@@ -348,24 +351,24 @@ std::optional<std::vector<Contact2>> Box2AgainstBox2(const Box2& a, const Box2& 
         b.half.x * std::fabs(Vector2::Dot(bx[0], l)) + b.half.y * std::fabs(Vector2::Dot(bx[1], l));
     const float d = Vector2::Dot(between, l);
     const float overlap = ra + rb - std::fabs(d);
-    if (overlap < -skin) return std::nullopt;
+    if (overlap < -skin) return false;
     if (overlap < best) {
       best = overlap;
       normal = d < 0 ? -l : l;
     }
   }
-  std::vector<Contact2> out;
+  const size_t first = out.size();
   auto add = [&](Vector2 p) {
-    for (const auto& e : out)
-      if ((e.point - p).SqrMagnitude() < 1e-8f) return;
+    for (size_t i = first; i < out.size(); ++i)
+      if ((out[i].point - p).SqrMagnitude() < 1e-8f) return;
     out.push_back({p, normal, -best});
   };
   for (const auto& p : Corners2(a))
     if (InsideBox2(b, p)) add(p);
   for (const auto& p : Corners2(b))
     if (InsideBox2(a, p)) add(p);
-  if (out.empty()) out.push_back({(a.center + b.center) * 0.5f, normal, -best});
-  return out;
+  if (out.size() == first) out.push_back({(a.center + b.center) * 0.5f, normal, -best});
+  return true;
 }
 
 }  // namespace
@@ -394,24 +397,39 @@ Vector3 ClosestPoint(const Shape& shape, Vector3 p) {
   return s.distance <= 0 ? p : s.point;
 }
 
-std::optional<std::vector<Contact>> Collide(const Shape& first, const Shape& second, float skin) {
-  if (const auto* s = std::get_if<Sphere>(&first)) return BallAgainst(s->center, s->radius, second, skin);
+bool CollideInto(const Shape& first, const Shape& second, float skin, std::vector<Contact>& out) {
+  const size_t start = out.size();
+  if (const auto* s = std::get_if<Sphere>(&first))
+    return BallAgainst(s->center, s->radius, second, skin, out);
   if (const auto* s = std::get_if<Sphere>(&second))
-    return Swap(BallAgainst(s->center, s->radius, first, skin));
+    return Swapped(BallAgainst(s->center, s->radius, first, skin, out), out, start);
   if (const auto* c1 = std::get_if<Capsule>(&first)) {
     if (const auto* c2 = std::get_if<Capsule>(&second)) {
       Vector3 p1, p2;
       ClosestPointsOfSegments(c1->a, c1->b, c2->a, c2->b, &p1, &p2);
-      return BallAgainst(p1, c1->radius, Shape(Sphere{p2, c2->radius}), skin);
+      return BallAgainst(p1, c1->radius, Shape(Sphere{p2, c2->radius}), skin, out);
     }
-    return CapsuleAgainstBox(*c1, std::get<Box>(second), skin);
+    return CapsuleAgainstBox(*c1, std::get<Box>(second), skin, out);
   }
   if (const auto* c2 = std::get_if<Capsule>(&second))
-    return Swap(CapsuleAgainstBox(*c2, std::get<Box>(first), skin));
-  return BoxAgainstBox(std::get<Box>(first), std::get<Box>(second), skin);
+    return Swapped(CapsuleAgainstBox(*c2, std::get<Box>(first), skin, out), out, start);
+  return BoxAgainstBox(std::get<Box>(first), std::get<Box>(second), skin, out);
 }
 
-bool Overlaps(const Shape& first, const Shape& second) { return Collide(first, second).has_value(); }
+std::optional<std::vector<Contact>> Collide(const Shape& first, const Shape& second, float skin) {
+  std::vector<Contact> out;
+  if (!CollideInto(first, second, skin, out)) return std::nullopt;
+  return out;
+}
+
+bool Touches(const Shape& first, const Shape& second, float skin) {
+  // One buffer kept for the calling thread, so that a yes-or-no test allocates nothing.
+  thread_local std::vector<Contact> scratch;
+  scratch.clear();
+  return CollideInto(first, second, skin, scratch);
+}
+
+bool Overlaps(const Shape& first, const Shape& second) { return Touches(first, second, 0); }
 
 std::optional<RayHit> Raycast(const Shape& shape, Vector3 origin, Vector3 direction, float max_distance) {
   if (const auto* s = std::get_if<Sphere>(&shape))
@@ -456,22 +474,36 @@ Vector2 ClosestPoint(const Shape2& shape, Vector2 p) {
   return s.distance <= 0 ? p : s.point;
 }
 
-std::optional<std::vector<Contact2>> Collide(const Shape2& first, const Shape2& second, float skin) {
+bool CollideInto(const Shape2& first, const Shape2& second, float skin, std::vector<Contact2>& out) {
   const auto* ca = std::get_if<Circle>(&first);
   const auto* cb = std::get_if<Circle>(&second);
   if (ca) {
     const Surface2 s = SurfaceOf(second, ca->center);
     const float sep = s.distance - ca->radius;
-    if (sep > skin) return std::nullopt;
-    return std::vector<Contact2>{{s.point, s.normal, sep}};
+    if (sep > skin) return false;
+    out.push_back({s.point, s.normal, sep});
+    return true;
   }
   if (cb) {
     const Surface2 s = SurfaceOf(first, cb->center);
     const float sep = s.distance - cb->radius;
-    if (sep > skin) return std::nullopt;
-    return std::vector<Contact2>{{s.point, -s.normal, sep}};
+    if (sep > skin) return false;
+    out.push_back({s.point, -s.normal, sep});
+    return true;
   }
-  return Box2AgainstBox2(std::get<Box2>(first), std::get<Box2>(second), skin);
+  return Box2AgainstBox2(std::get<Box2>(first), std::get<Box2>(second), skin, out);
+}
+
+std::optional<std::vector<Contact2>> Collide(const Shape2& first, const Shape2& second, float skin) {
+  std::vector<Contact2> out;
+  if (!CollideInto(first, second, skin, out)) return std::nullopt;
+  return out;
+}
+
+bool Touches(const Shape2& first, const Shape2& second, float skin) {
+  thread_local std::vector<Contact2> scratch;
+  scratch.clear();
+  return CollideInto(first, second, skin, scratch);
 }
 
 std::optional<RayHit2> Raycast(const Shape2& shape, Vector2 origin, Vector2 direction, float max_distance) {

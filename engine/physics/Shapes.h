@@ -48,6 +48,11 @@ struct Contact {
 // Shapes that touch or overlap give their contacts (at least one), others none. Shapes apart by at
 // most skin count as touching.
 std::optional<std::vector<Contact>> Collide(const Shape& first, const Shape& second, float skin = 0);
+// The same, appending the contacts to out (left as it was when the shapes do not touch), so that a
+// caller keeps one buffer from step to step.
+bool CollideInto(const Shape& first, const Shape& second, float skin, std::vector<Contact>& out);
+// Whether Collide would give contacts, without handing them out.
+bool Touches(const Shape& first, const Shape& second, float skin = 0);
 bool Overlaps(const Shape& first, const Shape& second);
 
 struct RayHit {
@@ -86,6 +91,8 @@ struct Contact2 {
 
 Vector2 ClosestPoint(const Shape2& shape, Vector2 p);
 std::optional<std::vector<Contact2>> Collide(const Shape2& first, const Shape2& second, float skin = 0);
+bool CollideInto(const Shape2& first, const Shape2& second, float skin, std::vector<Contact2>& out);
+bool Touches(const Shape2& first, const Shape2& second, float skin = 0);
 
 struct RayHit2 {
   float distance = 0;

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/physics/PhysicsSystem.h"
+#include "engine/physics/Shapes.h"
 #include "engine/testing/TestWorld.h"
 #include "tests/engine/physics/ContactProbe.h"
 
@@ -340,6 +341,79 @@ TEST_F(QueriesTest, CopiedCollidersJoinInTheirOwnCreationOrder) {
   auto& original = Make<SphereCollider>("Original", {0, 0, 0}, 0, 1.0f);
   world_->Instantiate(original, Vector3{1, 0, 0}, Quaternion::Identity());
   EXPECT_THAT(Names(physics().OverlapSphere({0, 0, 0}, 5)), ElementsAre("Original", "Original (Copy)"));
+}
+
+// The buffer forms give what the vector forms give, in the same order, whatever the buffer held.
+TEST_F(QueriesTest, KeptBuffersGiveTheSameResultsAsNewOnes) {
+  Make<SphereCollider>("Far", {0, 0, 9}, 0, 1.0f);
+  Make<SphereCollider>("Near", {0, 0, 3}, 0, 1.0f);
+  Make<BoxCollider>("Box", {0, 0, 6}, 0, Vector3{1, 1, 1});
+  Make<SphereCollider>("Aside", {4, 0, 0}, 0, 1.0f);
+  std::vector<Collider*> colliders;
+  physics().OverlapSphereInto(colliders, {0, 0, 0}, 20);
+  EXPECT_THAT(Names(colliders), ElementsAre("Far", "Near", "Box", "Aside"));
+  physics().OverlapSphereInto(colliders, {0, 0, 3}, 1.5f);
+  EXPECT_THAT(Names(colliders), ElementsAre("Near"));
+  physics().OverlapBoxInto(colliders, {0, 0, 6}, {0.5f, 0.5f, 4});
+  EXPECT_THAT(Names(colliders), Names(physics().OverlapBox({0, 0, 6}, {0.5f, 0.5f, 4})));
+  EXPECT_THAT(Names(colliders), ElementsAre("Far", "Near", "Box"));
+  std::vector<RaycastHit> hits(3);  // stale entries must go
+  physics().RaycastAllInto(hits, {0, 0, 0}, {0, 0, 1});
+  std::vector<std::string> order;
+  for (const auto& h : hits) order.push_back(h.collider->gameObject().name());
+  EXPECT_THAT(order, ElementsAre("Near", "Box", "Far"));
+  physics().RaycastAllInto(hits, {0, 0, 0}, {0, 0, 0});
+  EXPECT_TRUE(hits.empty());
+}
+
+TEST_F(QueriesTest, Kept2DBuffersAndTheFirstHitAgreeWithTheFullList) {
+  Make<CircleCollider2D>("Upper", {0, 6, 0}, 0, 1.0f);
+  Make<CircleCollider2D>("LowerA", {0, 3, 0}, 0, 1.0f);
+  Make<CircleCollider2D>("LowerB", {0, 3, 0}, 0, 1.0f);  // the same distance: creation order
+  std::vector<RaycastHit2D> hits(2);
+  physics().RaycastAll2DInto(hits, {0, 0}, Vector2::Up());
+  std::vector<std::string> order;
+  for (const auto& h : hits) order.push_back(h.collider->gameObject().name());
+  EXPECT_THAT(order, ElementsAre("LowerA", "LowerB", "Upper"));
+  const auto first = physics().Raycast2D({0, 0}, Vector2::Up());
+  ASSERT_TRUE(first.has_value());
+  EXPECT_EQ(first->collider, hits.front().collider);
+  EXPECT_FLOAT_EQ(first->distance, hits.front().distance);
+  std::vector<Collider2D*> circles{nullptr};
+  physics().OverlapCircle2DInto(circles, {0, 3}, 0.5f);
+  EXPECT_THAT(Names(circles), ElementsAre("LowerA", "LowerB"));
+}
+
+// CollideInto appends exactly what Collide gives (normals turned only for its own contacts) and
+// leaves the buffer as it was for shapes apart.
+TEST(ShapeBuffersTest, CollideIntoAppendsWhatCollideGives) {
+  const shapes::Box unit{{0, 0, 0}, {1, 1, 1}, Quaternion::Identity()};
+  struct Case {
+    const char* name;
+    shapes::Shape first, second;
+  };
+  const Case cases[] = {
+      {"sphere-box", shapes::Sphere{{0, 1.5f, 0}, 1}, unit},
+      {"box-sphere", unit, shapes::Sphere{{0, 1.5f, 0}, 1}},
+      {"box-box", unit, shapes::Box{{0.5f, 1.5f, 0.5f}, {1, 1, 1}, Quaternion::Identity()}},
+      {"capsule-box", shapes::Capsule{{0, 1.5f, -2}, {0, 1.5f, 2}, 0.6f}, unit},
+      {"box-capsule", unit, shapes::Capsule{{0, 1.5f, -2}, {0, 1.5f, 2}, 0.6f}},
+      {"apart", shapes::Sphere{{0, 5, 0}, 1}, unit},
+  };
+  const shapes::Contact kept{{7, 7, 7}, {0, 1, 0}, 0.5f};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::vector<shapes::Contact> out{kept};
+    const auto want = shapes::Collide(c.first, c.second, 1e-4f);
+    EXPECT_EQ(shapes::CollideInto(c.first, c.second, 1e-4f, out), want.has_value());
+    EXPECT_EQ(shapes::Touches(c.first, c.second, 1e-4f), want.has_value());
+    ASSERT_EQ(out.size(), 1 + (want ? want->size() : 0));
+    EXPECT_EQ(out[0].normal.y, 1.0f);
+    for (size_t i = 0; want && i < want->size(); ++i) {
+      EXPECT_EQ(out[i + 1].point, (*want)[i].point);
+      EXPECT_EQ(out[i + 1].normal, (*want)[i].normal);
+    }
+  }
 }
 
 }  // namespace
