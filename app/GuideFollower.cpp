@@ -6,6 +6,7 @@
 #include "engine/scene/World.h"
 #include "engine/testing/UiDriver.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
 #include "game/core/JAds.h"
 #include "game/core/JCore_UI.h"
 #include "game/core/JSceneManager.h"
@@ -162,7 +163,13 @@ bool GuideFollower::Press(eng::World& world, eng::SceneObject* element) {
   eng::UiDriver ui(world);
   const std::string path = element->Path();
   if (!ui.IsShown(path) || !ui.WhyNotPressable(path).empty()) return false;
-  if (!ui.Press(path)) return false;
+  // Pressable was just checked on this frame's state: the pointer goes down at the element's middle
+  // without a second reachability walk and raycast.
+  eng::SceneObject* pressed = ui.Find(path);
+  const eng::RectTransform* rect = pressed ? eng::RectTransform::Find(*pressed) : nullptr;
+  if (!rect) return false;
+  const eng::Vector3 middle = rect->WorldCenter();
+  ui.input().QueuePointerDown({middle.x, middle.y});
   held_ = path;
   idle_since_ = -1;
   stuck_since_ = -1;
