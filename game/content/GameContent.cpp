@@ -28,6 +28,7 @@
 #include "game/mine/FeverController.h"
 #include "game/mine/FeverEffectController.h"
 #include "game/mine/SceneMineController.h"
+#include "game/ui/town/HudBehindTown.h"
 
 namespace game::content {
 
@@ -138,6 +139,8 @@ FeverController& BuildFeverBar(eng::SceneObject& canvas) {
   bar.image_Slider = &fill;
   bar.textFever = &Label(o, "textFever", "", {300, 60}, {0, 50});
   bar.textFeverGage = &Label(o, "textFeverGage", "0%", {200, 60}, {400, 0});
+  // Drawn on the mine's canvas above the UI manager's: an open town panel hides it.
+  o.AddComponent<HudBehindTown>().group = &o.AddComponent<eng::CanvasGroup>();
   // The guide quest's two explanations, each pressed to go on.
   bar.TutoFever = &Box(o, "TutoFever", {600, 200}, {0, -150});
   bar.TutoFever->AddComponent<eng::Image>().SetColor({0, 0, 0, 0.7f});

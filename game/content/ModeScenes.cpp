@@ -21,6 +21,7 @@
 #include "game/mine/modes/SceneGoldenTempleController.h"
 #include "game/mine/modes/SceneInfiniteMineController.h"
 #include "game/ui/HPBar.h"
+#include "game/ui/town/HudBehindTown.h"
 
 namespace game::content {
 
@@ -106,6 +107,9 @@ void BuildInfiniteMine(eng::World& w, eng::Scene&) {
   controller.textTime = screen.textTime;
   controller.sliderTime = screen.sliderTime;
   controller.textScore = &Label(*screen.canvas, "textScore", "0", {400, 80}, {0, 700});
+  // Drawn above the UI manager's canvas: an open town panel hides it.
+  eng::SceneObject& score = controller.textScore->gameObject();
+  score.AddComponent<HudBehindTown>().group = &score.AddComponent<eng::CanvasGroup>();
   holder->SetActive(true);
 }
 

@@ -6,30 +6,31 @@
 #include "game/combat/UI_SkillController.h"
 #include "game/content/BonusContent.h"
 #include "game/content/Content.h"
+#include "game/content/EquipmentContent.h"
+#include "game/content/EventScreensContent.h"
 #include "game/content/ModeScreensContent.h"
+#include "game/content/ShellContent.h"
 #include "game/content/ShopContent.h"
 #include "game/content/SupplyViewsContent.h"
-#include "game/tutorial/UI_Tutorial.h"
 #include "game/content/UiBuild.h"
-#include "game/content/WeaponBoxContent.h"
 #include "game/content/UnitContent.h"
+#include "game/content/UpgradeContent.h"
+#include "game/content/WeaponBoxContent.h"
 #include "game/content/WidgetContent.h"
 #include "game/data/core/ItemCodes.h"
+#include "game/tutorial/UI_Tutorial.h"
 #include "game/ui/UI_Controller.h"
 #include "game/ui/UI_LoginController.h"
 #include "game/ui/UI_Manager.h"
 #include "game/ui/UI_StartCount.h"
-#include "game/content/ShellContent.h"
-#include "game/content/EventScreensContent.h"
 #include "game/ui/animations/UI_Animation_ClickSizeDown.h"
 #include "game/ui/animations/UI_Animation_ScaleGrow.h"
 #include "game/ui/animations/UI_Animation_Slide.h"
 #include "game/ui/town/Btn_Menu_Town.h"
+#include "game/ui/town/HudBehindTown.h"
 #include "game/ui/town/UI_Town.h"
 #include "game/ui/widgets/JUI_Resource.h"
 #include "game/ui/widgets/UI_Resource.h"
-#include "game/content/UpgradeContent.h"
-#include "game/content/EquipmentContent.h"
 
 namespace game::content {
 
@@ -243,6 +244,14 @@ void BuildUiManager(eng::SceneObject& root) {
   manager.UI_Town_Controller = &BuildTown(root, manager);
   BuildTownWidgets(*manager.UI_Town_Controller);
   manager.UI_Controller = &BuildController(root);
+  // An open town panel hides the in-run screen drawn after the town, all but the guide-quest panel: the
+  // player claims a finished quest from it whatever screen is open.
+  for (eng::SceneObject* part : manager.UI_Controller->gameObject().children()) {
+    if (part == &manager.UI_Controller->UI_Tutorial->gameObject()) continue;
+    auto& behind = part->AddComponent<HudBehindTown>();
+    behind.group = &part->AddComponent<eng::CanvasGroup>();
+    behind.town = manager.UI_Town_Controller.Get();
+  }
   BuildShellScreens(root, manager);
   BuildBonusScreens(root, manager);
   manager.UI_StartCount = &BuildStartCount(root);

@@ -286,11 +286,21 @@ UI_Floor& BuildFloorList(eng::SceneObject& town, eng::SceneObject& sub) {
   eng::SceneObject& o = Box(sub, "UI_Floor", {1000, 1500});
   o.AddComponent<eng::Image>().SetColor({0, 0, 0, 0.9f});
   auto& floors = o.AddComponent<UI_Floor>();
-  eng::SceneObject& grid = Box(o, "trGridSlot", {960, 1200}, {0, 60});
+  // The floors are many more rows than the panel holds: they scroll, the first row at the top.
+  constexpr float kRow = 130, kViewHeight = 1200;
+  const float grid_height = kRow * static_cast<float>((UI_Floor::kFloorCount + 2) / 3);
+  eng::SceneObject& view = Box(o, "scroll", {960, kViewHeight}, {0, 60});
+  auto& scroll = view.AddComponent<eng::ScrollView>();
+  eng::SceneObject& viewport = Panel(view, "Viewport");
+  eng::SceneObject& grid =
+      Box(viewport, "trGridSlot", {960, grid_height}, {0, (grid_height - kViewHeight) / 2});
+  scroll.SetViewport(&eng::RectTransform::Of(viewport));
+  scroll.SetContent(&eng::RectTransform::Of(grid));
+  scroll.SetHorizontal(false);
   floors.trGridSlot = &grid;
   for (int i = 0; i < UI_Floor::kFloorCount; ++i) {
     eng::SceneObject& cell = Box(grid, "Slot_Floor_" + std::to_string(i + 1), {300, 120},
-                                 {-320.0f + 320 * (i % 3), 540.0f - 130 * (i / 3)});
+                                 {-320.0f + 320 * (i % 3), grid_height / 2 - kRow / 2 - kRow * (i / 3)});
     auto& slot = cell.AddComponent<Slot_Floor>();
     cell.AddComponent<eng::Image>();
     slot.btn = &cell.AddComponent<eng::Button>();

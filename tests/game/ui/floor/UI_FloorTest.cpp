@@ -95,7 +95,7 @@ TEST_F(FloorListTest, MovingSettlesAndStartsOnThePickedFloor) {
   ClearFloor(1, 10000);
   SetRun(1, 500);
   Open();
-  ASSERT_TRUE(ui.Click("UI_Manager/UI_Town/PanelSub/UI_Floor/trGridSlot/Slot_Floor_2"));
+  ASSERT_TRUE(ui.Click("UI_Manager/UI_Town/PanelSub/UI_Floor/scroll/Viewport/trGridSlot/Slot_Floor_2"));
   world.Step();
   EXPECT_EQ(Floors().selectedFloor, 2);
   EXPECT_TRUE(Floors().slots[1]->effectSelected->activeSelf());

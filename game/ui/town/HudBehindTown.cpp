@@ -1,0 +1,31 @@
+#include "game/ui/town/HudBehindTown.h"
+
+#include "game/ui/town/Btn_Menu_Town.h"
+#include "game/ui/town/UI_Town.h"
+
+namespace game {
+
+void HudBehindTown::Hook() {
+  if (!town) town = TownScreen();
+  UI_Town* t = town.Get();
+  if (!t || hooked_.Get() == t) return;
+  hooked_ = t;
+  t->onPanelOnOff.Add(eng::Bind<&HudBehindTown::Apply>(this));
+  Apply();
+}
+
+void HudBehindTown::OnDestroy() {
+  if (UI_Town* t = hooked_.Get()) t->onPanelOnOff.Remove(eng::Bind<&HudBehindTown::Apply>(this));
+}
+
+void HudBehindTown::Apply() {
+  UI_Town* t = town.Get();
+  eng::CanvasGroup* g = group.Get();
+  if (!t || !g) return;
+  const bool open = t->panelSub && t->panelSub->activeSelf();
+  g->SetAlpha(open ? 0.0f : 1.0f);
+  g->SetBlocksRaycasts(!open);
+  g->SetInteractable(!open);
+}
+
+}  // namespace game
