@@ -45,7 +45,8 @@ bool CharacterLookApplier::Shown(const eng::SceneObject& object) const {
 }
 
 // Hides first, parents before children, so a hidden part's subtree is never walked again; then
-// shows, parents first, when every part under them already has its final state.
+// shows, parents first, when every part under them already has its final state. Every shown part's
+// parents up to the group are shown too, so the second walk only enters shown parts.
 void CharacterLookApplier::ApplyShown(eng::SceneObject& group) {
   stack_.assign(1, &group);
   while (!stack_.empty()) {
@@ -54,12 +55,14 @@ void CharacterLookApplier::ApplyShown(eng::SceneObject& group) {
     if (o->activeSelf() && !Shown(*o)) o->SetActive(false);
     for (auto it = o->children().rbegin(); it != o->children().rend(); ++it) stack_.push_back(*it);
   }
+  if (!Shown(group)) return;
   stack_.assign(1, &group);
   while (!stack_.empty()) {
     eng::SceneObject* o = stack_.back();
     stack_.pop_back();
-    if (!o->activeSelf() && Shown(*o)) o->SetActive(true);
-    for (auto it = o->children().rbegin(); it != o->children().rend(); ++it) stack_.push_back(*it);
+    if (!o->activeSelf()) o->SetActive(true);
+    for (auto it = o->children().rbegin(); it != o->children().rend(); ++it)
+      if (Shown(**it)) stack_.push_back(*it);
   }
 }
 
