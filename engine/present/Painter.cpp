@@ -123,6 +123,7 @@ struct Painter::Impl {
   cairo_t* cr = nullptr;
   double scale = 1;
   double screenHeight = 0;
+  double screenWidth = 0;
   World* world = nullptr;
 
   explicit Impl(PainterOptions o) : options(std::move(o)) {
@@ -275,7 +276,11 @@ struct Painter::Impl {
       h = fh;
     }
     const bool has_picture = sprite && LoadImage(*sprite);
-    const PlaceholderRole role = has_picture ? PlaceholderRole::Icon : Placeholders::RoleOf(image);
+    PlaceholderRole role = has_picture ? PlaceholderRole::Icon : Placeholders::RoleOf(image);
+    // A button as large as the screen is the veil behind a popup that closes it when tapped: a dark
+    // sheet, not a giant labelled button.
+    if (role == PlaceholderRole::Button && Placeholders::IsBackdrop(w, h, screenWidth, screenHeight))
+      role = PlaceholderRole::Panel;
     if (role == PlaceholderRole::Track) {
       DrawTrack(image, x, y, w, h, color, group_alpha);
     } else if (role == PlaceholderRole::Button) {
@@ -1157,6 +1162,7 @@ struct Painter::Impl {
     world = &w;
     scale = s;
     screenHeight = w.Screen().height;
+    screenWidth = w.Screen().width;
     ++frame;
     const ToScreen identity = [](Vector3 p) { return Vector2{p.x, p.y}; };
     UiSystem* ui = w.FindSystem<UiSystem>();

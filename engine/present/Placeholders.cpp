@@ -90,6 +90,10 @@ PlaceholderRole Placeholders::RoleOf(const Image& image) {
   return PlaceholderRole::Plain;
 }
 
+bool Placeholders::IsBackdrop(double w, double h, double screen_w, double screen_h) {
+  return screen_w > 0 && screen_h > 0 && w >= 0.9 * screen_w && h >= 0.5 * screen_h;
+}
+
 double Placeholders::Contrast(Color a, Color b) {
   const double la = Luminance(a), lb = Luminance(b);
   return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);

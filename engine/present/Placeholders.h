@@ -51,6 +51,8 @@ class Placeholders {
   static ButtonFamily FamilyOf(std::string_view object_name);
   // The image's role (a toggle's image is a tab button).
   static PlaceholderRole RoleOf(const Image& image);
+  // A button covering most of the screen (w × h in screen pixels): a popup's tap-to-close veil.
+  static bool IsBackdrop(double w, double h, double screen_w, double screen_h);
   // The contrast ratio of two opaque colours (1 to 21), by their relative luminance.
   static double Contrast(Color a, Color b);
   // The colour seen where `top` (with its alpha) lies over the opaque `under`.

@@ -69,6 +69,19 @@ TEST(PlaceholderLooksTest, AButtonsNameGivesItsFamily) {
   }
 }
 
+
+// A button as large as the screen is a popup's tap-to-close veil and is drawn as a sheet; real
+// buttons, however wide, stay buttons.
+TEST(PlaceholderLooksTest, OnlyAScreenSizedButtonIsABackdrop) {
+  const struct { double w, h; bool want; } kCases[] = {
+      {1080, 1920, true}, {1000, 1000, true}, {1080, 900, false}, {900, 1920, false}, {400, 120, false}};
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(testing::Message() << c.w << " x " << c.h);
+    EXPECT_EQ(Placeholders::IsBackdrop(c.w, c.h, 1080, 1920), c.want);
+  }
+  EXPECT_FALSE(Placeholders::IsBackdrop(1080, 1920, 0, 0));
+}
+
 class PlaceholderPaintTest : public PresentTest {
  protected:
   // A 40 x 30 button at (12, 9) with no sprite, its centre at (32, 24).
