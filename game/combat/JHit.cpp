@@ -101,6 +101,7 @@ void JHit::Activate(JUnit* attacker, eng::Callback<HitInfo> onHit, int32_t life_
   }
   Attacker = attacker;
   actionOnHit = std::move(onHit);
+  ++on_hit_generation_;
   lifeTime = life_time_;
   life = life_;
   deActivateOnNonUnit = de_activate_on_non_unit_;
@@ -137,15 +138,30 @@ void JHit::ProcessHit(const HitInfo& info) {
       return;
     }
   }
-  if (actionOnHit) {
-    const eng::Callback<HitInfo> current = actionOnHit;
-    const HitInfo copy = info;
-    eng::Contained([&] { current(copy); }, LogFailed("JHit.actionOnHit"));
-  }
+  if (actionOnHit) RunOnHit(info);
   if (life >= 0) {
     life -= 1;
     if (life <= 0) DeActivate();
   }
+}
+
+void JHit::RunOnHit(const HitInfo& info) {
+  // The listener may re-arm this hit with a new one while it runs, so it runs from a local: moved
+  // out and back (no copy of its closure), unless it was replaced meanwhile. A hit processed again
+  // inside it calls a copy of whichever listener is current then.
+  if (running_on_hit_) {
+    const eng::Callback<HitInfo> current =
+        on_hit_generation_ == running_generation_ ? *running_on_hit_ : actionOnHit;
+    eng::Contained([&] { current(info); }, LogFailed("JHit.actionOnHit"));
+    return;
+  }
+  eng::Callback<HitInfo> current = std::move(actionOnHit);
+  actionOnHit = {};
+  running_on_hit_ = &current;
+  running_generation_ = on_hit_generation_;
+  eng::Contained([&] { current(info); }, LogFailed("JHit.actionOnHit"));
+  running_on_hit_ = nullptr;
+  if (on_hit_generation_ == running_generation_) actionOnHit = std::move(current);
 }
 
 void JHit::UseLife(int32_t n) {

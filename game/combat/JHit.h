@@ -92,10 +92,15 @@ class JHit : public JObject {
  private:
   eng::Task<> AutoReturnAfter(float t);
   void Run(const HitAction& action, const char* what);
+  void RunOnHit(const HitInfo& info);
 
   std::shared_ptr<JUnitList> exception_junit_list_;
   std::vector<eng::Ref<eng::TrailRenderer>> trails_;
   bool trails_cached_ = false;
+  // The on-hit listener while it runs (moved out of actionOnHit), and the arming it belongs to.
+  const eng::Callback<HitInfo>* running_on_hit_ = nullptr;
+  uint64_t on_hit_generation_ = 0;
+  uint64_t running_generation_ = 0;
 };
 
 }  // namespace game

@@ -8,6 +8,7 @@
 #include "engine/physics/PhysicsSystem.h"
 #include "engine/scene/World.h"
 #include "game/combat/JHit.h"
+#include "game/combat/QueryScratch.h"
 #include "game/core/ComponentPool.h"
 #include "game/core/JCoroutineManager.h"
 #include "game/core/JEffect.h"
@@ -103,7 +104,10 @@ RangeMap RocketLauncher::CollectRings(eng::Vector3 centre, float radius, float r
                                       RangeStrike& units) const {
   RangeMap rings;
   auto& physics = eng::PhysicsSystem::Of(world());
-  for (eng::Collider* collider : physics.OverlapSphere(centre, radius, enemyLayer)) {
+  ColliderScratch scratch;
+  physics.OverlapSphereInto(scratch.list(), centre, radius, enemyLayer);
+  units.Reserve(scratch.list().size());
+  for (eng::Collider* collider : scratch.list()) {
     JUnit* unit = collider ? collider->gameObject().GetComponent<JUnit>() : nullptr;
     if (!unit) continue;
     const float sqr = (collider->ClosestPoint(centre) - centre).SqrMagnitude();

@@ -10,6 +10,7 @@
 #include "engine/physics/PhysicsSystem.h"
 #include "engine/scene/World.h"
 #include "game/combat/JHit.h"
+#include "game/combat/QueryScratch.h"
 #include "game/core/ComponentPool.h"
 #include "game/core/JCoroutineManager.h"
 #include "game/core/JEffect.h"
@@ -180,7 +181,10 @@ int32_t ShotGun::CollectSector(RangeMap& map, RangeStrike& units, float angle, f
   const eng::Vector3 forward = FireForward();
   const int32_t max = GetRangeIndex(range * range, rangeStep);
   auto& physics = eng::PhysicsSystem::Of(world());
-  for (eng::Collider* collider : physics.OverlapSphere(origin, range, enemyLayer)) {
+  ColliderScratch scratch;
+  physics.OverlapSphereInto(scratch.list(), origin, range, enemyLayer);
+  units.Reserve(scratch.list().size());
+  for (eng::Collider* collider : scratch.list()) {
     JUnit* unit = collider ? collider->gameObject().GetComponent<JUnit>() : nullptr;
     if (!unit) continue;
     const eng::Vector3 on_line =

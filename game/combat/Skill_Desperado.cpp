@@ -80,7 +80,7 @@ void Skill_Desperado::Fire(float scale) {
   SniperRifle* rifle = sniper.Get();
   if (!rifle) return;
   SkillAttack::ShowFireEffect(*rifle, scale * 4.5f);
-  const WeaponEffect info = rifle->BulletInfo();
+  const WeaponEffect& info = rifle->BulletInfo();
   if (eng::Transform* fire = rifle->trFire()) {
     // Seen only: it deals no damage.
     if (JHit* bullet = ComponentPool<JHit>::Instance().GetObjectToTransform(info.bullet, *fire)) {

@@ -9,6 +9,7 @@
 #include "engine/physics/PhysicsSystem.h"
 #include "engine/scene/World.h"
 #include "game/combat/JHit.h"
+#include "game/combat/QueryScratch.h"
 #include "game/core/ComponentPool.h"
 #include "game/core/JCoroutineManager.h"
 #include "game/core/JEffect.h"
@@ -100,9 +101,11 @@ int32_t SniperRifle::CollectLine(RangeMap& map, RangeStrike& units, float width,
   const eng::Vector3 flat{forward.x, 0, forward.z};
   const float yaw = flat.SqrMagnitude() > 0 ? std::atan2(flat.x, flat.z) * eng::kRad2Deg : 0;
   auto& physics = eng::PhysicsSystem::Of(world());
-  const std::vector<eng::Collider*> colliders =
-      physics.OverlapBox(origin + forward * (length / 2), {width / 2, 0.5f, length / 2},
+  ColliderScratch scratch;
+  std::vector<eng::Collider*>& colliders = scratch.list();
+  physics.OverlapBoxInto(colliders, origin + forward * (length / 2), {width / 2, 0.5f, length / 2},
                          eng::Quaternion::Euler(0, yaw, 0), enemyLayer);
+  units.Reserve(colliders.size());
   const int32_t count = GetRangeIndex(length * length, rangeStep);
   for (eng::Collider* collider : colliders) {
     JUnit* unit = collider ? collider->gameObject().GetComponent<JUnit>() : nullptr;

@@ -12,6 +12,8 @@
 #include "game/combat/JHit.h"
 #include "game/combat/JUnit.h"
 #include "game/combat/PlayerUnit.h"
+#include "game/combat/QueryScratch.h"
+#include "game/combat/RangeStrike.h"
 #include "game/core/ComponentPool.h"
 #include "game/core/JCoroutineManager.h"
 #include "game/core/JEffect.h"
@@ -90,11 +92,13 @@ void OnBulletHit(const BaseShot& shot, const HitInfo& info) {
 
 // What a delayed hit carries from its throw to its last range step.
 struct DelayHit {
+  explicit DelayHit(const PositionCooldownList& spots) : hitEffectSpots(spots) {}
+
   std::string damageTag;
   double damageRate = 0;
   RangeMap ranges;
   // The units by address, to see which are gone by the time their step comes.
-  std::map<JUnit*, eng::Ref<JUnit>> live;
+  RangeStrike live;
   double decreaseDamageRate = 0;
   double minDamageRate = 0;
   float effectSize = 0;
@@ -105,10 +109,7 @@ struct DelayHit {
   PositionCooldownList hitEffectSpots;
 };
 
-JUnit* LiveUnit(const DelayHit& hit, JUnit* unit) {
-  auto it = hit.live.find(unit);
-  return it == hit.live.end() ? nullptr : it->second.Get();
-}
+JUnit* LiveUnit(const DelayHit& hit, JUnit* unit) { return hit.live.Live(unit); }
 
 // Deals one range step's damage to its units; the first result that is not empty.
 template <class PerUnit>
@@ -261,7 +262,9 @@ void WeaponObject::FireAction(double attackDamage, float explodeRange, JUnit* ta
 
 void WeaponObject::ActionHit_Sphere(eng::Vector3 position, double damage, float radius) {
   auto& physics = eng::PhysicsSystem::Of(world());
-  const std::vector<eng::Collider*> colliders = physics.OverlapSphere(position, radius, enemyLayer);
+  ColliderScratch scratch;
+  std::vector<eng::Collider*>& colliders = scratch.list();
+  physics.OverlapSphereInto(colliders, position, radius, enemyLayer);
   JUnit* player = Player();
   if (!player) return;
   const int32_t kind = player->GetDamage(damageTag, damage, -1).critical;
@@ -283,13 +286,14 @@ namespace {
 // The units of the colliders, each sorted into its range step by its distance from the origin.
 DelayHit GatherRanges(const WeaponObject& weapon, const std::vector<eng::Collider*>& colliders,
                       eng::Vector3 origin, float step) {
-  DelayHit hit;
+  DelayHit hit(weapon.hitEffectSpots);
+  hit.live.Reserve(colliders.size());
   for (eng::Collider* collider : colliders) {
     JUnit* unit = collider ? collider->gameObject().GetComponent<JUnit>() : nullptr;
     if (!unit) continue;
     const float sqr = (unit->transform().position() - origin).SqrMagnitude();
     weapon.AddToRange(WeaponObject::GetRangeIndex(sqr, step), step, unit, hit.ranges);
-    hit.live.emplace(unit, eng::Ref<JUnit>(unit));
+    hit.live.Add(unit);
   }
   return hit;
 }
@@ -300,7 +304,9 @@ void WeaponObject::ActionHit_Sphere_DelayHit(eng::Vector3 position, double damag
                                              double minDamageRate, float radius, float speed) {
   auto& physics = eng::PhysicsSystem::Of(world());
   const float step = speed / 60;
-  DelayHit hit = GatherRanges(*this, physics.OverlapSphere(position, radius, enemyLayer), position, step);
+  ColliderScratch scratch;
+  physics.OverlapSphereInto(scratch.list(), position, radius, enemyLayer);
+  DelayHit hit = GatherRanges(*this, scratch.list(), position, step);
   if (GameConfig::Get().showEffects) {
     ShowEffect(bulletInfo.hitEffect, position + eng::Vector3::Up(), radius, kSphereCentreEffectTime);
   }
@@ -312,7 +318,6 @@ void WeaponObject::ActionHit_Sphere_DelayHit(eng::Vector3 position, double damag
   hit.damageEffectSizeUP = true;
   hit.code_effectHit = bulletInfo.hitEffect;
   hit.hitPosition = position;
-  hit.hitEffectSpots = hitEffectSpots;
   StartRoutine(SphereRoutine(std::move(hit)));
 }
 
@@ -324,10 +329,11 @@ void WeaponObject::ActionHit_Box_DelayHit(const std::string& effect, double dama
   const eng::Vector3 flat{forward.x, 0, forward.z};
   const float yaw = flat.SqrMagnitude() > 0 ? std::atan2(flat.x, flat.z) * eng::kRad2Deg : 0;
   const eng::Vector3 centre = origin + forward * (length / 2);
-  const std::vector<eng::Collider*> colliders = physics.OverlapBox(
-      centre, {width / 2, 0.5f, length / 2}, eng::Quaternion::Euler(0, yaw, 0), enemyLayer);
+  ColliderScratch scratch;
+  physics.OverlapBoxInto(scratch.list(), centre, {width / 2, 0.5f, length / 2},
+                         eng::Quaternion::Euler(0, yaw, 0), enemyLayer);
   const float step = speed * 1.3f * 0.03f;
-  DelayHit hit = GatherRanges(*this, colliders, origin, step);
+  DelayHit hit = GatherRanges(*this, scratch.list(), origin, step);
   hit.damageTag = damageTag;
   hit.damageRate = damage;
   hit.decreaseDamageRate = decreaseDamageRate;
@@ -335,7 +341,6 @@ void WeaponObject::ActionHit_Box_DelayHit(const std::string& effect, double dama
   hit.effectSize = width / 3;
   hit.damageEffectSizeUP = false;
   hit.code_effectHit = effect;
-  hit.hitEffectSpots = hitEffectSpots;
   StartRoutine(DirectionalRoutine(std::move(hit)));
 }
 
@@ -345,8 +350,11 @@ void WeaponObject::ActionHit_Sector_DelayHit(const std::string& effect, double d
   auto& physics = eng::PhysicsSystem::Of(world());
   const eng::Vector3 origin = FirePosition();
   const eng::Vector3 forward = FireForward();
-  std::vector<eng::Collider*> inside;
-  for (eng::Collider* collider : physics.OverlapSphere(origin, range, enemyLayer)) {
+  ColliderScratch found;
+  ColliderScratch inside_scratch;
+  std::vector<eng::Collider*>& inside = inside_scratch.list();
+  physics.OverlapSphereInto(found.list(), origin, range, enemyLayer);
+  for (eng::Collider* collider : found.list()) {
     if (!collider) continue;
     const eng::Vector3 offset = collider->gameObject().transform().position() - origin;
     if (eng::Vector3::Angle(forward, {offset.x, 0, offset.z}) <= angle / 2) inside.push_back(collider);
@@ -360,7 +368,6 @@ void WeaponObject::ActionHit_Sector_DelayHit(const std::string& effect, double d
   hit.effectSize = 1;
   hit.damageEffectSizeUP = true;
   hit.code_effectHit = effect;
-  hit.hitEffectSpots = hitEffectSpots;
   StartRoutine(DirectionalRoutine(std::move(hit)));
 }
 

@@ -60,7 +60,7 @@ class WeaponObject : public eng::Component {
 
   // The current fire point: none without fire points, the only one, or the one at fireIndex.
   eng::Transform* trFire() const;
-  WeaponEffect BulletInfo() const { return bulletInfo; }
+  const WeaponEffect& BulletInfo() const { return bulletInfo; }
   void SetBulletInfo(const WeaponEffect& info) { bulletInfo = info; }
 
   // One shot at the target: the muzzle effect (effects option), a bullet whose contact opens a blast
