@@ -138,20 +138,23 @@ void JHit::ProcessHit(const HitInfo& info) {
       return;
     }
   }
-  if (actionOnHit) RunOnHit(info);
+  if (ArmedOnHit()) RunOnHit(info);
   if (life >= 0) {
     life -= 1;
     if (life <= 0) DeActivate();
   }
 }
 
+const eng::Callback<HitInfo>& JHit::ArmedOnHit() const {
+  return running_on_hit_ && on_hit_generation_ == running_generation_ ? *running_on_hit_ : actionOnHit;
+}
+
 void JHit::RunOnHit(const HitInfo& info) {
   // The listener may re-arm this hit with a new one while it runs, so it runs from a local: moved
   // out and back (no copy of its closure), unless it was replaced meanwhile. A hit processed again
-  // inside it calls a copy of whichever listener is current then.
+  // inside it calls a copy of whichever listener is armed then.
   if (running_on_hit_) {
-    const eng::Callback<HitInfo> current =
-        on_hit_generation_ == running_generation_ ? *running_on_hit_ : actionOnHit;
+    const eng::Callback<HitInfo> current = ArmedOnHit();
     eng::Contained([&] { current(info); }, LogFailed("JHit.actionOnHit"));
     return;
   }

@@ -93,6 +93,8 @@ class JHit : public JObject {
   eng::Task<> AutoReturnAfter(float t);
   void Run(const HitAction& action, const char* what);
   void RunOnHit(const HitInfo& info);
+  // The listener a contact would call now: the running one unless the hit was re-armed meanwhile.
+  const eng::Callback<HitInfo>& ArmedOnHit() const;
 
   std::shared_ptr<JUnitList> exception_junit_list_;
   std::vector<eng::Ref<eng::TrailRenderer>> trails_;

@@ -6,6 +6,7 @@
 // The units are kept in one flat list, sorted by address the first time one is looked up: a shot
 // gathers hundreds of ore cubes, and a node per cube was most of what a shot allocated.
 #include <cstddef>
+#include <memory_resource>
 #include <utility>
 #include <vector>
 
@@ -32,7 +33,7 @@ class RangeStrike {
 
  private:
   // Only looked up by address, never walked in that order, so a run does not depend on memory layout.
-  mutable std::vector<std::pair<JUnit*, eng::Ref<JUnit>>> live_;
+  mutable std::pmr::vector<std::pair<JUnit*, eng::Ref<JUnit>>> live_{ShotMemory()};
   mutable bool sorted_ = true;
 };
 

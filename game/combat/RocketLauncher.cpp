@@ -23,7 +23,7 @@ namespace {
 
 // One rocket's explosion, from its centre outwards.
 struct Blast {
-  RangeMap rings;
+  RangeMap rings{ShotMemory()};
   RangeStrike units;
   int32_t maxRing = 0;
   eng::Vector3 centre;
@@ -102,7 +102,7 @@ void RocketLauncher::Explode(eng::Vector3 bulletPosition, double damage, float r
 
 RangeMap RocketLauncher::CollectRings(eng::Vector3 centre, float radius, float ringWidth,
                                       RangeStrike& units) const {
-  RangeMap rings;
+  RangeMap rings{ShotMemory()};
   auto& physics = eng::PhysicsSystem::Of(world());
   ColliderScratch scratch;
   physics.OverlapSphereInto(scratch.list(), centre, radius, enemyLayer);

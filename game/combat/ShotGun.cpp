@@ -26,7 +26,7 @@ namespace {
 // One shot, from its pellets to its last range step.
 struct Shot {
   std::vector<eng::Ref<JHit>> bulletList;
-  RangeMap rangeEnemyList;
+  RangeMap rangeEnemyList{ShotMemory()};
   RangeStrike units;
   int32_t maxRangeIndex = 0;
   double damageRate = 0;

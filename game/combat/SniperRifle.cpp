@@ -23,7 +23,7 @@ namespace game {
 namespace {
 
 struct LineShot {
-  RangeMap rangeEnemyList;
+  RangeMap rangeEnemyList{ShotMemory()};
   RangeStrike units;
   int32_t maxRangeIndex = 0;
   double damageRate = 0;

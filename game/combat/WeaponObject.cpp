@@ -96,7 +96,7 @@ struct DelayHit {
 
   std::string damageTag;
   double damageRate = 0;
-  RangeMap ranges;
+  RangeMap ranges{ShotMemory()};
   // The units by address, to see which are gone by the time their step comes.
   RangeStrike live;
   double decreaseDamageRate = 0;
@@ -209,6 +209,16 @@ void StartRoutine(eng::Task<> routine) {
 }
 
 }  // namespace
+
+std::pmr::memory_resource* ShotMemory() {
+  // Never freed: shots still held by a world torn down at exit give their storage back to it.
+  static std::pmr::memory_resource* const pool = [] {
+    std::pmr::pool_options options;
+    options.largest_required_pool_block = size_t{1} << 16;  // a group of a few thousand units
+    return new std::pmr::synchronized_pool_resource(options);
+  }();
+  return pool;
+}
 
 void WeaponObject::Awake() { enemyLayer = eng::PhysicsSystem::Of(world()).layers().GetMask({kEnemyLayer}); }
 

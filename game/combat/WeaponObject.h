@@ -7,6 +7,7 @@
 // framework's task manager, so they finish when the weapon is hidden or changed meanwhile.
 #include <cstdint>
 #include <map>
+#include <memory_resource>
 #include <string>
 #include <vector>
 
@@ -27,7 +28,11 @@ class JHit;
 class JUnit;
 
 // Range steps of one delayed hit, by range index (from 1).
-using RangeMap = std::map<int32_t, RangeGroup>;
+using RangeMap = std::pmr::map<int32_t, RangeGroup>;
+
+// The kept pool the shots' range maps and unit lists take their storage from (give it to each one a
+// shot makes): a steady shot allocates nothing once it has grown. It lives as long as the program.
+std::pmr::memory_resource* ShotMemory();
 
 class WeaponObject : public eng::Component {
   ENG_COMPONENT(WeaponObject)

@@ -16,6 +16,7 @@
 #include "game/data/supply/SupplyItemManager.h"
 #include "game/data/tutorial/TutorialLinks.h"
 #include "game/data/tutorial/TutorialManager.h"
+#include "game/mine/FeverController.h"
 #include "game/mine/FollowCam.h"
 #include "game/managers/BackKeyHandler.h"
 #include "game/managers/DamageTextStyleTable.h"
@@ -117,17 +118,13 @@ void GameManager::ShowQuitPanel() {
     if (JCore_UI_Quit* quit = ui->JCore_UI_Quit.Get()) quit->ShowPanel();
 }
 
-IFeverController* GameManager::GetFeverController() const {
-  return dynamic_cast<IFeverController*>(FeverController.Get());
-}
+IFeverController* GameManager::GetFeverController() const { return fever_view_.Get(FeverController); }
 
-game::FollowCam* GameManager::GetFollowCam() const {
-  return dynamic_cast<game::FollowCam*>(FollowCam.Get());
-}
+game::FeverController* GameManager::GetFeverBar() const { return fever_bar_view_.Get(FeverController); }
 
-IBonusController* GameManager::GetBonusController() const {
-  return dynamic_cast<IBonusController*>(BonusController.Get());
-}
+game::FollowCam* GameManager::GetFollowCam() const { return follow_cam_view_.Get(FollowCam); }
+
+IBonusController* GameManager::GetBonusController() const { return bonus_view_.Get(BonusController); }
 
 void GameManager::Update() {
   if (IsInstance()) CollectPendingCoins();

@@ -22,6 +22,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/storage/DataFolder.h"
 #include "engine/ui/Text.h"
+#include "game/core/CastCache.h"
 #include "game/core/JSingletonBehaviour.h"
 #include "game/data/core/SceneKind.h"
 #include "game/data/mine/IMineController.h"
@@ -32,6 +33,7 @@ namespace game {
 
 class AdsTimer;
 class AttendanceCalendar;
+class FeverController;
 class FollowCam;
 class BlockManager;
 class BossManager;
@@ -74,6 +76,8 @@ class GameManager : public JSingletonBehaviour<GameManager> {
   IBonusController* GetBonusController() const;
   // The follow camera held in FollowCam; null when none is there.
   game::FollowCam* GetFollowCam() const;
+  // The fever bar itself (the mine's FeverController); null when another one or none is plugged in.
+  game::FeverController* GetFeverBar() const;
   // What the last save on pause or quit gave; none before the first.
   const std::optional<eng::StorageResult>& LastSave() const { return last_save_; }
 
@@ -126,6 +130,11 @@ class GameManager : public JSingletonBehaviour<GameManager> {
   std::optional<eng::StorageResult> last_save_;
   bool created_ = false;
   bool started_ = false;
+  // The plugged-in controllers' typed views, cast once per target.
+  CastCache<IFeverController> fever_view_;
+  CastCache<game::FeverController> fever_bar_view_;
+  CastCache<game::FollowCam> follow_cam_view_;
+  CastCache<IBonusController> bonus_view_;
 };
 
 }  // namespace game

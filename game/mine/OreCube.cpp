@@ -78,7 +78,7 @@ void OreCube::OnOneHitKill(double share) { AddFever(std::min(share, kMaxOneHitSh
 
 void OreCube::AddFever(double points) {
   GameManager* manager = GameManager::Find();
-  if (auto* fever = manager ? dynamic_cast<FeverController*>(manager->FeverController.Get()) : nullptr)
+  if (FeverController* fever = manager ? manager->GetFeverBar() : nullptr)
     fever->AddValue(points);
 }
 
@@ -88,8 +88,8 @@ void OreCube::ShowBreakEffect() {
   if (spacing.IsNear(at, kEffectSpacingSqr)) return;
   spacing.AddPosition(at, kEffectSpacingTime);
   const eng::Vector3 above = at + eng::Vector3{0, 1, 0} * kEffectHeight;
-  if (JEffect* effect = ComponentPool<JEffect>::Instance().GetObjectToPosition(
-          std::string(ResourceNames::JEffect_CrashRock), above))
+  static const std::string kCrashRock(ResourceNames::JEffect_CrashRock);
+  if (JEffect* effect = ComponentPool<JEffect>::Instance().GetObjectToPosition(kCrashRock, above))
     effect->ActivateEffect(kEffectSeconds);
 }
 

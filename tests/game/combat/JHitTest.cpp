@@ -229,6 +229,57 @@ TEST_F(HitFixture, ACallbackThatThrowsIsContainedAndTheLifeStillUsed) {
   EXPECT_TRUE(world.log().Contains("JHit.actionOnHit 실패 : boom"));
 }
 
+// The listener runs from a local while it runs: one that re-arms its own hit keeps its closure alive
+// to its end and leaves the new listener in place; one that does not stays armed for the next
+// contact; a contact handed over inside it reaches whichever listener is armed then.
+TEST_F(HitFixture, AListenerThatReArmsItsHitWhileRunningLeavesTheNewOneArmed) {
+  JUnit& target = Unit("Target", {});
+  struct Case {
+    const char* name;
+    bool rearm;
+    bool rearm_with_none;  // re-armed without a listener
+    bool nested;
+    std::vector<std::string> calls;  // after two contacts
+  } cases[] = {
+      {"stays armed", false, false, false, {"first", "first"}},
+      {"re-armed", true, false, false, {"first", "second"}},
+      {"nested, not re-armed", false, false, true, {"first", "first", "first"}},
+      {"nested after re-arming", true, false, true, {"first", "second", "second"}},
+      {"nested after re-arming with none", true, true, true, {"first"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::vector<std::string> calls;
+    ProbeHit& hit = TakeProbe();
+    bool nested_done = false;
+    // A closure too large for std::function's own storage, so that destroying it while it runs would
+    // be seen by the sanitizers.
+    const std::string first_name = std::string("first") + std::string(40, '\0');
+    hit.Activate(
+        nullptr,
+        [&, first_name](HitInfo info) {
+          calls.push_back(first_name.c_str());
+          if (c.rearm && calls.size() == 1) {
+            eng::Callback<HitInfo> second;
+            if (!c.rearm_with_none) second = [&](HitInfo) { calls.push_back("second"); };
+            hit.Activate(nullptr, std::move(second), -1, 5, false);
+          }
+          if (c.nested && !nested_done) {
+            nested_done = true;
+            hit.ProcessHit(info);
+          }
+          calls.back() += std::string(first_name.c_str()).substr(5);  // the closure is still whole
+        },
+        -1, 5, false);
+    hit.ProcessHit(HitInfo(nullptr, &target, "", {}));
+    hit.ProcessHit(HitInfo(nullptr, &target, "", {}));
+    EXPECT_EQ(calls, c.calls);
+    EXPECT_EQ(static_cast<bool>(hit.actionOnHit), !c.rearm_with_none) << "the last armed listener stays";
+    EXPECT_FALSE(world.log().Contains("JHit.actionOnHit 실패")) << "no empty listener was called";
+    hit.DeActivate();
+  }
+}
+
 // 2D contacts through the physics step.
 struct Hit2DFixture : HitFixture {
   Hit2DFixture() { eng::PhysicsSystem::Of(world.world()); }
