@@ -28,6 +28,7 @@
 #include "game/ui/animations/UI_Animation_Slide.h"
 #include "game/ui/town/Btn_Menu_Town.h"
 #include "game/ui/town/HudBehindTown.h"
+#include "game/ui/town/QuestPanelDock.h"
 #include "game/ui/town/UI_Town.h"
 #include "game/ui/widgets/JUI_Resource.h"
 #include "game/ui/widgets/UI_Resource.h"
@@ -185,6 +186,16 @@ UI_Tutorial& BuildQuestPanel(eng::SceneObject& hud) {
                           static_cast<eng::Graphic*>(panel.text_Condition.Get()), static_cast<eng::Graphic*>(&icon),
                           static_cast<eng::Graphic*>(panel.text_RewardsAmount.Get())})
     g->SetRaycastTarget(false);
+  // While a town panel is open: two lines in the strip along the top of the screen, left of the
+  // resource bar, where the depth texts hidden behind the town stood.
+  auto& dock = o.AddComponent<QuestPanelDock>();
+  dock.Add(o, {620, 92}, {-225, 912});
+  dock.Add(panel.text_Name->gameObject(), {230, 40}, {-190, 22});
+  dock.Add(panel.text_Condition->gameObject(), {170, 40}, {10, 22});
+  dock.Add(icon.gameObject(), {40, 40}, {120, 22});
+  dock.Add(panel.text_RewardsAmount->gameObject(), {160, 40}, {225, 22});
+  dock.Add(panel.text_Info->gameObject(), {600, 42}, {0, -22});
+  dock.Add(pointer, {80, 80}, {270, -60});
   return panel;
 }
 

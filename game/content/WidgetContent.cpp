@@ -37,7 +37,7 @@ Slot_EquipedUnit& BuildEquipedUnitCell(eng::SceneObject& parent, int index, eng:
   slot.lockIcon = &lock.gameObject();
   slot.btnUnLock = &MakeButton(o, "btnUnLock", "잠금 해제", kCellSize);
   slot.btnUnLock->gameObject().SetActive(false);
-  slot.btnUnEquip = &MakeButton(o, "btnUnEquip", "해제", {80, 50}, {60, 80});
+  slot.btnUnEquip = &MakeButton(o, "btnUnEquip", "해제", {80, 50}, {60, 55});
   if (index == 0) slot.btnUnEquip->gameObject().SetActive(false);
   // Guide step 62 frees the positions for taps and drags.
   slot.RaycastLock = true;
