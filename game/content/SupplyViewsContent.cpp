@@ -160,9 +160,10 @@ UI_SupplyItem& BuildSupplyScreen(eng::SceneObject& panel) {
   screen.UI_SupplyItem_Equiped = views.equiped;
   screen.Inventory_SupplyItem = views.inventory;
   screen.UI_SupplyItem_Info = views.info;
-  screen.btnAutoEquip = &MakeButton(o, "btnAutoEquip", "자동 장착", {300, 110}, {-320, 0});
-  screen.btnLevelUpAll = &MakeButton(o, "btnLevelUpAll", "모두 레벨업", {300, 110}, {0, 0});
-  screen.btnCombineAll = &MakeButton(o, "btnCombineAll", "모두 합성", {300, 110}, {320, 0});
+  // Left of the town's weapon box button, which stands over the right end of this row.
+  screen.btnAutoEquip = &MakeButton(o, "btnAutoEquip", "자동 장착", {260, 110}, {-390, 0});
+  screen.btnLevelUpAll = &MakeButton(o, "btnLevelUpAll", "모두 레벨업", {260, 110}, {-120, 0});
+  screen.btnCombineAll = &MakeButton(o, "btnCombineAll", "모두 합성", {260, 110}, {150, 0});
   // The info panel lies over the buttons.
   views.info->gameObject().transform().SetAsLastSibling();
   o.SetActive(true);

@@ -88,8 +88,10 @@ Panel_WeaponBoxOption& BuildWeaponBoxOption(eng::SceneObject& parent) {
 }  // namespace
 
 Panel_WeaponBoxLevel& BuildWeaponBoxLevel(eng::SceneObject& parent) {
-  eng::SceneObject& o = Box(parent, "Panel_WeaponBoxLevel", {1000, 1300});
+  eng::SceneObject& o = Box(parent, "Panel_WeaponBoxLevel", {1080, 1300});
   o.SetActive(false);  // its creation binds the buttons: wait for the fields
+  // A dark sheet over the equipment overview it opens on, whose texts and buttons would show through.
+  o.AddComponent<eng::Image>().SetColor({0, 0, 0, 0.9f});
   auto& panel = o.AddComponent<Panel_WeaponBoxLevel>();
   for (int i = 0; i < WeaponBoxData::kOptionCount; ++i)
     panel.btnOptions.emplace_back(&MarkedButton(o, "btnOption_" + std::to_string(i), std::to_string(i + 1),

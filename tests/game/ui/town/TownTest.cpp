@@ -6,10 +6,13 @@
 
 #include "engine/testing/TestWorld.h"
 #include "engine/testing/UiDriver.h"
+#include "engine/ui/Canvas.h"
+#include "game/combat/UI_SkillController.h"
 #include "game/content/Content.h"
 #include "game/content/UiBuild.h"
 #include "game/core/JSceneManager.h"
 #include "game/data/items/GameConfig.h"
+#include "game/ui/UI_Controller.h"
 #include "game/ui/UI_Manager.h"
 #include "game/ui/town/Btn_GoTown.h"
 #include "game/ui/town/Btn_Menu.h"
@@ -186,6 +189,34 @@ TEST_F(TownFixture, TheQuestPanelMovesToTheTopStripWhileTheSubAreaIsOpen) {
     now.push_back(rect_of(quest));
     for (eng::SceneObject* child : quest.children()) now.push_back(rect_of(*child));
     EXPECT_EQ(now, run_place);
+  }
+}
+
+// The in-run parts drawn over the screen are hidden while a sheet over the whole screen is open: a
+// town panel or the weapon box screen.
+TEST_F(TownFixture, TheInRunScreenHidesBehindTheTownPanelsAndTheWeaponBoxScreen) {
+  eng::SceneObject& skills = manager->UI_Controller->UI_SkillController->gameObject();
+  const auto* group = skills.GetComponent<eng::CanvasGroup>();
+  ASSERT_NE(group, nullptr);
+  // A stand-in for the weapon box screen, which shows only on a loaded game.
+  eng::SceneObject& detail = content::Box(manager->gameObject(), "WeaponBoxStandIn", content::kModalSize);
+  detail.SetActive(false);
+  manager->UI_WeaponBox_Detail = &eng::RectTransform::Of(detail);
+  const std::pair<const char*, std::function<void(bool)>> sheets[] = {
+      {"town panel", [&](bool open) { open ? town->OpenPanel("supply", 0.5f) : town->CloseSubTown(); }},
+      {"weapon box screen", [&](bool open) { detail.SetActive(open); }}};
+  for (const auto& [name, show] : sheets) {
+    SCOPED_TRACE(name);
+    world.Step();
+    EXPECT_FLOAT_EQ(group->alpha(), 1);
+    show(true);
+    world.Step();
+    EXPECT_FLOAT_EQ(group->alpha(), 0);
+    EXPECT_FALSE(group->blocksRaycasts());
+    show(false);
+    world.Step();
+    EXPECT_FLOAT_EQ(group->alpha(), 1);
+    EXPECT_TRUE(group->blocksRaycasts());
   }
 }
 
