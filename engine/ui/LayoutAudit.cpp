@@ -221,6 +221,12 @@ std::vector<LayoutViolation> LayoutAudit::Run(World& world, const LayoutAuditOpt
     if (HiddenBetween(seen.occluders, *ink, t.shown.order, top_order)) continue;
     texts.push_back(&t);
   }
+  // A text or a button's centre past the screen's edges cannot be read or tapped, whatever its rect.
+  const Rect screen{0, 0, static_cast<float>(world.Screen().width), static_cast<float>(world.Screen().height)};
+  for (const TextBox* t : texts)
+    if (const auto ink = Intersect(t->ink, t->shown.visible); ink && !Holds(screen, *ink))
+      out.push_back({"cut", t->text->gameObject().Path(), t->shown.rect, {}, {},
+                     "\"" + t->text->visibleText() + "\" reaches past the screen's edge"});
   for (const TextBox* t : texts)
     if (!t->fits && !t->shown.inScroll)
       out.push_back({"cut",
@@ -250,6 +256,10 @@ std::vector<LayoutViolation> LayoutAudit::Run(World& world, const LayoutAuditOpt
     if (!(b.visible.width > 0.5f && b.visible.height > 0.5f)) continue;
     const Vector2 centre = b.rect.center();
     if (!b.visible.Contains(centre)) continue;  // scrolled out of its view
+    if (!screen.Contains(centre)) {
+      out.push_back({"covered", object.Path(), b.rect, {}, {}, "its centre lies past the screen's edge"});
+      continue;
+    }
     const auto hits = ui.RaycastAll(centre);
     if (hits.empty()) {
       out.push_back({"covered", object.Path(), b.rect, {}, {}, "nothing takes a tap at its centre"});
