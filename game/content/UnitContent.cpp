@@ -162,7 +162,8 @@ UI_UnitInfo& BuildUnitInfo(eng::SceneObject& parent) {
 }
 
 Panel_Unit_List& BuildUnitList(eng::SceneObject& parent, UI_UnitInfo& info) {
-  eng::SceneObject& o = Box(parent, "Panel_Unit_List", {1000, 1000}, {0, -420});
+  // Between the menu bar and the row of buttons above it, so that no row scrolls under either.
+  eng::SceneObject& o = Box(parent, "Panel_Unit_List", {1000, 830}, {0, -355});
   auto& list = o.AddComponent<Panel_Unit_List>();
   eng::SceneObject& content = Box(o, "Content", {1000, 3400});
   list.contentSizeFitter = &content.AddComponent<eng::ContentSizeFitter>();

@@ -1,7 +1,8 @@
 #pragma once
-// Keeps the in-run screen out of sight and out of reach while the town's sub area or the weapon box
-// screen is open: each covers the whole screen, so the gauges and the skill bar drawn over it would
-// lie across its texts and take its taps. It only sets the in-run screen's canvas group.
+// Keeps a part of the in-run screen (or the town's side buttons) out of sight and out of reach while
+// the town's sub area or the weapon box screen is open: each covers the whole screen, so the gauges,
+// the skill bar and the side buttons drawn over it would lie across its texts and take its taps. It
+// only sets the part's canvas group.
 #include "engine/scene/Component.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Canvas.h"

@@ -32,6 +32,7 @@ struct Screen {
     t.SetRaycastTarget(false);
     return t;
   }
+  Image& AddImage(const std::string& name, Vector2 at, Vector2 size) { return MakeImage(world, name, root, at, size); }
   Button& AddButton(const std::string& name, Vector2 at, Vector2 size) {
     return MakeImage(world, name, root, at, size).gameObject().AddComponent<Button>();
   }
@@ -76,6 +77,25 @@ const Case kCases[] = {
        s.AddText("Metres", {200, 1000}, {300, 60}, "97m");
      },
      {"overlap Canvas/Level"}},
+    {"a text that a button drawn later lies over in part",
+     [](Screen& s) {
+       s.AddText("Amount", {730, 1310}, {300, 50}, "다이아 1,500,000개", 24);
+       s.AddButton("Floor", {945, 1275}, {130, 130});
+     },
+     {"cut Canvas/Amount"}},
+    {"a text under a popup whose clear veil holds it whole",
+     [](Screen& s) {
+       s.AddText("Amount", {730, 1310}, {300, 50}, "다이아 1,500,000개", 24);
+       s.AddImage("Veil", {0, 0}, {1080, 1920}).SetColor({0, 0, 0, 0});
+       s.AddImage("Frame", {100, 300}, {700, 1200});
+     },
+     {}},
+    {"a text that a mark taking no taps lies over in part",
+     [](Screen& s) {
+       s.AddText("Grade", {200, 1000}, {60, 40}, "D", 30);
+       s.AddImage("Lock", {220, 1010}, {60, 60}).SetRaycastTarget(false);
+     },
+     {}},
     {"a button smaller than the tap minimum",
      [](Screen& s) { s.AddButton("Tiny", {100, 100}, {80, 80}); },
      {"target Canvas/Tiny"}},
