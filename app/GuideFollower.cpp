@@ -112,7 +112,7 @@ bool PointsAtNothingReachable(eng::World& world, const game::JTutorialBox* box) 
   if (box->tutoNotice && box->tutoNotice->activeInHierarchy()) return false;
   if (box->raisedGroups.size() >= 2) return false;
   if (!box->targetGroup || !box->targetGroup->gameObject().activeInHierarchy()) return true;
-  const std::string why = eng::UiDriver(world).WhyNotPressable(box->targetGroup->gameObject().Path());
+  const std::string why = eng::UiDriver(world).WhyNotPressable(box->targetGroup->gameObject());
   // A button greyed for want of coins or stones is reachable: the quest waits on the economy.
   return !why.empty() && !why.starts_with("is not interactable") && !why.starts_with("its ");
 }
@@ -161,16 +161,15 @@ int64_t GuideFollower::longestWaitFrames() const {
 bool GuideFollower::Press(eng::World& world, eng::SceneObject* element) {
   if (!element) return false;
   eng::UiDriver ui(world);
-  const std::string path = element->Path();
-  if (!ui.IsShown(path) || !ui.WhyNotPressable(path).empty()) return false;
+  // Checked on the element itself: no path is built or walked unless it is pressed.
+  if (!ui.IsShown(*element) || !ui.IsPressable(*element)) return false;
   // Pressable was just checked on this frame's state: the pointer goes down at the element's middle
   // without a second reachability walk and raycast.
-  eng::SceneObject* pressed = ui.Find(path);
-  const eng::RectTransform* rect = pressed ? eng::RectTransform::Find(*pressed) : nullptr;
+  const eng::RectTransform* rect = eng::RectTransform::Find(*element);
   if (!rect) return false;
   const eng::Vector3 middle = rect->WorldCenter();
   ui.input().QueuePointerDown({middle.x, middle.y});
-  held_ = path;
+  held_ = element->Path();
   idle_since_ = -1;
   stuck_since_ = -1;
   // A box opened: the drawn item is looked at before anything else is pressed.
@@ -215,9 +214,9 @@ bool GuideFollower::FollowPointing(eng::World& world) {
   if (box->tutoNotice && box->tutoNotice->activeInHierarchy() && Press(world, box->tutoNotice.Get())) return true;
   if (box->raisedGroups.size() >= 2 && box->raisedGroups[0] && box->raisedGroups[1]) {
     eng::UiDriver ui(world);
-    const std::string from = box->raisedGroups[0]->gameObject().Path();
-    const std::string to = box->raisedGroups[1]->gameObject().Path();
-    if (ui.WhyNotPressable(from).empty() && ui.Drag(from, ui.CenterOf(to))) {
+    eng::SceneObject& from = box->raisedGroups[0]->gameObject();
+    const eng::SceneObject& to = box->raisedGroups[1]->gameObject();
+    if (ui.IsPressable(from) && ui.Drag(from, ui.CenterOf(to))) {
       wait_until_ = world.Clock().frameCount() + 2;
       idle_since_ = -1;
       return true;
@@ -246,9 +245,9 @@ bool GuideFollower::Claim(eng::World& world) {
       return Press(world, &box->btnCloseForce->gameObject());
     if (FollowPointing(world)) return true;
   }
-  if (ui.WhyNotPressable(kQuestPanel).empty()) {
+  if (eng::SceneObject* panel = ui.Find(kQuestPanel); panel && ui.IsPressable(*panel)) {
     claiming_id_ = Quests()->currentStepId;
-    return Press(world, ui.Find(kQuestPanel));
+    return Press(world, panel);
   }
   return SellDrawnItem(world) || Dismiss(world);
 }
@@ -387,10 +386,13 @@ bool GuideFollower::DoKindsPart(eng::World& world, const QuestPlay& play) {
   if (play.hands == QuestHands::Settle) {
     // The settlement screen, once shown: its plain settle button, then the check's.
     constexpr const char* kReborn = "UI_Manager/UI_Town/PanelSub/Panel_reborn/UI_Reborn_Upgrade/UI_Reborn";
+    constexpr const char* kCheck =
+        "UI_Manager/UI_Town/PanelSub/Panel_reborn/UI_Reborn_Upgrade/UI_Reborn/UI_RebornCheck/btnReborn";
+    constexpr const char* kOpenCheck =
+        "UI_Manager/UI_Town/PanelSub/Panel_reborn/UI_Reborn_Upgrade/UI_Reborn/btnOpenCheckReborn";
     eng::UiDriver ui(world);
-    const std::string check = std::string(kReborn) + "/UI_RebornCheck/btnReborn";
-    if (ui.IsShown(check)) return Press(world, ui.Find(check));
-    return ui.IsShown(kReborn) && Press(world, ui.Find(std::string(kReborn) + "/btnOpenCheckReborn"));
+    if (ui.IsShown(kCheck)) return Press(world, ui.Find(kCheck));
+    return ui.IsShown(kReborn) && Press(world, ui.Find(kOpenCheck));
   }
   if (play.hands == QuestHands::Attendance) {
     // On a shown calendar, the day whose reward can be taken.
@@ -419,11 +421,14 @@ bool GuideFollower::DoKindsPart(eng::World& world, const QuestPlay& play) {
   const game::QuestRow* row = game::QuestCatalogue::FindRow(Quests()->currentStepId);
   if (!row) return false;
   eng::UiDriver ui(world);
-  const std::string button =
-      "UI_Manager/UI_Controller/UI_SkillController/Btn_Skill" + std::to_string(row->index);
-  const eng::SceneObject* lock = ui.Find(button + "/btn_Lock");
+  // The skill bar's button of that index (a short name: no text is allocated), then its lock and face.
+  const eng::SceneObject* bar = ui.Find("UI_Manager/UI_Controller/UI_SkillController");
+  const std::string name = "Btn_Skill" + std::to_string(row->index);
+  const eng::SceneObject* button = bar ? ui.Find(*bar, name) : nullptr;
+  if (!button) return false;
+  const eng::SceneObject* lock = ui.Find(*button, "btn_Lock");
   if (lock && lock->activeInHierarchy()) return false;
-  return Press(world, ui.Find(button + "/btn_Skill"));
+  return Press(world, ui.Find(*button, "btn_Skill"));
 }
 
 // The running quest and how long it has run, in frames.

@@ -17,7 +17,9 @@
 namespace app {
 
 bool InMine(const eng::World& world) {
-  return game::GameConfig::Get().dataLoaded && world.ActiveSceneName() == game::content::kMineScene;
+  if (!game::GameConfig::Get().dataLoaded) return false;
+  const eng::Scene* active = world.ActiveScene();  // read in place: no copy of its name each frame
+  return active && active->name == game::content::kMineScene;
 }
 
 namespace {
@@ -112,17 +114,48 @@ void ScriptedPlayer::WearStarterGear(const std::function<void(const std::string&
   print(eng::Format("equipment: opened {0} boxes, wearing {1} items", count, worn));
 }
 
+void ScriptedPlayer::FindSkillButtons(eng::World& world) {
+  if (skills_world_ != &world) {
+    skills_world_ = &world;
+    scene_loaded_ =
+        world.SceneLoaded().Connect([this](eng::Scene&, eng::LoadSceneMode) { skills_found_ = false; });
+    skills_found_ = false;
+  }
+  // A handle that went (destroyed, or marked so) no longer names what the path finds.
+  const auto went = [](const eng::Ref<eng::SceneObject>& r) {
+    if (r.Id() == eng::ObjectId{}) return false;
+    const eng::SceneObject* o = r.Get();
+    return !o || o->IsDestroying();
+  };
+  for (const SkillButton& b : skill_buttons_)
+    if (went(b.face) || went(b.lock)) skills_found_ = false;
+  if (skills_found_) return;
+  skills_found_ = true;
+  eng::UiDriver ui(world);
+  for (int i = 0; i < kSkillButtons; ++i) {
+    const std::string button = "UI_Manager/UI_Controller/UI_SkillController/Btn_Skill" + std::to_string(i);
+    SkillButton& b = skill_buttons_[static_cast<size_t>(i)];
+    b.face = ui.Find(button + "/btn_Skill");
+    b.lock = ui.Find(button + "/btn_Lock");
+    if (!b.face || !b.lock) skills_found_ = false;  // looked for again at the next look
+  }
+}
+
 // Each button once, when it is first ready (shown, not locked).
 void ScriptedPlayer::TapReadySkills(eng::World& world) {
+  bool all_tapped = true;
+  for (bool t : tapped_) all_tapped = all_tapped && t;
+  if (all_tapped) return;
+  FindSkillButtons(world);
   eng::UiDriver ui(world);
   for (int i = 0; i < kSkillButtons; ++i) {
     bool& tapped = tapped_[static_cast<size_t>(i)];
     if (tapped) continue;
-    const std::string button = "UI_Manager/UI_Controller/UI_SkillController/Btn_Skill" + std::to_string(i);
-    const eng::SceneObject* face = ui.Find(button + "/btn_Skill");
-    const eng::SceneObject* lock = ui.Find(button + "/btn_Lock");
+    const SkillButton& b = skill_buttons_[static_cast<size_t>(i)];
+    eng::SceneObject* face = b.face.Get();
+    const eng::SceneObject* lock = b.lock.Get();
     if (!face || !face->activeInHierarchy() || (lock && lock->activeInHierarchy())) continue;
-    tapped = ui.Click(button + "/btn_Skill");
+    tapped = ui.Click(*face);
   }
 }
 
@@ -141,7 +174,7 @@ void ScriptedPlayer::TourSideModes(eng::World& world, const std::function<void(c
   if (now < wait_until_) return;
   const bool in_mine = InMine(world) && !Loading();
   eng::UiDriver ui(world);
-  const std::string panel = kSideModePanels[side_mode_ < kSideModePanels.size() ? side_mode_ : 0];
+  const std::string_view panel = kSideModePanels[side_mode_ < kSideModePanels.size() ? side_mode_ : 0];
   switch (tour_) {
     case Tour::Waiting:
       if (!in_mine || !gear_done_) return;
@@ -162,9 +195,9 @@ void ScriptedPlayer::TourSideModes(eng::World& world, const std::function<void(c
       tour_ = Tour::PressEnter;
       return;
     case Tour::PressEnter: {
-      const std::string enter = kContentsPanels + panel + "/button_Enter";
+      const std::string enter = kContentsPanels + std::string(panel) + "/button_Enter";
       if (const std::string why = ui.WhyNotPressable(enter); !why.empty()) {
-        print("side mode " + panel + ": cannot enter (" + why + ")");
+        print("side mode " + std::string(panel) + ": cannot enter (" + why + ")");
         NextSideMode();
         return;
       }
@@ -180,7 +213,7 @@ void ScriptedPlayer::TourSideModes(eng::World& world, const std::function<void(c
         went_home_ = false;
         tour_ = Tour::InRun;
       } else if (now - run_since_ > kEnterSeconds) {
-        print("side mode " + panel + ": not entered");
+        print("side mode " + std::string(panel) + ": not entered");
         NextSideMode();
       }
       return;

@@ -15,6 +15,9 @@
 #include <string>
 
 #include "app/GuideFollower.h"
+#include "engine/core/Ref.h"
+#include "engine/event/Signal.h"
+#include "engine/scene/SceneObject.h"
 
 namespace eng {
 class World;
@@ -60,12 +63,22 @@ class ScriptedPlayer {
 
   void WearStarterGear(const std::function<void(const std::string&)>& print);
   void TapReadySkills(eng::World& world);
+  // The skill buttons' faces and locks, found once and again after a scene loads or when one went.
+  void FindSkillButtons(eng::World& world);
   bool WatchSupplyPlane(eng::World& world, const std::function<void(const std::string&)>& print);
   void TourSideModes(eng::World& world, const std::function<void(const std::string&)>& print);
   void NextSideMode();
 
   bool gear_done_ = false;
   std::array<bool, kSkillButtons> tapped_{};
+  struct SkillButton {
+    eng::Ref<eng::SceneObject> face;
+    eng::Ref<eng::SceneObject> lock;
+  };
+  std::array<SkillButton, kSkillButtons> skill_buttons_{};
+  bool skills_found_ = false;
+  const eng::World* skills_world_ = nullptr;
+  eng::Connection scene_loaded_;
   bool plane_seen_ = false;
   bool plane_tapped_ = false;
   bool tap_planes_ = true;

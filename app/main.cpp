@@ -115,6 +115,8 @@ class ClockReport : public eng::Lifetime {
   // Reports from the end of the boot on; the query never makes a manager of its own.
   void Poll(int64_t frames, bool boot_finished) {
     if (!boot_finished) return;
+    // The time manager is looked for until it is subscribed to, then only on the minute.
+    if (subscribed_ && frames % 3600 != 0) return;
     game::JTimeManager* time = game::JTimeManager::Find();
     if (!time) return;
     if (!subscribed_) {
@@ -154,8 +156,12 @@ class LoginReport : public eng::Lifetime {
   void Listen() { game::ServerEvents::Get().onDataLoaded.Add(eng::Action::Bind<&LoginReport::Loaded>(this)); }
   void Poll(eng::World& world) {
     PrintSignIn(world);
-    const std::string scene = world.ActiveSceneName();
-    if (loaded_ && scene != scene_ && game::GameConfig::Get().sceneLoaded) {
+    if (!loaded_) return;
+    // The active scene's name read in place, not copied each frame.
+    static const std::string kNoScene;
+    const eng::Scene* active = world.ActiveScene();
+    const std::string& scene = active ? active->name : kNoScene;
+    if (scene != scene_ && game::GameConfig::Get().sceneLoaded) {
       scene_ = scene;
       std::cout << "scene " << scene << "\n";
     }
@@ -190,7 +196,8 @@ class LoginReport : public eng::Lifetime {
     return true;
   }
   bool InMine(eng::World& world) const {
-    return loaded_ && world.ActiveSceneName() == game::content::kMineScene;
+    const eng::Scene* active = world.ActiveScene();
+    return loaded_ && active && active->name == game::content::kMineScene;
   }
 
  private:

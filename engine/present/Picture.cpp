@@ -1,15 +1,15 @@
 #include "engine/present/Picture.h"
 
 #include <cairo.h>
-#include <png.h>
-#include <zlib.h>
+#include <libdeflate.h>
 
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
-#include <csetjmp>
 #include <cstdio>
 #include <cstring>
+#include <iterator>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -86,28 +86,22 @@ int Picture::Stride() const { return cairo_image_surface_get_stride(AsSurface(su
 
 namespace {
 
-struct PngFailure {
-  std::string reason;
-};
-
-[[noreturn]] void OnPngError(png_structp png, png_const_charp message) {
-  static_cast<PngFailure*>(png_get_error_ptr(png))->reason = message ? message : "libpng error";
-  png_longjmp(png, 1);
-}
-
-void OnPngWarning(png_structp, png_const_charp) {}
-
 // Eight-bit RGB (opaque pictures) or RGBA rows of the surface, not premultiplied.
 void ToPngRow(const uint8_t* from, int width, bool alpha, uint8_t* to) {
+  if (!alpha) {
+    for (int x = 0; x < width; ++x) {
+      uint32_t v = 0;
+      std::memcpy(&v, from + x * 4, 4);
+      to[0] = static_cast<uint8_t>(v >> 16), to[1] = static_cast<uint8_t>(v >> 8),
+      to[2] = static_cast<uint8_t>(v);
+      to += 3;
+    }
+    return;
+  }
   for (int x = 0; x < width; ++x) {
     uint32_t v = 0;
     std::memcpy(&v, from + x * 4, 4);
     const uint32_t r = (v >> 16) & 0xFF, g = (v >> 8) & 0xFF, b = v & 0xFF;
-    if (!alpha) {
-      to[0] = static_cast<uint8_t>(r), to[1] = static_cast<uint8_t>(g), to[2] = static_cast<uint8_t>(b);
-      to += 3;
-      continue;
-    }
     const uint32_t a = v >> 24;
     auto un = [a](uint32_t c) {
       return static_cast<uint8_t>(a == 0 ? 0 : std::min<uint32_t>(255, (c * 255 + a / 2) / a));
@@ -117,52 +111,74 @@ void ToPngRow(const uint8_t* from, int width, bool alpha, uint8_t* to) {
   }
 }
 
+void PutBigEndian(std::vector<uint8_t>& out, uint32_t v) {
+  for (int shift = 24; shift >= 0; shift -= 8) out.push_back(static_cast<uint8_t>(v >> shift));
+}
+
+// One chunk: length, type, data, and the CRC of type and data.
+void PutChunk(std::vector<uint8_t>& out, const char (&type)[5], const uint8_t* data, size_t size) {
+  PutBigEndian(out, static_cast<uint32_t>(size));
+  const size_t type_at = out.size();
+  out.insert(out.end(), type, type + 4);
+  out.insert(out.end(), data, data + size);
+  PutBigEndian(out, static_cast<uint32_t>(libdeflate_crc32(0, out.data() + type_at, size + 4)));
+}
+
 }  // namespace
 
+// An ordinary eight-bit PNG: every row unfiltered (filter type 0), the image data deflated in one
+// piece at libdeflate's fastest level, which a frame's large flat areas suit.
 bool Picture::WritePng(const std::filesystem::path& file, std::string* error) const {
   cairo_surface_t* s = AsSurface(surface_);
   cairo_surface_flush(s);
   const bool alpha = cairo_image_surface_get_format(s) == CAIRO_FORMAT_ARGB32;
   const uint8_t* data = cairo_image_surface_get_data(s);
   const int stride = cairo_image_surface_get_stride(s);
+  const size_t row_bytes = static_cast<size_t>(width_) * (alpha ? 4 : 3) + 1;
+  // Both buffers are written whole before they are read: left uninitialised.
+  const size_t rows_size = row_bytes * static_cast<size_t>(height_);
+  const auto rows = std::make_unique_for_overwrite<uint8_t[]>(rows_size);
+  for (int y = 0; y < height_; ++y) {
+    uint8_t* row = rows.get() + row_bytes * static_cast<size_t>(y);
+    row[0] = 0;
+    ToPngRow(data + static_cast<ptrdiff_t>(y) * stride, width_, alpha, row + 1);
+  }
+  libdeflate_compressor* compressor = libdeflate_alloc_compressor(1);
+  if (!compressor) {
+    if (error) *error = "cannot write " + file.string() + ": out of memory";
+    return false;
+  }
+  const size_t bound = libdeflate_zlib_compress_bound(compressor, rows_size);
+  const auto deflated = std::make_unique_for_overwrite<uint8_t[]>(bound);
+  const size_t deflated_size =
+      libdeflate_zlib_compress(compressor, rows.get(), rows_size, deflated.get(), bound);
+  libdeflate_free_compressor(compressor);
+  if (deflated_size == 0) {
+    if (error) *error = "cannot write " + file.string() + ": the image data did not compress";
+    return false;
+  }
+  std::vector<uint8_t> png;
+  png.reserve(deflated_size + 64);
+  static constexpr uint8_t kSignature[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+  png.insert(png.end(), std::begin(kSignature), std::end(kSignature));
+  std::vector<uint8_t> header;
+  PutBigEndian(header, static_cast<uint32_t>(width_));
+  PutBigEndian(header, static_cast<uint32_t>(height_));
+  // Depth 8; colour type 6 (RGBA) or 2 (RGB); deflate; adaptive filtering; not interlaced.
+  header.insert(header.end(), {8, static_cast<uint8_t>(alpha ? 6 : 2), 0, 0, 0});
+  PutChunk(png, "IHDR", header.data(), header.size());
+  PutChunk(png, "IDAT", deflated.get(), deflated_size);
+  PutChunk(png, "IEND", nullptr, 0);
   FILE* out = std::fopen(file.c_str(), "wb");
   if (!out) {
     if (error) *error = "cannot write " + file.string() + ": " + std::strerror(errno);
     return false;
   }
-  PngFailure failure;
-  png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, &failure, OnPngError, OnPngWarning);
-  png_infop info = png ? png_create_info_struct(png) : nullptr;
-  std::vector<uint8_t> row(static_cast<size_t>(width_) * (alpha ? 4 : 3));
-  volatile bool written = false;  // kept across the error jump
-  if (png && info) {
-    if (setjmp(png_jmpbuf(png)) == 0) {
-      png_init_io(png, out);
-      // Fast compression: a frame is written in a few milliseconds; any viewer still reads it.
-      png_set_compression_level(png, 1);
-      png_set_compression_strategy(png, Z_RLE);
-      png_set_compression_buffer_size(png, 1 << 16);
-      png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_SUB);
-      png_set_IHDR(png, info, static_cast<png_uint_32>(width_), static_cast<png_uint_32>(height_), 8,
-                   alpha ? PNG_COLOR_TYPE_RGB_ALPHA : PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE,
-                   PNG_COMPRESSION_TYPE_BASE, PNG_FILTER_TYPE_BASE);
-      png_write_info(png, info);
-      for (int y = 0; y < height_; ++y) {
-        ToPngRow(data + static_cast<ptrdiff_t>(y) * stride, width_, alpha, row.data());
-        png_write_row(png, row.data());
-      }
-      png_write_end(png, info);
-      written = true;
-    }
-  } else {
-    failure.reason = "out of memory";
-  }
-  png_destroy_write_struct(png ? &png : nullptr, info ? &info : nullptr);
+  const bool written = std::fwrite(png.data(), 1, png.size(), out) == png.size();
+  const int write_errno = errno;
   const bool closed = std::fclose(out) == 0;
   if (written && closed) return true;
-  if (error)
-    *error = "cannot write " + file.string() + ": " +
-             (written ? std::string(std::strerror(errno)) : failure.reason);
+  if (error) *error = "cannot write " + file.string() + ": " + std::strerror(written ? errno : write_errno);
   return false;
 }
 

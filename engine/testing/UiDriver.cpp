@@ -13,6 +13,7 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
+#include "engine/ui/UiSystem.h"
 
 namespace eng {
 
@@ -27,6 +28,49 @@ std::string PointText(Vector2 p) {
 
 bool InSubtree(const SceneObject* o, const SceneObject& root) {
   return o && (o == &root || o->IsDescendantOf(root));
+}
+
+// A disabled canvas on the object itself hides it and everything under it.
+bool DisabledCanvasOn(const SceneObject& o) {
+  for (const auto& component : o.components())
+    if (const auto* c = dynamic_cast<const Canvas*>(component.get()); c && !c->enabled()) return true;
+  return false;
+}
+
+// The raycast walk of one canvas read backwards: the children last to first, then the object's own
+// graphics last to first, so the first hit met is the one drawn on top. Rects are brought in line
+// parents first, as the forward walk does.
+const SceneObject* TopIn(const SceneObject& o, Vector2 point) {
+  if (!o.activeInHierarchy() || o.IsDestroying() || DisabledCanvasOn(o)) return nullptr;
+  if (const RectTransform* rt = RectTransform::Find(o)) rt->Sync();
+  const auto& children = o.children();
+  for (auto it = children.rbegin(); it != children.rend(); ++it)
+    if (const SceneObject* hit = TopIn(**it, point)) return hit;
+  const auto& components = o.components();
+  for (auto it = components.rbegin(); it != components.rend(); ++it) {
+    const auto* g = dynamic_cast<const Graphic*>(it->get());
+    if (!g || !g->isActiveAndEnabled() || !g->raycastTarget() || !UiSystem::Covers(*g, point)) continue;
+    if (CanvasGroup::Evaluate(o).blocksRaycasts) return &o;
+  }
+  return nullptr;
+}
+
+// Why no graphic of the element's subtree was hit at the point: a canvas group under it that lets no
+// raycasts through, looked for in the order a depth-first stack meets it (the last child first).
+std::string WhyNoneHit(const SceneObject& o, Vector2 point) {
+  if (!o.activeInHierarchy()) return {};
+  for (const auto& component : o.components()) {
+    const auto* g = dynamic_cast<const Graphic*>(component.get());
+    if (!g || !g->isActiveAndEnabled() || !g->raycastTarget() || !UiSystem::Covers(*g, point)) continue;
+    const auto groups = CanvasGroup::Evaluate(o);
+    if (!groups.blocksRaycasts)
+      return "blocked: canvas group on " + Quoted(groups.raycastsOffBy->gameObject().Path()) +
+             " does not let raycasts through";
+  }
+  const auto& children = o.children();
+  for (auto it = children.rbegin(); it != children.rend(); ++it)
+    if (std::string why = WhyNoneHit(**it, point); !why.empty()) return why;
+  return {};
 }
 }  // namespace
 
@@ -52,19 +96,21 @@ void UiDriver::Fail(std::string_view op, std::string_view path, const std::strin
 
 // ---------------------------------------------------------------- finding
 
-UiDriver::Resolved UiDriver::Resolve(std::string_view path) const {
+UiDriver::Resolved UiDriver::Resolve(std::string_view path, const SceneObject* from) const {
   Resolved out;
   if (path.empty()) {
     out.error = "empty path";
     return out;
   }
-  std::string done;
-  SceneObject* current = nullptr;
+  const SceneObject* current = from;
+  SceneObject* found = nullptr;
   size_t start = 0;
   while (start <= path.size()) {
     const size_t slash = path.find('/', start);
     const std::string_view name =
         path.substr(start, slash == std::string_view::npos ? std::string_view::npos : slash - start);
+    // The segments found so far, for the failure texts.
+    const std::string_view done = path.substr(0, start == 0 ? 0 : start - 1);
     if (name.empty()) {
       out.error = "empty segment after " + Quoted(done);
       return out;
@@ -94,16 +140,19 @@ UiDriver::Resolved UiDriver::Resolve(std::string_view path) const {
         return out;
       }
     }
-    current = next;
-    done = done.empty() ? std::string(name) : done + "/" + std::string(name);
+    current = found = next;
     if (slash == std::string_view::npos) break;
     start = slash + 1;
   }
-  out.object = current;
+  out.object = found;
   return out;
 }
 
 SceneObject* UiDriver::Find(std::string_view path) const { return Resolve(path).object; }
+
+SceneObject* UiDriver::Find(const SceneObject& from, std::string_view path) const {
+  return Resolve(path, &from).object;
+}
 
 SceneObject* UiDriver::Get(std::string_view path) const {
   Resolved r = Resolve(path);
@@ -112,8 +161,12 @@ SceneObject* UiDriver::Get(std::string_view path) const {
 }
 
 Vector2 UiDriver::CenterOf(std::string_view path) const {
-  SceneObject* o = Find(path);
-  const RectTransform* rt = o ? RectTransform::Find(*o) : nullptr;
+  const SceneObject* o = Find(path);
+  return o ? CenterOf(*o) : Vector2{};
+}
+
+Vector2 UiDriver::CenterOf(const SceneObject& element) const {
+  const RectTransform* rt = RectTransform::Find(element);
   if (!rt) return {};
   const Vector3 c = rt->WorldCenter();
   return {c.x, c.y};
@@ -121,60 +174,100 @@ Vector2 UiDriver::CenterOf(std::string_view path) const {
 
 // ---------------------------------------------------------------- checks
 
-std::string UiDriver::Reachable(SceneObject& target, Vector2 point, bool needs_interactable) const {
+std::string UiDriver::Reachable(SceneObject& target, Vector2 point, bool needs_interactable,
+                                bool with_reason) const {
+  // Without a reason asked for, a refusal is a one-letter mark: nothing is composed.
+  const auto refuse = [with_reason](auto&& reason) -> std::string {
+    return with_reason ? std::string(reason()) : std::string(1, '-');
+  };
   if (!target.activeInHierarchy()) {
-    const SceneObject* hidden = &target;
-    for (const SceneObject* o = &target; o; o = o->parent())
-      if (!o->activeSelf()) hidden = o;
-    return hidden == &target ? "is inactive" : Quoted(hidden->Path()) + " is inactive";
+    return refuse([&] {
+      const SceneObject* hidden = &target;
+      for (const SceneObject* o = &target; o; o = o->parent())
+        if (!o->activeSelf()) hidden = o;
+      return hidden == &target ? std::string("is inactive") : Quoted(hidden->Path()) + " is inactive";
+    });
   }
   const Canvas* canvas = Canvas::Of(target);
-  if (!canvas) return "is not on a canvas";
+  if (!canvas) return refuse([] { return "is not on a canvas"; });
   for (const SceneObject* o = &target; o; o = o->parent())
-    for (const Canvas* c : o->GetComponents<Canvas>())
-      if (!c->enabled()) return "canvas " + Quoted(o->Path()) + " is disabled";
-  if (canvas->rootCanvas().renderMode() == RenderMode::WorldSpace) return "is on a world-space canvas";
+    if (DisabledCanvasOn(*o)) return refuse([o] { return "canvas " + Quoted(o->Path()) + " is disabled"; });
+  if (canvas->rootCanvas().renderMode() == RenderMode::WorldSpace)
+    return refuse([] { return "is on a world-space canvas"; });
   if (needs_interactable) {
-    for (const Selectable* s : target.GetComponents<Selectable>()) {
-      if (!s->enabled()) return "its " + std::string(s->TypeName()) + " is disabled";
-      if (!s->interactable()) return "is not interactable";
+    for (const auto& component : target.components()) {
+      const auto* s = dynamic_cast<const Selectable*>(component.get());
+      if (!s) continue;
+      if (!s->enabled()) return refuse([s] { return "its " + std::string(s->TypeName()) + " is disabled"; });
+      if (!s->interactable()) return refuse([] { return "is not interactable"; });
       const auto groups = CanvasGroup::Evaluate(target);
       if (!groups.interactable)
-        return "is not interactable: canvas group on " +
-               Quoted(groups.notInteractableBy->gameObject().Path());
+        return refuse([&groups] {
+          return "is not interactable: canvas group on " +
+                 Quoted(groups.notInteractableBy->gameObject().Path());
+        });
     }
   }
+  // The usual answer, a press that lands on the element, needs only the top-most hit; so does a refusal
+  // without its reason.
+  if (InSubtree(TopHit(point), target)) return {};
+  if (!with_reason) return "-";
   const auto hits = input_.RaycastAll(point);
   const SceneObject* top = hits.empty() ? nullptr : hits.front().object();
   if (InSubtree(top, target)) return {};
   for (const auto& h : hits)
     if (InSubtree(h.object(), target)) return "covered by " + Quoted(top->Path());
   // Nothing of it was hit: find out why.
-  std::vector<const SceneObject*> stack{&target};
-  while (!stack.empty()) {
-    const SceneObject* o = stack.back();
-    stack.pop_back();
-    if (!o->activeInHierarchy()) continue;
-    for (const Graphic* g : o->GetComponents<Graphic>()) {
-      if (!g->isActiveAndEnabled() || !g->raycastTarget() || !UiSystem::Covers(*g, point)) continue;
-      const auto groups = CanvasGroup::Evaluate(*o);
-      if (!groups.blocksRaycasts)
-        return "blocked: canvas group on " + Quoted(groups.raycastsOffBy->gameObject().Path()) +
-               " does not let raycasts through";
-    }
-    for (const SceneObject* c : o->children()) stack.push_back(c);
-  }
+  std::string why = WhyNoneHit(target, point);
+  if (!why.empty()) return why;
   if (top) return "no raycast target of it at " + PointText(point) + "; covered by " + Quoted(top->Path());
   return "no raycast target at " + PointText(point);
+}
+
+const SceneObject* UiDriver::TopHit(Vector2 point) const {
+  UiSystem& ui = world_.System<UiSystem>();
+  ui.OnInput();  // the layout a raycast would refresh after a change of screen size
+  const std::vector<Canvas*> order = ui.DrawOrder();
+  for (auto it = order.rbegin(); it != order.rend(); ++it)
+    if (const SceneObject* hit = TopIn((*it)->gameObject(), point)) return hit;
+  return nullptr;
+}
+
+std::string UiDriver::WhyNotAt(SceneObject& element, const Vector2* at, Vector2* point,
+                               bool with_reason) const {
+  for (const SceneObject* o = &element; o; o = o->parent())
+    if (o->IsDestroying()) {
+      if (!with_reason) return "-";
+      return o == &element ? "is destroyed" : Quoted(o->Path()) + " is destroyed";
+    }
+  const RectTransform* rt = RectTransform::Find(element);
+  if (!rt) return "has no rect transform";
+  Vector2 p;
+  if (at) {
+    p = *at;
+  } else {
+    const Vector3 c = rt->WorldCenter();
+    p = {c.x, c.y};
+  }
+  std::string why = Reachable(element, p, true, with_reason);
+  if (why.empty()) *point = p;
+  return why;
 }
 
 std::string UiDriver::WhyNotPressable(std::string_view path) const {
   Resolved r = Resolve(path);
   if (!r.object) return r.error;
-  const RectTransform* rt = RectTransform::Find(*r.object);
-  if (!rt) return "has no rect transform";
-  const Vector3 c = rt->WorldCenter();
-  return Reachable(*r.object, {c.x, c.y}, true);
+  return WhyNotPressable(*r.object);
+}
+
+std::string UiDriver::WhyNotPressable(SceneObject& element) const {
+  Vector2 p;
+  return WhyNotAt(element, nullptr, &p, true);
+}
+
+bool UiDriver::IsPressable(SceneObject& element) const {
+  Vector2 p;
+  return WhyNotAt(element, nullptr, &p, false).empty();
 }
 
 bool UiDriver::CheckPress(std::string_view op, std::string_view path, Vector2* point, SceneObject** target,
@@ -184,25 +277,21 @@ bool UiDriver::CheckPress(std::string_view op, std::string_view path, Vector2* p
     Fail(op, path, r.error);
     return false;
   }
-  const RectTransform* rt = RectTransform::Find(*r.object);
-  if (!rt) {
-    Fail(op, path, "has no rect transform");
-    return false;
-  }
-  Vector2 p;
-  if (at) {
-    p = *at;
-  } else {
-    const Vector3 c = rt->WorldCenter();
-    p = {c.x, c.y};
-  }
-  const std::string why = Reachable(*r.object, p, true);
+  const std::string why = WhyNotAt(*r.object, at, point, true);
   if (!why.empty()) {
     Fail(op, path, why);
     return false;
   }
-  *point = p;
   if (target) *target = r.object;
+  return true;
+}
+
+bool UiDriver::CheckPress(std::string_view op, SceneObject& element, Vector2* point) {
+  const std::string why = WhyNotAt(element, nullptr, point, true);
+  if (!why.empty()) {
+    Fail(op, element.Path(), why);
+    return false;
+  }
   return true;
 }
 
@@ -211,6 +300,15 @@ bool UiDriver::CheckPress(std::string_view op, std::string_view path, Vector2* p
 bool UiDriver::Click(std::string_view path) {
   Vector2 p;
   if (!CheckPress("Click", path, &p, nullptr)) return false;
+  input_.QueuePointerDown(p);
+  input_.QueuePointerUp(p);
+  last_point_ = p;
+  return true;
+}
+
+bool UiDriver::Click(SceneObject& element) {
+  Vector2 p;
+  if (!CheckPress("Click", element, &p)) return false;
   input_.QueuePointerDown(p);
   input_.QueuePointerUp(p);
   last_point_ = p;
@@ -247,6 +345,16 @@ bool UiDriver::Release(std::string_view path) {
 bool UiDriver::Drag(std::string_view path, Vector2 to) {
   Vector2 p;
   if (!CheckPress("Drag", path, &p, nullptr)) return false;
+  input_.QueuePointerDown(p);
+  input_.QueuePointerMove(to);
+  input_.QueuePointerUp(to);
+  last_point_ = to;
+  return true;
+}
+
+bool UiDriver::Drag(SceneObject& element, Vector2 to) {
+  Vector2 p;
+  if (!CheckPress("Drag", element, &p)) return false;
   input_.QueuePointerDown(p);
   input_.QueuePointerMove(to);
   input_.QueuePointerUp(to);
@@ -345,10 +453,13 @@ bool UiDriver::IsShown(std::string_view path) const {
     Fail("IsShown", path, r.error);
     return false;
   }
-  if (!r.object->activeInHierarchy()) return false;
-  for (const SceneObject* o = r.object; o; o = o->parent())
-    for (const Canvas* c : o->GetComponents<Canvas>())
-      if (!c->enabled()) return false;
+  return IsShown(*r.object);
+}
+
+bool UiDriver::IsShown(const SceneObject& element) const {
+  if (!element.activeInHierarchy()) return false;
+  for (const SceneObject* o = &element; o; o = o->parent())
+    if (DisabledCanvasOn(*o)) return false;
   return true;
 }
 

@@ -99,8 +99,10 @@ class Collect : public UiWalkVisitor {
     if (!g.enabled()) return;
     const RectTransform* rt = RectTransform::Find(g.gameObject());
     if (!rt) return;
-    const float group_alpha = CanvasGroup::Evaluate(g.gameObject()).alpha;
-    const float alpha = g.color().a * group_alpha;
+    const auto group = CanvasGroup::Evaluate(g.gameObject());
+    if (g.raycastTarget() && group.blocksRaycasts)
+      if (const auto r = Clip(ScreenRect(*rt))) covers.push_back({order_, *r});
+    const float alpha = g.color().a * group.alpha;
     if (alpha <= 0.02f) return;
     Shown s;
     s.order = order_;
@@ -120,6 +122,13 @@ class Collect : public UiWalkVisitor {
   }
 
   std::vector<Shown> occluders;
+  // Every graphic taking taps, seen or not (a popup's veil): what is drawn under one holding it is
+  // behind that popup.
+  struct Cover {
+    int order;
+    Rect rect;
+  };
+  std::vector<Cover> covers;
   std::vector<TextBox> texts;
   std::vector<ButtonSeen> buttons;
   int order_ = 0;
@@ -221,6 +230,28 @@ std::vector<LayoutViolation> LayoutAudit::Run(World& world, const LayoutAuditOpt
     if (HiddenBetween(seen.occluders, *ink, t.shown.order, top_order)) continue;
     texts.push_back(&t);
   }
+  // A text or a button's centre past the screen's edges cannot be read or tapped, whatever its rect.
+  const Rect screen{0, 0, static_cast<float>(world.Screen().width), static_cast<float>(world.Screen().height)};
+  for (const TextBox* t : texts)
+    if (const auto ink = Intersect(t->ink, t->shown.visible); ink && !Holds(screen, *ink))
+      out.push_back({"cut", t->text->gameObject().Path(), t->shown.rect, {}, {},
+                     "\"" + t->text->visibleText() + "\" reaches past the screen's edge"});
+  // A text that an opaque panel or button drawn later covers in part is cut where it lies, unless the
+  // text is behind a popup (something taking taps drawn later holds it whole). Marks that take no
+  // taps (a lock, a pointing hand) lie over their slot on purpose.
+  for (const TextBox* t : texts) {
+    const Rect ink = *Intersect(t->ink, t->shown.visible);
+    const bool behind = std::any_of(seen.covers.begin(), seen.covers.end(), [&](const Collect::Cover& c) {
+      return c.order > t->shown.order && Holds(c.rect, ink);
+    });
+    if (behind) continue;
+    for (const Shown& o : seen.occluders) {
+      if (o.order <= t->shown.order || !o.graphic->raycastTarget() || !Intersect(o.visible, ink)) continue;
+      out.push_back({"cut", t->text->gameObject().Path(), t->shown.rect, o.graphic->gameObject().Path(), o.visible,
+                     "\"" + t->text->visibleText() + "\" lies in part under the other"});
+      break;
+    }
+  }
   for (const TextBox* t : texts)
     if (!t->fits && !t->shown.inScroll)
       out.push_back({"cut",
@@ -250,6 +281,10 @@ std::vector<LayoutViolation> LayoutAudit::Run(World& world, const LayoutAuditOpt
     if (!(b.visible.width > 0.5f && b.visible.height > 0.5f)) continue;
     const Vector2 centre = b.rect.center();
     if (!b.visible.Contains(centre)) continue;  // scrolled out of its view
+    if (!screen.Contains(centre)) {
+      out.push_back({"covered", object.Path(), b.rect, {}, {}, "its centre lies past the screen's edge"});
+      continue;
+    }
     const auto hits = ui.RaycastAll(centre);
     if (hits.empty()) {
       out.push_back({"covered", object.Path(), b.rect, {}, {}, "nothing takes a tap at its centre"});

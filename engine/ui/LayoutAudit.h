@@ -5,10 +5,11 @@
 //    TextMeasure's estimate and the text's alignment), unless an opaque graphic drawn between them
 //    hides the place where they meet;
 //  - "cut": every shown text fits its rect at the size it is drawn at, unless it is inside a scroll
-//    view;
+//    view, lies on the screen, and no opaque graphic taking taps (a panel, a button) drawn later lies
+//    over part of it, unless the text is behind a popup (a graphic taking taps drawn later holds it);
 //  - "target" and "covered": every shown button is at least the minimum tap size, and a tap at its
-//    centre reaches it: the top-most hit there belongs to it (the nearest object taking clicks from
-//    that graphic upward is the button's).
+//    centre reaches it: the centre is on the screen and the top-most hit there belongs to it (the
+//    nearest object taking clicks from that graphic upward is the button's).
 // Shown means active, enabled, on a shown canvas, not faded out by canvas groups, inside the scroll
 // views around it, and not hidden under an opaque graphic (alpha at least kOpaque) drawn later. A
 // button under a cover (a graphic drawn above it whose rect holds the button's whole rect: a modal

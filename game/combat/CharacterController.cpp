@@ -19,6 +19,7 @@
 #include "game/data/units/UnitItem.h"
 #include "game/managers/CharacterLookApplier.h"
 #include "game/managers/GameManager.h"
+#include "game/managers/SaveManager.h"
 #include "game/mine/IMineScene.h"
 
 namespace game {
@@ -106,10 +107,42 @@ void CharacterController::OnUnitChange() {
     return;
   }
   gameObject().SetActive(true);
-  if (eng::Transform* model = trCharacter.Get())
-    CharacterLookApplier::Instance().ApplyLook(*model, unit->GetAppearance());
+  DressModel(unit->GetAppearance());
   SetWeaponLook(unit->GetUnitType(), unit->GetGrade());
   RefreshWeapon();
+}
+
+void CharacterController::DressModel(const UnitLook& look) {
+  // While a record is applied a slot's unit is set and announced more than once: the look is put on
+  // once, when the load is over, from the unit the slot ends with.
+  SaveFileRegistry& registry = SaveManager::Instance().registry;
+  if (registry.IsApplying()) {
+    // Heard for good (a listener that removes itself would make the next one miss the call).
+    if (!hears_loads_)
+      hears_loads_ = registry.OnLoaded.Add(eng::Bind<&CharacterController::DressPendingLook>(this));
+    if (hears_loads_) {
+      pending_look_ = &look;
+      return;
+    }
+  }
+  pending_look_ = nullptr;
+  eng::Transform* model = trCharacter.Get();
+  if (!model) return;
+  // The applier gives every part its state from the look alone, so the same look on the same model
+  // changes nothing.
+  if (dressed_model_ == model->Serial() && dressed_look_ && *dressed_look_ == look) return;
+  CharacterLookApplier::Instance().ApplyLook(*model, look);
+  dressed_model_ = model->Serial();
+  dressed_look_ = look;
+}
+
+void CharacterController::DressPendingLook() {
+  if (!pending_look_) return;
+  // The unit the slot ended with (its look table outlives the load); the last one seen when it ended
+  // empty, as the hidden member kept it.
+  const UnitLook* look = pending_look_;
+  if (UnitItem* unit = Character ? Character->unit : nullptr) look = &unit->GetAppearance();
+  DressModel(*look);
 }
 
 void CharacterController::SearchTarget() {

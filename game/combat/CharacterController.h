@@ -7,10 +7,12 @@
 // search → attack when a target is found, attack → search when the target is found dead at an attack,
 // when it dies (the unit death event, heard while the member is enabled) and at every reset.
 #include <cstdint>
+#include <optional>
 
 #include "engine/render/Animator.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Transform.h"
+#include "game/data/units/UnitLook.h"
 #include "game/data/units/WeaponType.h"
 
 namespace game {
@@ -107,7 +109,17 @@ class CharacterController : public eng::Component {
   void AimWeapon(JUnit& unit);
   void FireWeapon(JUnit* unit);
 
+  // Puts the look on the model (after the load while a record is applied; nothing when it already
+  // wears it).
+  void DressModel(const UnitLook& look);
+  void DressPendingLook();
+
   bool listening_to_deaths_ = false;
+  // The look last put on the model, by the model's serial.
+  uint64_t dressed_model_ = 0;
+  std::optional<UnitLook> dressed_look_;
+  const UnitLook* pending_look_ = nullptr;  // to put on when the load is over
+  bool hears_loads_ = false;
 };
 
 }  // namespace game

@@ -6,18 +6,18 @@
 namespace game::content {
 
 Slot_AutoOption& BuildSlotAutoOption(eng::SceneObject& parent, const std::string& name, const std::string& label,
-                                     eng::Vector2 position) {
-  constexpr eng::Vector2 kSize{300, 80};
-  eng::SceneObject& o = Box(parent, name, kSize, position);
+                                     eng::Vector2 position, eng::Vector2 size) {
+  // The button, its marks and its label fill the slot.
+  eng::SceneObject& o = Box(parent, name, size, position);
   auto& slot = o.AddComponent<Slot_AutoOption>();
-  slot.btn = &MakeButton(o, "btn", "", kSize);
-  eng::SceneObject& effect = Box(o, "effectAcitve", kSize);
+  slot.btn = &MakeButton(o, "btn", "", size);
+  eng::SceneObject& effect = Box(o, "effectAcitve", size);
   effect.AddComponent<eng::Image>().SetRaycastTarget(false);
   effect.SetActive(false);
   slot.effectAcitve = &effect;
-  slot.textOption = &Label(o, "textOption", label, kSize);
+  slot.textOption = &Label(o, "textOption", label, size);
   slot.textOption->SetRaycastTarget(false);
-  eng::SceneObject& lock = Box(o, "objectLock", kSize);
+  eng::SceneObject& lock = Box(o, "objectLock", size);
   lock.AddComponent<eng::Image>().SetRaycastTarget(false);
   lock.SetActive(false);
   slot.objectLock = &lock;
@@ -70,8 +70,8 @@ Panel_AutoBox& BuildAutoBoxPanel(eng::SceneObject& parent) {
         {-160.0f + 320 * static_cast<float>(i % 2), 180.0f - 90 * static_cast<float>(i / 2)}));
   for (int i = 0; i < Panel_AutoBox::kMaxOpenAmount; ++i) {
     Slot_AutoOption& amount =
-        BuildSlotAutoOption(o, "slot_OpenAmount_" + std::to_string(i), std::to_string(i + 1), {-400.0f + 200 * i, -360});
-    eng::RectTransform::Of(amount.gameObject()).SetSizeDelta({180, 80});
+        BuildSlotAutoOption(o, "slot_OpenAmount_" + std::to_string(i), std::to_string(i + 1),
+                            {-400.0f + 200 * i, -360}, {180, 80});
     panel.slot_OpenAmount.emplace_back(&amount);
   }
   // Last, so that it lies over the rest when open.

@@ -82,7 +82,7 @@ UI_Attendance_New& BuildNewPlayer(eng::SceneObject& panel, Btn_Menu& menu) {
   o.AddComponent<eng::Image>().SetColor({0.1f, 0.1f, 0.1f, 0.9f});
   auto& screen = o.AddComponent<UI_Attendance_New>();
   // The day slots come first: the guide quest of this calendar points at the screen's first child.
-  eng::SceneObject& grid = Box(o, "Slots", {920, 600}, {0, -40});
+  eng::SceneObject& grid = Box(o, "Slots", {920, 600}, {0, -100});  // its top row under the title
   for (int i = 0; i < kNewPlayerDays; ++i) screen.slots.push_back(&AttendanceSlot(grid, i, GridPosition(i, 4)));
   Label(o, "Title", "신규 출석 보상", {600, 80}, {0, 330});
   screen.Btn_Menu = &menu;

@@ -213,15 +213,17 @@ UI_Shop_CheckBuy& BuildCheckBuy(eng::SceneObject& parent) {
 // Tab 0: the diamond packs, the ads removal and automatic bonus buttons, the two passes with their
 // information, and the daily shop.
 eng::SceneObject& BuildStorePage(eng::SceneObject& parent, UI_Shop& shop) {
+  constexpr float kButtonRowY = 280;
   eng::SceneObject& o = Panel(parent, "Panel_Store");
-  eng::SceneObject& dias = Box(o, "Panel_Dia", {1040, 440}, {0, 150});
+  eng::SceneObject& dias = Box(o, "Panel_Dia", {1040, 440}, {0, 620});  // just under the tabs
   for (int i = 0; i < 3; ++i)
     shop.slot_Dias.push_back(&BuildShopSlot(dias, "Slot_Dia" + std::to_string(i), {(i - 1) * 340.0f, 0}));
   const std::pair<const char*, const char*> buttons[] = {{"ads_skip", "광고 제거"},
                                                          {"auto_bonus", "보급선 자동"}};
   float x = -390;
   for (const auto& [key, label] : buttons) {
-    eng::Button& button = MakeButton(o, std::string("Button_BuyIAP_") + key, label, {240, 120}, {x, -200});
+    eng::Button& button =
+        MakeButton(o, std::string("Button_BuyIAP_") + key, label, {240, 120}, {x, kButtonRowY});
     auto& buy = button.gameObject().AddComponent<Button_BuyIAP>();
     buy.productID = key;
     buy.textPrice = &Label(button.gameObject(), "textPrice", "", {240, 40}, {0, -40});
@@ -232,7 +234,8 @@ eng::SceneObject& BuildStorePage(eng::SceneObject& parent, UI_Shop& shop) {
   MakeButton(info, "btnClose", "닫기", {200, 80}, {0, -350}).onClick.AddListener(SetShown(&info, false));
   shop.Panel_Info_Products = &info;
   for (const char* key : {"pass_1", "pass_2"}) {
-    eng::SceneObject& cell = Box(o, std::string("Slot_Shop_ConnectInfo_") + key, {240, 120}, {x, -200});
+    eng::SceneObject& cell =
+        Box(o, std::string("Slot_Shop_ConnectInfo_") + key, {240, 120}, {x, kButtonRowY});
     auto& slot = cell.AddComponent<Slot_Shop_ConnectInfo>();
     slot.productID = key;
     slot.btn =
@@ -241,12 +244,13 @@ eng::SceneObject& BuildStorePage(eng::SceneObject& parent, UI_Shop& shop) {
     slot.infoDetail = &Hidden(Box(info, std::string("infoDetail_") + key, {860, 600}, {0, 60}));
     x += 260;
   }
-  eng::SceneObject& daily = Box(o, "Panel_DailyShop", {1040, 440}, {0, -430});  // above the town's menu bar
+  // Above the town's menu bar, with its reset time between the two.
+  eng::SceneObject& daily = Box(o, "Panel_DailyShop", {1040, 500}, {0, -200});
   auto& panel = daily.AddComponent<Panel_DailyShop>();
   for (int i = 0; i < 2; ++i)
-    panel.slots.push_back(&BuildShopSlot(daily, "Slot_Daily" + std::to_string(i), {(i - 0.5f) * 340.0f, 0}));
+    panel.slots.push_back(&BuildShopSlot(daily, "Slot_Daily" + std::to_string(i), {(i - 0.5f) * 340.0f, 30}));
   // The time to the next daily reset, under the daily products.
-  eng::StyledText& reset = Label(daily, "JText_ResetDaily", "", {600, 50}, {0, -190});
+  eng::StyledText& reset = Label(daily, "JText_ResetDaily", "", {600, 50}, {0, -215});
   reset.SetRaycastTarget(false);
   reset.gameObject().AddComponent<JText_ResetDaily>();
   return o;

@@ -127,12 +127,13 @@ UI_SupplyItem_Equiped& BuildSupplyEquiped(eng::SceneObject& parent) {
   eng::SceneObject& o = Box(parent, "UI_SupplyItem_Equiped", {1000, 400}, {0, 500});
   auto& strip = o.AddComponent<UI_SupplyItem_Equiped>();
   for (int i = 0; i < 5; ++i) {
-    const eng::Vector2 at{-400.0f + 200 * i, 60};
+    const eng::Vector2 at{-400.0f + 200 * i, 70};
     Slot_SupplyItem& slot = BuildSlotSupplyItem(o, "slot_" + std::to_string(i), at);
     slot.ModeCombine = false;
     slot.gameObject().SetActive(false);
     strip.slots.emplace_back(&slot);
-    strip.btnUnEquips.emplace_back(&MakeButton(o, "btnUnEquip_" + std::to_string(i), "해제", {160, 50}, {at.x, -70}));
+    // Under the cell and its lock, clear of both.
+    strip.btnUnEquips.emplace_back(&MakeButton(o, "btnUnEquip_" + std::to_string(i), "해제", {160, 50}, {at.x, -75}));
     strip.btnLocks.emplace_back(&MakeButton(o, "btnLock_" + std::to_string(i), "잠김", kCellSize, at));
   }
   strip.option_Equip = &OptionLine(o, "option_Equip", {0, -130});
@@ -160,9 +161,10 @@ UI_SupplyItem& BuildSupplyScreen(eng::SceneObject& panel) {
   screen.UI_SupplyItem_Equiped = views.equiped;
   screen.Inventory_SupplyItem = views.inventory;
   screen.UI_SupplyItem_Info = views.info;
-  screen.btnAutoEquip = &MakeButton(o, "btnAutoEquip", "자동 장착", {300, 110}, {-320, 0});
-  screen.btnLevelUpAll = &MakeButton(o, "btnLevelUpAll", "모두 레벨업", {300, 110}, {0, 0});
-  screen.btnCombineAll = &MakeButton(o, "btnCombineAll", "모두 합성", {300, 110}, {320, 0});
+  // Left of the town's weapon box button, which stands over the right end of this row.
+  screen.btnAutoEquip = &MakeButton(o, "btnAutoEquip", "자동 장착", {260, 110}, {-390, 0});
+  screen.btnLevelUpAll = &MakeButton(o, "btnLevelUpAll", "모두 레벨업", {260, 110}, {-120, 0});
+  screen.btnCombineAll = &MakeButton(o, "btnCombineAll", "모두 합성", {260, 110}, {150, 0});
   // The info panel lies over the buttons.
   views.info->gameObject().transform().SetAsLastSibling();
   o.SetActive(true);

@@ -21,7 +21,7 @@ inline constexpr const char* kAutoBoxTemplate = "UI/Panel_AutoBox";
 
 // One toggle button with its label, highlight (hidden) and lock (hidden).
 Slot_AutoOption& BuildSlotAutoOption(eng::SceneObject& parent, const std::string& name, const std::string& label,
-                                     eng::Vector2 position = {});
+                                     eng::Vector2 position = {}, eng::Vector2 size = {300, 80});
 // The panel with its start button, the minimum-grade slot and its list (hidden, grades C to Z), two
 // weapon-only and ten general option toggles, the all-options toggle and five amount buttons.
 Panel_AutoBox& BuildAutoBoxPanel(eng::SceneObject& parent);

@@ -28,6 +28,7 @@
 #include "game/ui/animations/UI_Animation_Slide.h"
 #include "game/ui/town/Btn_Menu_Town.h"
 #include "game/ui/town/HudBehindTown.h"
+#include "game/ui/town/QuestPanelDock.h"
 #include "game/ui/town/UI_Town.h"
 #include "game/ui/widgets/JUI_Resource.h"
 #include "game/ui/widgets/UI_Resource.h"
@@ -130,7 +131,7 @@ UI_Town& BuildTown(eng::SceneObject& canvas, UI_Manager& manager) {
     if (name == "Btn_Menu_Reborn") manager.Btn_Menu_Reborn = &menu;
   }
   // Over the menu bar's right end; it shows the UI manager's weapon box detail screen.
-  manager.Btn_OpenUI_WeaponBoxDetail = &BuildWeaponBoxDetailButton(o, {420, kBarY + 260});
+  manager.Btn_OpenUI_WeaponBoxDetail = &BuildWeaponBoxDetailButton(o, {420, kBarY + 280});
   return town;
 }
 
@@ -185,6 +186,16 @@ UI_Tutorial& BuildQuestPanel(eng::SceneObject& hud) {
                           static_cast<eng::Graphic*>(panel.text_Condition.Get()), static_cast<eng::Graphic*>(&icon),
                           static_cast<eng::Graphic*>(panel.text_RewardsAmount.Get())})
     g->SetRaycastTarget(false);
+  // While a town panel is open: two lines in the strip along the top of the screen, left of the
+  // resource bar, where the depth texts hidden behind the town stood.
+  auto& dock = o.AddComponent<QuestPanelDock>();
+  dock.Add(o, {620, 92}, {-225, 912});
+  dock.Add(panel.text_Name->gameObject(), {230, 40}, {-190, 22});
+  dock.Add(panel.text_Condition->gameObject(), {170, 40}, {10, 22});
+  dock.Add(icon.gameObject(), {40, 40}, {120, 22});
+  dock.Add(panel.text_RewardsAmount->gameObject(), {160, 40}, {225, 22});
+  dock.Add(panel.text_Info->gameObject(), {600, 42}, {0, -22});
+  dock.Add(pointer, {80, 80}, {270, -60});
   return panel;
 }
 
@@ -246,12 +257,13 @@ void BuildUiManager(eng::SceneObject& root) {
   manager.UI_Controller = &BuildController(root);
   // An open town panel hides the in-run screen drawn after the town, all but the guide-quest panel: the
   // player claims a finished quest from it whatever screen is open.
-  for (eng::SceneObject* part : manager.UI_Controller->gameObject().children()) {
-    if (part == &manager.UI_Controller->UI_Tutorial->gameObject()) continue;
-    auto& behind = part->AddComponent<HudBehindTown>();
-    behind.group = &part->AddComponent<eng::CanvasGroup>();
+  const auto keep_behind = [&manager](eng::SceneObject& part) {
+    auto& behind = part.AddComponent<HudBehindTown>();
+    behind.group = &part.AddComponent<eng::CanvasGroup>();
     behind.town = manager.UI_Town_Controller.Get();
-  }
+  };
+  for (eng::SceneObject* part : manager.UI_Controller->gameObject().children())
+    if (part != &manager.UI_Controller->UI_Tutorial->gameObject()) keep_behind(*part);
   BuildShellScreens(root, manager);
   BuildBonusScreens(root, manager);
   manager.UI_StartCount = &BuildStartCount(root);
@@ -260,6 +272,10 @@ void BuildUiManager(eng::SceneObject& root) {
   BuildEventScreens(root, manager);
   BuildShopScreens(root, manager);
   PlaceWeaponBoxDetail(root, manager);
+  // The floor button and the buff row lie over the panels' rows: they step back the same way (the
+  // event buttons stay: they switch between the panels they open).
+  for (const char* name : {"Btn_Menu_Floor", "AdsBuffController"})
+    if (eng::SceneObject* part = manager.UI_Town_Controller->gameObject().FindChild(name)) keep_behind(*part);
 }
 
 }  // namespace

@@ -162,7 +162,8 @@ UI_UnitInfo& BuildUnitInfo(eng::SceneObject& parent) {
 }
 
 Panel_Unit_List& BuildUnitList(eng::SceneObject& parent, UI_UnitInfo& info) {
-  eng::SceneObject& o = Box(parent, "Panel_Unit_List", {1000, 1000}, {0, -420});
+  // Between the menu bar and the row of buttons above it, so that no row scrolls under either.
+  eng::SceneObject& o = Box(parent, "Panel_Unit_List", {1000, 830}, {0, -355});
   auto& list = o.AddComponent<Panel_Unit_List>();
   eng::SceneObject& content = Box(o, "Content", {1000, 3400});
   list.contentSizeFitter = &content.AddComponent<eng::ContentSizeFitter>();
@@ -201,18 +202,21 @@ Panel_Unit_List& BuildUnitList(eng::SceneObject& parent, UI_UnitInfo& info) {
   return list;
 }
 
+constexpr float kEquipedGridY = 525;
+
 UI_Unit& BuildUnitScreen(eng::SceneObject& parent) {
   eng::SceneObject& o = Panel(parent, "UI_Unit");
   auto& screen = o.AddComponent<UI_Unit>();
   UI_UnitInfo& info = BuildUnitInfo(o);
   screen.Panel_Unit_List = &BuildUnitList(o, info);
-  Panel_Unit_Equiped& cells = BuildEquipedUnits(o, {0, 560});
+  // The grid's top row stays under the strip the quest panel takes while a town panel is open.
+  Panel_Unit_Equiped& cells = BuildEquipedUnits(o, {0, kEquipedGridY});
   screen.Panel_Unit_Equiped = &cells;
   cells.UI_CharacterInfo = &info;
   screen.btnAutoEquip = &MakeButton(o, "btnAutoEquip", "자동 장착", {260, 100}, {-350, 120});
   screen.btnCombineAll = &MakeButton(o, "btnCombineAll", "일괄 승급", {260, 100}, {-70, 120});
   screen.btnWeaponEnhance = &MakeButton(o, "btnWeaponEnhance", "무기 강화", {260, 100}, {350, 120});
-  eng::SceneObject& tuto = Box(o, "Panel_TutoSwitch", {600, 300}, {0, 560});
+  eng::SceneObject& tuto = Box(o, "Panel_TutoSwitch", {600, 300}, {0, kEquipedGridY});
   // The frame the swap guidance points at: a clear look for the box's hole, never taking a press.
   auto& frame = tuto.AddComponent<eng::Image>();
   frame.SetColor({1, 1, 1, 0});

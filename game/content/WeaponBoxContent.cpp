@@ -88,8 +88,11 @@ Panel_WeaponBoxOption& BuildWeaponBoxOption(eng::SceneObject& parent) {
 }  // namespace
 
 Panel_WeaponBoxLevel& BuildWeaponBoxLevel(eng::SceneObject& parent) {
-  eng::SceneObject& o = Box(parent, "Panel_WeaponBoxLevel", {1000, 1300});
+  // Its top edge stays under the row of worn items above it, whose level texts it would cut.
+  eng::SceneObject& o = Box(parent, "Panel_WeaponBoxLevel", {1080, 1240});
   o.SetActive(false);  // its creation binds the buttons: wait for the fields
+  // A dark sheet over the equipment overview it opens on, whose texts and buttons would show through.
+  o.AddComponent<eng::Image>().SetColor({0, 0, 0, 0.9f});
   auto& panel = o.AddComponent<Panel_WeaponBoxLevel>();
   for (int i = 0; i < WeaponBoxData::kOptionCount; ++i)
     panel.btnOptions.emplace_back(&MarkedButton(o, "btnOption_" + std::to_string(i), std::to_string(i + 1),
@@ -108,7 +111,7 @@ Panel_WeaponBoxLevel& BuildWeaponBoxLevel(eng::SceneObject& parent) {
   panel.textCostLevelUP_Timer =
       &Label(panel.btnOpenTimer->gameObject(), "textCostLevelUP_Timer", "", {280, 50}, {0, -35});
   panel.textTime = &Label(o, "textTime", "", {500, 60}, {-240, 60});
-  eng::SceneObject& effect = Box(o, "effectLevelUp", {1000, 1300});
+  eng::SceneObject& effect = Box(o, "effectLevelUp", {1000, 1240});
   effect.AddComponent<eng::Image>().SetRaycastTarget(false);
   effect.SetActive(false);
   panel.effectLevelUp = &effect;

@@ -36,8 +36,11 @@ Slot_EquipedUnit& BuildEquipedUnitCell(eng::SceneObject& parent, int index, eng:
   lock.SetRaycastTarget(false);
   slot.lockIcon = &lock.gameObject();
   slot.btnUnLock = &MakeButton(o, "btnUnLock", "잠금 해제", kCellSize);
+  // Its label across the middle of the cell, clear of the unequip button in the corner.
+  slot.btnUnLock->gameObject().FindChild("Text")->GetComponent<eng::TextBase>()->SetAlignment(
+      {eng::HorizontalAlignment::Center, eng::VerticalAlignment::Middle});
   slot.btnUnLock->gameObject().SetActive(false);
-  slot.btnUnEquip = &MakeButton(o, "btnUnEquip", "해제", {80, 50}, {60, 80});
+  slot.btnUnEquip = &MakeButton(o, "btnUnEquip", "해제", {80, 50}, {66, 66});
   if (index == 0) slot.btnUnEquip->gameObject().SetActive(false);
   // Guide step 62 frees the positions for taps and drags.
   slot.RaycastLock = true;

@@ -39,6 +39,8 @@ class UnitLook {
   PartList body;
   PartList head;
 
+  friend bool operator==(const UnitLook&, const UnitLook&) = default;
+
  private:
   // The list of the key, made empty on first use; null for any other key.
   PartList* GetPartList(std::string_view key);

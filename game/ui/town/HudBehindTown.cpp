@@ -1,5 +1,6 @@
 #include "game/ui/town/HudBehindTown.h"
 
+#include "game/ui/UI_Manager.h"
 #include "game/ui/town/Btn_Menu_Town.h"
 #include "game/ui/town/UI_Town.h"
 
@@ -22,7 +23,11 @@ void HudBehindTown::Apply() {
   UI_Town* t = town.Get();
   eng::CanvasGroup* g = group.Get();
   if (!t || !g) return;
-  const bool open = t->panelSub && t->panelSub->activeSelf();
+  // The weapon box screen is a sheet over the whole screen too.
+  const UI_Manager* manager = UI_Manager::Find();
+  const eng::Component* detail = manager ? manager->UI_WeaponBox_Detail.Get() : nullptr;
+  const bool open =
+      (t->panelSub && t->panelSub->activeSelf()) || (detail && detail->gameObject().activeInHierarchy());
   g->SetAlpha(open ? 0.0f : 1.0f);
   g->SetBlocksRaycasts(!open);
   g->SetInteractable(!open);

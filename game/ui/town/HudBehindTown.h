@@ -1,7 +1,8 @@
 #pragma once
-// Keeps the in-run screen out of sight and out of reach while the town's sub area is open: an open
-// town panel covers the whole screen, so the quest panel, the gauges and the skill bar drawn over it
-// would lie across its texts and take its taps. It only sets the in-run screen's canvas group.
+// Keeps a part of the in-run screen (or the town's side buttons) out of sight and out of reach while
+// the town's sub area or the weapon box screen is open: each covers the whole screen, so the gauges,
+// the skill bar and the side buttons drawn over it would lie across its texts and take its taps. It
+// only sets the part's canvas group.
 #include "engine/scene/Component.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Canvas.h"
@@ -23,7 +24,7 @@ class HudBehindTown : public eng::Component {
   // Some menus show the sub area without the town's panel event.
   void LateUpdate() override { Apply(); }
   void OnDestroy() override;
-  // Shows the in-run screen when the sub area is shut, hides it when open.
+  // Shows the in-run screen when the sub area and the weapon box screen are shut, hides it otherwise.
   void Apply();
   void VisitRefs(eng::RefVisitor& v) override {
     v(town);

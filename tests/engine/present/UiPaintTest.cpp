@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Random.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/UiSystem.h"
@@ -299,6 +300,36 @@ TEST(PictureTest, AWrittenPngReadsBackTheSamePixels) {
   std::filesystem::remove(file);
   EXPECT_FALSE(p.WritePng("/no/such/folder/x.png", &error));
   EXPECT_NE(error.find("/no/such/folder/x.png"), std::string::npos) << error;
+}
+
+// Pictures of odd sizes: flat runs (long matches) and noise (none) both read back exactly.
+TEST(PictureTest, PngsOfEverySizeAndContentReadBackExactly) {
+  const struct {
+    int width, height;
+    int flat_run;  // pixels of one colour in a row before the next random colour
+  } cases[] = {{1, 1, 1}, {333, 217, 1}, {1080, 64, 97}, {7, 1500, 3}};
+  Random random(11);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::to_string(c.width) + " x " + std::to_string(c.height));
+    Picture p(c.width, c.height);
+    auto* data = const_cast<uint8_t*>(p.Data());
+    uint32_t colour = 0;
+    for (int y = 0; y < c.height; ++y)
+      for (int x = 0; x < c.width; ++x) {
+        if ((y * c.width + x) % c.flat_run == 0) colour = 0xFF000000u | (random.NextRaw() & 0xFFFFFFu);
+        std::memcpy(data + y * p.Stride() + x * 4, &colour, 4);
+      }
+    const auto file = std::filesystem::temp_directory_path() / "delvarin-picture-sizes-test.png";
+    std::string error;
+    ASSERT_TRUE(p.WritePng(file, &error)) << error;
+    const auto back = Picture::ReadPng(file, &error);
+    ASSERT_TRUE(back) << error;
+    ASSERT_EQ(back->width(), c.width);
+    ASSERT_EQ(back->height(), c.height);
+    for (int y = 0; y < c.height; ++y)
+      for (int x = 0; x < c.width; ++x) ASSERT_EQ(back->PixelAt(x, y), p.PixelAt(x, y)) << x << ", " << y;
+    std::filesystem::remove(file);
+  }
 }
 
 }  // namespace

@@ -127,9 +127,122 @@ TEST(UiDriverFailureTest, FailuresNameThePathAndTheReason) {
     if (c.setup) c.setup(fresh);
     EXPECT_NONFATAL_FAILURE(fresh.ui_.Click(c.path), c.message);
     EXPECT_EQ(fresh.ui_.input().QueuedCount(), 0u);
+    // Where the path finds the element, the element's own forms refuse it for the same reason.
+    if (SceneObject* element = fresh.ui_.Find(c.path)) {
+      EXPECT_EQ(fresh.ui_.WhyNotPressable(*element), fresh.ui_.WhyNotPressable(c.path));
+      EXPECT_FALSE(fresh.ui_.IsPressable(*element));
+      EXPECT_NONFATAL_FAILURE(fresh.ui_.Click(*element), c.message);
+      EXPECT_NONFATAL_FAILURE(fresh.ui_.Drag(*element, {900, 1000}), c.message);
+      EXPECT_EQ(fresh.ui_.input().QueuedCount(), 0u);
+    }
     fresh.world_.Step();
     EXPECT_EQ(fresh.clicks_, 0);
   }
+}
+
+// The quick yes/no looks only at the top-most hit; it must agree with the full raycast wherever the
+// cover comes from: later siblings, nested children, canvas order, hidden or see-through covers.
+TEST(UiDriverCoverTest, PressableAgreesWithTheFullRaycast) {
+  // A full-screen image on a canvas of its own, of the given sorting order.
+  const auto screen_cover = [](int order) {
+    return [order](ShopScreen& t) {
+      MakeImage(t.world_, "Dim", MakeCanvas(t.world_, "Popup", order).gameObject(), {0, 0}, {1080, 1920});
+    };
+  };
+  const struct {
+    const char* name;
+    std::function<void(ShopScreen&)> setup;
+    bool pressable;
+  } kCases[] = {
+      {"nothing over it", nullptr, true},
+      {"a later sibling over it",
+       [](ShopScreen& t) {
+         MakeImage(t.world_, "Over", t.panel_, {0, 0}, {1080, 1200});
+       },
+       false},
+      {"a canvas of the same order made later", screen_cover(0), false},
+      {"a child of a later sibling over it",
+       [](ShopScreen& t) {
+         SceneObject& box = MakeBox(t.world_, "Box", t.panel_, {0, 0}, {1080, 1200}).gameObject();
+         MakeImage(t.world_, "Inner", box, {200, 120}, {100, 100});
+       },
+       false},
+      {"a later sibling beside it",
+       [](ShopScreen& t) {
+         MakeImage(t.world_, "Beside", t.panel_, {600, 600}, {100, 100});
+       },
+       true},
+      {"a canvas drawn above", screen_cover(5), false},
+      {"a canvas drawn below", screen_cover(-5), true},
+      {"a disabled canvas above",
+       [](ShopScreen& t) {
+         Canvas& top = MakeCanvas(t.world_, "Popup", 5);
+         MakeImage(t.world_, "Dim", top.gameObject(), {0, 0}, {1080, 1920});
+         top.SetEnabled(false);
+       },
+       true},
+      {"a cover that takes no raycasts",
+       [](ShopScreen& t) {
+         MakeImage(t.world_, "Glass", t.panel_, {0, 0}, {1080, 1200}).SetRaycastTarget(false);
+       },
+       true},
+      {"a cover under a group letting raycasts through",
+       [](ShopScreen& t) {
+         SceneObject& over = MakeImage(t.world_, "Over", t.panel_, {0, 0}, {1080, 1200}).gameObject();
+         over.AddComponent<CanvasGroup>().SetBlocksRaycasts(false);
+       },
+       true},
+      {"an inactive cover",
+       [](ShopScreen& t) {
+         MakeImage(t.world_, "Over", t.panel_, {0, 0}, {1080, 1200}).gameObject().SetActive(false);
+       },
+       true},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.name);
+    ShopScreen fresh;
+    if (c.setup) c.setup(fresh);
+    SceneObject& buy = fresh.buy_.gameObject();
+    const auto hits = fresh.ui_.input().RaycastAll(fresh.ui_.CenterOf(buy));
+    const bool top_is_it =
+        !hits.empty() && (hits.front().object() == &buy || hits.front().object()->IsDescendantOf(buy));
+    EXPECT_EQ(top_is_it, c.pressable);
+    EXPECT_EQ(fresh.ui_.IsPressable(buy), c.pressable);
+    EXPECT_EQ(fresh.ui_.WhyNotPressable(buy).empty(), c.pressable);
+    EXPECT_EQ(fresh.ui_.WhyNotPressable("Canvas/ShopPanel/BuyButton").empty(), c.pressable);
+  }
+}
+
+TEST_F(UiDriverTest, ElementMarkedForDestructionIsNotPressable) {
+  SceneObject& buy = buy_.gameObject();
+  EXPECT_TRUE(ui_.IsPressable(buy));
+  world_->Destroy(&panel_);  // deferred: the objects stay until the end of the frame
+  EXPECT_EQ(ui_.WhyNotPressable(buy), "is destroyed");  // marked with the whole subtree
+  EXPECT_FALSE(ui_.IsPressable(buy));
+  EXPECT_NONFATAL_FAILURE(ui_.Click(buy), "is destroyed");
+  EXPECT_EQ(ui_.input().QueuedCount(), 0u);
+  EXPECT_FALSE(ui_.Exists("Canvas/ShopPanel/BuyButton"));
+}
+
+TEST_F(UiDriverTest, FindBelowAnElement) {
+  EXPECT_EQ(ui_.Find(panel_, "BuyButton/Label"), &label_.gameObject());
+  EXPECT_EQ(ui_.Find(panel_, "BuyButton"), &buy_.gameObject());
+  EXPECT_EQ(ui_.Find(panel_, "Label"), nullptr);  // only below, never a root or a grandchild by name
+  EXPECT_EQ(ui_.Find(panel_, "ShopPanel"), nullptr);
+}
+
+TEST_F(UiDriverTest, ElementFormsPressLikeThePathForms) {
+  SceneObject& buy = buy_.gameObject();
+  EXPECT_TRUE(ui_.IsShown(buy));
+  EXPECT_EQ(ui_.CenterOf(buy), ui_.CenterOf("Canvas/ShopPanel/BuyButton"));
+  EXPECT_TRUE(ui_.Click(buy));
+  world_.Step();
+  EXPECT_EQ(clicks_, 1);
+  EXPECT_TRUE(ui_.Drag(buy, {900, 1000}));  // off the button: no click
+  world_.Step();
+  EXPECT_EQ(clicks_, 1);
+  canvas_.SetEnabled(false);
+  EXPECT_FALSE(ui_.IsShown(buy));
 }
 
 TEST_F(UiDriverTest, ReadFailuresNameTheMissingSegment) {

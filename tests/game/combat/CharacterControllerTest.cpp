@@ -2,6 +2,7 @@
 // return to searching when the target dies, and the rebuild on equipment changes.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -18,11 +19,13 @@
 #include "game/data/equipment/WeaponEnhanceManager.h"
 #include "game/data/mine/FeverLevel.h"
 #include "game/data/mine/RecordManager.h"
+#include "game/data/save/ISaveFile.h"
 #include "game/data/units/Character.h"
 #include "game/data/units/CharacterManager.h"
 #include "game/data/units/UnitItem.h"
 #include "game/data/units/UnitManager.h"
 #include "game/managers/GameManager.h"
+#include "game/managers/SaveManager.h"
 #include "game/mine/IMineScene.h"
 
 namespace game {
@@ -95,6 +98,70 @@ TEST_F(CharacterControllerTest, AMemberShowsWithItsUnitsWeaponAndFigures) {
 
   Slot(1).SetUnit(nullptr);
   EXPECT_FALSE(member.gameObject().activeSelf());
+}
+
+// The shown state of every part of a member's figure (the model's four look groups), in walk order.
+std::vector<bool> Figure(CharacterController& member) {
+  std::vector<bool> shown;
+  std::vector<eng::SceneObject*> stack;
+  for (eng::SceneObject* group : member.trCharacter->gameObject().children())
+    for (const char* name : {"HeadsBasic", "HeadsExtra", "BodiesCamouflage", "BodiesPlainUniform"})
+      if (group->name() == name) stack.push_back(group);
+  EXPECT_EQ(stack.size(), 4u);
+  while (!stack.empty()) {
+    eng::SceneObject* o = stack.back();
+    stack.pop_back();
+    shown.push_back(o->activeSelf());
+    for (eng::SceneObject* child : o->children()) stack.push_back(child);
+  }
+  return shown;
+}
+
+// A saved owner whose load runs the given steps.
+struct LoadSteps : ISaveFile {
+  std::function<void()> steps;
+  void SaveData() override {}
+  void LoadData() override { steps(); }
+};
+
+TEST_F(CharacterControllerTest, ALoadDressesEachMemberOnceInTheLookItEndsWith) {
+  // Members 2 and 3 wear directly what member 1 ends a load with.
+  const struct {
+    const char* name;
+    std::vector<std::pair<int32_t, WeaponType>> units;  // set in turn on slot 1 during the load
+  } cases[] = {
+      {"one unit", {{2, WeaponType::ShotGun}}},
+      {"a unit, then another", {{2, WeaponType::ShotGun}, {4, WeaponType::SniperRifle}}},
+      {"a unit, then the same again", {{3, WeaponType::RocketLauncher}, {3, WeaponType::RocketLauncher}}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Slot(1).SetUnit(Unit(1, WeaponType::AssaultRifle));
+    const std::vector<bool> before = Figure(Member(1));
+    auto owner = std::make_shared<LoadSteps>();
+    std::vector<std::vector<bool>> during;
+    owner->steps = [&] {
+      for (const auto& [grade, type] : c.units) {
+        Slot(1).SetUnit(Unit(grade, type));
+        during.push_back(Figure(Member(1)));
+      }
+    };
+    SaveFileRegistry& registry = SaveManager::Instance().registry;
+    registry.Register(owner.get());
+    auto record = std::make_shared<JSaveFile>();
+    record->version = 0;
+    registry.ApplySaveFile(record);
+    for (const auto& seen : during) EXPECT_EQ(seen, before) << "dressed before the load ended";
+    const auto& [grade, type] = c.units.back();
+    Slot(2).SetUnit(Unit(grade, type));
+    EXPECT_EQ(Figure(Member(1)), Figure(Member(2)));
+    Slot(1).SetUnit(Unit(1, WeaponType::AssaultRifle));
+    Slot(3).SetUnit(Unit(1, WeaponType::AssaultRifle));
+    EXPECT_EQ(Figure(Member(1)), Figure(Member(3))) << "outside a load the look changes at once";
+    Slot(2).SetUnit(nullptr);
+    Slot(3).SetUnit(nullptr);
+    owner->steps = [] {};
+  }
 }
 
 TEST_F(CharacterControllerTest, TheMainUnitWithoutAWornWeaponKeepsItsDamage) {

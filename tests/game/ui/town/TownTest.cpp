@@ -1,12 +1,18 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
+
 #include "engine/testing/TestWorld.h"
 #include "engine/testing/UiDriver.h"
+#include "engine/ui/Canvas.h"
+#include "game/combat/UI_SkillController.h"
 #include "game/content/Content.h"
 #include "game/content/UiBuild.h"
 #include "game/core/JSceneManager.h"
 #include "game/data/items/GameConfig.h"
+#include "game/ui/UI_Controller.h"
 #include "game/ui/UI_Manager.h"
 #include "game/ui/town/Btn_GoTown.h"
 #include "game/ui/town/Btn_Menu.h"
@@ -146,6 +152,72 @@ TEST_F(TownFixture, ShowingTheScreenHidesTheSubAreaQuietly) {
   EXPECT_TRUE(town->panel_MenuAll->activeSelf());
   town->ToggleMenuAll();
   EXPECT_FALSE(town->panel_MenuAll->activeSelf());
+}
+
+// While the sub area is open the quest panel sits in the strip along the top of the screen, clear of
+// the town's panels below it; shut, it is back at its in-run place, children included.
+TEST_F(TownFixture, TheQuestPanelMovesToTheTopStripWhileTheSubAreaIsOpen) {
+  eng::SceneObject& quest = manager->UI_Controller->UI_Tutorial->gameObject();
+  quest.SetActive(true);  // shown as while a quest runs
+  world.Step();
+  const auto rect_of = [](eng::SceneObject& o) {
+    const auto& rt = eng::RectTransform::Of(o);
+    return std::pair{rt.anchoredPosition(), rt.sizeDelta()};
+  };
+  std::vector<std::pair<eng::Vector2, eng::Vector2>> run_place;
+  run_place.push_back(rect_of(quest));
+  for (eng::SceneObject* child : quest.children()) run_place.push_back(rect_of(*child));
+  const auto top_of_screen = [&] {
+    const auto corners = eng::RectTransform::Of(quest).GetWorldCorners();
+    float bottom = corners[0].y;
+    for (const auto& c : corners) bottom = std::min(bottom, c.y);
+    return bottom;
+  };
+  const float run_bottom = top_of_screen();
+  // Opened by the town's panel call (with its event) and by showing the sub area alone.
+  const std::function<void()> opens[] = {[&] { town->OpenPanel("upgrade", 0.5f); },
+                                         [&] { town->panelSub->SetActive(true); }};
+  for (size_t i = 0; i < std::size(opens); ++i) {
+    SCOPED_TRACE(i);
+    opens[i]();
+    world.Step();
+    EXPECT_GE(top_of_screen(), 1920 - 100);
+    EXPECT_LT(run_bottom, 1920 - 300);
+    town->CloseSubTown();
+    world.Step();
+    std::vector<std::pair<eng::Vector2, eng::Vector2>> now;
+    now.push_back(rect_of(quest));
+    for (eng::SceneObject* child : quest.children()) now.push_back(rect_of(*child));
+    EXPECT_EQ(now, run_place);
+  }
+}
+
+// The in-run parts drawn over the screen are hidden while a sheet over the whole screen is open: a
+// town panel or the weapon box screen.
+TEST_F(TownFixture, TheInRunScreenHidesBehindTheTownPanelsAndTheWeaponBoxScreen) {
+  eng::SceneObject& skills = manager->UI_Controller->UI_SkillController->gameObject();
+  const auto* group = skills.GetComponent<eng::CanvasGroup>();
+  ASSERT_NE(group, nullptr);
+  // A stand-in for the weapon box screen, which shows only on a loaded game.
+  eng::SceneObject& detail = content::Box(manager->gameObject(), "WeaponBoxStandIn", content::kModalSize);
+  detail.SetActive(false);
+  manager->UI_WeaponBox_Detail = &eng::RectTransform::Of(detail);
+  const std::pair<const char*, std::function<void(bool)>> sheets[] = {
+      {"town panel", [&](bool open) { open ? town->OpenPanel("supply", 0.5f) : town->CloseSubTown(); }},
+      {"weapon box screen", [&](bool open) { detail.SetActive(open); }}};
+  for (const auto& [name, show] : sheets) {
+    SCOPED_TRACE(name);
+    world.Step();
+    EXPECT_FLOAT_EQ(group->alpha(), 1);
+    show(true);
+    world.Step();
+    EXPECT_FLOAT_EQ(group->alpha(), 0);
+    EXPECT_FALSE(group->blocksRaycasts());
+    show(false);
+    world.Step();
+    EXPECT_FLOAT_EQ(group->alpha(), 1);
+    EXPECT_TRUE(group->blocksRaycasts());
+  }
 }
 
 TEST_F(TownFixture, PanelsMissingFromTheListAreSkippedWithAnError) {
