@@ -41,15 +41,23 @@ bool DisabledCanvasOn(const SceneObject& o) {
 // graphics last to first, so the first hit met is the one drawn on top. Rects are brought in line
 // parents first, as the forward walk does.
 const SceneObject* TopIn(const SceneObject& o, Vector2 point) {
-  if (!o.activeInHierarchy() || o.IsDestroying() || DisabledCanvasOn(o)) return nullptr;
-  if (const RectTransform* rt = RectTransform::Find(o)) rt->Sync();
+  if (!o.activeInHierarchy() || o.IsDestroying()) return nullptr;
+  // One pass for the disabled canvas and the rect (the first one, as a lookup by type finds it).
+  const RectTransform* rt = nullptr;
+  for (const auto& component : o.components()) {
+    if (const auto* c = dynamic_cast<const Canvas*>(component.get()); c && !c->enabled()) return nullptr;
+    if (!rt) rt = dynamic_cast<const RectTransform*>(component.get());
+  }
+  if (rt) rt->Sync();
   const auto& children = o.children();
   for (auto it = children.rbegin(); it != children.rend(); ++it)
     if (const SceneObject* hit = TopIn(**it, point)) return hit;
+  // Without a rect no graphic of the object covers a point.
+  if (!rt) return nullptr;
   const auto& components = o.components();
   for (auto it = components.rbegin(); it != components.rend(); ++it) {
     const auto* g = dynamic_cast<const Graphic*>(it->get());
-    if (!g || !g->isActiveAndEnabled() || !g->raycastTarget() || !UiSystem::Covers(*g, point)) continue;
+    if (!g || !g->isActiveAndEnabled() || !g->raycastTarget() || !rt->ContainsScreenPoint(point)) continue;
     if (CanvasGroup::Evaluate(o).blocksRaycasts) return &o;
   }
   return nullptr;
