@@ -2,6 +2,7 @@
 // Keeps the in-run screen out of sight and out of reach while the town's sub area is open: an open
 // town panel covers the whole screen, so the quest panel, the gauges and the skill bar drawn over it
 // would lie across its texts and take its taps. It only sets the in-run screen's canvas group.
+#include "engine/event/Connection.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Canvas.h"
@@ -34,6 +35,7 @@ class HudBehindTown : public eng::Component {
   void Hook();
 
   eng::Ref<UI_Town> hooked_;
+  eng::Subscriptions panels_;  // each town hooked
 };
 
 }  // namespace game
