@@ -75,7 +75,7 @@ void Btn_Skill::ApplyLock() {
   }
   if (btn_Lock) btn_Lock->gameObject().SetActive(true);
   if (textLevel) textLevel->gameObject().SetActive(false);
-  tutorial->onChanged.Add(eng::Bind<&Btn_Skill::OnTutorialProgress>(this));
+  tutorial_ += tutorial->onChanged.Subscribe(eng::Bind<&Btn_Skill::OnTutorialProgress>(this));
 }
 
 void Btn_Skill::FollowCooldownAbility() {
@@ -131,10 +131,7 @@ void Btn_Skill::OnTutorialProgress() {
     routines->AddOnEventAfterFrame(eng::Bind<&Btn_Skill::StopFollowingTutorial>(this));
 }
 
-void Btn_Skill::StopFollowingTutorial() {
-  if (TutorialManager* tutorial = TutorialLinks::Tutorial())
-    tutorial->onChanged.Remove(eng::Bind<&Btn_Skill::OnTutorialProgress>(this));
-}
+void Btn_Skill::StopFollowingTutorial() { tutorial_.Clear(); }
 
 void Btn_Skill::OnSaveLoaded() {
   TutorialManager* tutorial = TutorialLinks::Tutorial();

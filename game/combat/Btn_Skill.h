@@ -2,6 +2,7 @@
 // One button of the skill bar. It stays locked until the guide quests reach the skill's step, starts
 // the skill when tapped once both timers allow, counts the active time and then the cooldown (shown as
 // a slider and as seconds), and once used it uses the skill again whenever the cooldown runs out.
+#include "engine/event/Connection.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/task/Task.h"
@@ -78,6 +79,7 @@ class Btn_Skill : public eng::Component {
   // Whether the binding found the guide quests and the cooldown ability to follow.
   bool lock_checked_ = false;
   bool following_ability_ = false;
+  eng::Subscriptions tutorial_;  // until the skill unlocks
 };
 
 }  // namespace game

@@ -8,6 +8,7 @@
 // when it dies (the unit death event, heard while the member is enabled) and at every reset.
 #include <cstdint>
 
+#include "engine/event/Connection.h"
 #include "engine/render/Animator.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Transform.h"
@@ -107,7 +108,7 @@ class CharacterController : public eng::Component {
   void AimWeapon(JUnit& unit);
   void FireWeapon(JUnit* unit);
 
-  bool listening_to_deaths_ = false;
+  eng::Subscriptions deaths_;  // while enabled
 };
 
 }  // namespace game
