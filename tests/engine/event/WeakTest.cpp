@@ -17,6 +17,13 @@ struct Holder : Lifetime {
   } part;
 };
 
+// Out of line, so that the compiler does not take the reads after it for reads of freed memory (a
+// Weak whose token has expired returns null without reading its address).
+template <class T>
+[[gnu::noinline]] void Free(std::unique_ptr<T>& p) {
+  p.reset();
+}
+
 TEST(WeakTest, ReadsNullOnceTheObjectOrItsWitnessIsGone) {
   auto counter = std::make_unique<Counter>();
   auto holder = std::make_unique<Holder>();
@@ -30,8 +37,8 @@ TEST(WeakTest, ReadsNullOnceTheObjectOrItsWitnessIsGone) {
   EXPECT_TRUE(a == counter.get());
 
   const Counter* old = counter.get();
-  counter.reset();
-  holder.reset();
+  Free(counter);
+  Free(holder);
   EXPECT_EQ(a.Get(), nullptr);
   EXPECT_FALSE(b);
   EXPECT_FALSE(a == old) << "a dead object matches nothing, even at its old address";
@@ -42,7 +49,7 @@ TEST(WeakTest, ReadsNullOnceTheObjectOrItsWitnessIsGone) {
   Weak<Counter> to_original(&original);
   auto copy = std::make_unique<Counter>(original);
   Weak<Counter> to_copy(copy.get());
-  copy.reset();
+  Free(copy);
   EXPECT_EQ(to_original.Get(), &original);
   EXPECT_EQ(to_copy.Get(), nullptr);
   to_original.Reset();
