@@ -33,9 +33,9 @@ void Btn_Skill::Awake() {
 void Btn_Skill::OnEnable() {
   // A bar bound before the squad or the guide quests existed picks them up when it is shown.
   if (bound_ && !lock_checked_) ApplyLock();
-  if (bound_ && !following_ability_) {
+  if (bound_ && !cooldown_.Connected()) {
     FollowCooldownAbility();
-    if (following_ability_) ApplyCooldownStat();
+    if (cooldown_.Connected()) ApplyCooldownStat();
   }
   // Every showing starts a full cooldown; a running skill is stopped through the active timer.
   activeTimer.SetReady();
@@ -81,8 +81,7 @@ void Btn_Skill::ApplyLock() {
 void Btn_Skill::FollowCooldownAbility() {
   AbilitySet* abilities = PlayerLinks::Abilities();
   Ability* ability = abilities ? abilities->GetAbility(kCooldownAbility) : nullptr;
-  following_ability_ = ability != nullptr;
-  if (ability) ability->onChanged.Add(eng::Bind<&Btn_Skill::ApplyCooldownStat>(this));
+  if (ability) cooldown_ += ability->onChanged.Subscribe(eng::Bind<&Btn_Skill::ApplyCooldownStat>(this));
 }
 
 void Btn_Skill::ApplyCooldownStat() {

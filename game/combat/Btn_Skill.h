@@ -76,10 +76,10 @@ class Btn_Skill : public eng::Component {
   eng::Task<> LevelUpRoutine();
 
   bool bound_ = false;
-  // Whether the binding found the guide quests and the cooldown ability to follow.
+  // Whether the binding found the guide quests to follow.
   bool lock_checked_ = false;
-  bool following_ability_ = false;
   eng::Subscriptions tutorial_;  // until the skill unlocks
+  eng::Subscriptions cooldown_;  // the cooldown ability's changes, while it lives
 };
 
 }  // namespace game
