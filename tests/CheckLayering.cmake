@@ -1,7 +1,11 @@
+cmake_minimum_required(VERSION 3.20)  # if(IN_LIST), empty list elements kept
 # The layers' includes:
 # - engine/ (the painter and the window included) never includes game/;
 # - only engine/present/ and engine/window/ include Cairo, Pango or SDL;
-# - game/ includes neither the painter nor the window.
+# - game/ includes neither the painter nor the window;
+# - game/data/ includes only engine/, game/core/, game/data/ and the named seams below, apart from the
+#   exceptions of today listed in ALLOW (default tests/layering/DataIncludes.allow), which may only
+#   shrink: an upward include missing from it fails, and so does a line of it that no longer matches.
 set(bad "")
 file(GLOB_RECURSE engine_files ${ROOT}/engine/*.h ${ROOT}/engine/*.cpp)
 foreach(f ${engine_files})
@@ -28,6 +32,50 @@ foreach(f ${game_files})
     list(APPEND bad "game/ includes the painter or the window: ${f}")
   endif()
 endforeach()
+# Interfaces the data layer calls through by design; what stands behind them plugs itself in.
+set(data_seams game/network/IGameServer.h)
+if(NOT ALLOW)
+  set(ALLOW ${ROOT}/tests/layering/DataIncludes.allow)
+endif()
+set(allowed "")
+if(EXISTS ${ALLOW})
+  file(STRINGS ${ALLOW} allow_lines)
+  foreach(line ${allow_lines})
+    string(STRIP "${line}" line)
+    if(line STREQUAL "" OR line MATCHES "^#")
+      continue()
+    endif()
+    string(REGEX REPLACE "[ \t]+" " " line "${line}")
+    if(line IN_LIST allowed)
+      list(APPEND bad "a line twice in ${ALLOW}: ${line}")
+    endif()
+    list(APPEND allowed "${line}")
+  endforeach()
+endif()
+set(seen "")
+file(GLOB_RECURSE data_files RELATIVE ${ROOT} ${ROOT}/game/data/*.h ${ROOT}/game/data/*.cpp)
+list(SORT data_files)
+foreach(f ${data_files})
+  file(STRINGS ${ROOT}/${f} lines REGEX "^[ \t]*#[ \t]*include[ \t]*\"(game|app|tests|bench)/")
+  foreach(line ${lines})
+    string(REGEX REPLACE "^[^\"]*\"([^\"]+)\".*$" "\\1" included "${line}")
+    if(included MATCHES "^game/(core|data)/" OR included IN_LIST data_seams)
+      continue()
+    endif()
+    if("${f} ${included}" IN_LIST allowed)
+      list(APPEND seen "${f} ${included}")
+    else()
+      list(APPEND bad "game/data/ reaches above itself: ${f} includes ${included} (move the class down or call \
+through a seam)")
+    endif()
+  endforeach()
+endforeach()
+foreach(line ${allowed})
+  if(NOT line IN_LIST seen)
+    list(APPEND bad "a stale line in ${ALLOW} (the include is gone: remove the line): ${line}")
+  endif()
+endforeach()
+
 if(bad)
   string(REPLACE ";" "\n" bad "${bad}")
   message(FATAL_ERROR "${bad}")

@@ -150,6 +150,13 @@ class Callback {
   const CallbackKey& Key() const { return key_; }
   bool OwnerAlive() const { return owner_.Alive(); }
 
+  // The same function and owner under another identity.
+  Callback WithKey(CallbackKey key) const {
+    Callback c = *this;
+    c.key_ = key;
+    return c;
+  }
+
   // Same identity; callbacks without identity equal nothing, not even themselves.
   bool SameAs(const Callback& other) const { return key_.IsSet() && key_ == other.key_; }
   friend bool operator==(const Callback& a, const Callback& b) { return a.SameAs(b); }

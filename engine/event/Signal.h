@@ -12,38 +12,9 @@
 #include <utility>
 #include <vector>
 
+#include "engine/event/Connection.h"
+
 namespace eng {
-
-class Connection {
- public:
-  Connection() = default;
-  explicit Connection(std::weak_ptr<bool> alive) : alive_(std::move(alive)) {}
-  Connection(Connection&& o) noexcept : alive_(std::move(o.alive_)) {}
-  Connection& operator=(Connection&& o) noexcept {
-    if (this != &o) {
-      Disconnect();
-      alive_ = std::move(o.alive_);
-    }
-    return *this;
-  }
-  Connection(const Connection&) = delete;
-  Connection& operator=(const Connection&) = delete;
-  ~Connection() { Disconnect(); }
-
-  void Disconnect() {
-    if (auto a = alive_.lock()) *a = false;
-    alive_.reset();
-  }
-  bool Connected() const {
-    auto a = alive_.lock();
-    return a && *a;
-  }
-  // Keeps the listener connected for the signal's whole life.
-  void Release() { alive_.reset(); }
-
- private:
-  std::weak_ptr<bool> alive_;
-};
 
 template <class... Args>
 class Signal {

@@ -33,9 +33,9 @@ void Btn_Skill::Awake() {
 void Btn_Skill::OnEnable() {
   // A bar bound before the squad or the guide quests existed picks them up when it is shown.
   if (bound_ && !lock_checked_) ApplyLock();
-  if (bound_ && !following_ability_) {
+  if (bound_ && !cooldown_.Connected()) {
     FollowCooldownAbility();
-    if (following_ability_) ApplyCooldownStat();
+    if (cooldown_.Connected()) ApplyCooldownStat();
   }
   // Every showing starts a full cooldown; a running skill is stopped through the active timer.
   activeTimer.SetReady();
@@ -75,14 +75,13 @@ void Btn_Skill::ApplyLock() {
   }
   if (btn_Lock) btn_Lock->gameObject().SetActive(true);
   if (textLevel) textLevel->gameObject().SetActive(false);
-  tutorial->onChanged.Add(eng::Bind<&Btn_Skill::OnTutorialProgress>(this));
+  tutorial_ += tutorial->onChanged.Subscribe(eng::Bind<&Btn_Skill::OnTutorialProgress>(this));
 }
 
 void Btn_Skill::FollowCooldownAbility() {
   AbilitySet* abilities = PlayerLinks::Abilities();
   Ability* ability = abilities ? abilities->GetAbility(kCooldownAbility) : nullptr;
-  following_ability_ = ability != nullptr;
-  if (ability) ability->onChanged.Add(eng::Bind<&Btn_Skill::ApplyCooldownStat>(this));
+  if (ability) cooldown_ += ability->onChanged.Subscribe(eng::Bind<&Btn_Skill::ApplyCooldownStat>(this));
 }
 
 void Btn_Skill::ApplyCooldownStat() {
@@ -131,10 +130,7 @@ void Btn_Skill::OnTutorialProgress() {
     routines->AddOnEventAfterFrame(eng::Bind<&Btn_Skill::StopFollowingTutorial>(this));
 }
 
-void Btn_Skill::StopFollowingTutorial() {
-  if (TutorialManager* tutorial = TutorialLinks::Tutorial())
-    tutorial->onChanged.Remove(eng::Bind<&Btn_Skill::OnTutorialProgress>(this));
-}
+void Btn_Skill::StopFollowingTutorial() { tutorial_.Clear(); }
 
 void Btn_Skill::OnSaveLoaded() {
   TutorialManager* tutorial = TutorialLinks::Tutorial();

@@ -2,6 +2,7 @@
 // One button of the skill bar. It stays locked until the guide quests reach the skill's step, starts
 // the skill when tapped once both timers allow, counts the active time and then the cooldown (shown as
 // a slider and as seconds), and once used it uses the skill again whenever the cooldown runs out.
+#include "engine/event/Connection.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/task/Task.h"
@@ -75,9 +76,10 @@ class Btn_Skill : public eng::Component {
   eng::Task<> LevelUpRoutine();
 
   bool bound_ = false;
-  // Whether the binding found the guide quests and the cooldown ability to follow.
+  // Whether the binding found the guide quests to follow.
   bool lock_checked_ = false;
-  bool following_ability_ = false;
+  eng::Subscriptions tutorial_;  // until the skill unlocks
+  eng::Subscriptions cooldown_;  // the cooldown ability's changes, while it lives
 };
 
 }  // namespace game

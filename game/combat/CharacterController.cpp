@@ -78,18 +78,12 @@ void CharacterController::FollowFever() {
 }
 
 void CharacterController::OnEnable() {
-  if (listening_to_deaths_) return;
-  listening_to_deaths_ = true;
-  GameEvents::Get().onUnitDied.AddListener(
+  if (!deaths_.Empty()) return;
+  deaths_ += GameEvents::Get().onUnitDied.Subscribe(
       eng::Callback<JUnit*>::Bind<&CharacterController::OnUnitDied>(this));
 }
 
-void CharacterController::OnDisable() {
-  if (!listening_to_deaths_) return;
-  listening_to_deaths_ = false;
-  GameEvents::Get().onUnitDied.RemoveListener(
-      eng::Callback<JUnit*>::Bind<&CharacterController::OnUnitDied>(this));
-}
+void CharacterController::OnDisable() { deaths_.Clear(); }
 
 void CharacterController::OnUnitDied(JUnit* unit) {
   JUnit* current = target.Get();

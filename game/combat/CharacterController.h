@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <optional>
 
+#include "engine/event/Connection.h"
 #include "engine/render/Animator.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Transform.h"
@@ -114,7 +115,7 @@ class CharacterController : public eng::Component {
   void DressModel(const UnitLook& look);
   void DressPendingLook();
 
-  bool listening_to_deaths_ = false;
+  eng::Subscriptions deaths_;  // while enabled
   // The look last put on the model, by the model's serial.
   uint64_t dressed_model_ = 0;
   std::optional<UnitLook> dressed_look_;

@@ -10,12 +10,10 @@ JHPBar::~JHPBar() = default;
 UnitHealth* JHPBar::LiveGauge() const { return gauge && gauge_owner_.Alive() ? gauge : nullptr; }
 
 void JHPBar::SetHP(UnitHealth& g) {
-  if (UnitHealth* old = LiveGauge(); old && old != &g) {
-    old->onValueChanged.RemoveListener(eng::Callback<double>::Bind<&JHPBar::OnGaugeChanged>(this));
-  }
+  if (UnitHealth* old = LiveGauge(); old && old != &g) gauge_changed_.Clear();
   gauge = &g;
   gauge_owner_ = eng::CallbackOwner::For(static_cast<const eng::Lifetime*>(&g));
-  g.onValueChanged.AddListener(eng::Callback<double>::Bind<&JHPBar::OnGaugeChanged>(this));
+  gauge_changed_ += g.onValueChanged.Subscribe(eng::Callback<double>::Bind<&JHPBar::OnGaugeChanged>(this));
   UpdateUI();
 }
 

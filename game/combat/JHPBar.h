@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "engine/core/Ref.h"
+#include "engine/event/Connection.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Slider.h"
@@ -71,6 +72,7 @@ class JHPBar : public eng::Component {
   void OnGaugeChanged(double ignored);
 
   eng::CallbackOwner gauge_owner_;
+  eng::Subscriptions gauge_changed_;
 };
 
 }  // namespace game

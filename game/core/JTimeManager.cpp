@@ -130,7 +130,7 @@ void JTimeManager::LoadData(const JSaveFile& file) {
     return;
   }
   load_pending_ = true;
-  TimeUtil::onTimeSet().Add(eng::Bind<&JTimeManager::OnClockSetAfterLoad>(this));
+  load_wait_ += TimeUtil::onTimeSet().Subscribe(eng::Bind<&JTimeManager::OnClockSetAfterLoad>(this));
 }
 
 void JTimeManager::OnClockSetAfterLoad() {
@@ -143,7 +143,7 @@ void JTimeManager::OnClockSetAfterLoad() {
 
 // Only this manager's own callback goes: a resume's resync waiting on the same list stays.
 void JTimeManager::RemoveLoadCallback() {
-  if (!load_pending_) TimeUtil::onTimeSet().Remove(eng::Bind<&JTimeManager::OnClockSetAfterLoad>(this));
+  if (!load_pending_) load_wait_.Clear();
 }
 
 void JTimeManager::ApplyElapsed(std::optional<eng::DateTime> save_time) {
@@ -169,7 +169,7 @@ void JTimeManager::OnApplicationPause(bool paused) {
   if (!fallbackRoutine.IsEmpty()) world().Tasks().Stop(fallbackRoutine);
   fallbackRoutine = world().Tasks().Start(this, DeviceClockFallback(), {}, "DeviceClockFallback");
   resync_pending_ = true;
-  TimeUtil::onTimeSet().Add(eng::Bind<&JTimeManager::OnResync>(this));
+  resync_wait_ += TimeUtil::onTimeSet().Subscribe(eng::Bind<&JTimeManager::OnResync>(this));
 }
 
 eng::Task<> JTimeManager::DeviceClockFallback() {
@@ -193,7 +193,7 @@ void JTimeManager::OnResync() {
 
 // A resume made since the callback ran keeps it for its own answer.
 void JTimeManager::RemoveResync() {
-  if (!resync_pending_) TimeUtil::onTimeSet().Remove(eng::Bind<&JTimeManager::OnResync>(this));
+  if (!resync_pending_) resync_wait_.Clear();
 }
 
 }  // namespace game

@@ -12,6 +12,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/event/Connection.h"
 #include "engine/task/Task.h"
 #include "engine/task/TaskScheduler.h"
 #include "engine/task/Waits.h"
@@ -91,11 +92,13 @@ class JTimeManager : public JSingletonBehaviour<JTimeManager> {
   eng::Wait one_second_ = eng::WaitRealSeconds(1);
   // The save time of the last loaded record, waiting for the clock's first setting.
   bool load_pending_ = false;
+  eng::Subscriptions load_wait_;  // the clock's setting, for the loaded record
   std::optional<eng::DateTime> load_save_time_;
   // The time the last save wrote or the last load read (inside the window only).
   mutable std::optional<eng::DateTime> last_save_time_;
   // A resume waits for the clock; its callback is only removed once it has run.
   bool resync_pending_ = false;
+  eng::Subscriptions resync_wait_;  // the clock's setting, for a resume
 };
 
 }  // namespace game

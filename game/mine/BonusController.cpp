@@ -60,7 +60,7 @@ ActionList& BonusController::onGetBonuse() { return Singleton<BonusEvents>::Inst
 void BonusController::Init() {
   onGetBonuse().Add(eng::Bind<&BonusController::ScheduleNext>(this));
   if (TutorialManager* tutorial = Tutorial())
-    tutorial->onChanged.Add(eng::Bind<&BonusController::OnGuideProgress>(this));
+    guide_ += tutorial->onChanged.Subscribe(eng::Bind<&BonusController::OnGuideProgress>(this));
 }
 
 void BonusController::OnGuideProgress() {
@@ -69,10 +69,7 @@ void BonusController::OnGuideProgress() {
   ScheduleNext();
 }
 
-void BonusController::StopWatchingTutorial() {
-  if (TutorialManager* tutorial = Tutorial())
-    tutorial->onChanged.Remove(eng::Bind<&BonusController::OnGuideProgress>(this));
-}
+void BonusController::StopWatchingTutorial() { guide_.Clear(); }
 
 void BonusController::ScheduleNext() {
   const int32_t seconds = RandomUtil::Range(kMinWaitSeconds, kMaxWaitSeconds);
@@ -91,7 +88,7 @@ void BonusController::ActiveBonus() {
   if (IsShown()) return;
   if (const ITutorialBox* box = TutorialViews::Box(); box && box->Forced()) {
     if (TutorialManager* tutorial = Tutorial())
-      tutorial->onChanged.Add(eng::Bind<&BonusController::RetryWhenUnforced>(this));
+      retry_ += tutorial->onChanged.Subscribe(eng::Bind<&BonusController::RetryWhenUnforced>(this));
     return;
   }
   JSceneManager* scenes = JSceneManager::Instance();
@@ -122,10 +119,7 @@ void BonusController::RetryWhenUnforced() {
   AfterFrame(eng::Bind<&BonusController::StopRetry>(this));
 }
 
-void BonusController::StopRetry() {
-  if (TutorialManager* tutorial = Tutorial())
-    tutorial->onChanged.Remove(eng::Bind<&BonusController::RetryWhenUnforced>(this));
-}
+void BonusController::StopRetry() { retry_.Clear(); }
 
 void BonusController::OpenReward() {
   const TutorialManager* tutorial = Tutorial();

@@ -11,6 +11,7 @@
 // (during guide step 57 a plane that flew out comes back at once). Nothing of it is saved.
 #include <cstdint>
 
+#include "engine/event/Connection.h"
 #include "engine/scene/Component.h"
 #include "game/data/events/ActionList.h"
 #include "game/mine/IMineScene.h"
@@ -82,6 +83,8 @@ class BonusController : public eng::Component, public IBonusController {
   void CheckTouch();
   void Move(float dt);
   void ActiveBonusAfterFrame();
+  eng::Subscriptions guide_;  // until the guide step is reached
+  eng::Subscriptions retry_;  // while a forced guide holds the ship back
 };
 
 }  // namespace game

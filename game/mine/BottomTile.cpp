@@ -23,17 +23,12 @@ MineController* Mine() {
 void BottomTile::Start() {
   start_ = transform().position();
   if (MovingController* moving = Moving())
-    moving->onMoveCharacter.Add(eng::Bind<&BottomTile::FollowSquad>(this));
-  if (MineController* mine = Mine()) mine->onMineStarted.Add(eng::Bind<&BottomTile::ReturnToStart>(this));
-  subscribed_ = true;
+    listening_ += moving->onMoveCharacter.Subscribe(eng::Bind<&BottomTile::FollowSquad>(this));
+  if (MineController* mine = Mine())
+    listening_ += mine->onMineStarted.Subscribe(eng::Bind<&BottomTile::ReturnToStart>(this));
 }
 
-void BottomTile::OnDestroy() {
-  if (!subscribed_) return;
-  if (MovingController* moving = Moving())
-    moving->onMoveCharacter.Remove(eng::Bind<&BottomTile::FollowSquad>(this));
-  if (MineController* mine = Mine()) mine->onMineStarted.Remove(eng::Bind<&BottomTile::ReturnToStart>(this));
-}
+void BottomTile::OnDestroy() { listening_.Clear(); }
 
 void BottomTile::FollowSquad() {
   GameManager* manager = GameManager::Find();

@@ -3,6 +3,7 @@
 // than a segment's length behind jumps two lengths ahead, so there is always floor under and ahead
 // of the squad. Every mine start puts each segment back where it began.
 #include "engine/core/Math.h"
+#include "engine/event/Connection.h"
 #include "engine/scene/Component.h"
 
 namespace game {
@@ -24,7 +25,7 @@ class BottomTile : public eng::Component {
 
  private:
   eng::Vector3 start_;
-  bool subscribed_ = false;
+  eng::Subscriptions listening_;  // from Start on
 };
 
 }  // namespace game

@@ -90,7 +90,7 @@ void FeverController::RegisterWithGame() {
     for (auto& member : player->trCharacters)
       if (CharacterController* c = member.Get()) c->FollowFever();
   if (TutorialManager* tutorial = manager->TutorialManager.get())
-    tutorial->onChanged.Add(eng::Bind<&FeverController::ShowWhenTutorialDone>(this));
+    tutorial_ += tutorial->onChanged.Subscribe(eng::Bind<&FeverController::ShowWhenTutorialDone>(this));
 }
 
 void FeverController::ShowWhenTutorialDone() {
@@ -102,11 +102,7 @@ void FeverController::ShowWhenTutorialDone() {
   gameObject().SetActive(true);
 }
 
-void FeverController::StopWatchingTutorial() {
-  GameManager* manager = GameManager::Find();
-  if (TutorialManager* tutorial = manager ? manager->TutorialManager.get() : nullptr)
-    tutorial->onChanged.Remove(eng::Bind<&FeverController::ShowWhenTutorialDone>(this));
-}
+void FeverController::StopWatchingTutorial() { tutorial_.Clear(); }
 
 void FeverController::RaiseSquadStatsChanged() {
   GameManager* manager = GameManager::Find();

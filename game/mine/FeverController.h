@@ -11,6 +11,7 @@
 #include <memory>
 
 #include "engine/core/Ref.h"
+#include "engine/event/Connection.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/SceneObject.h"
@@ -94,6 +95,7 @@ class FeverController : public eng::Component, public IFeverController {
   void RegisterWithGame();
   void RaiseSquadStatsChanged();
   bool GameIsAlive() const;
+  eng::Subscriptions tutorial_;  // until the step that shows the gauge
 };
 
 }  // namespace game

@@ -58,25 +58,17 @@ UI_StartCount* SceneController::StartCount() {
 
 void SceneController::Awake() {
   if (GameManager* manager = Game()) manager->sceneNow = GetSceneKind();
-  GameEvents::Get().onItemChanged.AddListener(
+  listening_ += GameEvents::Get().onItemChanged.Subscribe(
       eng::Callback<ItemChange>::Bind<&SceneController::OnEventItem>(this));
   if (JTimeManager* time = JTimeManager::Instance())
-    time->onEventSecond.Add(eng::Bind<&SceneController::OnEventTimeSec>(this));
-  listening_ = true;
+    listening_ += time->onEventSecond.Subscribe(eng::Bind<&SceneController::OnEventTimeSec>(this));
   SetupScene();
   if (const int32_t bgm = GetBgmId(); bgm != kNoBgm)
     if (JSoundManager* sound = JSoundManager::Instance()) sound->PlayBGM(bgm);
   onSceneChange().Invoke();
 }
 
-void SceneController::OnDisable() {
-  if (!listening_) return;
-  listening_ = false;
-  GameEvents::Get().onItemChanged.RemoveListener(
-      eng::Callback<ItemChange>::Bind<&SceneController::OnEventItem>(this));
-  if (JTimeManager* time = JTimeManager::Find())
-    time->onEventSecond.Remove(eng::Bind<&SceneController::OnEventTimeSec>(this));
-}
+void SceneController::OnDisable() { listening_.Clear(); }
 
 void SceneController::ResetMine() {
   JHit::SetBlockDamage(true);

@@ -8,6 +8,7 @@
 #include <cstdint>
 
 #include "engine/event/Callback.h"
+#include "engine/event/Connection.h"
 #include "engine/scene/Component.h"
 #include "game/data/core/SceneKind.h"
 #include "game/data/events/ActionList.h"
@@ -58,7 +59,7 @@ class SceneController : public eng::Component {
   static UI_StartCount* StartCount();
 
  private:
-  bool listening_ = false;
+  eng::Subscriptions listening_;  // from Awake to the first disable
 };
 
 }  // namespace game

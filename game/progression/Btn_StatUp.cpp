@@ -42,17 +42,14 @@ void Btn_StatUp::SetStat(StatUpLevel* value) {
 }
 
 void Btn_StatUp::Follow(bool on) {
-  const eng::Action listener = eng::Bind<&Btn_StatUp::UpdateUI_OnStatLevelChanged>(this);
   if (!on) {
-    if (followed_ && !followed_token_.expired()) followed_->levelChanged.Remove(listener);
-    followed_ = nullptr;
-    followed_token_.reset();
+    level_.Clear();
+    followed_.Reset();
     return;
   }
   if (!stat || followed_ == stat) return;
-  stat->levelChanged.Add(listener);
+  level_ += stat->levelChanged.Subscribe(eng::Bind<&Btn_StatUp::UpdateUI_OnStatLevelChanged>(this));
   followed_ = stat;
-  followed_token_ = stat->LifetimeToken();
 }
 
 void Btn_StatUp::OnEnable() { RefreshState(); }

@@ -5,6 +5,8 @@
 // is given before the button is created, or later through SetStat.
 #include <cstdint>
 
+#include "engine/event/Connection.h"
+#include "engine/event/Weak.h"
 #include "engine/scene/Component.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
@@ -54,8 +56,8 @@ class Btn_StatUp : public eng::Component {
 
  private:
   void Follow(bool on);
-  StatUpLevel* followed_ = nullptr;
-  std::weak_ptr<void> followed_token_;
+  eng::Weak<StatUpLevel> followed_;
+  eng::Subscriptions level_;
 };
 
 }  // namespace game

@@ -10,14 +10,11 @@ using ChangeListener = eng::Callback<ItemChange>;
 }
 
 void Panel_CharacterUpgrade::Awake() {
-  GameEvents::Get().onItemChanged.AddListener(
+  soul_ += GameEvents::Get().onItemChanged.Subscribe(
       ItemCodes::Soul, ChangeListener::Bind<&Panel_CharacterUpgrade::OnSoulStonesChanged>(this), false);
 }
 
-void Panel_CharacterUpgrade::OnDestroy() {
-  GameEvents::Get().onItemChanged.RemoveListener(
-      ItemCodes::Soul, ChangeListener::Bind<&Panel_CharacterUpgrade::OnSoulStonesChanged>(this));
-}
+void Panel_CharacterUpgrade::OnDestroy() { soul_.Clear(); }
 
 void Panel_CharacterUpgrade::OpenPanel(Character* value) {
   if (!value) return;

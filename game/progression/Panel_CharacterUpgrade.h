@@ -2,6 +2,7 @@
 // The character level panel: four buttons raise one character's soul level with soul stones by 1, 10
 // or 100 levels, or every level left, each showing its price. Soul stone changes refresh the buttons
 // while the panel is shown.
+#include "engine/event/Connection.h"
 #include "engine/scene/Component.h"
 #include "game/data/items/ItemChange.h"
 #include "game/progression/Btn_UnitUpgrade.h"
@@ -30,6 +31,9 @@ class Panel_CharacterUpgrade : public eng::Component {
     v(btnLevelUp_100);
     v(btnLevelUp_Max);
   }
+
+ private:
+  eng::Subscriptions soul_;
 };
 
 }  // namespace game

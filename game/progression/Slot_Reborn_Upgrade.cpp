@@ -85,14 +85,13 @@ void Slot_Reborn_Upgrade::SetStat(StatEntry* value) {
 
 void Slot_Reborn_Upgrade::Watch(bool on) {
   MoveAmountController* depth = PlayerLinks::Depth();
-  if (!depth) {
-    watching_ = false;
+  if (!depth || !on) {
+    record_.Clear();
     return;
   }
-  const auto listener = RecordListener::Bind<&Slot_Reborn_Upgrade::OnRecordForUnlock>(this);
-  if (on && !watching_) depth->onBestDepthChanged.AddListener(listener);
-  if (!on && watching_) depth->onBestDepthChanged.RemoveListener(listener);
-  watching_ = on;
+  if (record_.Empty())
+    record_ += depth->onBestDepthChanged.Subscribe(
+        RecordListener::Bind<&Slot_Reborn_Upgrade::OnRecordForUnlock>(this));
 }
 
 void Slot_Reborn_Upgrade::OnRecordForUnlock(int32_t record) {

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <functional>
 
+#include "engine/event/Connection.h"
 #include "engine/scene/Component.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
@@ -62,7 +63,7 @@ class Slot_Reborn_Upgrade : public eng::Component {
 
  private:
   void Watch(bool on);
-  bool watching_ = false;
+  eng::Subscriptions record_;  // the best depth, until the slot unlocks
 };
 
 }  // namespace game

@@ -111,11 +111,10 @@ void UI_RebornController::OpenCheckAds() {
 void UI_RebornController::FollowSeconds(bool on) {
   JTimeManager* time = JTimeManager::Instance();
   if (!time) return;
-  const eng::Action tick = eng::Bind<&UI_RebornController::UpdateUI>(this);
   if (on)
-    time->onEventSecond.Add(tick);
+    seconds_ += time->onEventSecond.Subscribe(eng::Bind<&UI_RebornController::UpdateUI>(this));
   else
-    time->onEventSecond.Remove(tick);
+    seconds_.Clear();
 }
 
 void UI_RebornController::OnEnable() {

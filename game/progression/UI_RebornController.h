@@ -5,6 +5,7 @@
 // through the confirmation's Reborn, and a 20-second countdown can settle it when it runs out.
 #include <cstdint>
 
+#include "engine/event/Connection.h"
 #include "engine/scene/Component.h"
 #include "engine/task/Task.h"
 #include "engine/ui/Button.h"
@@ -70,6 +71,7 @@ class UI_RebornController : public eng::Component {
   eng::Task<> AutoRebornCount();
   void FollowSeconds(bool on);
   bool bound_ = false;
+  eng::Subscriptions seconds_;
 };
 
 }  // namespace game

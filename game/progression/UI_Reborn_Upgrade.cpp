@@ -143,9 +143,9 @@ void UI_Reborn_Upgrade::ListenCost(int32_t code, bool on) {
   auto& items = GameEvents::Get().onItemChanged;
   const auto listener = ChangeListener::Bind<&UI_Reborn_Upgrade::OnCostResourceChanged>(this);
   if (on)
-    items.AddListener(code, listener, false);
+    cost_[code] += items.Subscribe(code, listener, false);
   else
-    items.RemoveListener(code, listener);
+    cost_[code].Clear();
 }
 
 void UI_Reborn_Upgrade::ShowGemObject(bool soul_side) {
@@ -177,19 +177,16 @@ void UI_Reborn_Upgrade::OnDepthChanged(int32_t metres) {
 
 void UI_Reborn_Upgrade::FollowDepth() {
   MoveAmountController* depth = PlayerLinks::Depth();
-  if (depth == followed_ && !followed_token_.expired()) return;
+  if (depth && followed_ == depth) return;
   Unfollow();
   if (!depth) return;
-  depth->onMetresChanged.AddListener(DepthListener::Bind<&UI_Reborn_Upgrade::OnDepthChanged>(this));
+  depth_ += depth->onMetresChanged.Subscribe(DepthListener::Bind<&UI_Reborn_Upgrade::OnDepthChanged>(this));
   followed_ = depth;
-  followed_token_ = depth->LifetimeToken();
 }
 
 void UI_Reborn_Upgrade::Unfollow() {
-  if (followed_ && !followed_token_.expired())
-    followed_->onMetresChanged.RemoveListener(DepthListener::Bind<&UI_Reborn_Upgrade::OnDepthChanged>(this));
-  followed_ = nullptr;
-  followed_token_.reset();
+  depth_.Clear();
+  followed_.Reset();
 }
 
 void UI_Reborn_Upgrade::OnEnable() {

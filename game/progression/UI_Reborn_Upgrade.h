@@ -4,9 +4,12 @@
 // reborn panel with the button that opens it, and a preview of the soul stones a settlement would give
 // now. Saved under key 505 as "{soul side}_{gem mode}_{soul mode}".
 #include <cstdint>
+#include <map>
 #include <string>
 #include <vector>
 
+#include "engine/event/Connection.h"
+#include "engine/event/Weak.h"
 #include "engine/scene/Component.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
@@ -77,9 +80,10 @@ class UI_Reborn_Upgrade : public eng::Component, public ISaveFile, public IUiIni
   void FollowDepth();
   void Unfollow();
   void ListenCost(int32_t code, bool on);
-  // The depth counter followed now and a token that tells when it dies.
-  class MoveAmountController* followed_ = nullptr;
-  std::weak_ptr<void> followed_token_;
+  // The depth counter followed now.
+  eng::Weak<class MoveAmountController> followed_;
+  eng::Subscriptions depth_;
+  std::map<int32_t, eng::Subscriptions> cost_;  // by the item heard for the costs
   bool created_ = false;
 };
 

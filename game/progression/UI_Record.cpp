@@ -45,7 +45,8 @@ UI_Record::UI_Record(const UI_Record& other)
 void UI_Record::Awake() {
   beforeFlipped.OnChanged().AddListener(FlagListener::Bind<&UI_Record::FlipBeforeText>(this));
   nowFlipped.OnChanged().AddListener(FlagListener::Bind<&UI_Record::FlipNowText>(this));
-  SceneController::onSceneChange().Add(eng::Bind<&UI_Record::ShowPreviousRecord>(this));
+  scene_change_ +=
+      SceneController::onSceneChange().Subscribe(eng::Bind<&UI_Record::ShowPreviousRecord>(this));
 }
 
 void UI_Record::Start() { FollowDepth(); }
@@ -62,24 +63,21 @@ void UI_Record::OnEnable() {
 
 void UI_Record::OnDestroy() {
   Unfollow();
-  SceneController::onSceneChange().Remove(eng::Bind<&UI_Record::ShowPreviousRecord>(this));
+  scene_change_.Clear();
 }
 
 void UI_Record::FollowDepth() {
   MoveAmountController* depth = PlayerLinks::Depth();
-  if (depth == followed_ && !followed_token_.expired()) return;
+  if (depth && followed_ == depth) return;
   Unfollow();
   if (!depth) return;
-  depth->onMetresChanged.AddListener(DepthListener::Bind<&UI_Record::OnDepth>(this));
+  depth_ += depth->onMetresChanged.Subscribe(DepthListener::Bind<&UI_Record::OnDepth>(this));
   followed_ = depth;
-  followed_token_ = depth->LifetimeToken();
 }
 
 void UI_Record::Unfollow() {
-  if (followed_ && !followed_token_.expired())
-    followed_->onMetresChanged.RemoveListener(DepthListener::Bind<&UI_Record::OnDepth>(this));
-  followed_ = nullptr;
-  followed_token_.reset();
+  depth_.Clear();
+  followed_.Reset();
 }
 
 void UI_Record::ShowPreviousRecord() {

@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <memory>
 
+#include "engine/event/Connection.h"
+#include "engine/event/Weak.h"
 #include "engine/scene/Component.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
@@ -55,8 +57,9 @@ class UI_Record : public eng::Component {
  private:
   void FollowDepth();
   void Unfollow();
-  MoveAmountController* followed_ = nullptr;
-  std::weak_ptr<void> followed_token_;
+  eng::Weak<MoveAmountController> followed_;
+  eng::Subscriptions depth_;
+  eng::Subscriptions scene_change_;
 };
 
 }  // namespace game

@@ -104,30 +104,25 @@ void UI_Upgrade::Start() { BindCharacters(); }
 
 void UI_Upgrade::BindCharacters() {
   CharacterManager* squad = Squad();
-  if (squad == bound_manager_ && !bound_token_.expired()) return;
+  if (squad && bound_manager_ == squad) return;
   UnbindCharacters();
   if (!squad) return;
   bound_manager_ = squad;
-  bound_token_ = squad->LifetimeToken();
-  bound_characters_ = squad->GetCharacters();
-  for (size_t i = 0; i < bound_characters_.size() && i < slot_unit_upgrades.size(); ++i) {
-    Character* character = bound_characters_[i];
+  const std::vector<Character*> characters = squad->GetCharacters();
+  for (size_t i = 0; i < characters.size() && i < slot_unit_upgrades.size(); ++i) {
+    Character* character = characters[i];
     if (!slot_unit_upgrades[i] || !character) continue;
     slot_unit_upgrades[i]->Init(
         character, eng::Callback<Character*>::Bind<&UI_Upgrade::OpenCharacterPanel>(this),
         [this] { return IsSoulMode(); }, [this] { return CurrentLevelUpMode(); });
   }
-  for (Character* character : bound_characters_)
-    if (character) character->changed.Add(eng::Bind<&UI_Upgrade::UpdateTotalDps>(this));
+  for (Character* character : characters)
+    if (character) characters_ += character->changed.Subscribe(eng::Bind<&UI_Upgrade::UpdateTotalDps>(this));
 }
 
 void UI_Upgrade::UnbindCharacters() {
-  if (bound_manager_ && !bound_token_.expired())
-    for (Character* character : bound_characters_)
-      if (character) character->changed.Remove(eng::Bind<&UI_Upgrade::UpdateTotalDps>(this));
-  bound_manager_ = nullptr;
-  bound_token_.reset();
-  bound_characters_.clear();
+  characters_.Clear();
+  bound_manager_.Reset();
 }
 
 void UI_Upgrade::OpenCharacterPanel(Character* character) {
@@ -156,11 +151,11 @@ void UI_Upgrade::ApplyCurrency(bool soul_side) {
   const auto coin = ChangeListener::Bind<&UI_Upgrade::OnCoinChanged>(this);
   const auto soul = ChangeListener::Bind<&UI_Upgrade::OnSoulChanged>(this);
   if (soul_side) {
-    items.RemoveListener(ItemCodes::Coin, coin);
-    items.AddListener(ItemCodes::Soul, soul, false);
+    coin_.Clear();
+    soul_ += items.Subscribe(ItemCodes::Soul, soul, false);
   } else {
-    items.AddListener(ItemCodes::Coin, coin, false);
-    items.RemoveListener(ItemCodes::Soul, soul);
+    coin_ += items.Subscribe(ItemCodes::Coin, coin, false);
+    soul_.Clear();
   }
   SetLevelUpMode(CurrentLevelUpMode());
 }
@@ -231,9 +226,8 @@ void UI_Upgrade::OnDisable() {
 
 void UI_Upgrade::OnDestroy() {
   UnbindCharacters();
-  auto& items = GameEvents::Get().onItemChanged;
-  items.RemoveListener(ItemCodes::Coin, ChangeListener::Bind<&UI_Upgrade::OnCoinChanged>(this));
-  items.RemoveListener(ItemCodes::Soul, ChangeListener::Bind<&UI_Upgrade::OnSoulChanged>(this));
+  coin_.Clear();
+  soul_.Clear();
 }
 
 void UI_Upgrade::SaveData() {

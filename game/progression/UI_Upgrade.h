@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/event/Connection.h"
+#include "engine/event/Weak.h"
 #include "engine/scene/Component.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ScrollView.h"
@@ -85,9 +87,10 @@ class UI_Upgrade : public eng::Component, public ISaveFile, public IUiInit {
   void BindCharacters();
   void UnbindCharacters();
   void ApplyToggle();
-  CharacterManager* bound_manager_ = nullptr;
-  std::weak_ptr<void> bound_token_;
-  std::vector<Character*> bound_characters_;
+  eng::Weak<CharacterManager> bound_manager_;
+  eng::Subscriptions characters_;  // each bound character's changes
+  eng::Subscriptions coin_;        // the coins, while the coin side shows
+  eng::Subscriptions soul_;        // the soul stones, while the soul side shows
 };
 
 }  // namespace game

@@ -20,8 +20,7 @@ bool Reached(int32_t id) {
 
 void TutorialContents::Start() {
   if (TutorialManager* tutorial = TutorialLinks::Tutorial()) {
-    tutorial->onChanged.Add(eng::Bind<&TutorialContents::Refresh>(this));
-    listening_ = true;
+    listening_ += tutorial->onChanged.Subscribe(eng::Bind<&TutorialContents::Refresh>(this));
   }
   // The first look waits for the end of the frame: a lock made with the set-up scene starts before
   // the game manager's start has built the guide quests, and with no quest every feature is open.
@@ -39,7 +38,7 @@ void TutorialContents::FirstLook() {
 void TutorialContents::OnDestroy() { StopRefresh(); }
 
 void TutorialContents::Refresh() {
-  if (!listening_ || !Apply()) return;
+  if (listening_.Empty() || !Apply()) return;
   // Removed once the change being announced has reached every listener.
   if (JCoroutineManager* routines = JCoroutineManager::Instance())
     routines->AddOnEventAfterFrame(eng::Bind<&TutorialContents::StopRefresh>(this));
@@ -58,12 +57,7 @@ bool TutorialContents::Apply() {
   return false;
 }
 
-void TutorialContents::StopRefresh() {
-  if (!listening_) return;
-  listening_ = false;
-  if (TutorialManager* tutorial = TutorialLinks::Tutorial())
-    tutorial->onChanged.Remove(eng::Bind<&TutorialContents::Refresh>(this));
-}
+void TutorialContents::StopRefresh() { listening_.Clear(); }
 
 void TutorialContents::OnPointerClick(const eng::PointerEventData&) {
   const TutorialManager* tutorial = TutorialLinks::Tutorial();

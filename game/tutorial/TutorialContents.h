@@ -6,6 +6,7 @@
 // at the end of the frame in which the lock starts.
 #include <cstdint>
 
+#include "engine/event/Connection.h"
 #include "engine/input/PointerEvents.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/SceneObject.h"
@@ -37,7 +38,7 @@ class TutorialContents : public eng::Component, public eng::IPointerClickHandler
   bool Apply();
   void StopRefresh();
 
-  bool listening_ = false;
+  eng::Subscriptions listening_;  // the tutorial, until the contents stop refreshing
 };
 
 }  // namespace game

@@ -19,12 +19,13 @@ const JUnit* PlayerUnit() {
 }  // namespace
 
 void JCore_UI_DPS::OnEnable() {
-  GameEvents::Get().onDamage.AddListener(eng::Callback<DamageData>::Bind<&JCore_UI_DPS::OnDamage>(this));
+  damage_ +=
+      GameEvents::Get().onDamage.Subscribe(eng::Callback<DamageData>::Bind<&JCore_UI_DPS::OnDamage>(this));
   world().Tasks().Start(this, TickRoutine());
 }
 
 void JCore_UI_DPS::OnDisable() {
-  GameEvents::Get().onDamage.RemoveListener(eng::Callback<DamageData>::Bind<&JCore_UI_DPS::OnDamage>(this));
+  damage_.Clear();
   damage_dic_.clear();
   buckets_.clear();
 }

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/core/Ref.h"
+#include "engine/event/Connection.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/task/Task.h"
@@ -53,6 +54,7 @@ class JCore_UI_DPS : public eng::Component {
   DamageMap damage_dic_;
   std::deque<DamageMap> buckets_;
   DamageMap current_bucket_;
+  eng::Subscriptions damage_;
 };
 
 }  // namespace game

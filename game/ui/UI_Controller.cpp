@@ -40,23 +40,18 @@ void UI_Controller::UpdateMaxMoveAmount(int32_t) {
 
 void UI_Controller::FollowDepth() {
   MoveAmountController* depth = PlayerLinks::Depth();
-  if (depth == followed_ && !followed_token_.expired()) return;
+  if (depth && followed_ == depth) return;
   Unfollow();
   if (!depth) return;
-  depth->onMetresChanged.AddListener(DepthListener::Bind<&UI_Controller::UpdateMoveAmount>(this));
-  depth->onBestDepthChanged.AddListener(DepthListener::Bind<&UI_Controller::UpdateMaxMoveAmount>(this));
+  depth_ += depth->onMetresChanged.Subscribe(DepthListener::Bind<&UI_Controller::UpdateMoveAmount>(this));
+  depth_ +=
+      depth->onBestDepthChanged.Subscribe(DepthListener::Bind<&UI_Controller::UpdateMaxMoveAmount>(this));
   followed_ = depth;
-  followed_token_ = depth->LifetimeToken();
 }
 
 void UI_Controller::Unfollow() {
-  if (followed_ && !followed_token_.expired()) {
-    followed_->onMetresChanged.RemoveListener(DepthListener::Bind<&UI_Controller::UpdateMoveAmount>(this));
-    followed_->onBestDepthChanged.RemoveListener(
-        DepthListener::Bind<&UI_Controller::UpdateMaxMoveAmount>(this));
-  }
-  followed_ = nullptr;
-  followed_token_.reset();
+  depth_.Clear();
+  followed_.Reset();
 }
 
 void UI_Controller::Start() {

@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "engine/event/Callback.h"
+#include "engine/event/Connection.h"
+#include "engine/event/Weak.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Button.h"
@@ -56,8 +58,8 @@ class UI_Controller : public eng::Component {
   void FollowDepth();
   void Unfollow();
 
-  MoveAmountController* followed_ = nullptr;
-  std::weak_ptr<void> followed_token_;
+  eng::Weak<MoveAmountController> followed_;
+  eng::Subscriptions depth_;
 };
 
 }  // namespace game

@@ -12,8 +12,8 @@
 namespace game {
 
 void UI_LoginController::Awake() {
-  ServerEvents::Get().onDataLoaded.Add(eng::Bind<&UI_LoginController::OnDataLoaded>(this));
-  listening_ = true;
+  data_loaded_ +=
+      ServerEvents::Get().onDataLoaded.Subscribe(eng::Bind<&UI_LoginController::OnDataLoaded>(this));
   if (textInfo) textInfo->gameObject().SetActive(false);
   if (btnLogin) {
     btnLogin->SetInteractable(false);
@@ -24,9 +24,7 @@ void UI_LoginController::Awake() {
 
 void UI_LoginController::OnEnable() { TryLogin(); }
 
-void UI_LoginController::OnDestroy() {
-  if (listening_) ServerEvents::Get().onDataLoaded.Remove(eng::Bind<&UI_LoginController::OnDataLoaded>(this));
-}
+void UI_LoginController::OnDestroy() { data_loaded_.Clear(); }
 
 void UI_LoginController::LoadServerData() {
   if (!gameObject().activeInHierarchy()) return;

@@ -6,6 +6,7 @@
 // and opens saving, unless the loaded record was refused: then the game stays here with saving
 // blocked.
 #include "engine/core/Ref.h"
+#include "engine/event/Connection.h"
 #include "engine/scene/Component.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
@@ -36,7 +37,7 @@ class UI_LoginController : public eng::Component {
   eng::Ref<eng::Button> btnLogin;
 
  private:
-  bool listening_ = false;
+  eng::Subscriptions data_loaded_;
 };
 
 }  // namespace game

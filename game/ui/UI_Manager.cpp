@@ -123,11 +123,12 @@ void UI_Manager::Start() {
   NumberFormat::SetActiveIfChanged(ObjectOf(UI_Sleep), false);
   FollowManagers();
   auto& items = GameEvents::Get().onItemChanged;
-  items.AddListener(ItemCodes::Energy, ChangeListener::Bind<&UI_Manager::UpdateContentsRedDot>(this), false);
-  items.AddListener(ItemCodes::Coin, ChangeListener::Bind<&UI_Manager::MarkStatDirty>(this), false);
-  items.AddListener(ItemCodes::Soul, ChangeListener::Bind<&UI_Manager::MarkStatDirty>(this), false);
-  items.AddListener(ItemCodes::Soul, ChangeListener::Bind<&UI_Manager::UpdateRebornRedDotOnChange>(this),
-                    false);
+  items_ += items.Subscribe(ItemCodes::Energy, ChangeListener::Bind<&UI_Manager::UpdateContentsRedDot>(this),
+                            false);
+  items_ += items.Subscribe(ItemCodes::Coin, ChangeListener::Bind<&UI_Manager::MarkStatDirty>(this), false);
+  items_ += items.Subscribe(ItemCodes::Soul, ChangeListener::Bind<&UI_Manager::MarkStatDirty>(this), false);
+  items_ += items.Subscribe(ItemCodes::Soul,
+                            ChangeListener::Bind<&UI_Manager::UpdateRebornRedDotOnChange>(this), false);
   UpdateRebornRedDot();
   if (CanvasGroup) TutorialViews::SetMainCanvasGroup(CanvasGroup.Get());
 }
@@ -150,11 +151,7 @@ void UI_Manager::Update() {
 void UI_Manager::OnDestroy() {
   JSingletonBehaviour::OnDestroy();
   UnfollowManagers();
-  auto& items = GameEvents::Get().onItemChanged;
-  items.RemoveListener(ItemCodes::Energy, ChangeListener::Bind<&UI_Manager::UpdateContentsRedDot>(this));
-  items.RemoveListener(ItemCodes::Coin, ChangeListener::Bind<&UI_Manager::MarkStatDirty>(this));
-  items.RemoveListener(ItemCodes::Soul, ChangeListener::Bind<&UI_Manager::MarkStatDirty>(this));
-  items.RemoveListener(ItemCodes::Soul, ChangeListener::Bind<&UI_Manager::UpdateRebornRedDotOnChange>(this));
+  items_.Clear();
   if (CanvasGroup && TutorialViews::MainCanvasGroup() == CanvasGroup.Get())
     TutorialViews::SetMainCanvasGroup(nullptr);
 }
@@ -186,39 +183,32 @@ eng::Component* UI_Manager::GameCamera() {
 
 void UI_Manager::FollowManagers() {
   CharacterManager* characters = Characters();
-  if (characters != followed_characters_ || (characters && characters_token_.expired())) {
+  if (followed_characters_ != characters) {
     UnfollowCharacters();
     if (characters) {
       for (Character* c : characters->GetCharacters())
-        c->unitChanged.Add(eng::Bind<&UI_Manager::QueueUnitRedDot>(this));
+        unit_changes_ += c->unitChanged.Subscribe(eng::Bind<&UI_Manager::QueueUnitRedDot>(this));
       followed_characters_ = characters;
-      characters_token_ = characters->LifetimeToken();
     }
   }
   SupplyItemManager* supplies = Supplies();
-  if (supplies != followed_supplies_ || (supplies && supplies_token_.expired())) {
+  if (followed_supplies_ != supplies) {
     UnfollowSupplies();
     if (supplies) {
-      supplies->onChanged.Add(eng::Bind<&UI_Manager::QueueSupplyRedDot>(this));
+      supply_changes_ += supplies->onChanged.Subscribe(eng::Bind<&UI_Manager::QueueSupplyRedDot>(this));
       followed_supplies_ = supplies;
-      supplies_token_ = supplies->LifetimeToken();
     }
   }
 }
 
 void UI_Manager::UnfollowCharacters() {
-  if (followed_characters_ && !characters_token_.expired())
-    for (Character* c : followed_characters_->GetCharacters())
-      c->unitChanged.Remove(eng::Bind<&UI_Manager::QueueUnitRedDot>(this));
-  followed_characters_ = nullptr;
-  characters_token_.reset();
+  unit_changes_.Clear();
+  followed_characters_.Reset();
 }
 
 void UI_Manager::UnfollowSupplies() {
-  if (followed_supplies_ && !supplies_token_.expired())
-    followed_supplies_->onChanged.Remove(eng::Bind<&UI_Manager::QueueSupplyRedDot>(this));
-  followed_supplies_ = nullptr;
-  supplies_token_.reset();
+  supply_changes_.Clear();
+  followed_supplies_.Reset();
 }
 
 void UI_Manager::UnfollowManagers() {
@@ -290,11 +280,11 @@ void UI_Manager::UpdateStatRedDot() {
   if (cachedCharacters.empty()) {
     if (CharacterManager* characters = Characters()) {
       cachedCharacters = characters->GetCharacters();
-      cached_token_ = characters->LifetimeToken();
+      cached_squad_ = characters;
     }
   }
   // The list is kept for good; once its squad is gone no character of it is read.
-  const bool squad_alive = !cached_token_.expired();
+  const bool squad_alive = cached_squad_.Get() != nullptr;
   auto lowest = [this, squad_alive](auto level_of) {
     int32_t lowest_level = kNoLevel;
     if (squad_alive)

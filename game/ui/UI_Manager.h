@@ -7,6 +7,8 @@
 #include <memory>
 #include <vector>
 
+#include "engine/event/Connection.h"
+#include "engine/event/Weak.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Canvas.h"
@@ -119,11 +121,12 @@ class UI_Manager : public JSingletonBehaviour<UI_Manager> {
   static StatManager* Stats();
   static eng::Component* GameCamera();
 
-  CharacterManager* followed_characters_ = nullptr;
-  std::weak_ptr<void> characters_token_;
-  std::weak_ptr<void> cached_token_;
-  SupplyItemManager* followed_supplies_ = nullptr;
-  std::weak_ptr<void> supplies_token_;
+  eng::Weak<CharacterManager> followed_characters_;
+  eng::Subscriptions unit_changes_;           // each character of the followed squad
+  eng::Weak<CharacterManager> cached_squad_;  // the squad of cachedCharacters
+  eng::Weak<SupplyItemManager> followed_supplies_;
+  eng::Subscriptions supply_changes_;
+  eng::Subscriptions items_;  // the item counts behind the red dots
 };
 
 }  // namespace game

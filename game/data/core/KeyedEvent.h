@@ -5,6 +5,8 @@
 // position; then it walks the all-key list the same way, where empty entries are only skipped.
 // A listener already in a list is not added again (a dead entry, its owner destroyed, does not
 // count). A failing listener is logged and the walk goes on.
+// Subscribe adds like AddListener and returns a connection that removes that entry (from the key's
+// list or the all-key list) when destroyed; a refused one gives an empty connection.
 #include <functional>
 #include <map>
 #include <string>
@@ -12,12 +14,13 @@
 #include <vector>
 
 #include "engine/event/Callback.h"
+#include "engine/event/Connection.h"
 #include "game/data/events/ActionList.h"
 
 namespace game {
 
 template <class K, class T>
-class KeyedEvent {
+class KeyedEvent : public eng::Lifetime {
  public:
   using Listener = eng::Callback<T>;
   // Called with the key and the listener just added under it when the add asks to be told at once.
@@ -45,6 +48,32 @@ class KeyedEvent {
     Erase(it->second, listener);
   }
   void RemoveListener(const Listener& listener) { Erase(allKeyListeners, listener); }
+
+  [[nodiscard]] eng::Connection Subscribe(const K& key, Listener listener, bool notifyNow) {
+    listener = detail::WithOwnKey(std::move(listener), this, subscriptions_);
+    if (Contains(listenersByKey[key], listener)) return {};
+    const eng::CallbackKey id = listener.Key();
+    AddListener(key, std::move(listener), notifyNow);
+    return eng::Connection(
+        LifetimeToken(),
+        [this, key, id] {
+          auto it = listenersByKey.find(key);
+          if (it != listenersByKey.end()) detail::RemoveOne(it->second, id);
+        },
+        [this, key, id] {
+          auto it = listenersByKey.find(key);
+          return it != listenersByKey.end() && detail::HoldsLive(it->second, id);
+        });
+  }
+  [[nodiscard]] eng::Connection Subscribe(Listener listener) {
+    listener = detail::WithOwnKey(std::move(listener), this, subscriptions_);
+    if (Contains(allKeyListeners, listener)) return {};
+    const eng::CallbackKey id = listener.Key();
+    allKeyListeners.push_back(std::move(listener));
+    return eng::Connection(
+        LifetimeToken(), [this, id] { detail::RemoveOne(allKeyListeners, id); },
+        [this, id] { return detail::HoldsLive(allKeyListeners, id); });
+  }
 
   void Invoke(const K& key, T value) {
     auto it = listenersByKey.find(key);
@@ -80,6 +109,8 @@ class KeyedEvent {
   AddHook onAddListener;
 
  private:
+  uintptr_t subscriptions_ = 0;
+
   // Dead entries count for nothing here, as in the other events.
   static bool Contains(const std::vector<Listener>& list, const Listener& listener) {
     return detail::HoldsLive(list, listener);

@@ -19,8 +19,8 @@ double Ability::Value() {
 void Ability::Recompute() {
   double v = 0;
   for (const auto& [source, amount] : contributions_) v += amount;
-  for (const Link& link : multipliers_)
-    if (!link.alive.expired()) v *= link.ability->Value();
+  for (const eng::Weak<Ability>& link : multipliers_)
+    if (Ability* multiplier = link.Get()) v *= multiplier->Value();
   if (v < min_value_) v = min_value_;
   if (v > max_value_) v = max_value_;
   if (is_percent_) v *= 0.01;
@@ -72,9 +72,10 @@ double Ability::GetSource(int32_t source) const {
 }
 
 bool Ability::DependsOn(const Ability* other) const {
-  for (const Link& link : multipliers_) {
-    if (link.alive.expired()) continue;
-    if (link.ability == other || link.ability->DependsOn(other)) return true;
+  for (const eng::Weak<Ability>& link : multipliers_) {
+    const Ability* multiplier = link.Get();
+    if (!multiplier) continue;
+    if (multiplier == other || multiplier->DependsOn(other)) return true;
   }
   return false;
 }
@@ -86,11 +87,11 @@ void Ability::AddMultiplier(Ability* ability) {
     eng::Log::Error("Ability multiplier link would form a loop");
     return;
   }
-  for (const Link& link : multipliers_)
-    if (link.ability == ability && !link.alive.expired()) return;
-  multipliers_.push_back(Link{ability, ability->LifetimeToken()});
+  for (const eng::Weak<Ability>& link : multipliers_)
+    if (link == ability) return;
+  multipliers_.emplace_back(ability);
   dirty_ = true;  // a value read before the link must not stay cached without its factor
-  ability->onChanged.Add(eng::Bind<&Ability::RelayChanged>(this));
+  relays_ += ability->onChanged.Subscribe(eng::Bind<&Ability::RelayChanged>(this));
 }
 
 std::unique_ptr<Ability> Ability::Clone() const {

@@ -10,6 +10,8 @@
 #include <vector>
 
 #include "engine/event/Callback.h"
+#include "engine/event/Connection.h"
+#include "engine/event/Weak.h"
 #include "game/data/events/ActionList.h"
 
 namespace game {
@@ -50,18 +52,14 @@ class Ability : public eng::Lifetime {
   ActionList onChanged;
 
  private:
-  struct Link {
-    Ability* ability;
-    std::weak_ptr<void> alive;
-  };
-
   void MarkDirty() { dirty_ = true; }
   void RelayChanged() { onChanged.Invoke(); }
   void Recompute();
   bool DependsOn(const Ability* other) const;
   std::vector<std::pair<int32_t, double>>::iterator FindSource(int32_t source);
 
-  std::vector<Link> multipliers_;
+  std::vector<eng::Weak<Ability>> multipliers_;
+  eng::Subscriptions relays_;  // the multipliers' changes, relayed while this ability lives
   double value_ = 0;
   std::vector<std::pair<int32_t, double>> contributions_;
   double max_value_;

@@ -18,6 +18,15 @@ bool ActionList::Add(Callback callback) {
 
 bool ActionList::Remove(const Callback& callback) { return detail::RemoveOne(callbacks_, callback); }
 
+eng::Connection ActionList::Subscribe(Callback callback) {
+  callback = detail::WithOwnKey(std::move(callback), this, subscriptions_);
+  const eng::CallbackKey key = callback.Key();
+  if (!Add(std::move(callback))) return {};
+  return eng::Connection(
+      LifetimeToken(), [this, key] { detail::RemoveOne(callbacks_, key); },
+      [this, key] { return detail::HoldsLive(callbacks_, key); });
+}
+
 void ActionList::Invoke() {
   for (size_t i = 0; i < callbacks_.size();) {
     if (callbacks_[i].IsEmpty()) {

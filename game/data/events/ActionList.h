@@ -4,11 +4,17 @@
 // in that pass, and one that removes itself makes the next entry skip this pass. Empty callbacks
 // (also those whose owner was destroyed) are dropped when reached; until then they refuse nothing, so
 // a listener made where a dead one stood is added. A failing callback is logged and the walk goes on.
+//
+// Subscribe adds like Add and returns a connection that removes that entry by its key when destroyed
+// (as Remove would, at that moment); one refused as already present gives an empty connection. An
+// event destroyed first leaves its connections harmless.
+#include <cstdint>
 #include <string>
 #include <vector>
 
 #include "engine/core/Contained.h"
 #include "engine/event/Callback.h"
+#include "engine/event/Connection.h"
 
 namespace game {
 
@@ -21,22 +27,27 @@ void CallContained(const Fn& fn) {
 // Hands an action to the task manager's after-frame queue.
 void QueueAfterFrame(eng::Action action);
 
-// Whether a live entry has the callback's identity. Dead entries (owner destroyed) wait to be dropped
-// at the next walk and never count: a new object at a dead one's address is a new listener.
+// Whether a live entry has this key. Dead entries (owner destroyed) wait to be dropped at the next
+// walk and never count: a new object at a dead one's address is a new listener.
 template <class C>
-bool HoldsLive(const std::vector<C>& entries, const C& callback) {
-  if (!callback.HasIdentity()) return false;
+bool HoldsLive(const std::vector<C>& entries, const eng::CallbackKey& key) {
+  if (!key.IsSet()) return false;
   for (const auto& c : entries)
-    if (!c.IsEmpty() && c.SameAs(callback)) return true;
+    if (!c.IsEmpty() && c.Key() == key) return true;
   return false;
 }
-
-// Erases the entry with the callback's identity, a live one before a dead one of the same key.
 template <class C>
-bool RemoveOne(std::vector<C>& entries, const C& callback) {
+bool HoldsLive(const std::vector<C>& entries, const C& callback) {
+  return callback.HasIdentity() && HoldsLive(entries, callback.Key());
+}
+
+// Erases the entry with this key, a live one before a dead one of the same key.
+template <class C>
+bool RemoveOne(std::vector<C>& entries, const eng::CallbackKey& key) {
+  if (!key.IsSet()) return false;
   auto match = entries.end();
   for (auto it = entries.begin(); it != entries.end(); ++it) {
-    if (!it->SameAs(callback)) continue;
+    if (!(it->Key() == key)) continue;
     if (!it->IsEmpty()) {
       match = it;
       break;
@@ -47,6 +58,18 @@ bool RemoveOne(std::vector<C>& entries, const C& callback) {
   entries.erase(match);
   return true;
 }
+template <class C>
+bool RemoveOne(std::vector<C>& entries, const C& callback) {
+  return callback.HasIdentity() && RemoveOne(entries, callback.Key());
+}
+
+// Subscriptions remove their listener by key: one without identity gets a key of its own here.
+inline constexpr char kSubscriptionTag = 0;
+template <class C>
+C WithOwnKey(C callback, const void* event, uintptr_t& serial) {
+  if (callback.HasIdentity()) return callback;
+  return callback.WithKey(eng::CallbackKey{event, &kSubscriptionTag, ++serial});
+}
 }  // namespace detail
 
 class ActionList : public eng::Lifetime {
@@ -55,6 +78,9 @@ class ActionList : public eng::Lifetime {
 
   bool Add(Callback callback);
   bool Remove(const Callback& callback);
+  [[nodiscard]] eng::Connection Subscribe(Callback callback);
+  // Whether a live entry has this identity.
+  bool Holds(const eng::CallbackKey& key) const { return detail::HoldsLive(callbacks_, key); }
   void Invoke();
   // One Invoke after the frame; several requests before it merge into one.
   void InvokeAfterFrame();
@@ -64,6 +90,7 @@ class ActionList : public eng::Lifetime {
 
  private:
   std::vector<Callback> callbacks_;
+  uintptr_t subscriptions_ = 0;
 };
 
 template <class T>
@@ -76,6 +103,16 @@ class ListenerEvent : public eng::Lifetime {
     listeners_.push_back(std::move(callback));
   }
   bool RemoveListener(const Callback& callback) { return detail::RemoveOne(listeners_, callback); }
+  [[nodiscard]] eng::Connection Subscribe(Callback callback) {
+    callback = detail::WithOwnKey(std::move(callback), this, subscriptions_);
+    if (detail::HoldsLive(listeners_, callback)) return {};
+    const eng::CallbackKey key = callback.Key();
+    listeners_.push_back(std::move(callback));
+    return eng::Connection(
+        LifetimeToken(), [this, key] { detail::RemoveOne(listeners_, key); },
+        [this, key] { return detail::HoldsLive(listeners_, key); });
+  }
+  bool Holds(const eng::CallbackKey& key) const { return detail::HoldsLive(listeners_, key); }
   void Invoke(T value) {
     for (size_t i = 0; i < listeners_.size();) {
       if (listeners_[i].IsEmpty()) {
@@ -99,6 +136,7 @@ class ListenerEvent : public eng::Lifetime {
 
  private:
   std::vector<Callback> listeners_;
+  uintptr_t subscriptions_ = 0;
 };
 
 }  // namespace game

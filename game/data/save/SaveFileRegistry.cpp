@@ -43,13 +43,13 @@ bool Guarded(const ISaveFile& owner, const char* step, Fn&& fn) {
 std::vector<std::string> SaveFileRegistry::OwnerNames() const {
   std::vector<std::string> names;
   for (const Owner& owner : owners_)
-    if (!owner.alive.expired()) names.push_back(owner.file->ToString());
+    if (const ISaveFile* file = owner.Get()) names.push_back(file->ToString());
   return names;
 }
 
 bool SaveFileRegistry::IsRegistered(const ISaveFile* owner) const {
   for (const Owner& o : owners_)
-    if (o.file == owner && !o.alive.expired()) return true;
+    if (o == owner) return true;
   return false;
 }
 
@@ -65,7 +65,7 @@ void SaveFileRegistry::Register(ISaveFile* owner) {
   // Owners register during start-up; one registered after the record was applied misses that load.
   assert(!save_file_ && "ISaveFile registered after the save record was applied");
   if (save_file_) eng::Log::Error("세이브 데이터 적용 후 등록된 ISaveFile입니다 " + owner->ToString());
-  owners_.push_back(Owner{owner, owner->LifetimeToken()});
+  owners_.emplace_back(owner);
 }
 
 std::string SaveFileRegistry::GetText(int32_t key) const {
@@ -128,8 +128,9 @@ void SaveFileRegistry::CaptureSaveFile() {
   written_.clear();
   capturing_ = true;
   for (const Owner& o : owners_) {
-    if (o.alive.expired()) continue;
-    Guarded(*o.file, "SaveData", [&] { o.file->SaveData(); });
+    ISaveFile* owner = o.Get();
+    if (!owner) continue;
+    Guarded(*owner, "SaveData", [&] { owner->SaveData(); });
   }
   capturing_ = false;
   file.userData = ToPairList();
@@ -196,12 +197,13 @@ std::shared_ptr<JSaveFile> SaveFileRegistry::GetSaveFile() {
 }
 
 void SaveFileRegistry::LoadOwner(const Owner& o) {
-  if (o.alive.expired()) return;
-  if (Guarded(*o.file, "LoadData", [&] { o.file->LoadData(); })) return;
+  ISaveFile* owner = o.Get();
+  if (!owner) return;
+  if (Guarded(*owner, "LoadData", [&] { owner->LoadData(); })) return;
   // A failed load must not leave the owner half-loaded: it reads an empty map and takes its defaults.
   std::map<int32_t, std::string> kept;
   kept.swap(texts_);
-  Guarded(*o.file, "LoadData", [&] { o.file->LoadData(); });
+  Guarded(*owner, "LoadData", [&] { owner->LoadData(); });
   texts_.swap(kept);
 }
 

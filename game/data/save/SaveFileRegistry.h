@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/event/Weak.h"
 #include "game/core/JSaveFile.h"
 #include "game/data/events/ActionList.h"
 #include "game/data/save/ISaveFile.h"
@@ -62,10 +63,8 @@ class SaveFileRegistry {
   std::vector<std::string> OwnerNames() const;
 
  private:
-  struct Owner {
-    ISaveFile* file = nullptr;
-    std::weak_ptr<void> alive;
-  };
+  // An owner reads as null once it has died.
+  using Owner = eng::Weak<ISaveFile>;
   bool IsRegistered(const ISaveFile* owner) const;
   void LoadOwner(const Owner& owner);
   void MakeRoom(JSaveFile& file);

@@ -49,9 +49,9 @@ void SceneBossController::SetupScene() {
   UpdateTimeUI();
   if (OreCube* boss = tile ? tile->boss.Get() : nullptr) {
     followed_ = boss;
-    boss->HP().onValueChanged.AddListener(
+    boss_ += boss->HP().onValueChanged.Subscribe(
         eng::Callback<double>::Bind<&SceneBossController::OnBossHpChanged>(this));
-    boss->HP().onDied.Add(eng::Bind<&SceneBossController::OnBossKilled>(this));
+    boss_ += boss->HP().onDied.Subscribe(eng::Bind<&SceneBossController::OnBossKilled>(this));
   }
   if (tile && bosses) tile->GenOre(bosses->GetHp(), bosses->GetDefence(), kGuards);
   if (PlayerController* player = Player())
@@ -61,12 +61,8 @@ void SceneBossController::SetupScene() {
 }
 
 void SceneBossController::Unfollow() {
-  OreCube* boss = followed_.Get();
   followed_ = nullptr;
-  if (!boss) return;
-  boss->HP().onValueChanged.RemoveListener(
-      eng::Callback<double>::Bind<&SceneBossController::OnBossHpChanged>(this));
-  boss->HP().onDied.Remove(eng::Bind<&SceneBossController::OnBossKilled>(this));
+  boss_.Clear();
 }
 
 void SceneBossController::OnDestroy() { Unfollow(); }

@@ -8,6 +8,7 @@
 #include <cstdint>
 
 #include "engine/core/Ref.h"
+#include "engine/event/Connection.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "game/mine/modes/ModeRunController.h"
@@ -75,6 +76,7 @@ class SceneBossController : public ModeRunController {
   void Unfollow();
   // The boss cube followed, while it lives.
   eng::Ref<OreCube> followed_;
+  eng::Subscriptions boss_;  // the followed boss's health
 };
 
 }  // namespace game

@@ -47,18 +47,13 @@ void SceneInfiniteMineController::SetupScene() {
                     });
   }
   ShowCamera();
-  GameEvents::Get().onUnitDied.AddListener(KilledListener(this));
-  listening_ = true;
+  kills_ += GameEvents::Get().onUnitDied.Subscribe(KilledListener(this));
   UpdateTimeUI();
   UpdateScoreText();
   DelayStart();
 }
 
-void SceneInfiniteMineController::OnDestroy() {
-  if (!listening_) return;
-  listening_ = false;
-  GameEvents::Get().onUnitDied.RemoveListener(KilledListener(this));
-}
+void SceneInfiniteMineController::OnDestroy() { kills_.Clear(); }
 
 void SceneInfiniteMineController::OnUnitKilled(JUnit* /*unit*/) {
   timeLeft = std::min(timeLeft + kKillBonus, kMaxTime);

@@ -8,6 +8,7 @@
 #include <cstdint>
 
 #include "engine/core/Ref.h"
+#include "engine/event/Connection.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "game/mine/modes/ModeRunController.h"
@@ -58,7 +59,7 @@ class SceneInfiniteMineController : public ModeRunController {
   int32_t metres = 0;
 
  private:
-  bool listening_ = false;
+  eng::Subscriptions kills_;
 };
 
 }  // namespace game

@@ -12,15 +12,13 @@ namespace game {
 using namespace claims_quests;
 
 void Quest_BuyEquipBoxes::Begin() {
-  GameEvents::Get().onItemChanged.AddListener(
-      ItemCodes::WeaponBox, eng::Callback<ItemChange>::Bind<&Quest_BuyEquipBoxes::OnBoxItemChanged>(this), false);
+  listening_ += GameEvents::Get().onItemChanged.Subscribe(
+      ItemCodes::WeaponBox, eng::Callback<ItemChange>::Bind<&Quest_BuyEquipBoxes::OnBoxItemChanged>(this),
+      false);
   if (!IsDone()) ShowGuide();
 }
 
-void Quest_BuyEquipBoxes::End() {
-  GameEvents::Get().onItemChanged.RemoveListener(
-      ItemCodes::WeaponBox, eng::Callback<ItemChange>::Bind<&Quest_BuyEquipBoxes::OnBoxItemChanged>(this));
-}
+void Quest_BuyEquipBoxes::End() { listening_.Clear(); }
 
 int32_t Quest_BuyEquipBoxes::GetProgress() const {
   const EquipBoxManager* boxes = Boxes();

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <string>
 
+#include "engine/event/Connection.h"
 #include "game/data/items/ItemChange.h"
 #include "game/data/play/GuideQuestStep.h"
 
@@ -35,6 +36,7 @@ class Quest_BuyEquipBoxes : public GuideQuestStep {
  private:
   void PointAtTab();
   void PointAtBuy();
+  eng::Subscriptions listening_;  // from Begin to End
 };
 
 }  // namespace game

@@ -41,13 +41,10 @@ Panel_SupplyBox* SupplyPage() {
 void Quest_BuySupplyBoxes::Begin() {
   TopUpDiamonds();
   if (SupplyItemManager* supplies = Supplies())
-    supplies->onChanged.Add(eng::Bind<&Quest_BuySupplyBoxes::OnItemsChanged>(this));
+    listening_ += supplies->onChanged.Subscribe(eng::Bind<&Quest_BuySupplyBoxes::OnItemsChanged>(this));
 }
 
-void Quest_BuySupplyBoxes::End() {
-  if (SupplyItemManager* supplies = Supplies())
-    supplies->onChanged.Remove(eng::Bind<&Quest_BuySupplyBoxes::OnItemsChanged>(this));
-}
+void Quest_BuySupplyBoxes::End() { listening_.Clear(); }
 
 int32_t Quest_BuySupplyBoxes::GetProgress() const {
   const int64_t draws = SupplyBoxProgress::GetProgress(supplyKind).TotalDraws();

@@ -26,13 +26,10 @@ AttendanceCalendar* Quest_ClaimAttendance::Calendar() {
 
 void Quest_ClaimAttendance::Begin() {
   if (AttendanceCalendar* calendar = Calendar())
-    calendar->onChanged.Add(eng::Bind<&Quest_ClaimAttendance::OnCalendarChanged>(this));
+    listening_ += calendar->onChanged.Subscribe(eng::Bind<&Quest_ClaimAttendance::OnCalendarChanged>(this));
 }
 
-void Quest_ClaimAttendance::End() {
-  if (AttendanceCalendar* calendar = Calendar())
-    calendar->onChanged.Remove(eng::Bind<&Quest_ClaimAttendance::OnCalendarChanged>(this));
-}
+void Quest_ClaimAttendance::End() { listening_.Clear(); }
 
 int32_t Quest_ClaimAttendance::GetProgress() const {
   const AttendanceCalendar* calendar = Calendar();

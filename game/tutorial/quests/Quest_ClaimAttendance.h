@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <string>
 
+#include "engine/event/Connection.h"
 #include "game/data/play/GuideQuestStep.h"
 
 namespace game {
@@ -30,6 +31,7 @@ class Quest_ClaimAttendance : public GuideQuestStep {
   static AttendanceCalendar* Calendar();
   void OnCalendarChanged() { UpdateUI(); }
   void PointAtScreen();
+  eng::Subscriptions listening_;  // from Begin to End
 };
 
 }  // namespace game

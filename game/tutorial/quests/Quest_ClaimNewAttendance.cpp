@@ -24,13 +24,11 @@ int32_t Quest_ClaimNewAttendance::GetProgress() const {
 
 void Quest_ClaimNewAttendance::Begin() {
   if (AttendanceCalendar* calendar = Calendar())
-    calendar->onChanged.Add(eng::Bind<&Quest_ClaimNewAttendance::OnCalendarChanged>(this));
+    listening_ +=
+        calendar->onChanged.Subscribe(eng::Bind<&Quest_ClaimNewAttendance::OnCalendarChanged>(this));
 }
 
-void Quest_ClaimNewAttendance::End() {
-  if (AttendanceCalendar* calendar = Calendar())
-    calendar->onChanged.Remove(eng::Bind<&Quest_ClaimNewAttendance::OnCalendarChanged>(this));
-}
+void Quest_ClaimNewAttendance::End() { listening_.Clear(); }
 
 void Quest_ClaimNewAttendance::OnCalendarChanged() { UpdateUI(); }
 

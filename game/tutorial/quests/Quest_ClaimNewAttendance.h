@@ -9,6 +9,7 @@
 //   reward  what the claim pays
 #include <string>
 
+#include "engine/event/Connection.h"
 #include "game/data/play/GuideQuestStep.h"
 
 namespace game {
@@ -34,6 +35,7 @@ class Quest_ClaimNewAttendance : public GuideQuestStep {
   void OnCalendarChanged();
   void OnMenuPressed();
   void PointAtScreen();
+  eng::Subscriptions listening_;  // from Begin to End
 };
 
 }  // namespace game

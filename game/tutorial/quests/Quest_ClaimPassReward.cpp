@@ -19,12 +19,10 @@ UI_Pass_Controller* PassScreen() {
 }  // namespace
 
 void Quest_ClaimPassReward::Begin() {
-  UI_Pass_Controller::onEvent().Add(eng::Bind<&Quest_ClaimPassReward::OnPassEvent>(this));
+  listening_ += UI_Pass_Controller::onEvent().Subscribe(eng::Bind<&Quest_ClaimPassReward::OnPassEvent>(this));
 }
 
-void Quest_ClaimPassReward::End() {
-  UI_Pass_Controller::onEvent().Remove(eng::Bind<&Quest_ClaimPassReward::OnPassEvent>(this));
-}
+void Quest_ClaimPassReward::End() { listening_.Clear(); }
 
 int32_t Quest_ClaimPassReward::GetProgress() const {
   const UI_Pass_Controller* pass = PassScreen();

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 
+#include "engine/event/Connection.h"
 #include "game/data/play/GuideQuestStep.h"
 
 namespace game {
@@ -26,6 +27,7 @@ class Quest_ClaimPassReward : public GuideQuestStep {
  private:
   void OnPassEvent() { UpdateUI(); }
   void PointAtFirstSlot();
+  eng::Subscriptions listening_;  // from Begin to End
 };
 
 }  // namespace game

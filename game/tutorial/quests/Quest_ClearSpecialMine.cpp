@@ -22,7 +22,7 @@ std::string Quest_ClearSpecialMine::GetDescription() const {
 }
 
 void Quest_ClearSpecialMine::Begin() {
-  BossEvents::onBossCleared().Add(eng::Bind<&Quest_ClearSpecialMine::Refresh>(this));
+  listening_ += BossEvents::onBossCleared().Subscribe(eng::Bind<&Quest_ClearSpecialMine::Refresh>(this));
   if (targetCount == 1 && !IsDone()) {
     SetForced(true);
     ShowGuide();
@@ -31,9 +31,7 @@ void Quest_ClearSpecialMine::Begin() {
   }
 }
 
-void Quest_ClearSpecialMine::End() {
-  BossEvents::onBossCleared().Remove(eng::Bind<&Quest_ClearSpecialMine::Refresh>(this));
-}
+void Quest_ClearSpecialMine::End() { listening_.Clear(); }
 
 void Quest_ClearSpecialMine::ShowGuide() {
   UI_Manager* ui = MiningQuestGuide::Screens();

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 
+#include "engine/event/Connection.h"
 #include "game/data/play/GuideQuestStep.h"
 
 namespace game {
@@ -32,6 +33,7 @@ class Quest_ClearSpecialMine : public GuideQuestStep {
   void OnContentsMenuPressed();
   void PointEnter();
   void OnEnterPressed() { SetForced(false); }
+  eng::Subscriptions listening_;  // from Begin to End
 };
 
 }  // namespace game

@@ -16,7 +16,8 @@ int32_t Quest_ClickSupplyShip::GetProgress() const {
 }
 
 void Quest_ClickSupplyShip::Begin() {
-  BonusController::onGetBonuse().Add(eng::Bind<&Quest_ClickSupplyShip::OnShipRewardTaken>(this));
+  listening_ +=
+      BonusController::onGetBonuse().Subscribe(eng::Bind<&Quest_ClickSupplyShip::OnShipRewardTaken>(this));
   if (IsDone()) return;
   if (TutorialManager* tutorial = RunEventQuestGuide::Tutorial()) tutorial->SetCounter(kValueKey, kRunning);
   const GameManager* game = GameManager::Find();
@@ -24,9 +25,7 @@ void Quest_ClickSupplyShip::Begin() {
   ShowGuide();
 }
 
-void Quest_ClickSupplyShip::End() {
-  BonusController::onGetBonuse().Remove(eng::Bind<&Quest_ClickSupplyShip::OnShipRewardTaken>(this));
-}
+void Quest_ClickSupplyShip::End() { listening_.Clear(); }
 
 void Quest_ClickSupplyShip::ShowGuide() {
   SetForced(true);

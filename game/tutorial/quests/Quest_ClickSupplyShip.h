@@ -9,6 +9,7 @@
 //   reward  what the claim pays
 #include <string>
 
+#include "engine/event/Connection.h"
 #include "game/data/play/GuideQuestStep.h"
 
 namespace game {
@@ -34,6 +35,7 @@ class Quest_ClickSupplyShip : public GuideQuestStep {
  private:
   void OnShipRewardTaken();
   void OnNoticePressed();
+  eng::Subscriptions listening_;  // from Begin to End
 };
 
 }  // namespace game

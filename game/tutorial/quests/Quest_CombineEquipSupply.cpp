@@ -80,11 +80,13 @@ void Quest_CombineEquipSupply::UpdateTutorialBuyButton() {
 
 void Quest_CombineEquipSupply::Begin() {
   if (SupplyItemManager* supplies = Supplies()) {
-    supplies->onChanged.Add(eng::Bind<&Quest_CombineEquipSupply::OnItemsChanged>(this));
-    supplies->onChanged.Add(eng::Bind<&Quest_CombineEquipSupply::UpdateTutorialBuyButton>(this));
+    listening_ += supplies->onChanged.Subscribe(eng::Bind<&Quest_CombineEquipSupply::OnItemsChanged>(this));
+    listening_ +=
+        supplies->onChanged.Subscribe(eng::Bind<&Quest_CombineEquipSupply::UpdateTutorialBuyButton>(this));
   }
   if (JTap_Controller* tabs = SupplyPageTabs())
-    tabs->onIndexChange.Add(eng::Bind<&Quest_CombineEquipSupply::UpdateTutorialBuyButton>(this));
+    listening_ +=
+        tabs->onIndexChange.Subscribe(eng::Bind<&Quest_CombineEquipSupply::UpdateTutorialBuyButton>(this));
   UpdateTutorialBuyButton();
   Panel_SupplyBox* page = SupplyPage();
   if (Btn_Tuto_SupplyBox* button = page ? page->buttonTutorial.Get() : nullptr) {
@@ -96,14 +98,7 @@ void Quest_CombineEquipSupply::Begin() {
   if (!IsDone()) ShowGuide();
 }
 
-void Quest_CombineEquipSupply::End() {
-  if (SupplyItemManager* supplies = Supplies()) {
-    supplies->onChanged.Remove(eng::Bind<&Quest_CombineEquipSupply::OnItemsChanged>(this));
-    supplies->onChanged.Remove(eng::Bind<&Quest_CombineEquipSupply::UpdateTutorialBuyButton>(this));
-  }
-  if (JTap_Controller* tabs = SupplyPageTabs())
-    tabs->onIndexChange.Remove(eng::Bind<&Quest_CombineEquipSupply::UpdateTutorialBuyButton>(this));
-}
+void Quest_CombineEquipSupply::End() { listening_.Clear(); }
 
 void Quest_CombineEquipSupply::ShowGuide() {
   SetForced(true);

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <string>
 
+#include "engine/event/Connection.h"
 #include "game/data/play/GuideQuestStep.h"
 
 namespace game {
@@ -51,6 +52,7 @@ class Quest_CombineEquipSupply : public GuideQuestStep {
   void CombineScroll();
   void CombineAll();
   void CombineEquip();
+  eng::Subscriptions listening_;  // from Begin to End
 };
 
 }  // namespace game

@@ -41,13 +41,11 @@ int32_t Quest_DestroyOres::HeadStart(int32_t target, double hp, double best) {
 void Quest_DestroyOres::Begin() {
   count = 0;
   count = HeadStart(targetCount, CurrentOreHp(), BestDamage());
-  GameEvents::Get().onUnitDied.AddListener(eng::Callback<JUnit*>::Bind<&Quest_DestroyOres::OnUnitDied>(this));
-}
-
-void Quest_DestroyOres::End() {
-  GameEvents::Get().onUnitDied.RemoveListener(
+  listening_ += GameEvents::Get().onUnitDied.Subscribe(
       eng::Callback<JUnit*>::Bind<&Quest_DestroyOres::OnUnitDied>(this));
 }
+
+void Quest_DestroyOres::End() { listening_.Clear(); }
 
 void Quest_DestroyOres::OnUnitDied(JUnit*) {
   ++count;

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 
+#include "engine/event/Connection.h"
 #include "game/data/play/GuideQuestStep.h"
 
 namespace game {
@@ -38,6 +39,7 @@ class Quest_DestroyOres : public GuideQuestStep {
 
  private:
   void OnUnitDied(JUnit* unit);
+  eng::Subscriptions listening_;  // from Begin to End
 };
 
 }  // namespace game

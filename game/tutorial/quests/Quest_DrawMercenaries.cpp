@@ -26,15 +26,12 @@ int32_t Quest_DrawMercenaries::GetProgress() const {
 
 void Quest_DrawMercenaries::Begin() {
   TopUpDiamonds();
-  UnitItem::countChanged().AddListener(
+  listening_ += UnitItem::countChanged().Subscribe(
       eng::Callback<int32_t>::Bind<&Quest_DrawMercenaries::OnUnitCountChanged>(this));
   if (!IsDone()) ShowGuide();
 }
 
-void Quest_DrawMercenaries::End() {
-  UnitItem::countChanged().RemoveListener(
-      eng::Callback<int32_t>::Bind<&Quest_DrawMercenaries::OnUnitCountChanged>(this));
-}
+void Quest_DrawMercenaries::End() { listening_.Clear(); }
 
 void Quest_DrawMercenaries::OnUnitCountChanged(int32_t) {
   // A draw sets many counts in one frame: one redraw after it.

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <string>
 
+#include "engine/event/Connection.h"
 #include "game/data/play/GuideQuestStep.h"
 
 namespace game {
@@ -42,6 +43,7 @@ class Quest_DrawMercenaries : public GuideQuestStep {
   void RefreshPanel() { UpdateUI(); }
   void PointAtShopTab();
   void PointAtBuyButton();
+  eng::Subscriptions listening_;  // from Begin to End
 };
 
 }  // namespace game

@@ -38,14 +38,13 @@ int32_t Quest_EquipAllGear::GetProgress() const {
 
 void Quest_EquipAllGear::Begin() {
   if (EquipItemManager* equipment = Equipment())
-    equipment->onChanged.Add(eng::Bind<&Quest_EquipAllGear::Refresh>(this));
+    listening_ += equipment->onChanged.Subscribe(eng::Bind<&Quest_EquipAllGear::Refresh>(this));
   UpdateUI();
   if (!IsDone()) ShowGuide();
 }
 
 void Quest_EquipAllGear::End() {
-  if (EquipItemManager* equipment = Equipment())
-    equipment->onChanged.Remove(eng::Bind<&Quest_EquipAllGear::Refresh>(this));
+  listening_.Clear();
   if (UI_WeaponBox_Detail* detail = Detail()) detail->gameObject().SetActive(false);
 }
 

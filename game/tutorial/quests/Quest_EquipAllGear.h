@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 
+#include "engine/event/Connection.h"
 #include "game/data/play/GuideQuestStep.h"
 
 namespace game {
@@ -35,6 +36,7 @@ class Quest_EquipAllGear : public GuideQuestStep {
   void PointOpenButton();
   void PointEquipButton();
   void CheckDone();
+  eng::Subscriptions listening_;  // from Begin to End
 };
 
 }  // namespace game

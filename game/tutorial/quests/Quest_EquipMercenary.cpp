@@ -93,22 +93,16 @@ void Quest_EquipMercenary::UpdateUnitBoxButton(int32_t) {
 }
 
 void Quest_EquipMercenary::Follow(bool on) {
-  if (CharacterManager* squad = Squad()) {
-    for (Character* character : squad->GetCharacters()) {
-      if (!character) continue;
-      if (on) {
-        character->unitChanged.Add(eng::Bind<&Quest_EquipMercenary::Refresh>(this));
-      } else {
-        character->unitChanged.Remove(eng::Bind<&Quest_EquipMercenary::Refresh>(this));
-      }
-    }
+  if (!on) {
+    listening_.Clear();
+    return;
   }
-  const auto listener = eng::Callback<int32_t>::Bind<&Quest_EquipMercenary::UpdateUnitBoxButton>(this);
-  if (on) {
-    UnitItem::countChanged().AddListener(listener);
-  } else {
-    UnitItem::countChanged().RemoveListener(listener);
-  }
+  if (CharacterManager* squad = Squad())
+    for (Character* character : squad->GetCharacters())
+      if (character)
+        listening_ += character->unitChanged.Subscribe(eng::Bind<&Quest_EquipMercenary::Refresh>(this));
+  listening_ += UnitItem::countChanged().Subscribe(
+      eng::Callback<int32_t>::Bind<&Quest_EquipMercenary::UpdateUnitBoxButton>(this));
 }
 
 void Quest_EquipMercenary::Begin() {

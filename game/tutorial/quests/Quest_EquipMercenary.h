@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <string>
 
+#include "engine/event/Connection.h"
 #include "game/data/play/GuideQuestStep.h"
 
 namespace game {
@@ -60,6 +61,7 @@ class Quest_EquipMercenary : public GuideQuestStep {
   void PointEquip();
   void PointPosition();
   void Finish() { SetForced(false); }
+  eng::Subscriptions listening_;  // the squad's units and the unit counts, from Begin to End
 };
 
 }  // namespace game

@@ -44,22 +44,18 @@ int32_t Quest_LevelUpMercenaries::GetProgress() const {
 }
 
 void Quest_LevelUpMercenaries::Begin() {
-  bound_.clear();
   if (CharacterManager* squad = Squad()) {
     for (int32_t i = 1; i < kCharacterCount; ++i) {
       Character* c = squad->GetCharacter(i);
       if (!c) continue;
-      c->changed.Add(eng::Bind<&Quest_LevelUpMercenaries::Refresh>(this));
-      bound_.push_back({c, c->LifetimeToken()});
+      listening_ += c->changed.Subscribe(eng::Bind<&Quest_LevelUpMercenaries::Refresh>(this));
     }
   }
   if (forceGuide && !IsDone()) ShowGuide();
 }
 
 void Quest_LevelUpMercenaries::End() {
-  for (const Bound& b : bound_)
-    if (!b.token.expired()) b.character->changed.Remove(eng::Bind<&Quest_LevelUpMercenaries::Refresh>(this));
-  bound_.clear();
+  listening_.Clear();
   if (forceGuide) SetScrollEnabled(true);
   GrowthQuestGuide::HideUpgradeScreen();
 }

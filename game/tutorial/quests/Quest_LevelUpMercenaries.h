@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/event/Connection.h"
 #include "game/data/play/GuideQuestStep.h"
 
 namespace game {
@@ -47,11 +48,7 @@ class Quest_LevelUpMercenaries : public GuideQuestStep {
   void LockUpgradeScroll();
   void SetScrollEnabled(bool on);
 
-  struct Bound {
-    Character* character;
-    std::weak_ptr<void> token;
-  };
-  std::vector<Bound> bound_;
+  eng::Subscriptions listening_;  // the squad's other characters, from Begin to End
 };
 
 }  // namespace game

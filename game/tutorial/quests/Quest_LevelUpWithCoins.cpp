@@ -12,13 +12,12 @@ int32_t Quest_LevelUpWithCoins::GetProgress() const {
 
 void Quest_LevelUpWithCoins::Begin() {
   if (Character* main = GrowthQuestGuide::CharacterAt(0))
-    main->changed.Add(eng::Bind<&Quest_LevelUpWithCoins::OnCharacterChanged>(this));
+    listening_ += main->changed.Subscribe(eng::Bind<&Quest_LevelUpWithCoins::OnCharacterChanged>(this));
   GuideIfForced();
 }
 
 void Quest_LevelUpWithCoins::End() {
-  if (Character* main = GrowthQuestGuide::CharacterAt(0))
-    main->changed.Remove(eng::Bind<&Quest_LevelUpWithCoins::OnCharacterChanged>(this));
+  listening_.Clear();
   if (forceGuide) GrowthQuestGuide::SetUpgradeScrolling(true);
   SetForced(false);
   GrowthQuestGuide::HideUpgradeScreen();

@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <string>
 
+#include "engine/event/Connection.h"
 #include "game/tutorial/quests/GrowthLevelQuest.h"
 
 namespace game {
@@ -30,6 +31,9 @@ class Quest_LevelUpWithCoins : public GrowthLevelQuest {
  protected:
   bool WantsSoulSide() const override { return false; }
   int32_t PickSlot() const override { return 0; }
+
+ private:
+  eng::Subscriptions listening_;  // from Begin to End
 };
 
 }  // namespace game

@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <string>
 
+#include "engine/event/Connection.h"
 #include "game/tutorial/quests/GrowthLevelQuest.h"
 
 namespace game {
@@ -34,6 +35,9 @@ class Quest_LevelUpWithSoulStones : public GrowthLevelQuest {
  protected:
   bool WantsSoulSide() const override { return true; }
   int32_t PickSlot() const override { return slotIndex; }
+
+ private:
+  eng::Subscriptions listening_;  // from Begin to End
 };
 
 }  // namespace game

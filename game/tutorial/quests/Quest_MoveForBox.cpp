@@ -32,8 +32,9 @@ int32_t Quest_MoveForBox::GetProgress() const {
 void Quest_MoveForBox::Begin() {
   if (!IsDone()) {
     if (MoveAmountController* depth = PlayerLinks::Depth())
-      depth->onMetresChanged.AddListener(MetresListener::Bind<&Quest_MoveForBox::OnMetresChanged>(this));
-    GameEvents::Get().onItemChanged.AddListener(
+      metres_ +=
+          depth->onMetresChanged.Subscribe(MetresListener::Bind<&Quest_MoveForBox::OnMetresChanged>(this));
+    box_ += GameEvents::Get().onItemChanged.Subscribe(
         ItemCodes::WeaponBox, ChangeListener::Bind<&Quest_MoveForBox::OnBoxReceived>(this), false);
   }
   ShowGuide();
@@ -52,10 +53,7 @@ void Quest_MoveForBox::OnRulePressed() {
 
 void Quest_MoveForBox::OnMetresChanged(int32_t) { UpdateUI(); }
 
-void Quest_MoveForBox::StopFollowingMetres() {
-  if (MoveAmountController* depth = PlayerLinks::Depth())
-    depth->onMetresChanged.RemoveListener(MetresListener::Bind<&Quest_MoveForBox::OnMetresChanged>(this));
-}
+void Quest_MoveForBox::StopFollowingMetres() { metres_.Clear(); }
 
 void Quest_MoveForBox::OnBoxReceived(ItemChange change) {
   if (change.result != ItemChangeResult::INSERT) return;
@@ -71,8 +69,7 @@ void Quest_MoveForBox::OnBoxReceived(ItemChange change) {
 void Quest_MoveForBox::OnBoxNoticePressed() {
   RunEventQuestGuide::SetTimeScale(1);
   SetForced(false);
-  GameEvents::Get().onItemChanged.RemoveListener(
-      ItemCodes::WeaponBox, ChangeListener::Bind<&Quest_MoveForBox::OnBoxReceived>(this));
+  box_.Clear();
 }
 
 }  // namespace game

@@ -10,6 +10,7 @@
 //   reward  what the claim pays
 #include <string>
 
+#include "engine/event/Connection.h"
 #include "game/data/items/ItemChange.h"
 #include "game/data/play/GuideQuestStep.h"
 
@@ -41,6 +42,8 @@ class Quest_MoveForBox : public GuideQuestStep {
   void OnRulePressed();
   void OnBoxNoticePressed();
   void StopFollowingMetres();
+  eng::Subscriptions metres_;  // until the first box arrives
+  eng::Subscriptions box_;     // until its notice is pressed
 };
 
 }  // namespace game

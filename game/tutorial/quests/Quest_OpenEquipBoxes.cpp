@@ -11,14 +11,12 @@ using namespace claims_quests;
 
 void Quest_OpenEquipBoxes::Begin() {
   if (EquipBoxManager* boxes = Boxes())
-    boxes->onBoxesOpened.AddListener(eng::Callback<int32_t>::Bind<&Quest_OpenEquipBoxes::OnBoxesOpened>(this));
+    listening_ += boxes->onBoxesOpened.Subscribe(
+        eng::Callback<int32_t>::Bind<&Quest_OpenEquipBoxes::OnBoxesOpened>(this));
   if (!IsDone() && !IsQuestDoneOrCurrent(kAutoBoxQuest)) ShowGuide();
 }
 
-void Quest_OpenEquipBoxes::End() {
-  if (EquipBoxManager* boxes = Boxes())
-    boxes->onBoxesOpened.RemoveListener(eng::Callback<int32_t>::Bind<&Quest_OpenEquipBoxes::OnBoxesOpened>(this));
-}
+void Quest_OpenEquipBoxes::End() { listening_.Clear(); }
 
 void Quest_OpenEquipBoxes::OnBoxesOpened(int32_t count) {
   openedCount += count;

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <string>
 
+#include "engine/event/Connection.h"
 #include "game/data/play/GuideQuestStep.h"
 
 namespace game {
@@ -34,6 +35,7 @@ class Quest_OpenEquipBoxes : public GuideQuestStep {
 
  private:
   void PointAtOpen();
+  eng::Subscriptions listening_;  // from Begin to End
 };
 
 }  // namespace game

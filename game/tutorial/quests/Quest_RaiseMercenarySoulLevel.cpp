@@ -21,15 +21,14 @@ int32_t Quest_RaiseMercenarySoulLevel::GetProgress() const {
 }
 
 void Quest_RaiseMercenarySoulLevel::Follow(bool on) {
-  const eng::Action update = eng::Bind<&Quest_RaiseMercenarySoulLevel::OnCharacterChanged>(this);
-  for (int32_t i = 1; i < kCharacterCount; ++i) {
-    Character* character = GrowthQuestGuide::CharacterAt(i);
-    if (!character) continue;
-    if (on)
-      character->changed.Add(update);
-    else
-      character->changed.Remove(update);
+  if (!on) {
+    listening_.Clear();
+    return;
   }
+  const eng::Action update = eng::Bind<&Quest_RaiseMercenarySoulLevel::OnCharacterChanged>(this);
+  for (int32_t i = 1; i < kCharacterCount; ++i)
+    if (Character* character = GrowthQuestGuide::CharacterAt(i))
+      listening_ += character->changed.Subscribe(update);
 }
 
 void Quest_RaiseMercenarySoulLevel::Begin() {

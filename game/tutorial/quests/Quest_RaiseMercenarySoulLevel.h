@@ -14,6 +14,7 @@
 #include <cstdint>
 #include <string>
 
+#include "engine/event/Connection.h"
 #include "game/tutorial/quests/GrowthLevelQuest.h"
 
 namespace game {
@@ -41,6 +42,7 @@ class Quest_RaiseMercenarySoulLevel : public GrowthLevelQuest {
 
  private:
   void Follow(bool on);
+  eng::Subscriptions listening_;  // the squad's other characters, from Begin to End
 };
 
 }  // namespace game

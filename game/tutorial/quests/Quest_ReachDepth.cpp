@@ -26,19 +26,13 @@ int32_t Quest_ReachDepth::GetProgress() const {
 std::string Quest_ReachDepth::GetDescription() const { return eng::Format(kDescriptionFormat, targetCount); }
 
 void Quest_ReachDepth::Begin() {
-  bound_ = Depth();
-  if (!bound_) return;
-  bound_token_ = bound_->LifetimeToken();
-  bound_->onBestDepthChanged.AddListener(
+  MoveAmountController* depth = Depth();
+  if (!depth) return;
+  listening_ += depth->onBestDepthChanged.Subscribe(
       eng::Callback<int32_t>::Bind<&Quest_ReachDepth::OnBestDepthChanged>(this));
 }
 
-void Quest_ReachDepth::End() {
-  if (bound_ && !bound_token_.expired())
-    bound_->onBestDepthChanged.RemoveListener(
-        eng::Callback<int32_t>::Bind<&Quest_ReachDepth::OnBestDepthChanged>(this));
-  bound_ = nullptr;
-}
+void Quest_ReachDepth::End() { listening_.Clear(); }
 
 void Quest_ReachDepth::OnBestDepthChanged(int32_t) { UpdateUI(); }
 

@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/event/Connection.h"
 #include "game/data/play/GuideQuestStep.h"
 
 namespace game {
@@ -28,8 +29,7 @@ class Quest_ReachDepth : public GuideQuestStep {
  private:
   void OnBestDepthChanged(int32_t depth);
 
-  MoveAmountController* bound_ = nullptr;
-  std::weak_ptr<void> bound_token_;
+  eng::Subscriptions listening_;  // the squad's best depth, from Begin to End
 };
 
 }  // namespace game

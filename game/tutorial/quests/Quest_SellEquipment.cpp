@@ -22,15 +22,15 @@ eng::Callback<std::string> SellListener(Quest_SellEquipment* quest) {
 
 void Quest_SellEquipment::Begin() {
   if (EquipBoxManager* boxes = Boxes())
-    boxes->equipLevel.OnLevelChanged.Add(eng::Bind<&Quest_SellEquipment::OnLevelChanged>(this));
-  if (IsCurrentQuest(kFirstSellQuest)) GameEvents::Get().onGuideSignal.AddListener(SellListener(this));
+    levels_ +=
+        boxes->equipLevel.OnLevelChanged.Subscribe(eng::Bind<&Quest_SellEquipment::OnLevelChanged>(this));
+  if (IsCurrentQuest(kFirstSellQuest)) sell_ += GameEvents::Get().onGuideSignal.Subscribe(SellListener(this));
   if (!IsDone()) ShowGuide();
 }
 
 void Quest_SellEquipment::End() {
-  if (EquipBoxManager* boxes = Boxes())
-    boxes->equipLevel.OnLevelChanged.Remove(eng::Bind<&Quest_SellEquipment::OnLevelChanged>(this));
-  GameEvents::Get().onGuideSignal.RemoveListener(SellListener(this));
+  levels_.Clear();
+  sell_.Clear();
 }
 
 int32_t Quest_SellEquipment::GetProgress() const {
@@ -44,7 +44,7 @@ void Quest_SellEquipment::OnSellEquipEvent(std::string key) {
   if (key != kSellSignal) return;
   SetForced(true);
   if (JTutorialBox* box = Box()) box->OpenTutorial_Notice_ActionClick(kSellNotice, Step(this, [this] { SetForced(false); }));
-  GameEvents::Get().onGuideSignal.RemoveListener(SellListener(this));
+  sell_.Clear();
 }
 
 void Quest_SellEquipment::ShowGuide() {

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <string>
 
+#include "engine/event/Connection.h"
 #include "game/data/play/GuideQuestStep.h"
 
 namespace game {
@@ -36,6 +37,8 @@ class Quest_SellEquipment : public GuideQuestStep {
   void OnLevelChanged() { UpdateUI(); }
   void AfterBoxScreen();
   void PointAtNewItem();
+  eng::Subscriptions levels_;  // from Begin to End
+  eng::Subscriptions sell_;    // the first sale's signal, until it is heard
 };
 
 }  // namespace game

@@ -22,13 +22,10 @@ int32_t Quest_Settle::GetProgress() const {
 
 void Quest_Settle::Begin() {
   if (PlayerController* player = GameManager::FindPlayer())
-    player->onReborn.Add(eng::Bind<&Quest_Settle::OnReborn>(this));
+    listening_ += player->onReborn.Subscribe(eng::Bind<&Quest_Settle::OnReborn>(this));
 }
 
-void Quest_Settle::End() {
-  if (PlayerController* player = GameManager::FindPlayer())
-    player->onReborn.Remove(eng::Bind<&Quest_Settle::OnReborn>(this));
-}
+void Quest_Settle::End() { listening_.Clear(); }
 
 void Quest_Settle::OnReborn() {
   if (GetProgress() == 1) RunEventQuestGuide::Notice(kSoulNotice, {});

@@ -9,6 +9,7 @@
 //   reward  what the claim pays
 #include <string>
 
+#include "engine/event/Connection.h"
 #include "game/data/play/GuideQuestStep.h"
 
 namespace game {
@@ -35,6 +36,7 @@ class Quest_Settle : public GuideQuestStep {
   void OnReborn();
   void OnMenuPressed();
   void PointAtReborn();
+  eng::Subscriptions listening_;  // from Begin to End
 };
 
 }  // namespace game

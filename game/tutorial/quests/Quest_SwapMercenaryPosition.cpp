@@ -27,13 +27,12 @@ eng::SceneObject* EquippedSlot(UI_Unit* screen, int32_t index) {
 
 void Quest_SwapMercenaryPosition::Begin() {
   if (!IsDone()) ShowGuide();
-  GameEvents::Get().onGuideSignal.AddListener(
+  listening_ += GameEvents::Get().onGuideSignal.Subscribe(
       eng::Callback<std::string>::Bind<&Quest_SwapMercenaryPosition::OnUnitSwitched>(this));
 }
 
 void Quest_SwapMercenaryPosition::End() {
-  GameEvents::Get().onGuideSignal.RemoveListener(
-      eng::Callback<std::string>::Bind<&Quest_SwapMercenaryPosition::OnUnitSwitched>(this));
+  listening_.Clear();
   ShowSwitchFrame(false);
   SetForced(false);
 }

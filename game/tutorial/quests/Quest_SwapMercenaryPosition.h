@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <string>
 
+#include "engine/event/Connection.h"
 #include "game/data/play/GuideQuestStep.h"
 
 namespace game {
@@ -47,6 +48,7 @@ class Quest_SwapMercenaryPosition : public GuideQuestStep {
   void ShowDragNotice();
   void PointSwap();
   static void ShowSwitchFrame(bool show);
+  eng::Subscriptions listening_;  // from Begin to End
 };
 
 }  // namespace game

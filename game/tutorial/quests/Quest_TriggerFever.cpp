@@ -25,8 +25,9 @@ void Quest_TriggerFever::Begin() {
   FeverController* fever = RunEventQuestGuide::Fever();
   if (fever && fever->levelFever) {
     fever->gameObject().SetActive(true);
-    fever->levelFever->onGaugeChanged.Add(eng::Bind<&Quest_TriggerFever::OnGaugeChanged>(this));
-    fever->levelFever->onLevelChanged.AddListener(
+    listening_ +=
+        fever->levelFever->onGaugeChanged.Subscribe(eng::Bind<&Quest_TriggerFever::OnGaugeChanged>(this));
+    listening_ += fever->levelFever->onLevelChanged.Subscribe(
         eng::Callback<int32_t>::Bind<&Quest_TriggerFever::OnFeverLevel>(this));
     fever->AddValueRate(100);
   }
@@ -76,12 +77,6 @@ void Quest_TriggerFever::OnFeverExplained() {
   StopListening();
 }
 
-void Quest_TriggerFever::StopListening() {
-  FeverController* fever = RunEventQuestGuide::Fever();
-  if (!fever || !fever->levelFever) return;
-  fever->levelFever->onGaugeChanged.Remove(eng::Bind<&Quest_TriggerFever::OnGaugeChanged>(this));
-  fever->levelFever->onLevelChanged.RemoveListener(
-      eng::Callback<int32_t>::Bind<&Quest_TriggerFever::OnFeverLevel>(this));
-}
+void Quest_TriggerFever::StopListening() { listening_.Clear(); }
 
 }  // namespace game

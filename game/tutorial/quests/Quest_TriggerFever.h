@@ -9,6 +9,7 @@
 //   reward  what the claim pays
 #include <string>
 
+#include "engine/event/Connection.h"
 #include "game/data/play/GuideQuestStep.h"
 
 namespace game {
@@ -38,6 +39,7 @@ class Quest_TriggerFever : public GuideQuestStep {
   void OnGaugeExplained();
   void OnFeverExplained();
   void StopListening();
+  eng::Subscriptions listening_;  // the fever gauge, from Begin until the level is explained
 };
 
 }  // namespace game

@@ -31,17 +31,14 @@ int32_t Quest_UpgradeEquipBox::GetProgress() const {
 
 void Quest_UpgradeEquipBox::Begin() {
   if (WeaponBoxData* box = WeaponBox())
-    box->onChanged.Add(eng::Bind<&Quest_UpgradeEquipBox::RefreshPanel>(this));
+    listening_ += box->onChanged.Subscribe(eng::Bind<&Quest_UpgradeEquipBox::RefreshPanel>(this));
   if (GetProgress() <= kGuideUpToLevel) {
     SetForced(true);
     ShowGuide();
   }
 }
 
-void Quest_UpgradeEquipBox::End() {
-  if (WeaponBoxData* box = WeaponBox())
-    box->onChanged.Remove(eng::Bind<&Quest_UpgradeEquipBox::RefreshPanel>(this));
-}
+void Quest_UpgradeEquipBox::End() { listening_.Clear(); }
 
 void Quest_UpgradeEquipBox::ShowGuide() {
   Point(WeaponBoxDetailButton(), StepAfter(this, kOpenDelay, [this] {

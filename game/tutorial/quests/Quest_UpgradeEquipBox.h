@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <string>
 
+#include "engine/event/Connection.h"
 #include "game/data/play/GuideQuestStep.h"
 
 namespace game {
@@ -43,6 +44,7 @@ class Quest_UpgradeEquipBox : public GuideQuestStep {
 
  private:
   void RefreshPanel() { UpdateUI(); }
+  eng::Subscriptions listening_;  // from Begin to End
 };
 
 }  // namespace game

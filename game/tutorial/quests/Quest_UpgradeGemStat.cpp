@@ -34,17 +34,12 @@ std::string Quest_UpgradeGemStat::GetDescription() const {
 }
 
 void Quest_UpgradeGemStat::Begin() {
-  bound_ = Upgrade();
-  if (!bound_) return;
-  bound_token_ = bound_->LifetimeToken();
-  bound_->onChanged.Add(eng::Bind<&Quest_UpgradeGemStat::Refresh>(this));
+  GemStatEntry* stat = Upgrade();
+  if (!stat) return;
+  listening_ += stat->onChanged.Subscribe(eng::Bind<&Quest_UpgradeGemStat::Refresh>(this));
 }
 
-void Quest_UpgradeGemStat::End() {
-  if (bound_ && !bound_token_.expired())
-    bound_->onChanged.Remove(eng::Bind<&Quest_UpgradeGemStat::Refresh>(this));
-  bound_ = nullptr;
-}
+void Quest_UpgradeGemStat::End() { listening_.Clear(); }
 
 void Quest_UpgradeGemStat::ShowGuide() {
   UI_Manager* ui = MiningQuestGuide::Screens();

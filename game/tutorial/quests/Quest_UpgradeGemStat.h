@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/event/Connection.h"
 #include "game/data/play/GuideQuestStep.h"
 
 namespace game {
@@ -38,8 +39,7 @@ class Quest_UpgradeGemStat : public GuideQuestStep {
   void AfterRebornMenu();
   void PointSlot();
 
-  GemStatEntry* bound_ = nullptr;
-  std::weak_ptr<void> bound_token_;
+  eng::Subscriptions listening_;  // the gem stat, from Begin to End
 };
 
 }  // namespace game

@@ -49,14 +49,11 @@ std::string Quest_UpgradeSoulStat::GetDescription() const {
 
 void Quest_UpgradeSoulStat::Begin() {
   if (StatEntry* upgrade = GetUpgrade())
-    upgrade->onChanged.Add(eng::Bind<&Quest_UpgradeSoulStat::Refresh>(this));
+    listening_ += upgrade->onChanged.Subscribe(eng::Bind<&Quest_UpgradeSoulStat::Refresh>(this));
   if (forced && !IsDone()) ShowGuide();
 }
 
-void Quest_UpgradeSoulStat::End() {
-  if (StatEntry* upgrade = GetUpgrade())
-    upgrade->onChanged.Remove(eng::Bind<&Quest_UpgradeSoulStat::Refresh>(this));
-}
+void Quest_UpgradeSoulStat::End() { listening_.Clear(); }
 
 void Quest_UpgradeSoulStat::ShowGuide() {
   if (forced) SetForced(true);

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 
+#include "engine/event/Connection.h"
 #include "game/data/play/GuideQuestStep.h"
 
 namespace game {
@@ -42,6 +43,7 @@ class Quest_UpgradeSoulStat : public GuideQuestStep {
   void PointSide();
   void PointRow();
   void CheckLevel();
+  eng::Subscriptions listening_;  // from Begin to End
 };
 
 }  // namespace game

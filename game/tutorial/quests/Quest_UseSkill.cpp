@@ -27,19 +27,14 @@ std::string Quest_UseSkill::GetDescription() const {
 
 void Quest_UseSkill::Begin() {
   Btn_Skill* button = GetSkillButton();
-  bound_ = button;
   if (button) {
-    button->onActiveSkill.Add(eng::Bind<&Quest_UseSkill::OnSkillUsed>(this));
+    listening_ += button->onActiveSkill.Subscribe(eng::Bind<&Quest_UseSkill::OnSkillUsed>(this));
     button->UpdateSecond(kHeadStartSeconds);
   }
   count = 0;
 }
 
-void Quest_UseSkill::End() {
-  if (Btn_Skill* button = bound_.Get())
-    button->onActiveSkill.Remove(eng::Bind<&Quest_UseSkill::OnSkillUsed>(this));
-  bound_ = nullptr;
-}
+void Quest_UseSkill::End() { listening_.Clear(); }
 
 void Quest_UseSkill::OnSkillUsed() {
   ++count;

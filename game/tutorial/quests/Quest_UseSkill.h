@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/core/Ref.h"
+#include "engine/event/Connection.h"
 #include "game/data/play/GuideQuestStep.h"
 
 namespace game {
@@ -38,7 +39,7 @@ class Quest_UseSkill : public GuideQuestStep {
   void OnSkillUsed();
   void Refresh() { UpdateUI(); }
 
-  eng::Ref<Btn_Skill> bound_;
+  eng::Subscriptions listening_;  // the skill button, from Begin to End
 };
 
 }  // namespace game

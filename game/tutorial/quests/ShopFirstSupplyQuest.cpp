@@ -63,11 +63,13 @@ void ShopFirstSupplyQuest::UpdateTutorialBuyButton() {
 
 void ShopFirstSupplyQuest::Begin() {
   if (SupplyItemManager* supplies = ShopLinks::Supplies()) {
-    supplies->onChanged.Add(eng::Bind<&ShopFirstSupplyQuest::RefreshPanel>(this));
-    supplies->onChanged.Add(eng::Bind<&ShopFirstSupplyQuest::UpdateTutorialBuyButton>(this));
+    listening_ += supplies->onChanged.Subscribe(eng::Bind<&ShopFirstSupplyQuest::RefreshPanel>(this));
+    listening_ +=
+        supplies->onChanged.Subscribe(eng::Bind<&ShopFirstSupplyQuest::UpdateTutorialBuyButton>(this));
   }
   if (JTap_Controller* tabs = SupplyPageTabs())
-    tabs->onIndexChange.Add(eng::Bind<&ShopFirstSupplyQuest::UpdateTutorialBuyButton>(this));
+    listening_ +=
+        tabs->onIndexChange.Subscribe(eng::Bind<&ShopFirstSupplyQuest::UpdateTutorialBuyButton>(this));
   UpdateTutorialBuyButton();
   if (Btn_Tuto_SupplyBox* button = FreeBoxButton()) {
     button->Type = kind;
@@ -77,12 +79,7 @@ void ShopFirstSupplyQuest::Begin() {
 }
 
 void ShopFirstSupplyQuest::End() {
-  if (SupplyItemManager* supplies = ShopLinks::Supplies()) {
-    supplies->onChanged.Remove(eng::Bind<&ShopFirstSupplyQuest::RefreshPanel>(this));
-    supplies->onChanged.Remove(eng::Bind<&ShopFirstSupplyQuest::UpdateTutorialBuyButton>(this));
-  }
-  if (JTap_Controller* tabs = SupplyPageTabs())
-    tabs->onIndexChange.Remove(eng::Bind<&ShopFirstSupplyQuest::UpdateTutorialBuyButton>(this));
+  listening_.Clear();
   // The quest's free box goes with it (a quest claimed without taking it would leave it shown).
   if (Btn_Tuto_SupplyBox* button = FreeBoxButton()) {
     NumberFormat::SetActiveIfChanged(&button->gameObject(), false);

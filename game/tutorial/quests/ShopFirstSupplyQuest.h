@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <string>
 
+#include "engine/event/Connection.h"
 #include "game/data/play/GuideQuestStep.h"
 
 namespace game {
@@ -61,6 +62,7 @@ class ShopFirstSupplyQuest : public GuideQuestStep {
   void SupplyScreenTabStep();
   void ScrollListStep();
   void LevelUpAllStep();
+  eng::Subscriptions listening_;  // from Begin to End
 };
 
 }  // namespace game

@@ -74,8 +74,7 @@ eng::Task<> AutoOpenRoutine(eng::Ref<Panel_AutoBox> panel) {
     JCore_UI::ShowNotice(Panel_AutoBox::kFoundItem, eng::LogLevel::Info);
     co_return;
   }
-  GameEvents::Get().onItemChanged.AddListener(
-      ItemCodes::WeaponBox, ChangeListener::Bind<&Panel_AutoBox::OnBoxesChanged>(panel.Get()), false);
+  panel->WaitForRefill();
   const ITutorialBox* box = TutorialViews::Box();
   if (box && box->Forced()) co_return;
   JCore_UI* core = JCore_UI::Instance();
@@ -221,6 +220,11 @@ void Panel_AutoBox::StartRoutine() {
     routines->StartCoroutineMono(kRoutineKind, AutoOpenRoutine(this));
 }
 
+void Panel_AutoBox::WaitForRefill() {
+  refill_ += GameEvents::Get().onItemChanged.Subscribe(
+      ItemCodes::WeaponBox, ChangeListener::Bind<&Panel_AutoBox::OnBoxesChanged>(this), false);
+}
+
 void Panel_AutoBox::OnBoxesChanged(ItemChange change) {
   if (change.result != ItemChangeResult::INSERT) return;
   if (JCoroutineManager* routines = JCoroutineManager::Instance())
@@ -228,8 +232,7 @@ void Panel_AutoBox::OnBoxesChanged(ItemChange change) {
 }
 
 void Panel_AutoBox::ResumeAfterRefill() {
-  GameEvents::Get().onItemChanged.RemoveListener(ItemCodes::WeaponBox,
-                                                 ChangeListener::Bind<&Panel_AutoBox::OnBoxesChanged>(this));
+  refill_.Clear();
   if (!gameObject().activeInHierarchy() && Mode().Value() == AutoBoxMode::PAUSE) StartRoutine();
   JCore_UI* core = JCore_UI::Instance();
   UI_Notice_Check* window = core ? core->UI_Notice_Check.Get() : nullptr;

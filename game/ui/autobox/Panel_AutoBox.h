@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/event/Connection.h"
 #include "engine/scene/Component.h"
 #include "engine/task/Task.h"
 #include "engine/ui/Button.h"
@@ -83,6 +84,8 @@ class Panel_AutoBox : public eng::Component, public IUiInit, public ISaveFile {
   bool IsWanted(const EquipItem& item) const;
   // Starts the routine on the task manager and hides the panel.
   void OnClickStart();
+  // Out of boxes: the next boxes put in resume the routine after that frame.
+  void WaitForRefill();
   void OnBoxesChanged(ItemChange change);
   void ResumeAfterRefill();
 
@@ -98,6 +101,7 @@ class Panel_AutoBox : public eng::Component, public IUiInit, public ISaveFile {
   static bool ToggleOn(const eng::Ref<Slot_AutoOption>& slot);
 
   bool initialised_ = false;
+  eng::Subscriptions refill_;  // the box count, while waiting for a refill
 };
 
 }  // namespace game

@@ -60,32 +60,31 @@ void UI_Weapon::Init() {
   if (btn_Upgrade) btn_Upgrade->onClick.AddListener(eng::Bind<&UI_Weapon::OnClickUpgrade>(this));
   if (btn_PauseAuto) btn_PauseAuto->onClick.AddListener(eng::Bind<&UI_Weapon::StopAuto>(this));
   Follow();
-  Panel_AutoBox::Mode().OnChanged().AddListener(eng::Callback<AutoBoxMode>::Bind<&UI_Weapon::SetModeAuto>(this));
+  mode_ += Panel_AutoBox::Mode().OnChanged().Subscribe(
+      eng::Callback<AutoBoxMode>::Bind<&UI_Weapon::SetModeAuto>(this));
   SetModeAuto(Panel_AutoBox::Mode().Value());
 }
 
 void UI_Weapon::OnDestroy() {
   Unfollow();
-  Panel_AutoBox::Mode().OnChanged().RemoveListener(eng::Callback<AutoBoxMode>::Bind<&UI_Weapon::SetModeAuto>(this));
+  mode_.Clear();
 }
 
 void UI_Weapon::Update() { Follow(); }
 
 void UI_Weapon::Follow() {
   EquipBoxManager* bag = AutoBoxLinks::Bag();
-  if (bag == followed_ && (!bag || !followed_token_.expired())) return;
+  if (followed_ == bag) return;
   Unfollow();
   if (!bag) return;
-  bag->onBoxesOpened.AddListener(eng::Callback<int32_t>::Bind<&UI_Weapon::OnBoxesOpened>(this));
-  followed_ = bag;
-  followed_token_ = bag->onPendingChanged.LifetimeToken();
+  opened_ += bag->onBoxesOpened.Subscribe(eng::Callback<int32_t>::Bind<&UI_Weapon::OnBoxesOpened>(this));
+  // The bag is no Lifetime; its own events live exactly as long as it does.
+  followed_ = eng::Weak<EquipBoxManager>(bag, bag->onPendingChanged);
 }
 
 void UI_Weapon::Unfollow() {
-  if (followed_ && !followed_token_.expired())
-    followed_->onBoxesOpened.RemoveListener(eng::Callback<int32_t>::Bind<&UI_Weapon::OnBoxesOpened>(this));
-  followed_ = nullptr;
-  followed_token_.reset();
+  opened_.Clear();
+  followed_.Reset();
 }
 
 void UI_Weapon::OnBoxesOpened(int32_t) { showNewMark = true; }

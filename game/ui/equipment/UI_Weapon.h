@@ -8,6 +8,8 @@
 #include <cstdint>
 #include <memory>
 
+#include "engine/event/Connection.h"
+#include "engine/event/Weak.h"
 #include "engine/scene/Component.h"
 #include "engine/ui/Button.h"
 #include "game/shop/AutoBoxMode.h"
@@ -78,8 +80,9 @@ class UI_Weapon : public eng::Component, public IWeaponScreen, public INewWeapon
   void Unfollow();
 
   bool created_ = false;
-  EquipBoxManager* followed_ = nullptr;
-  std::weak_ptr<void> followed_token_;
+  eng::Weak<EquipBoxManager> followed_;
+  eng::Subscriptions opened_;  // the followed bag's openings
+  eng::Subscriptions mode_;
 };
 
 }  // namespace game

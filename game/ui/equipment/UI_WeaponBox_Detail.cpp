@@ -80,44 +80,38 @@ void UI_WeaponBox_Detail::Awake() {
   Show(Panel_WeaponBoxLevel, false);
   if (Panel_AutoBox) Panel_AutoBox->gameObject().SetActive(false);
   if (ui_Weapon) ui_Weapon->gameObject().SetActive(false);
-  GameEvents::Get().onItemChanged.AddListener(
-      ItemCodes::Bolt, ChangeListener(eng::CallbackKey{this, &upgrade_mode_}, [this](ItemChange) { ShowBoxLevel(); },
-                                      eng::CallbackOwner::Of(this)),
+  bolts_ += GameEvents::Get().onItemChanged.Subscribe(
+      ItemCodes::Bolt,
+      ChangeListener(
+          eng::CallbackKey{this, &upgrade_mode_}, [this](ItemChange) { ShowBoxLevel(); },
+          eng::CallbackOwner::Of(this)),
       false);
 }
 
 void UI_WeaponBox_Detail::OnDestroy() {
   Unfollow();
-  GameEvents::Get().onItemChanged.RemoveListener(
-      ItemCodes::Bolt, ChangeListener(eng::CallbackKey{this, &upgrade_mode_}, [](ItemChange) {}));
+  bolts_.Clear();
 }
 
 // ---------------------------------------------------------------- the managers followed
 
 void UI_WeaponBox_Detail::Follow() {
   EquipItemManager* equipment = EquipScreenLinks::Equipment();
-  if (equipment == followed_ && (!equipment || !followed_token_.expired())) return;
+  if (followed_ == equipment) return;
   Unfollow();
   if (!equipment) return;
-  equipment->onChanged.Add(eng::Bind<&UI_WeaponBox_Detail::QueueUpdateUI>(this));
+  following_ += equipment->onChanged.Subscribe(eng::Bind<&UI_WeaponBox_Detail::QueueUpdateUI>(this));
   EquipBoxManager& bag = equipment->boxManager;
-  bag.onPendingChanged.Add(eng::Bind<&UI_WeaponBox_Detail::QueueUpdateUI>(this));
-  bag.equipLevel.OnExpChanged.Add(eng::Bind<&UI_WeaponBox_Detail::ShowEquipLevel>(this));
-  bag.boxData.onChanged.Add(eng::Bind<&UI_WeaponBox_Detail::ShowBoxLevel>(this));
-  followed_ = equipment;
-  followed_token_ = equipment->onChanged.LifetimeToken();
+  following_ += bag.onPendingChanged.Subscribe(eng::Bind<&UI_WeaponBox_Detail::QueueUpdateUI>(this));
+  following_ += bag.equipLevel.OnExpChanged.Subscribe(eng::Bind<&UI_WeaponBox_Detail::ShowEquipLevel>(this));
+  following_ += bag.boxData.onChanged.Subscribe(eng::Bind<&UI_WeaponBox_Detail::ShowBoxLevel>(this));
+  // The manager is no Lifetime; its change event lives exactly as long as it does.
+  followed_ = eng::Weak<EquipItemManager>(equipment, equipment->onChanged);
 }
 
 void UI_WeaponBox_Detail::Unfollow() {
-  if (followed_ && !followed_token_.expired()) {
-    followed_->onChanged.Remove(eng::Bind<&UI_WeaponBox_Detail::QueueUpdateUI>(this));
-    EquipBoxManager& bag = followed_->boxManager;
-    bag.onPendingChanged.Remove(eng::Bind<&UI_WeaponBox_Detail::QueueUpdateUI>(this));
-    bag.equipLevel.OnExpChanged.Remove(eng::Bind<&UI_WeaponBox_Detail::ShowEquipLevel>(this));
-    bag.boxData.onChanged.Remove(eng::Bind<&UI_WeaponBox_Detail::ShowBoxLevel>(this));
-  }
-  followed_ = nullptr;
-  followed_token_.reset();
+  following_.Clear();
+  followed_.Reset();
 }
 
 void UI_WeaponBox_Detail::Update() { Follow(); }

@@ -10,6 +10,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "engine/event/Connection.h"
+#include "engine/event/Weak.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Button.h"
@@ -118,8 +120,9 @@ class UI_WeaponBox_Detail : public eng::Component, public IWeaponBoxDetailScreen
 
   bool upgrade_mode_ = false;
   bool update_queued_ = false;
-  EquipItemManager* followed_ = nullptr;
-  std::weak_ptr<void> followed_token_;
+  eng::Weak<EquipItemManager> followed_;
+  eng::Subscriptions following_;  // the followed equipment and its box bag
+  eng::Subscriptions bolts_;
 };
 
 }  // namespace game

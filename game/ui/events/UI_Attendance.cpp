@@ -53,11 +53,11 @@ void UI_Attendance::BindCalendar() {
   if (!calendar || bound_ == calendar) return;
   const std::vector<ItemAmount> rewards = calendar->GetRewards();
   if (rewards.empty()) return;  // the calendar is not set up yet
-  bound_ = calendar;
+  bound_ = eng::Weak<AttendanceCalendar>(calendar);
   slotList.clear();
   CollectSlots(rewards.size());
   SetRewards(rewards);
-  calendar->onChanged.Add(eng::Bind<&UI_Attendance::UpdateUI>(this));
+  calendar_ += calendar->onChanged.Subscribe(eng::Bind<&UI_Attendance::UpdateUI>(this));
 }
 
 void UI_Attendance::CollectSlots(size_t required) {
@@ -100,13 +100,10 @@ void UI_Attendance::Init() {
   BindCalendar();
   ShowMenuButton(false);
   if (TutorialManager* tutorial = TutorialLinks::Tutorial()) {
-    tutorial->onChanged.Add(eng::Bind<&UI_Attendance::OnQuestChanged>(this));
-    watching_quests_ = true;
+    quests_ += tutorial->onChanged.Subscribe(eng::Bind<&UI_Attendance::OnQuestChanged>(this));
   }
-  if (AttendanceCalendar* calendar = GetCalendar()) {
-    calendar->onChanged.Add(eng::Bind<&UI_Attendance::UpdateRedDot>(this));
-    followed_ = calendar;
-  }
+  if (AttendanceCalendar* calendar = GetCalendar())
+    calendar_ += calendar->onChanged.Subscribe(eng::Bind<&UI_Attendance::UpdateRedDot>(this));
 }
 
 void UI_Attendance::ShowMenuButton(bool shown) {
@@ -122,12 +119,7 @@ void UI_Attendance::OnQuestChanged() {
     routines->AddOnEventAfterFrame(eng::Bind<&UI_Attendance::StopWatchingQuests>(this));
 }
 
-void UI_Attendance::StopWatchingQuests() {
-  if (!watching_quests_) return;
-  watching_quests_ = false;
-  if (TutorialManager* tutorial = TutorialLinks::Tutorial())
-    tutorial->onChanged.Remove(eng::Bind<&UI_Attendance::OnQuestChanged>(this));
-}
+void UI_Attendance::StopWatchingQuests() { quests_.Clear(); }
 
 void UI_Attendance::UpdateRedDot() {
   const AttendanceCalendar* calendar = GetCalendar();
@@ -165,15 +157,8 @@ void UI_Attendance::UpdateUI() {
 }
 
 void UI_Attendance::OnDestroy() {
-  if (watching_quests_)
-    if (TutorialManager* tutorial = TutorialLinks::Tutorial())
-      tutorial->onChanged.Remove(eng::Bind<&UI_Attendance::OnQuestChanged>(this));
-  // The calendars belong to the game manager, which may be gone first.
-  if (GameManager::Find()) {
-    if (bound_ && bound_ == GetCalendar()) bound_->onChanged.Remove(eng::Bind<&UI_Attendance::UpdateUI>(this));
-    if (followed_ && followed_ == GetCalendar())
-      followed_->onChanged.Remove(eng::Bind<&UI_Attendance::UpdateRedDot>(this));
-  }
+  quests_.Clear();
+  calendar_.Clear();  // nothing for a calendar already gone with its game manager
 }
 
 // ---------------------------------------------------------------- new-player screen

@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/event/Connection.h"
+#include "engine/event/Weak.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Button.h"
@@ -85,9 +87,9 @@ class UI_Attendance : public eng::Component, public IUiInit {
   void BindCalendar();
   void SetRewards(const std::vector<ItemAmount>& rewards);
 
-  AttendanceCalendar* bound_ = nullptr;
-  AttendanceCalendar* followed_ = nullptr;
-  bool watching_quests_ = false;
+  eng::Weak<AttendanceCalendar> bound_;
+  eng::Subscriptions calendar_;  // the bound calendar (its slots) and the one followed for the red dot
+  eng::Subscriptions quests_;    // the tutorial, until the menu quest is reached
 };
 
 class UI_Attendance_New : public UI_Attendance {

@@ -172,13 +172,11 @@ void UI_Pass_Controller::Init() {
   SaveManager::Instance().registry.Register(this);
   CollectRows();
   SetPassTable();
-  onEvent().Add(eng::Bind<&UI_Pass_Controller::UpdateUI>(this));
+  events_ += onEvent().Subscribe(eng::Bind<&UI_Pass_Controller::UpdateUI>(this));
   FollowDepth();
   if (Btn_Menu) NumberFormat::SetActiveIfChanged(&Btn_Menu->gameObject(), false);
-  if (TutorialManager* tutorial = TutorialLinks::Tutorial()) {
-    tutorial->onChanged.Add(eng::Bind<&UI_Pass_Controller::OnTutorialProgress>(this));
-    watching_tutorial_ = true;
-  }
+  if (TutorialManager* tutorial = TutorialLinks::Tutorial())
+    tutorial_ += tutorial->onChanged.Subscribe(eng::Bind<&UI_Pass_Controller::OnTutorialProgress>(this));
   UpdateDistanceLocks();
 }
 
@@ -213,14 +211,11 @@ void UI_Pass_Controller::SetPassTable() {
 
 void UI_Pass_Controller::FollowDepth() {
   MoveAmountController* depth = PlayerLinks::Depth();
-  if (depth == followed_depth_ && (!depth || !depth_token_.expired())) return;
-  if (followed_depth_ && !depth_token_.expired())
-    followed_depth_->onBestDepthChanged.RemoveListener(
-        eng::Callback<int32_t>::Bind<&UI_Pass_Controller::OnRecordDistanceChanged>(this));
+  if (followed_depth_ == depth) return;
+  depth_.Clear();
   followed_depth_ = depth;
-  depth_token_ = depth ? depth->LifetimeToken() : std::weak_ptr<void>();
   if (depth)
-    depth->onBestDepthChanged.AddListener(
+    depth_ += depth->onBestDepthChanged.Subscribe(
         eng::Callback<int32_t>::Bind<&UI_Pass_Controller::OnRecordDistanceChanged>(this));
 }
 
@@ -307,19 +302,12 @@ void UI_Pass_Controller::OnTutorialProgress() {
     routines->AddOnEventAfterFrame(eng::Bind<&UI_Pass_Controller::StopFollowingTutorial>(this));
 }
 
-void UI_Pass_Controller::StopFollowingTutorial() {
-  if (!watching_tutorial_) return;
-  watching_tutorial_ = false;
-  if (TutorialManager* tutorial = TutorialLinks::Tutorial())
-    tutorial->onChanged.Remove(eng::Bind<&UI_Pass_Controller::OnTutorialProgress>(this));
-}
+void UI_Pass_Controller::StopFollowingTutorial() { tutorial_.Clear(); }
 
 void UI_Pass_Controller::OnDestroy() {
-  onEvent().Remove(eng::Bind<&UI_Pass_Controller::UpdateUI>(this));
+  events_.Clear();
   StopFollowingTutorial();
-  if (followed_depth_ && !depth_token_.expired())
-    followed_depth_->onBestDepthChanged.RemoveListener(
-        eng::Callback<int32_t>::Bind<&UI_Pass_Controller::OnRecordDistanceChanged>(this));
+  depth_.Clear();
 }
 
 std::vector<int32_t> UI_Pass_Controller::GetRewardedRows(int32_t lane) const {

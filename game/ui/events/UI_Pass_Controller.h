@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/event/Connection.h"
+#include "engine/event/Weak.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Button.h"
@@ -161,9 +163,10 @@ class UI_Pass_Controller : public eng::Component, public IUiInit, public ISaveFi
   void StopFollowingTutorial();
   std::vector<int32_t> GetRewardedRows(int32_t lane) const;
 
-  MoveAmountController* followed_depth_ = nullptr;
-  std::weak_ptr<void> depth_token_;
-  bool watching_tutorial_ = false;
+  eng::Weak<MoveAmountController> followed_depth_;
+  eng::Subscriptions depth_;     // the followed depth record's best depth
+  eng::Subscriptions tutorial_;  // the tutorial's progress, from Init to the first enable
+  eng::Subscriptions events_;    // the pass events, for the screen's whole life
 };
 
 }  // namespace game

@@ -48,9 +48,9 @@ void UI_Review::FollowReborns(bool follow) {
   PlayerController* player = Player();
   if (!player) return;
   if (follow)
-    player->onReborn.Add(eng::Bind<&UI_Review::OnReborn>(this));
+    reborns_ += player->onReborn.Subscribe(eng::Bind<&UI_Review::OnReborn>(this));
   else
-    player->onReborn.Remove(eng::Bind<&UI_Review::OnReborn>(this));
+    reborns_.Clear();
 }
 
 void UI_Review::OnReborn() {

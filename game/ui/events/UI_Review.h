@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/event/Connection.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/tween/TweenAnimation.h"
@@ -69,6 +70,7 @@ class UI_Review : public eng::Component, public ISaveFile {
   void Hide();
 
   bool on_back_stack_ = false;
+  eng::Subscriptions reborns_;
 };
 
 }  // namespace game

@@ -75,15 +75,11 @@ void UI_SpecialShop::ResetData() {
 
 void UI_SpecialShop::FollowSeconds(bool follow) {
   JTimeManager* time = JTimeManager::Find();
-  if (!time) {
-    following_seconds_ = false;
-    return;
-  }
+  if (!time) return;
   if (follow)
-    time->onEventSecond.Add(eng::Bind<&UI_SpecialShop::OnSecond>(this));
+    seconds_ += time->onEventSecond.Subscribe(eng::Bind<&UI_SpecialShop::OnSecond>(this));
   else
-    time->onEventSecond.Remove(eng::Bind<&UI_SpecialShop::OnSecond>(this));
-  following_seconds_ = follow;
+    seconds_.Clear();
 }
 
 void UI_SpecialShop::UpdateMenuButton() {
@@ -185,7 +181,7 @@ void UI_SpecialShop::LoadData() {
 }
 
 void UI_SpecialShop::OnDestroy() {
-  if (following_seconds_) FollowSeconds(false);
+  seconds_.Clear();
   if (on_back_stack_) BackKeyHandler::Instance().RemoveBackAction(eng::Bind<&UI_SpecialShop::Close>(this));
 }
 

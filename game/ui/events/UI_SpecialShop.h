@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/event/Connection.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/time/DateTime.h"
@@ -75,7 +76,7 @@ class UI_SpecialShop : public eng::Component, public ISaveFile {
   void Hide();
   void FollowSeconds(bool follow);
 
-  bool following_seconds_ = false;
+  eng::Subscriptions seconds_;  // the clock's seconds while a product is on offer
   bool on_back_stack_ = false;
 };
 

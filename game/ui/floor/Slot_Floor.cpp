@@ -37,9 +37,9 @@ void Slot_Floor::BindRecord() {
   if (!records || floor < 1) return;
   std::shared_ptr<FloorRecord> found = records->GetRecord(floor);
   if (found == record) return;
-  if (record) record->onChanged.Remove(eng::Bind<&Slot_Floor::UpdateUI>(this));
+  record_changed_.Clear();
   record = std::move(found);
-  record->onChanged.Add(eng::Bind<&Slot_Floor::UpdateUI>(this));
+  record_changed_ += record->onChanged.Subscribe(eng::Bind<&Slot_Floor::UpdateUI>(this));
 }
 
 void Slot_Floor::OnClick() {
@@ -71,8 +71,6 @@ void Slot_Floor::SetEffect(int32_t picked) {
   if (effectSelected) effectSelected->SetActive(picked == floor);
 }
 
-void Slot_Floor::OnDestroy() {
-  if (record) record->onChanged.Remove(eng::Bind<&Slot_Floor::UpdateUI>(this));
-}
+void Slot_Floor::OnDestroy() { record_changed_.Clear(); }
 
 }  // namespace game

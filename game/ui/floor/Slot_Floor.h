@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "engine/event/Callback.h"
+#include "engine/event/Connection.h"
 #include "engine/scene/Component.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
@@ -57,6 +58,7 @@ class Slot_Floor : public eng::Component {
   void BindRecord();
   eng::Callback<int32_t> on_click_;
   bool bound_click_ = false;
+  eng::Subscriptions record_changed_;
 };
 
 }  // namespace game

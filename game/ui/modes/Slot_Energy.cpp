@@ -21,11 +21,10 @@ Slot_Energy::Slot_Energy(const Slot_Energy& other)
 
 void Slot_Energy::Init(ModeEnergy* ticket) {
   ticket_ = ticket;
-  ticket_token_ = ticket ? ticket->LifetimeToken() : std::weak_ptr<void>();
   if (gameObject().activeInHierarchy()) Refresh();
 }
 
-ModeEnergy* Slot_Energy::ticket() const { return ticket_token_.expired() ? nullptr : ticket_; }
+ModeEnergy* Slot_Energy::ticket() const { return ticket_.Get(); }
 
 void Slot_Energy::Refresh() {
   const ModeEnergy* energy = ticket();
@@ -87,12 +86,9 @@ void Slot_Energy::Awake() {
 void Slot_Energy::OnEnable() {
   Refresh();
   if (JTimeManager* time = JTimeManager::Find())
-    time->onEventSecond.Add(eng::Bind<&Slot_Energy::Refresh>(this));
+    ticking_ += time->onEventSecond.Subscribe(eng::Bind<&Slot_Energy::Refresh>(this));
 }
 
-void Slot_Energy::OnDisable() {
-  if (JTimeManager* time = JTimeManager::Find())
-    time->onEventSecond.Remove(eng::Bind<&Slot_Energy::Refresh>(this));
-}
+void Slot_Energy::OnDisable() { ticking_.Clear(); }
 
 }  // namespace game

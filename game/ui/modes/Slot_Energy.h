@@ -5,6 +5,8 @@
 #include <memory>
 #include <string>
 
+#include "engine/event/Connection.h"
+#include "engine/event/Weak.h"
 #include "engine/scene/Component.h"
 #include "engine/time/TimeSpan.h"
 #include "engine/ui/Button.h"
@@ -54,8 +56,8 @@ class Slot_Energy : public eng::Component {
   }
 
  private:
-  ModeEnergy* ticket_ = nullptr;
-  std::weak_ptr<void> ticket_token_;
+  eng::Weak<ModeEnergy> ticket_;
+  eng::Subscriptions ticking_;
 };
 
 }  // namespace game

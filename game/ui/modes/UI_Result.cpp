@@ -29,10 +29,7 @@ void UI_Result::SetPlayNext(eng::Action action, ModeEnergy* ticket) {
   SetTicket(ticket);
 }
 
-void UI_Result::SetTicket(ModeEnergy* ticket) {
-  ticket_ = ticket;
-  ticket_token_ = ticket ? ticket->LifetimeToken() : std::weak_ptr<void>();
-}
+void UI_Result::SetTicket(ModeEnergy* ticket) { ticket_ = ticket; }
 
 void UI_Result::ShowResult(int32_t, const std::string& scoreText, double, double diamonds,
                            eng::Callback<bool> close) {
@@ -51,7 +48,7 @@ void UI_Result::ShowResult(int32_t, const std::string& scoreText, double, double
     btnAds->SetInteractable(true);
   }
   if (btnGoHome) btnGoHome->SetInteractable(!offer || !free_ads);
-  ModeEnergy* ticket = ticket_token_.expired() ? nullptr : ticket_;
+  ModeEnergy* ticket = ticket_.Get();
   if (Slot_Energy) {
     Slot_Energy->Init(ticket);
     NumberFormat::SetActiveIfChanged(&Slot_Energy->gameObject(), ticket != nullptr);

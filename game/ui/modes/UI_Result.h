@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/event/Callback.h"
+#include "engine/event/Weak.h"
 #include "engine/scene/Component.h"
 #include "engine/task/TaskScheduler.h"
 #include "engine/tween/TweenAnimation.h"
@@ -75,8 +76,7 @@ class UI_Result : public eng::Component {
   void Hide();
 
   bool open_ = false;
-  ModeEnergy* ticket_ = nullptr;
-  std::weak_ptr<void> ticket_token_;
+  eng::Weak<ModeEnergy> ticket_;
   eng::TaskHandle hide_;
 };
 

@@ -36,13 +36,10 @@ void UI_Result_Mine::Awake() {
   if (btnGoHome) btnGoHome->onClick.AddListener(eng::Bind<&UI_Result_Mine::GoHome>(this));
   if (btnAds) btnAds->onClick.AddListener(eng::Bind<&UI_Result_Mine::OnClickAds>(this));
   if (JTimeManager* time = JTimeManager::Find())
-    time->onEventSecond.Add(eng::Bind<&UI_Result_Mine::UpdateBtnAds>(this));
+    ticking_ += time->onEventSecond.Subscribe(eng::Bind<&UI_Result_Mine::UpdateBtnAds>(this));
 }
 
-void UI_Result_Mine::OnDestroy() {
-  if (JTimeManager* time = JTimeManager::Find())
-    time->onEventSecond.Remove(eng::Bind<&UI_Result_Mine::UpdateBtnAds>(this));
-}
+void UI_Result_Mine::OnDestroy() { ticking_.Clear(); }
 
 AdsTimer* UI_Result_Mine::Timer() {
   GameManager* game = GameManager::Find();

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "engine/event/Connection.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/task/Task.h"
@@ -84,6 +85,7 @@ class UI_Result_Mine : public eng::Component {
   static AdsTimer* Timer();
   eng::Task<> CountUpRoutine();
   void HideAndGoToTown();
+  eng::Subscriptions ticking_;
 };
 
 }  // namespace game

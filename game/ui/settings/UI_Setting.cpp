@@ -36,12 +36,11 @@ void UI_Setting::Awake() {
     toggleEffectOnOff->onValueChanged.AddListener(eng::Callback<bool>::Bind<&UI_Setting::SetEffects>(this));
   if (buttonSleep) buttonSleep->onClick.AddListener(eng::Bind<&UI_Setting::ShowSleep>(this));
   if (buttonSave) buttonSave->onClick.AddListener(eng::Bind<&UI_Setting::SaveToCloud>(this));
-  ServerEvents::Get().onCloudSaved.AddListener(eng::Callback<bool>::Bind<&UI_Setting::OnCloudSaved>(this));
+  cloud_saved_ +=
+      ServerEvents::Get().onCloudSaved.Subscribe(eng::Callback<bool>::Bind<&UI_Setting::OnCloudSaved>(this));
 }
 
-void UI_Setting::OnDestroy() {
-  ServerEvents::Get().onCloudSaved.RemoveListener(eng::Callback<bool>::Bind<&UI_Setting::OnCloudSaved>(this));
-}
+void UI_Setting::OnDestroy() { cloud_saved_.Clear(); }
 
 void UI_Setting::OnEnable() { UpdateUI(); }
 

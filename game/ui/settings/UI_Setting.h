@@ -2,6 +2,7 @@
 // The settings panel of the town's sub area ("setting"): the music and effect volumes, the damage-number
 // and weapon-effect switches, the sleep screen, and a save to the cloud on demand. Each show reads the
 // current values once the boot scenes have loaded.
+#include "engine/event/Connection.h"
 #include "engine/scene/Component.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Slider.h"
@@ -56,6 +57,7 @@ class UI_Setting : public eng::Component {
   void SetEffects(bool on);
   void ShowSleep();
   void OnCloudSaved(bool ok);
+  eng::Subscriptions cloud_saved_;
 };
 
 }  // namespace game

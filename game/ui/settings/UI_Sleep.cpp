@@ -85,10 +85,10 @@ void UI_Sleep::Sleep() {
   if (FollowCam* camera = Camera()) camera->gameObject().SetActive(false);
   Unfollow();
   if (MoveAmountController* depth = PlayerLinks::Depth()) {
-    depth->onMetresChanged.AddListener(eng::Callback<int32_t>::Bind<&UI_Sleep::UpdateMoveAmount>(this));
-    depth->onBestDepthChanged.AddListener(eng::Callback<int32_t>::Bind<&UI_Sleep::UpdateMaxMoveAmount>(this));
-    followed_depth_ = depth;
-    depth_token_ = depth->LifetimeToken();
+    depth_ +=
+        depth->onMetresChanged.Subscribe(eng::Callback<int32_t>::Bind<&UI_Sleep::UpdateMoveAmount>(this));
+    depth_ += depth->onBestDepthChanged.Subscribe(
+        eng::Callback<int32_t>::Bind<&UI_Sleep::UpdateMaxMoveAmount>(this));
     UpdateMoveAmount(depth->GetMetres());
     UpdateMaxMoveAmount(depth->GetBestDepth());
   }
@@ -108,16 +108,7 @@ void UI_Sleep::Wake() {
   if (JSoundManager* sound = JSoundManager::Find()) sound->UnPause();
 }
 
-void UI_Sleep::Unfollow() {
-  if (followed_depth_ && !depth_token_.expired()) {
-    followed_depth_->onMetresChanged.RemoveListener(
-        eng::Callback<int32_t>::Bind<&UI_Sleep::UpdateMoveAmount>(this));
-    followed_depth_->onBestDepthChanged.RemoveListener(
-        eng::Callback<int32_t>::Bind<&UI_Sleep::UpdateMaxMoveAmount>(this));
-  }
-  followed_depth_ = nullptr;
-  depth_token_.reset();
-}
+void UI_Sleep::Unfollow() { depth_.Clear(); }
 
 void UI_Sleep::UpdateMoveAmount(int32_t metres) {
   if (TextMoveAmount) TextMoveAmount->SetText("광산 깊이 " + NumberFormat::FormatComma(metres) + "m");

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "engine/event/Connection.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Slider.h"
@@ -60,8 +61,7 @@ class UI_Sleep : public eng::Component, public IUiInit {
   void Unfollow();
 
   bool sleeping_ = false;
-  MoveAmountController* followed_depth_ = nullptr;
-  std::weak_ptr<void> depth_token_;
+  eng::Subscriptions depth_;  // the depth counter while asleep
 };
 
 }  // namespace game

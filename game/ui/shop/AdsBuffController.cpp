@@ -58,7 +58,7 @@ void AdsBuffController::OnEnable() {
   if (IsFreeAds()) {
     ApplyFreeAds();
   } else if (JTimeManager* time = JTimeManager::Find()) {
-    time->onEventSecond.Add(eng::Bind<&AdsBuffController::OnSecond>(this));
+    ticking_ += time->onEventSecond.Subscribe(eng::Bind<&AdsBuffController::OnSecond>(this));
   }
 }
 
@@ -86,10 +86,7 @@ void AdsBuffController::ApplyFreeAds() {
   }
 }
 
-void AdsBuffController::StopTicking() {
-  if (JTimeManager* time = JTimeManager::Find())
-    time->onEventSecond.Remove(eng::Bind<&AdsBuffController::OnSecond>(this));
-}
+void AdsBuffController::StopTicking() { ticking_.Clear(); }
 
 void AdsBuffController::SaveData() {
   std::vector<std::string> times;

@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <string>
 
+#include "engine/event/Connection.h"
 #include "engine/scene/Component.h"
 #include "game/data/items/StatValue.h"
 #include "game/data/save/ISaveFile.h"
@@ -53,6 +54,7 @@ class AdsBuffController : public eng::Component, public ISaveFile {
 
  private:
   bool created_ = false;
+  eng::Subscriptions ticking_;
 };
 
 }  // namespace game

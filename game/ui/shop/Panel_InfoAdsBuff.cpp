@@ -45,7 +45,7 @@ void Panel_InfoAdsBuff::OpenPanel(Slot_AdsBuff* shown) {
   } else {
     if (btnAds) NumberFormat::SetActiveIfChanged(&btnAds->gameObject(), true);
     if (JTimeManager* time = JTimeManager::Find())
-      time->onEventSecond.Add(eng::Bind<&Panel_InfoAdsBuff::RefreshTime>(this));
+      ticking_ += time->onEventSecond.Subscribe(eng::Bind<&Panel_InfoAdsBuff::RefreshTime>(this));
   }
   gameObject().SetActive(true);
 }
@@ -90,8 +90,7 @@ void Panel_InfoAdsBuff::OnAdsResult(bool success) {
 }
 
 void Panel_InfoAdsBuff::OnDisable() {
-  if (JTimeManager* time = JTimeManager::Find())
-    time->onEventSecond.Remove(eng::Bind<&Panel_InfoAdsBuff::RefreshTime>(this));
+  ticking_.Clear();
   slot = nullptr;
 }
 

@@ -5,6 +5,7 @@
 // down with its buff once a second.
 #include <cstdint>
 
+#include "engine/event/Connection.h"
 #include "engine/scene/Component.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -60,6 +61,7 @@ class Panel_InfoAdsBuff : public eng::Component {
 
  private:
   eng::Ref<Slot_AdsBuff> asking_;
+  eng::Subscriptions ticking_;
 };
 
 }  // namespace game

@@ -175,25 +175,18 @@ void Panel_Timer::Awake() {
   if (btnMaxTimer) btnMaxTimer->onClick.AddListener(eng::Bind<&Panel_Timer::OnClickMax>(this));
   if (btnUseTimer) btnUseTimer->onClick.AddListener(eng::Bind<&Panel_Timer::OnClickUseTimer>(this));
   if (btnUseDia) btnUseDia->onClick.AddListener(eng::Bind<&Panel_Timer::OnClickUseDia>(this));
-  GameEvents::Get().onItemChanged.AddListener(
+  timers_ += GameEvents::Get().onItemChanged.Subscribe(
       ItemCodes::Timer, ChangeListener::Bind<&Panel_Timer::RefreshTimerAmount>(this), false);
-  subscribed_ = true;
   RefreshTimerAmount(ItemChange(ItemCodes::Timer));
 }
 
 void Panel_Timer::OnEnable() {
-  if (JTimeManager* time = JTimeManager::Find()) time->onEventSecond.Add(eng::Bind<&Panel_Timer::OnSecond>(this));
-}
-
-void Panel_Timer::OnDisable() {
   if (JTimeManager* time = JTimeManager::Find())
-    time->onEventSecond.Remove(eng::Bind<&Panel_Timer::OnSecond>(this));
+    ticking_ += time->onEventSecond.Subscribe(eng::Bind<&Panel_Timer::OnSecond>(this));
 }
 
-void Panel_Timer::OnDestroy() {
-  if (subscribed_)
-    GameEvents::Get().onItemChanged.RemoveListener(ItemCodes::Timer,
-                                                   ChangeListener::Bind<&Panel_Timer::RefreshTimerAmount>(this));
-}
+void Panel_Timer::OnDisable() { ticking_.Clear(); }
+
+void Panel_Timer::OnDestroy() { timers_.Clear(); }
 
 }  // namespace game

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/event/Callback.h"
+#include "engine/event/Connection.h"
 #include "engine/scene/Component.h"
 #include "engine/time/DateTime.h"
 #include "engine/ui/Button.h"
@@ -89,7 +90,8 @@ class Panel_Timer : public eng::Component {
 
  private:
   void PayDia(double price);
-  bool subscribed_ = false;
+  eng::Subscriptions timers_;
+  eng::Subscriptions ticking_;
 };
 
 }  // namespace game

@@ -39,23 +39,17 @@ float FreeBoxProgress() {
 
 void Btn_NewEquip::Awake() {
   if (MoveAmountController* depth = PlayerLinks::Depth()) {
-    depth->onMetresChanged.AddListener(DepthListener::Bind<&Btn_NewEquip::RefreshFill>(this));
-    depth_token_ = depth->LifetimeToken();
+    depth_ += depth->onMetresChanged.Subscribe(DepthListener::Bind<&Btn_NewEquip::RefreshFill>(this));
   }
-  GameEvents::Get().onItemChanged.AddListener(
+  boxes_ += GameEvents::Get().onItemChanged.Subscribe(
       ItemCodes::WeaponBox, ChangeListener::Bind<&Btn_NewEquip::RefreshAmount>(this), false);
-  subscribed_ = true;
   if (eng::Button* button = gameObject().GetComponent<eng::Button>())
     button->onClick.AddListener(eng::Bind<&Btn_NewEquip::OpenUI>(this));
 }
 
 void Btn_NewEquip::OnDestroy() {
-  if (subscribed_)
-    GameEvents::Get().onItemChanged.RemoveListener(ItemCodes::WeaponBox,
-                                                   ChangeListener::Bind<&Btn_NewEquip::RefreshAmount>(this));
-  if (!depth_token_.expired())
-    if (MoveAmountController* depth = PlayerLinks::Depth())
-      depth->onMetresChanged.RemoveListener(DepthListener::Bind<&Btn_NewEquip::RefreshFill>(this));
+  boxes_.Clear();
+  depth_.Clear();
 }
 
 void Btn_NewEquip::OnEnable() {
@@ -129,22 +123,16 @@ void Btn_OpenUI_WeaponBoxDetail::Start() {
   started_ = true;
   if (MoveAmountController* depth = PlayerLinks::Depth())
     depth->onMetresChanged.AddListener(DepthListener::Bind<&Btn_OpenUI_WeaponBoxDetail::RefreshFill>(this));
-  GameEvents::Get().onItemChanged.AddListener(
+  listening_ += GameEvents::Get().onItemChanged.Subscribe(
       ItemCodes::WeaponBox, ChangeListener::Bind<&Btn_OpenUI_WeaponBoxDetail::RefreshAmount>(this), false);
   if (button) button->onClick.AddListener(eng::Bind<&Btn_OpenUI_WeaponBoxDetail::OnClick>(this));
   NumberFormat::SetActiveIfChanged(effectBox.Get(), false);
-  Panel_AutoBox::Mode().OnChanged().AddListener(
+  listening_ += Panel_AutoBox::Mode().OnChanged().Subscribe(
       eng::Callback<AutoBoxMode>::Bind<&Btn_OpenUI_WeaponBoxDetail::OnModeChanged>(this));
   OnEnable();  // the first refresh comes after the subscriptions
 }
 
-void Btn_OpenUI_WeaponBoxDetail::OnDestroy() {
-  if (!started_) return;
-  GameEvents::Get().onItemChanged.RemoveListener(
-      ItemCodes::WeaponBox, ChangeListener::Bind<&Btn_OpenUI_WeaponBoxDetail::RefreshAmount>(this));
-  Panel_AutoBox::Mode().OnChanged().RemoveListener(
-      eng::Callback<AutoBoxMode>::Bind<&Btn_OpenUI_WeaponBoxDetail::OnModeChanged>(this));
-}
+void Btn_OpenUI_WeaponBoxDetail::OnDestroy() { listening_.Clear(); }
 
 void Btn_OpenUI_WeaponBoxDetail::OnEnable() {
   if (!started_ || !GameConfig::Get().sceneLoaded) return;
@@ -183,16 +171,11 @@ void Btn_OpenUI_WeaponBoxDetail::RefreshAmount(ItemChange) {
 
 void Slot_ShopWeaponBox::Awake() {
   if (btnBuy) btnBuy->onPressed.Add(eng::Bind<&Slot_ShopWeaponBox::Buy>(this));
-  GameEvents::Get().onItemChanged.AddListener(
+  coins_ += GameEvents::Get().onItemChanged.Subscribe(
       ItemCodes::Coin, ChangeListener::Bind<&Slot_ShopWeaponBox::OnCoinsChanged>(this), false);
-  subscribed_ = true;
 }
 
-void Slot_ShopWeaponBox::OnDestroy() {
-  if (subscribed_)
-    GameEvents::Get().onItemChanged.RemoveListener(ItemCodes::Coin,
-                                                   ChangeListener::Bind<&Slot_ShopWeaponBox::OnCoinsChanged>(this));
-}
+void Slot_ShopWeaponBox::OnDestroy() { coins_.Clear(); }
 
 void Slot_ShopWeaponBox::OnEnable() { Refresh(); }
 

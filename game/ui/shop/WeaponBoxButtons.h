@@ -5,6 +5,7 @@
 // The two buttons show the progress toward the next free boxes of the depth record.
 #include <cstdint>
 
+#include "engine/event/Connection.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Button.h"
@@ -77,8 +78,8 @@ class Btn_NewEquip : public eng::Component, public IBoxOpenButton {
  private:
   void SelectShopTab();
   void OpenWeaponScreen();
-  bool subscribed_ = false;
-  std::weak_ptr<void> depth_token_;
+  eng::Subscriptions boxes_;
+  eng::Subscriptions depth_;
 };
 
 class Btn_OpenUI_WeaponBoxDetail : public eng::Component {
@@ -119,6 +120,7 @@ class Btn_OpenUI_WeaponBoxDetail : public eng::Component {
 
  private:
   bool started_ = false;
+  eng::Subscriptions listening_;  // from Start on
 };
 
 class Slot_ShopWeaponBox : public eng::Component {
@@ -150,7 +152,7 @@ class Slot_ShopWeaponBox : public eng::Component {
   }
 
  private:
-  bool subscribed_ = false;
+  eng::Subscriptions coins_;
 };
 
 }  // namespace game

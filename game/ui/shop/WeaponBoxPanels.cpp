@@ -45,13 +45,10 @@ std::string StatName(int32_t code) {
 
 // --- The bound state ---
 
-void WeaponBoxDataUser::BindData(WeaponBoxData* data) {
-  bound_ = data;
-  token_ = data ? data->LifetimeToken() : std::weak_ptr<void>();
-}
+void WeaponBoxDataUser::BindData(WeaponBoxData* data) { bound_ = data; }
 
 WeaponBoxData* WeaponBoxDataUser::Data() const {
-  if (bound_) return token_.expired() ? nullptr : bound_;
+  if (bound_.IsSet()) return bound_.Get();
   EquipBoxManager* bag = AutoBoxLinks::Bag();
   return bag ? &bag->boxData : nullptr;
 }
@@ -93,16 +90,11 @@ void Panel_WeaponBoxOption::Awake() {
       btnOptions[i]->onClick.AddListener(
           eng::Action(key, [this, index] { SetOptionIndex(index); }, eng::CallbackOwner::Of(this)));
     }
-  GameEvents::Get().onItemChanged.AddListener(
+  bolts_ += GameEvents::Get().onItemChanged.Subscribe(
       ItemCodes::Bolt, ChangeListener::Bind<&Panel_WeaponBoxOption::OnBoltsChanged>(this), false);
-  subscribed_ = true;
 }
 
-void Panel_WeaponBoxOption::OnDestroy() {
-  if (subscribed_)
-    GameEvents::Get().onItemChanged.RemoveListener(
-        ItemCodes::Bolt, ChangeListener::Bind<&Panel_WeaponBoxOption::OnBoltsChanged>(this));
-}
+void Panel_WeaponBoxOption::OnDestroy() { bolts_.Clear(); }
 
 void Panel_WeaponBoxOption::OnBoltsChanged(ItemChange) {
   if (gameObject().activeInHierarchy()) RefreshUpgrade();
@@ -191,17 +183,11 @@ void Panel_WeaponBoxLevel::VisitRefs(eng::RefVisitor& v) {
 }
 
 void Panel_WeaponBoxLevel::BindAll(WeaponBoxData* data) {
-  if (WeaponBoxData* old = subscribed_token_.expired() ? nullptr : subscribed_)
-    old->onChanged.Remove(eng::Bind<&Panel_WeaponBoxLevel::UpdateUI>(this));
-  subscribed_ = nullptr;
+  box_changed_.Clear();
   BindData(data);
   if (Panel_WeaponBoxRate) Panel_WeaponBoxRate->BindData(data);
   if (Panel_WeaponBoxOption) Panel_WeaponBoxOption->BindData(data);
-  if (data) {
-    data->onChanged.Add(eng::Bind<&Panel_WeaponBoxLevel::UpdateUI>(this));
-    subscribed_ = data;
-    subscribed_token_ = data->LifetimeToken();
-  }
+  if (data) box_changed_ += data->onChanged.Subscribe(eng::Bind<&Panel_WeaponBoxLevel::UpdateUI>(this));
   if (gameObject().activeInHierarchy()) UpdateUI();
 }
 
@@ -215,38 +201,28 @@ void Panel_WeaponBoxLevel::Awake() {
       btnOptions[i]->onClick.AddListener(
           eng::Action(key, [this, index] { OpenOption(index); }, eng::CallbackOwner::Of(this)));
     }
-  if (WeaponBoxData* data = Data()) {
-    data->onChanged.Add(eng::Bind<&Panel_WeaponBoxLevel::UpdateUI>(this));
-    subscribed_ = data;
-    subscribed_token_ = data->LifetimeToken();
-  }
+  if (WeaponBoxData* data = Data())
+    box_changed_ += data->onChanged.Subscribe(eng::Bind<&Panel_WeaponBoxLevel::UpdateUI>(this));
 }
 
-void Panel_WeaponBoxLevel::OnDestroy() {
-  if (WeaponBoxData* data = subscribed_token_.expired() ? nullptr : subscribed_)
-    data->onChanged.Remove(eng::Bind<&Panel_WeaponBoxLevel::UpdateUI>(this));
-}
+void Panel_WeaponBoxLevel::OnDestroy() { box_changed_.Clear(); }
 
 void Panel_WeaponBoxLevel::OnEnable() {
   // The player may have come after the panel's creation.
-  if (subscribed_token_.expired())
+  if (!box_changed_.Connected())
     if (WeaponBoxData* data = Data()) {
-      data->onChanged.Add(eng::Bind<&Panel_WeaponBoxLevel::UpdateUI>(this));
-      subscribed_ = data;
-      subscribed_token_ = data->LifetimeToken();
+      box_changed_.Clear();
+      box_changed_ += data->onChanged.Subscribe(eng::Bind<&Panel_WeaponBoxLevel::UpdateUI>(this));
     }
   Show(Panel_WeaponBoxOption, false);
   UpdateUI();
   if (Panel_WeaponBoxRate) Panel_WeaponBoxRate->UpdateUI();
   if (JTimeManager* time = JTimeManager::Find())
-    time->onEventSecond.Add(eng::Bind<&Panel_WeaponBoxLevel::RefreshLevelUp>(this));
+    ticking_ += time->onEventSecond.Subscribe(eng::Bind<&Panel_WeaponBoxLevel::RefreshLevelUp>(this));
   Show(effectLevelUp, false);
 }
 
-void Panel_WeaponBoxLevel::OnDisable() {
-  if (JTimeManager* time = JTimeManager::Find())
-    time->onEventSecond.Remove(eng::Bind<&Panel_WeaponBoxLevel::RefreshLevelUp>(this));
-}
+void Panel_WeaponBoxLevel::OnDisable() { ticking_.Clear(); }
 
 void Panel_WeaponBoxLevel::UpdateUI() {
   ShowOptionMarks();

@@ -5,6 +5,8 @@
 // WeaponBoxData, or the player's when none is bound.
 #include <vector>
 
+#include "engine/event/Connection.h"
+#include "engine/event/Weak.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Button.h"
@@ -25,8 +27,7 @@ class WeaponBoxDataUser {
   WeaponBoxData* Data() const;
 
  private:
-  WeaponBoxData* bound_ = nullptr;
-  std::weak_ptr<void> token_;
+  eng::Weak<WeaponBoxData> bound_;
 };
 
 class Panel_WeaponBoxRate : public eng::Component, public WeaponBoxDataUser {
@@ -97,7 +98,7 @@ class Panel_WeaponBoxOption : public eng::Component, public WeaponBoxDataUser {
   }
 
  private:
-  bool subscribed_ = false;
+  eng::Subscriptions bolts_;
 };
 
 class Panel_WeaponBoxLevel : public eng::Component, public WeaponBoxDataUser {
@@ -158,8 +159,8 @@ class Panel_WeaponBoxLevel : public eng::Component, public WeaponBoxDataUser {
   // Whether the running wait is still pending: ready and not yet over.
   bool IsPending();
   double fixed_cost_ = 0;
-  WeaponBoxData* subscribed_ = nullptr;
-  std::weak_ptr<void> subscribed_token_;
+  eng::Subscriptions box_changed_;  // the bound box state's changes
+  eng::Subscriptions ticking_;      // the clock's seconds while enabled
 };
 
 }  // namespace game

@@ -36,8 +36,9 @@ void UI_SupplyItem::Awake() {
   if (Inventory_SupplyItem)
     Inventory_SupplyItem->onInitSlot = eng::Callback<Slot_SupplyItem*>::Bind<&UI_SupplyItem::InitSlot>(this);
   if (SupplyItemManager* manager = SupplyViewLinks::Manager())
-    manager->onChanged.Add(eng::Bind<&UI_SupplyItem::OnItemsChanged>(this));
-  SupplyItem::supplyItemChanged().AddListener(eng::Callback<int32_t>::Bind<&UI_SupplyItem::OnSupplyItemChanged>(this));
+    listening_ += manager->onChanged.Subscribe(eng::Bind<&UI_SupplyItem::OnItemsChanged>(this));
+  listening_ += SupplyItem::supplyItemChanged().Subscribe(
+      eng::Callback<int32_t>::Bind<&UI_SupplyItem::OnSupplyItemChanged>(this));
   if (btnAutoEquip) btnAutoEquip->onClick.AddListener(eng::Bind<&UI_SupplyItem::AutoEquip>(this));
   if (btnLevelUpAll) btnLevelUpAll->onClick.AddListener(eng::Bind<&UI_SupplyItem::LevelUpAll>(this));
   if (btnCombineAll) btnCombineAll->onClick.AddListener(eng::Bind<&UI_SupplyItem::CombineAll>(this));
@@ -46,12 +47,7 @@ void UI_SupplyItem::Awake() {
   if (!tap_Controller) OnKindTabChanged();
 }
 
-void UI_SupplyItem::OnDestroy() {
-  if (SupplyItemManager* manager = SupplyViewLinks::Manager())
-    manager->onChanged.Remove(eng::Bind<&UI_SupplyItem::OnItemsChanged>(this));
-  SupplyItem::supplyItemChanged().RemoveListener(
-      eng::Callback<int32_t>::Bind<&UI_SupplyItem::OnSupplyItemChanged>(this));
-}
+void UI_SupplyItem::OnDestroy() { listening_.Clear(); }
 
 void UI_SupplyItem::OnEnable() {
   UpdateUI();

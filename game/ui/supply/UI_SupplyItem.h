@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "engine/event/Connection.h"
 #include "engine/scene/Component.h"
 #include "engine/ui/Button.h"
 #include "game/ui/animations/UI_Animation_Slide.h"
@@ -59,6 +60,7 @@ class UI_SupplyItem : public eng::Component {
 
   // The list the grid shows; the grid keeps a pointer to it.
   std::vector<SupplyItem*> items_;
+  eng::Subscriptions listening_;
 };
 
 }  // namespace game

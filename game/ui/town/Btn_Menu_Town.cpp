@@ -13,7 +13,7 @@ UI_Town* TownScreen() {
 void Btn_Menu_Town::HookTown() {
   if (town_) return;
   town_ = TownScreen();
-  if (town_) town_->onPanelOnOff.Add(eng::Bind<&Btn_Menu_Town::OnPanelChanged>(this));
+  if (town_) panels_ += town_->onPanelOnOff.Subscribe(eng::Bind<&Btn_Menu_Town::OnPanelChanged>(this));
 }
 
 void Btn_Menu_Town::Awake() {
@@ -22,9 +22,7 @@ void Btn_Menu_Town::Awake() {
   if (buttonClose) buttonClose->onClick.AddListener(eng::Bind<&Btn_Menu_Town::CloseSubTown>(this));
 }
 
-void Btn_Menu_Town::OnDestroy() {
-  if (town_) town_->onPanelOnOff.Remove(eng::Bind<&Btn_Menu_Town::OnPanelChanged>(this));
-}
+void Btn_Menu_Town::OnDestroy() { panels_.Clear(); }
 
 void Btn_Menu_Town::CloseSubTown() {
   if (UI_Town* town = TownScreen()) town->CloseSubTown();

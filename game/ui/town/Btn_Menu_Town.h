@@ -4,6 +4,7 @@
 // panel opens. Its red dot is driven by the UI manager.
 #include <string>
 
+#include "engine/event/Connection.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Button.h"
@@ -41,6 +42,7 @@ class Btn_Menu_Town : public eng::Component {
   void HookTown();
 
   eng::Ref<UI_Town> town_;
+  eng::Subscriptions panels_;
 };
 
 // The town screen the UI manager holds, or null.

@@ -11,13 +11,11 @@ void HudBehindTown::Hook() {
   UI_Town* t = town.Get();
   if (!t || hooked_.Get() == t) return;
   hooked_ = t;
-  t->onPanelOnOff.Add(eng::Bind<&HudBehindTown::Apply>(this));
+  panels_ += t->onPanelOnOff.Subscribe(eng::Bind<&HudBehindTown::Apply>(this));
   Apply();
 }
 
-void HudBehindTown::OnDestroy() {
-  if (UI_Town* t = hooked_.Get()) t->onPanelOnOff.Remove(eng::Bind<&HudBehindTown::Apply>(this));
-}
+void HudBehindTown::OnDestroy() { panels_.Clear(); }
 
 void HudBehindTown::Apply() {
   UI_Town* t = town.Get();

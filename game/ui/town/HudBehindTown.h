@@ -3,6 +3,7 @@
 // the town's sub area or the weapon box screen is open: each covers the whole screen, so the gauges,
 // the skill bar and the side buttons drawn over it would lie across its texts and take its taps. It
 // only sets the part's canvas group.
+#include "engine/event/Connection.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Canvas.h"
@@ -35,6 +36,7 @@ class HudBehindTown : public eng::Component {
   void Hook();
 
   eng::Ref<UI_Town> hooked_;
+  eng::Subscriptions panels_;  // each town hooked
 };
 
 }  // namespace game

@@ -47,11 +47,10 @@ void Panel_CharacterOption::OnDisable() { Follow(false); }
 
 void Panel_CharacterOption::Follow(bool on) {
   if (!character) return;
-  const eng::Action update = eng::Bind<&Panel_CharacterOption::UpdateUI>(this);
   if (on)
-    character->options.changed.Add(update);
+    options_ += character->options.changed.Subscribe(eng::Bind<&Panel_CharacterOption::UpdateUI>(this));
   else
-    character->options.changed.Remove(update);
+    options_.Clear();
 }
 
 void Panel_CharacterOption::OpenPanel(Character* value) {

@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "engine/event/Connection.h"
 #include "engine/scene/Component.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Slider.h"
@@ -72,6 +73,7 @@ class Panel_CharacterOption : public eng::Component {
   const CharacterOptionLevel* Level() const;
   void Follow(bool on);
   void OnSlotPressed(int index);
+  eng::Subscriptions options_;  // the shown character's option lines
 };
 
 }  // namespace game

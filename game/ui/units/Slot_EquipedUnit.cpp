@@ -27,14 +27,9 @@ Slot_EquipedUnit* SlotAt(eng::SceneObject* hit) {
 }
 }  // namespace
 
-game::Character* Slot_EquipedUnit::Character() const {
-  return character_token_.expired() ? nullptr : character_;
-}
+game::Character* Slot_EquipedUnit::Character() const { return character_.Get(); }
 
-void Slot_EquipedUnit::SetCharacter(game::Character* character) {
-  character_ = character;
-  character_token_ = character ? character->LifetimeToken() : std::weak_ptr<void>();
-}
+void Slot_EquipedUnit::SetCharacter(game::Character* character) { character_ = character; }
 
 bool Slot_EquipedUnit::IsFixedSlot() const { return btnUnEquip && !btnUnEquip->gameObject().activeSelf(); }
 
@@ -46,13 +41,13 @@ bool Slot_EquipedUnit::CharacterLocked() const {
 void Slot_EquipedUnit::Follow(bool on) {
   game::Character* character = Character();
   if (!character) return;
-  const eng::Action update = eng::Bind<&Slot_EquipedUnit::UpdateUI>(this);
-  for (ActionList* event : {&character->changed, &character->unitChanged}) {
-    if (on)
-      event->Add(update);
-    else
-      event->Remove(update);
+  if (!on) {
+    character_changes_.Clear();
+    return;
   }
+  const eng::Action update = eng::Bind<&Slot_EquipedUnit::UpdateUI>(this);
+  for (ActionList* event : {&character->changed, &character->unitChanged})
+    character_changes_ += event->Subscribe(update);
 }
 
 void Slot_EquipedUnit::Init(game::Character* character, eng::Callback<Slot_EquipedUnit*> tap) {
@@ -65,8 +60,7 @@ void Slot_EquipedUnit::Init(game::Character* character, eng::Callback<Slot_Equip
   homePosition = Position();
   UpdateUI();
   if (TutorialManager* tutorial = TutorialLinks::Tutorial()) {
-    tutorial->onChanged.Add(eng::Bind<&Slot_EquipedUnit::CheckTutoClear>(this));
-    asks_tutorial_ = true;
+    tutorial_ += tutorial->onChanged.Subscribe(eng::Bind<&Slot_EquipedUnit::CheckTutoClear>(this));
   }
   CheckTutoClear();
 }
@@ -83,16 +77,12 @@ void Slot_EquipedUnit::UpdateUI() {
 void Slot_EquipedUnit::CheckTutoClear() {
   if (!UnitScreenLinks::IsReached(UnitScreenLinks::kSwitchStep)) return;
   RaycastLock = false;
-  if (!asks_tutorial_) return;
+  if (tutorial_.Empty()) return;
   if (JCoroutineManager* tasks = JCoroutineManager::Instance())
     tasks->AddOnEventAfterFrame(eng::Bind<&Slot_EquipedUnit::StopAskingTutorial>(this));
 }
 
-void Slot_EquipedUnit::StopAskingTutorial() {
-  if (TutorialManager* tutorial = TutorialLinks::Tutorial())
-    tutorial->onChanged.Remove(eng::Bind<&Slot_EquipedUnit::CheckTutoClear>(this));
-  asks_tutorial_ = false;
-}
+void Slot_EquipedUnit::StopAskingTutorial() { tutorial_.Clear(); }
 
 void Slot_EquipedUnit::Unequip() {
   if (UnitScreenLinks::IsCurrent(UnitScreenLinks::kSwitchStep)) return;

@@ -12,6 +12,8 @@
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 #include "engine/event/Callback.h"
+#include "engine/event/Connection.h"
+#include "engine/event/Weak.h"
 #include "engine/input/PointerEvents.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/SceneObject.h"
@@ -90,9 +92,9 @@ class Slot_EquipedUnit : public eng::Component,
   void SetPosition(eng::Vector2 position);
   eng::Vector2 Position() const;
 
-  game::Character* character_ = nullptr;
-  std::weak_ptr<void> character_token_;
-  bool asks_tutorial_ = false;
+  eng::Weak<game::Character> character_;
+  eng::Subscriptions character_changes_;
+  eng::Subscriptions tutorial_;  // until the switch step is reached
 };
 
 }  // namespace game

@@ -19,12 +19,9 @@ void JText_ResetDaily::Refresh() {
 void JText_ResetDaily::OnEnable() {
   Refresh();
   if (JTimeManager* time = JTimeManager::Find())
-    time->onEventSecond.Add(eng::Bind<&JText_ResetDaily::Refresh>(this));
+    ticking_ += time->onEventSecond.Subscribe(eng::Bind<&JText_ResetDaily::Refresh>(this));
 }
 
-void JText_ResetDaily::OnDisable() {
-  if (JTimeManager* time = JTimeManager::Find())
-    time->onEventSecond.Remove(eng::Bind<&JText_ResetDaily::Refresh>(this));
-}
+void JText_ResetDaily::OnDisable() { ticking_.Clear(); }
 
 }  // namespace game

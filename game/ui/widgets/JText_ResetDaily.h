@@ -1,5 +1,6 @@
 #pragma once
 // A text that counts down to the next daily reset (04:00) while shown, rewritten once a second.
+#include "engine/event/Connection.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Text.h"
@@ -21,6 +22,9 @@ class JText_ResetDaily : public eng::Component {
   void OnEnable() override;
   void OnDisable() override;
   void VisitRefs(eng::RefVisitor& v) override { v(text); }
+
+ private:
+  eng::Subscriptions ticking_;
 };
 
 }  // namespace game

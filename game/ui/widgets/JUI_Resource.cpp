@@ -41,18 +41,15 @@ void JUI_Resource::SetItem(const std::shared_ptr<CurrencyValue>& stack, NumberSt
   if (stack) Show(stack->itemCode, first_style, false);
 }
 
-void JUI_Resource::Unsubscribe() {
-  if (item)
-    GameEvents::Get().onItemChanged.RemoveListener(item->itemCode,
-                                                   ChangeListener::Bind<&JUI_Resource::UpdateUI>(this));
-}
+// The item followed, whatever `item` holds now (SetItem replaces it before showing the new one).
+void JUI_Resource::Unsubscribe() { shown_.Clear(); }
 
 void JUI_Resource::Show(int code, NumberStyle first_style, bool notify_now) {
   Unsubscribe();
   item = InventoryManager::Instance().GetEntry(code);
   if (iconResource) iconResource->SetSprite(ItemRegistry::GetIcon(code));
-  GameEvents::Get().onItemChanged.AddListener(code, ChangeListener::Bind<&JUI_Resource::UpdateUI>(this),
-                                              notify_now);
+  shown_ += GameEvents::Get().onItemChanged.Subscribe(
+      code, ChangeListener::Bind<&JUI_Resource::UpdateUI>(this), notify_now);
   if (textAmount && item) textAmount->SetText(NumberFormat::FormatByStyle(item->GetAmount(), first_style));
 }
 

@@ -4,6 +4,7 @@
 // the next frame rewrites the text once in the short unit form.
 #include <memory>
 
+#include "engine/event/Connection.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Image.h"
@@ -50,6 +51,7 @@ class JUI_Resource : public eng::Component {
  private:
   void Show(int code, NumberStyle first_style, bool notify_now);
   void Unsubscribe();
+  eng::Subscriptions shown_;  // the changes of the item shown
 };
 
 }  // namespace game

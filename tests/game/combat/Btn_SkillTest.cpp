@@ -266,6 +266,26 @@ TEST_F(BtnSkillTest, AButtonBoundBeforeTheSquadAndTheQuestsPicksThemUpWhenShown)
   EXPECT_FLOAT_EQ(b.cooldownTimer.duration, 9);
 }
 
+// The squad's abilities replaced (the old ones freed): the next showing follows the new cooldown
+// ability instead of holding on to the dead one.
+TEST_F(BtnSkillTest, AButtonWhoseCooldownAbilityDiedFollowsTheNextOneWhenShown) {
+  auto first = std::make_unique<AbilitySet>();
+  first->AddAbility(Btn_Skill::kCooldownAbility, std::make_unique<Ability>(false, 1e9, -1e9));
+  first->GetAbility(Btn_Skill::kCooldownAbility)->SetSource(0, 0.5);
+  const eng::CallbackOwner owner = eng::CallbackOwner::For(static_cast<const eng::Lifetime*>(&tutorial));
+  PlayerLinks::Set(nullptr, first.get(), owner);
+  Btn_Skill& b = Bound(SkillSlotData::SkillBar()[1]);
+  EXPECT_FLOAT_EQ(b.cooldownTimer.duration, 7.5f);
+  b.gameObject().SetActive(false);
+  PlayerLinks::Set(nullptr, &abilities, owner);
+  first.reset();
+  SetReduction(0.2);
+  b.gameObject().SetActive(true);
+  EXPECT_FLOAT_EQ(b.cooldownTimer.duration, 12);
+  SetReduction(0.4);
+  EXPECT_FLOAT_EQ(b.cooldownTimer.duration, 9) << "the new ability's changes reach the button";
+}
+
 TEST_F(BtnSkillTest, TheBarBindsItsFourButtonsAndTicksThemEachPhysicsStep) {
   eng::SceneObject& bar = content::Panel(*root, "UI_SkillController");
   bar.SetActive(false);

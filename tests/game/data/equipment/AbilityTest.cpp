@@ -146,5 +146,28 @@ TEST_F(AbilityTest, ADeadMultiplierIsSkipped) {
   EXPECT_EQ(main.Value(), 11);
 }
 
+// The relay is the multiplied ability's: once it dies its multiplier holds only its own listeners,
+// without waiting for its next change, and changes still reach the abilities that remain.
+TEST_F(AbilityTest, ADeadMultipliedAbilityLeavesNothingOnItsMultiplier) {
+  Ability layer(false, kMax, 0);
+  layer.SetSource(0, 2);
+  const size_t own = layer.onChanged.Count();
+  Ability kept(false, kMax, 0);
+  kept.SetSource(0, 5);
+  kept.AddMultiplier(&layer);
+  {
+    Ability main(false, kMax, 0);
+    main.SetSource(0, 10);
+    main.AddMultiplier(&layer);
+    EXPECT_EQ(layer.onChanged.Count(), own + 2);
+    EXPECT_EQ(main.Value(), 20);
+  }
+  EXPECT_EQ(layer.onChanged.Count(), own + 1);
+  EXPECT_EQ(kept.Value(), 10);
+  layer.SetSource(0, 3);
+  EXPECT_TRUE(kept.dirty());
+  EXPECT_EQ(kept.Value(), 15);
+}
+
 }  // namespace
 }  // namespace game

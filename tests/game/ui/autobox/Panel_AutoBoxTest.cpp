@@ -14,6 +14,7 @@
 #include "game/content/Content.h"
 #include "game/content/SupplyViewsContent.h"
 #include "game/core/JCore_UI.h"
+#include "game/data/core/GameEvents.h"
 #include "game/data/core/ItemCodes.h"
 #include "game/data/core/ServerEvents.h"
 #include "game/data/equipment/EquipBoxManager.h"
@@ -449,6 +450,30 @@ TEST_F(AutoBoxTest, NewBoxesWithThePanelShownOnlyCloseTheWindow) {
   SetBoxes(6);
   world.RunFor(1, kStep);
   EXPECT_EQ(Boxes(), 6);
+}
+
+// The wait for a refill is the panel's own: a panel destroyed while it waits leaves nothing on the box
+// count, and it is heard once however often the boxes run out before the refill.
+TEST_F(AutoBoxTest, APanelDestroyedWhileWaitingForBoxesLetsTheBoxCountGo) {
+  auto& items = GameEvents::Get().onItemChanged;
+  const size_t before = items.CountFor(ItemCodes::WeaponBox);
+  SetBoxes(0);
+  KeepFrom(9);
+  ShowPanel();
+  Start();
+  ASSERT_EQ(Panel_AutoBox::Mode().Value(), AutoBoxMode::PAUSE);
+  EXPECT_EQ(items.CountFor(ItemCodes::WeaponBox), before + 1);
+  panel->gameObject().SetActive(false);
+  panel->OnClickStart();  // out of boxes again
+  world.Step(kStep);
+  ASSERT_EQ(Panel_AutoBox::Mode().Value(), AutoBoxMode::PAUSE);
+  EXPECT_EQ(items.CountFor(ItemCodes::WeaponBox), before + 1);
+  world->Destroy(&panel->gameObject());
+  world.Step(kStep);
+  EXPECT_EQ(items.CountFor(ItemCodes::WeaponBox), before) << "gone with the panel, not at the next insert";
+  SetBoxes(3);
+  world.Step(kStep);
+  EXPECT_EQ(Boxes(), 3) << "nothing opens the boxes";
 }
 
 TEST_F(AutoBoxTest, TheOutOfBoxesWindowStaysAwayWhileTheTutorialBoxIsForced) {

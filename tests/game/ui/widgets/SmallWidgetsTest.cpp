@@ -97,6 +97,43 @@ TEST_F(WidgetFixture, ResourceStopsListeningWhenDestroyed) {
   EXPECT_EQ(GameEvents::Get().onItemChanged.CountFor(ItemCodes::Soul), 0u);
 }
 
+// Switching by a held stack replaces the item before the new one is shown: the item heard before
+// must still be let go, whichever way the widget is switched.
+TEST_F(WidgetFixture, ResourceSwitchedToAnotherItemHearsOnlyTheNewOne) {
+  Give(ItemCodes::Gem, 1);
+  Give(ItemCodes::Soul, 1);
+  const struct {
+    const char* how;
+    void (*to)(JUI_Resource&, int);
+  } kCases[] = {
+      {"by code", [](JUI_Resource& w, int code) { w.SetItem(code); }},
+      {"by stack", [](JUI_Resource& w, int code) { w.SetItem(InventoryManager::Instance().GetEntry(code)); }},
+      {"by stack and style",
+       [](JUI_Resource& w, int code) {
+         w.SetItem(InventoryManager::Instance().GetEntry(code), NumberStyle::Comma);
+       }},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.how);
+    eng::SceneObject& o = Hidden(std::string("Resource ") + c.how);
+    auto& widget = o.AddComponent<JUI_Resource>();
+    widget.textAmount = &content::Label(o, "Amount", "");
+    widget.itemCode = ItemCodes::Gem;
+    o.SetActive(true);
+    auto& items = GameEvents::Get().onItemChanged;
+    ASSERT_EQ(items.CountFor(ItemCodes::Gem), 1u);
+    c.to(widget, ItemCodes::Soul);
+    EXPECT_EQ(items.CountFor(ItemCodes::Gem), 0u);
+    EXPECT_EQ(items.CountFor(ItemCodes::Soul), 1u);
+    world.Step();
+    Give(ItemCodes::Gem, 5);
+    EXPECT_FALSE(widget.isDirty) << "gems no longer mark it";
+    world->Destroy(&o);
+    world.Step();
+    EXPECT_EQ(items.CountFor(ItemCodes::Soul), 0u);
+  }
+}
+
 TEST_F(WidgetFixture, RebornVariantsWriteTheirStyleAndWaitForAChange) {
   Give(ItemCodes::Gem, 1234567);
   eng::SceneObject& o = Hidden("Gems");
