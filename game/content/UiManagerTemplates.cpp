@@ -272,10 +272,13 @@ void BuildUiManager(eng::SceneObject& root) {
   BuildEventScreens(root, manager);
   BuildShopScreens(root, manager);
   PlaceWeaponBoxDetail(root, manager);
-  // The floor button and the buff row lie over the panels' rows: they step back the same way (the
-  // event buttons stay: they switch between the panels they open).
+  // The floor button, the buff row and the gift button lie over the panels' rows: they step back the
+  // same way (the other event buttons stay: they switch between the panels they open).
+  eng::SceneObject& town = manager.UI_Town_Controller->gameObject();
   for (const char* name : {"Btn_Menu_Floor", "AdsBuffController"})
-    if (eng::SceneObject* part = manager.UI_Town_Controller->gameObject().FindChild(name)) keep_behind(*part);
+    if (eng::SceneObject* part = town.FindChild(name)) keep_behind(*part);
+  if (eng::SceneObject* events = town.FindChild("EventMenu"))
+    if (eng::SceneObject* gift = events->FindChild("Btn_Menu_Gift")) keep_behind(*gift);
 }
 
 }  // namespace

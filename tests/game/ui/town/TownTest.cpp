@@ -220,6 +220,29 @@ TEST_F(TownFixture, TheInRunScreenHidesBehindTheTownPanelsAndTheWeaponBoxScreen)
   }
 }
 
+// The town's own buttons over the panels' rows step back behind an open panel too; the event buttons
+// that switch between panels stay.
+TEST_F(TownFixture, TheSideButtonsOverThePanelsRowsStepBackWhileAPanelIsOpen) {
+  const std::pair<const char*, bool> parts[] = {{"UI_Manager/UI_Town/Btn_Menu_Floor", true},
+                                                {"UI_Manager/UI_Town/AdsBuffController", true},
+                                                {"UI_Manager/UI_Town/EventMenu/Btn_Menu_Gift", true},
+                                                {"UI_Manager/UI_Town/EventMenu", false},
+                                                {"UI_Manager/UI_Town/MenuBar", false}};
+  const auto alpha = [&](const char* path) { return eng::CanvasGroup::Evaluate(*ui.Find(path)).alpha; };
+  for (const auto& [path, steps_back] : parts) {
+    SCOPED_TRACE(path);
+    ASSERT_NE(ui.Find(path), nullptr);
+    EXPECT_FLOAT_EQ(alpha(path), 1);
+    town->OpenPanel("shop", 0.5f);
+    world.Step();
+    EXPECT_FLOAT_EQ(alpha(path), steps_back ? 0 : 1);
+    EXPECT_EQ(eng::CanvasGroup::Evaluate(*ui.Find(path)).blocksRaycasts, !steps_back);
+    town->CloseSubTown();
+    world.Step();
+    EXPECT_FLOAT_EQ(alpha(path), 1);
+  }
+}
+
 TEST_F(TownFixture, PanelsMissingFromTheListAreSkippedWithAnError) {
   town->panelMenus.resize(4);
   town->OpenPanel("pass", 0.5f);
