@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <cstdio>
 #include <cstdlib>
 #include <set>
@@ -11,6 +12,11 @@
 #include "engine/time/DateRangeReports.h"
 
 namespace eng {
+
+size_t detail::NextTypeSlot() {
+  static std::atomic<size_t> next{0};
+  return next.fetch_add(1, std::memory_order_relaxed);
+}
 
 namespace {
 std::vector<World*>& LiveWorlds() {
@@ -147,9 +153,9 @@ void World::Shutdown() {
   late_walk_.list.clear();
   ++structure_version_;
   after_frame_.Clear();
-  systems_index_.clear();
+  systems_by_type_.clear();
   while (!systems_.empty()) systems_.pop_back();
-  statics_index_.clear();
+  statics_by_type_.clear();
   while (!statics_.empty()) statics_.pop_back();
 }
 
