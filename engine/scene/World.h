@@ -377,6 +377,7 @@ class World {
 
   int building_depth_ = 0;
   uint64_t structure_version_ = 0;
+  std::vector<ObjectId> refresh_ids_;  // the ids the refreshes under way walk, outermost first
   std::vector<ObjectId> built_objects_;
 
   std::vector<std::unique_ptr<Scene>> scenes_;
