@@ -31,6 +31,9 @@ class Object {
   uint64_t Serial() const { return serial_; }
   // True from registration until the world frees the object.
   bool IsRegistered() const { return !id_.IsNone(); }
+  // Marked to be freed at the end of the frame: a scene object, a component, or the transform of
+  // such an object. Lets a handle to any object be checked without asking for its type.
+  virtual bool MarkedForDestruction() const { return false; }
 
   static int64_t LiveInstances();
 

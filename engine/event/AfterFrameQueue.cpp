@@ -18,9 +18,22 @@ bool AfterFrameQueue::Contains(const Action& action) const {
 }
 
 AfterFrameQueue::PassCounts AfterFrameQueue::RunPass() {
-  std::vector<Action> pass;
+  // A pass started from inside a pass runs its own snapshot.
+  std::vector<Action> nested;
+  std::vector<Action>& pass = in_pass_ ? nested : running_;
   pass.swap(waiting_);
+  const bool outer = !in_pass_;
+  in_pass_ = true;
   PassCounts counts{pass.size(), pass.size()};
+  struct Finish {
+    std::vector<Action>& pass;
+    bool& in_pass;
+    bool outer;
+    ~Finish() {
+      pass.clear();
+      if (outer) in_pass = false;
+    }
+  } finish{pass, in_pass_, outer};
   for (auto& action : pass) {
     if (action.IsEmpty()) continue;
     Contained("after-frame action failed", action);

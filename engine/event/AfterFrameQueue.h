@@ -2,6 +2,7 @@
 // Actions to run once after the frame. An action equal to one already waiting is not queued again.
 // A pass takes the waiting list out, runs that snapshot in order (dead owners skipped, a throwing
 // entry logged and not run again), and keeps whatever was queued during the pass for the next one.
+// Both lists keep their storage from pass to pass, so a steady frame queues without the heap.
 #include <cstddef>
 #include <vector>
 
@@ -25,6 +26,8 @@ class AfterFrameQueue {
 
  private:
   std::vector<Action> waiting_;
+  std::vector<Action> running_;  // the pass being run; empty between passes
+  bool in_pass_ = false;
 };
 
 }  // namespace eng

@@ -439,13 +439,13 @@ std::optional<RayHit> Raycast(const Shape& shape, Vector3 origin, Vector3 direct
   return RaycastBox(std::get<Box>(shape), origin, direction, max_distance);
 }
 
-std::optional<float> SweepSphere(Vector3 from, Vector3 to, float radius, const Shape& shape) {
-  // The gap between the moving sphere and the shape is convex along the path: find its lowest point,
-  // then the first place before it where the gap closes.
-  auto gap = [&](float t) {
-    const Vector3 c = Vector3::LerpUnclamped(from, to, t);
-    return (c - ClosestPoint(shape, c)).Magnitude() - radius;
-  };
+namespace {
+
+// The first touch along the path, given the gap between the moving sphere and the shape at t.
+template <class Gap>
+std::optional<float> FirstTouch(Gap&& gap) {
+  // The gap is convex along the path: find its lowest point, then the first place before it where
+  // the gap closes.
   if (gap(0) <= 0) return 0.0f;
   const float t_min = MinimizeConvex(gap);
   const float end_gap = gap(1);
@@ -465,6 +465,61 @@ std::optional<float> SweepSphere(Vector3 from, Vector3 to, float radius, const S
       lo = mid;
   }
   return hi;
+}
+
+// The rounding allowed between the gap as the search computes it and the true distance, for
+// coordinates of the given size: well above float error, far below any gap that matters.
+float ClearMargin(float size) { return 1e-3f + 1e-5f * size; }
+
+float LargestComponent(Vector3 v) { return std::max({std::fabs(v.x), std::fabs(v.y), std::fabs(v.z)}); }
+
+}  // namespace
+
+std::optional<float> SweepSphere(Vector3 from, Vector3 to, float radius, const Shape& shape) {
+  if (const auto* box = std::get_if<Box>(&shape)) {
+    // In the box's own frame the path is a segment; on each axis the distance to the box is at least
+    // the gap between the segment's span and the box's. A path clear of the box by more than the
+    // rounding cannot touch it.
+    const Quaternion inverse = Quaternion::Inverse(box->rotation);
+    const Vector3 lf = inverse * (from - box->center), lt = inverse * (to - box->center);
+    float clear = 0;
+    for (int i = 0; i < 3; ++i) {
+      const float lo = std::min(lf[i], lt[i]), hi = std::max(lf[i], lt[i]);
+      clear = std::max({clear, lo - box->half[i], -box->half[i] - hi});
+    }
+    const float size = std::max({LargestComponent(from), LargestComponent(to), LargestComponent(box->center),
+                                 LargestComponent(box->half), std::fabs(radius)});
+    const bool sized = box->half.x >= 0 && box->half.y >= 0 && box->half.z >= 0;
+    if (sized && std::isfinite(clear) && std::isfinite(size) && clear - std::fabs(radius) > ClearMargin(size))
+      return std::nullopt;
+    // The same gap as ClosestPoint gives, with the inverse rotation made once.
+    return FirstTouch([&](float t) {
+      const Vector3 c = Vector3::LerpUnclamped(from, to, t);
+      const Vector3 l = inverse * (c - box->center);
+      bool outside = false;
+      Vector3 clamped = l;
+      for (int i = 0; i < 3; ++i) {
+        if (std::fabs(l[i]) > box->half[i]) outside = true;
+        clamped[i] = math::Clamp(l[i], -box->half[i], box->half[i]);
+      }
+      // ClosestPoint keeps the point itself unless its distance is above zero (a NaN distance is not).
+      Vector3 closest = c;
+      if (outside && !((l - clamped).Magnitude() <= 0))
+        closest = box->center + Rotate(box->rotation, clamped);
+      return (c - closest).Magnitude() - radius;
+    });
+  }
+  if (const auto* ball = std::get_if<Sphere>(&shape)) {
+    const Vector3 near = ClosestPointOnSegment(from, to, ball->center);
+    const float size = std::max({LargestComponent(from), LargestComponent(to), LargestComponent(ball->center),
+                                 std::fabs(ball->radius), std::fabs(radius)});
+    const float clear = (near - ball->center).Magnitude() - std::fabs(ball->radius) - std::fabs(radius);
+    if (std::isfinite(clear) && std::isfinite(size) && clear > ClearMargin(size)) return std::nullopt;
+  }
+  return FirstTouch([&](float t) {
+    const Vector3 c = Vector3::LerpUnclamped(from, to, t);
+    return (c - ClosestPoint(shape, c)).Magnitude() - radius;
+  });
 }
 
 // ---- 2D ----

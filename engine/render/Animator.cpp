@@ -32,6 +32,50 @@ std::string Number(float value) {
 Animator::Animator(const Animator& other)
     : Component(other), params_(other.params_), state_(other.state_), speed_(other.speed_) {}
 
+const std::string* Animator::Named(std::string_view name) {
+  auto it = names_.find(name);
+  if (it == names_.end()) it = names_.emplace(name).first;
+  return &*it;
+}
+
+void Animator::Log(Call call) {
+  // Past the cap the older half goes; the vector keeps its storage.
+  if (calls_.size() >= 2 * kKeptCalls) calls_.erase(calls_.begin(), calls_.begin() + kKeptCalls);
+  calls_.push_back(call);
+}
+
+std::vector<std::string> Animator::Calls() const {
+  std::vector<std::string> out;
+  out.reserve(calls_.size());
+  for (const Call& c : calls_) {
+    const std::string name = c.name ? *c.name : std::string();
+    switch (c.kind) {
+      case CallKind::kSetBool:
+        out.push_back("SetBool " + name + (c.flag ? " true" : " false"));
+        break;
+      case CallKind::kSetFloat:
+        out.push_back("SetFloat " + name + " " + Number(c.number));
+        break;
+      case CallKind::kSetInteger:
+        out.push_back("SetInteger " + name + " " + std::to_string(c.integer));
+        break;
+      case CallKind::kSetTrigger:
+        out.push_back("SetTrigger " + name);
+        break;
+      case CallKind::kResetTrigger:
+        out.push_back("ResetTrigger " + name);
+        break;
+      case CallKind::kPlay:
+        out.push_back("Play " + name);
+        break;
+      case CallKind::kSetSpeed:
+        out.push_back("SetSpeed " + Number(c.number));
+        break;
+    }
+  }
+  return out;
+}
+
 Animator::Parameter* Animator::Writable(std::string_view name, AnimatorParameterType type) {
   auto it = params_.find(name);
   if (it == params_.end()) it = params_.emplace(std::string(name), Parameter{type}).first;
@@ -47,7 +91,7 @@ const Animator::Parameter* Animator::Readable(std::string_view name, AnimatorPar
 }
 
 void Animator::SetBool(std::string_view name, bool value) {
-  calls_.push_back("SetBool " + std::string(name) + (value ? " true" : " false"));
+  Log({CallKind::kSetBool, value, 0, 0, Named(name)});
   if (Parameter* p = Writable(name, AnimatorParameterType::kBool)) p->flag = value;
 }
 
@@ -57,7 +101,7 @@ bool Animator::GetBool(std::string_view name) const {
 }
 
 void Animator::SetFloat(std::string_view name, float value) {
-  calls_.push_back("SetFloat " + std::string(name) + " " + Number(value));
+  Log({CallKind::kSetFloat, false, 0, value, Named(name)});
   if (Parameter* p = Writable(name, AnimatorParameterType::kFloat)) p->number = value;
 }
 
@@ -67,7 +111,7 @@ float Animator::GetFloat(std::string_view name) const {
 }
 
 void Animator::SetInteger(std::string_view name, int value) {
-  calls_.push_back("SetInteger " + std::string(name) + " " + std::to_string(value));
+  Log({CallKind::kSetInteger, false, value, 0, Named(name)});
   if (Parameter* p = Writable(name, AnimatorParameterType::kInt)) p->integer = value;
 }
 
@@ -77,12 +121,12 @@ int Animator::GetInteger(std::string_view name) const {
 }
 
 void Animator::SetTrigger(std::string_view name) {
-  calls_.push_back("SetTrigger " + std::string(name));
+  Log({CallKind::kSetTrigger, false, 0, 0, Named(name)});
   if (Parameter* p = Writable(name, AnimatorParameterType::kTrigger)) p->flag = true;
 }
 
 void Animator::ResetTrigger(std::string_view name) {
-  calls_.push_back("ResetTrigger " + std::string(name));
+  Log({CallKind::kResetTrigger, false, 0, 0, Named(name)});
   if (Parameter* p = Writable(name, AnimatorParameterType::kTrigger)) p->flag = false;
 }
 
@@ -92,12 +136,12 @@ bool Animator::IsTriggerSet(std::string_view name) const {
 }
 
 void Animator::Play(std::string_view state) {
-  calls_.push_back("Play " + std::string(state));
-  state_ = std::string(state);
+  Log({CallKind::kPlay, false, 0, 0, Named(state)});
+  state_.assign(state);
 }
 
 void Animator::SetSpeed(float speed) {
-  calls_.push_back("SetSpeed " + Number(speed));
+  Log({CallKind::kSetSpeed, false, 0, speed, nullptr});
   speed_ = speed;
 }
 

@@ -11,8 +11,13 @@
 // - Play(state) makes state the current one at once; the starting state is given at construction.
 // - The call log holds one line per call: "SetBool IsRun true", "SetFloat speed 0.5",
 //   "SetInteger orientation 4", "SetTrigger Attack", "ResetTrigger IDLE", "Play Idle", "SetSpeed 2".
+//   It keeps the latest calls (at least kKeptCalls); each is kept as a small record and written as a
+//   line only when the log is read, so a call allocates nothing once its name was seen.
 // A copy takes the parameters, state and speed, with an empty log.
+#include <cstddef>
+#include <cstdint>
 #include <map>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -47,7 +52,8 @@ class Animator : public Component {
   float speed() const { return speed_; }
   void SetSpeed(float speed);
 
-  const std::vector<std::string>& Calls() const { return calls_; }
+  static constexpr size_t kKeptCalls = 2048;
+  std::vector<std::string> Calls() const;
   void ClearCalls() { calls_.clear(); }
 
  private:
@@ -61,10 +67,22 @@ class Animator : public Component {
   Parameter* Writable(std::string_view name, AnimatorParameterType type);
   const Parameter* Readable(std::string_view name, AnimatorParameterType type) const;
 
+  enum class CallKind : uint8_t { kSetBool, kSetFloat, kSetInteger, kSetTrigger, kResetTrigger, kPlay, kSetSpeed };
+  struct Call {
+    CallKind kind;
+    bool flag = false;
+    int integer = 0;
+    float number = 0;
+    const std::string* name = nullptr;  // in names_
+  };
+  void Log(Call call);
+  const std::string* Named(std::string_view name);
+
   std::map<std::string, Parameter, std::less<>> params_;
   std::string state_;
   float speed_ = 1.0f;
-  std::vector<std::string> calls_;
+  std::set<std::string, std::less<>> names_;  // every name the log has held
+  std::vector<Call> calls_;
 };
 
 }  // namespace eng

@@ -59,6 +59,7 @@ class Component : public Object {
   bool IsAwake() const { return awake_; }
   // Destroyed or marked for destruction: receives no further steps.
   bool IsDestroying() const { return destroying_; }
+  bool MarkedForDestruction() const override { return destroying_; }
 
   template <class T>
   T* GetComponent() const;

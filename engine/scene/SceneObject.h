@@ -54,6 +54,7 @@ class SceneObject : public Object {
   Scene* scene() const;
   // Marked for destruction at the end of the frame (or already torn down).
   bool IsDestroying() const { return destroying_; }
+  bool MarkedForDestruction() const override { return destroying_; }
   // An object of a template's prototype tree: never active, never stepped.
   bool IsPrototype() const { return prototype_; }
 

@@ -7,6 +7,8 @@
 
 namespace eng {
 
+bool Transform::MarkedForDestruction() const { return owner_->IsDestroying(); }
+
 namespace {
 Vector3 SafeDivide(Vector3 a, Vector3 b) {
   return {b.x != 0 ? a.x / b.x : 0.0f, b.y != 0 ? a.y / b.y : 0.0f, b.z != 0 ? a.z / b.z : 0.0f};

@@ -33,6 +33,7 @@ class Transform : public Object {
   explicit Transform(SceneObject* owner) : owner_(owner) {}
 
   SceneObject& gameObject() const { return *owner_; }
+  bool MarkedForDestruction() const override;
 
   // Local values.
   Vector3 localPosition() const { return local_position_; }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <cstdio>
 #include <cstdlib>
 #include <set>
@@ -11,6 +12,11 @@
 #include "engine/time/DateRangeReports.h"
 
 namespace eng {
+
+size_t detail::NextTypeSlot() {
+  static std::atomic<size_t> next{0};
+  return next.fetch_add(1, std::memory_order_relaxed);
+}
 
 namespace {
 std::vector<World*>& LiveWorlds() {
@@ -147,9 +153,9 @@ void World::Shutdown() {
   late_walk_.list.clear();
   ++structure_version_;
   after_frame_.Clear();
-  systems_index_.clear();
+  systems_by_type_.clear();
   while (!systems_.empty()) systems_.pop_back();
-  statics_index_.clear();
+  statics_by_type_.clear();
   while (!statics_.empty()) statics_.pop_back();
 }
 
@@ -638,33 +644,6 @@ void World::UpdateComponentState(Component& c) {
 
 namespace {
 
-// The ids one refresh walks (components, then children): most objects have a few, kept on the stack;
-// only a long list goes to the heap.
-class IdSnapshot {
- public:
-  void Clear() {
-    count_ = 0;
-    large_.clear();
-  }
-  void Add(ObjectId id) {
-    if (large_.empty() && count_ < small_.size()) {
-      small_[count_++] = id;
-      return;
-    }
-    if (large_.empty()) large_.assign(small_.begin(), small_.begin() + static_cast<std::ptrdiff_t>(count_));
-    large_.push_back(id);
-  }
-  std::span<const ObjectId> Ids() const {
-    if (large_.empty()) return {small_.data(), count_};
-    return large_;
-  }
-
- private:
-  std::array<ObjectId, 32> small_;
-  size_t count_ = 0;
-  std::vector<ObjectId> large_;
-};
-
 }  // namespace
 
 void World::RefreshSubtree(SceneObject& object, bool prune_unchanged) {
@@ -677,16 +656,23 @@ void World::RefreshSubtree(SceneObject& object, bool prune_unchanged) {
   object.active_in_hierarchy_ = now;
   if (was && !now)
     for (auto& c : object.components_) tasks_->StopAll(c.get());
-  IdSnapshot ids;
-  for (auto& c : object.components_) ids.Add(c->Id());
-  for (const auto& cid : ids.Ids()) {
-    if (auto* c = static_cast<Component*>(registry_.Resolve(cid))) UpdateComponentState(*c);
+  // The ids this call walks (components, then children) sit at the end of the kept list; the calls it
+  // makes push theirs after them and take them off again, so a refresh needs no heap of its own.
+  const size_t base = refresh_ids_.size();
+  struct Truncate {
+    std::vector<ObjectId>& ids;
+    size_t size;
+    ~Truncate() { ids.resize(size); }
+  } truncate{refresh_ids_, base};
+  for (auto& c : object.components_) refresh_ids_.push_back(c->Id());
+  for (size_t i = base, n = refresh_ids_.size(); i < n; ++i) {
+    if (auto* c = static_cast<Component*>(registry_.Resolve(refresh_ids_[i]))) UpdateComponentState(*c);
     if (!registry_.Resolve(id)) return;
   }
-  ids.Clear();
-  for (auto* ch : object.children_) ids.Add(ch->Id());
-  for (const auto& kid : ids.Ids()) {
-    auto* ch = static_cast<SceneObject*>(registry_.Resolve(kid));
+  refresh_ids_.resize(base);
+  for (auto* ch : object.children_) refresh_ids_.push_back(ch->Id());
+  for (size_t i = base, n = refresh_ids_.size(); i < n; ++i) {
+    auto* ch = static_cast<SceneObject*>(registry_.Resolve(refresh_ids_[i]));
     if (ch && ch->parent_ == &object) RefreshSubtree(*ch, prune_unchanged);
   }
 }

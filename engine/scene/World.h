@@ -51,6 +51,17 @@
 
 namespace eng {
 
+namespace detail {
+// A small number for each type asked about, the same in every world: per-type tables index by it
+// instead of searching a map keyed by the type.
+size_t NextTypeSlot();
+template <class T>
+size_t TypeSlot() {
+  static const size_t slot = NextTypeSlot();
+  return slot;
+}
+}  // namespace detail
+
 enum class FramePhase { kIdle, kBegin, kInput, kCompletions, kStart, kFixed, kUpdate, kTasks, kLateUpdate, kTweens, kEndOfFrame };
 const char* FramePhaseName(FramePhase phase);
 
@@ -276,7 +287,7 @@ class World {
     virtual ~StaticsHolder() = default;
   };
   template <class T>
-  struct StaticsOf : StaticsHolder {
+  struct StaticsOf final : StaticsHolder {
     std::unique_ptr<T> value = std::make_unique<T>();
   };
   struct AssetBase {
@@ -366,6 +377,7 @@ class World {
 
   int building_depth_ = 0;
   uint64_t structure_version_ = 0;
+  std::vector<ObjectId> refresh_ids_;  // the ids the refreshes under way walk, outermost first
   std::vector<ObjectId> built_objects_;
 
   std::vector<std::unique_ptr<Scene>> scenes_;
@@ -394,9 +406,11 @@ class World {
   eng::Random random_;
   eng::Random cosmetic_random_;
 
-  std::map<std::type_index, size_t> statics_index_;
-  std::vector<std::unique_ptr<StaticsHolder>> statics_;
-  std::map<std::type_index, size_t> systems_index_;
+  // Statics and systems by their type's slot (null where none was made), and in the orders they are
+  // freed and called.
+  std::vector<StaticsHolder*> statics_by_type_;
+  std::vector<std::unique_ptr<StaticsHolder>> statics_;  // in creation order
+  std::vector<WorldSystem*> systems_by_type_;
   std::vector<std::unique_ptr<WorldSystem>> systems_;  // sorted by Order, then creation
   int contained_exceptions_ = 0;
 };
@@ -487,52 +501,49 @@ std::vector<std::pair<std::string, std::shared_ptr<T>>> World::LoadAllAssets(std
 
 template <class T>
 T& World::Statics() {
-  const std::type_index key(typeid(T));
-  auto it = statics_index_.find(key);
-  if (it != statics_index_.end()) return *static_cast<StaticsOf<T>*>(statics_[it->second].get())->value;
+  const size_t slot = detail::TypeSlot<T>();
+  if (slot < statics_by_type_.size() && statics_by_type_[slot])
+    return *static_cast<StaticsOf<T>*>(statics_by_type_[slot])->value;
   auto holder = std::make_unique<StaticsOf<T>>();
   T& ref = *holder->value;
-  statics_index_[key] = statics_.size();
+  if (slot >= statics_by_type_.size()) statics_by_type_.resize(slot + 1, nullptr);
+  statics_by_type_[slot] = holder.get();
   statics_.push_back(std::move(holder));
   return ref;
 }
 
 template <class T>
 T* World::FindStatics() const {
-  auto it = statics_index_.find(std::type_index(typeid(T)));
-  if (it == statics_index_.end()) return nullptr;
-  return static_cast<StaticsOf<T>*>(statics_[it->second].get())->value.get();
+  const size_t slot = detail::TypeSlot<T>();
+  if (slot >= statics_by_type_.size() || !statics_by_type_[slot]) return nullptr;
+  return static_cast<StaticsOf<T>*>(statics_by_type_[slot])->value.get();
 }
 
 template <class T>
 void World::ResetStatics() {
-  auto it = statics_index_.find(std::type_index(typeid(T)));
-  if (it == statics_index_.end()) return;
-  static_cast<StaticsOf<T>*>(statics_[it->second].get())->value = std::make_unique<T>();
+  const size_t slot = detail::TypeSlot<T>();
+  if (slot >= statics_by_type_.size() || !statics_by_type_[slot]) return;
+  static_cast<StaticsOf<T>*>(statics_by_type_[slot])->value = std::make_unique<T>();
 }
 
 template <class T>
 T& World::System() {
-  const std::type_index key(typeid(T));
-  auto it = systems_index_.find(key);
-  if (it != systems_index_.end()) return *static_cast<T*>(systems_[it->second].get());
+  const size_t slot = detail::TypeSlot<T>();
+  if (slot < systems_by_type_.size() && systems_by_type_[slot]) return *static_cast<T*>(systems_by_type_[slot]);
   auto sys = std::make_unique<T>(*this);
   T& ref = *sys;
+  if (slot >= systems_by_type_.size()) systems_by_type_.resize(slot + 1, nullptr);
+  systems_by_type_[slot] = sys.get();
   systems_.push_back(std::move(sys));
   std::stable_sort(systems_.begin(), systems_.end(),
                    [](const auto& a, const auto& b) { return a->Order() < b->Order(); });
-  systems_index_.clear();
-  for (size_t i = 0; i < systems_.size(); ++i) {
-    const auto& system = *systems_[i];
-    systems_index_[std::type_index(typeid(system))] = i;
-  }
   return ref;
 }
 
 template <class T>
 T* World::FindSystem() const {
-  auto it = systems_index_.find(std::type_index(typeid(T)));
-  return it == systems_index_.end() ? nullptr : static_cast<T*>(systems_[it->second].get());
+  const size_t slot = detail::TypeSlot<T>();
+  return slot < systems_by_type_.size() ? static_cast<T*>(systems_by_type_[slot]) : nullptr;
 }
 
 }  // namespace eng

@@ -27,11 +27,27 @@ class TaskRunner;
 
 namespace detail {
 
-// Memory of coroutine frames and task runners: freed blocks are kept in lists per size class and
-// handed out again, so the tasks a game starts every frame cost no heap once their sizes were seen.
-// Main-thread (per-thread) lists; sanitizer builds use the plain heap, so that misuse is still found.
+// Memory of coroutine frames, task runners and tween cores: freed blocks are kept in lists per size
+// class and handed out again, so the tasks a game starts every frame cost no heap once their sizes
+// were seen. Main-thread (per-thread) lists; sanitizer builds use the plain heap, so that misuse is
+// still found.
 void* AllocateTaskMemory(std::size_t size);
 void FreeTaskMemory(void* block, std::size_t size) noexcept;
+
+// An allocator over that memory, for the shared blocks of runners and tweens.
+template <class T>
+struct TaskMemoryAllocator {
+  using value_type = T;
+  TaskMemoryAllocator() = default;
+  template <class U>
+  TaskMemoryAllocator(const TaskMemoryAllocator<U>&) {}  // NOLINT: rebinding
+  T* allocate(std::size_t n) { return static_cast<T*>(AllocateTaskMemory(n * sizeof(T))); }
+  void deallocate(T* p, std::size_t n) noexcept { FreeTaskMemory(p, n * sizeof(T)); }
+  template <class U>
+  friend bool operator==(const TaskMemoryAllocator&, const TaskMemoryAllocator<U>&) {
+    return true;
+  }
+};
 
 struct PromiseBase {
   TaskRunner* runner = nullptr;
@@ -99,8 +115,10 @@ class [[nodiscard]] Task {
     }
     T await_resume() {
       if (!child) {
-        if constexpr (std::is_void_v<T>) return;
-        else return T{};
+        if constexpr (std::is_void_v<T>)
+          return;
+        else
+          return T{};
       }
       auto& p = child.promise();
       if (p.error) std::rethrow_exception(p.error);

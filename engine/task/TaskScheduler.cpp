@@ -63,20 +63,6 @@ TaskMemoryPool& Pool() {
   return pool;
 }
 
-// Runners and their counts come from the pool too.
-template <class T>
-struct PoolAllocator {
-  using value_type = T;
-  PoolAllocator() = default;
-  template <class U>
-  PoolAllocator(const PoolAllocator<U>&) {}  // NOLINT: rebinding
-  T* allocate(std::size_t n) { return static_cast<T*>(detail::AllocateTaskMemory(n * sizeof(T))); }
-  void deallocate(T* p, std::size_t n) noexcept { detail::FreeTaskMemory(p, n * sizeof(T)); }
-  template <class U>
-  friend bool operator==(const PoolAllocator&, const PoolAllocator<U>&) {
-    return true;
-  }
-};
 }  // namespace
 
 namespace detail {
@@ -137,7 +123,11 @@ bool TaskHandle::IsRunning() const {
 }
 
 TaskRunner::TaskRunner(World* world, Ref<Component> host, TaskKey key, std::string label)
-    : world_(world), host_(host), has_host_(!host.Id().IsNone()), key_(std::move(key)), label_(std::move(label)) {}
+    : world_(world),
+      host_(host),
+      has_host_(!host.Id().IsNone()),
+      key_(std::move(key)),
+      label_(std::move(label)) {}
 
 TaskRunner::~TaskRunner() { Reap(); }
 
@@ -206,16 +196,22 @@ bool TaskRunner::WaitSatisfied(bool end_of_frame_phase) const {
     return end_of_frame_phase && (wait_frame_ < frame || !wait_in_end_of_frame_);
   if (end_of_frame_phase || frame <= wait_frame_) return false;
   switch (wait_.kind) {
-    case WaitKind::kNextFrame: return true;
-    case WaitKind::kScaledSeconds: return clock.ScaledTicks() >= wait_end_ticks_;
-    case WaitKind::kRealSeconds: return clock.UnscaledTicks() >= wait_end_ticks_;
-    case WaitKind::kUntil: return !wait_.predicate || wait_.predicate();
-    case WaitKind::kWhile: return !wait_.predicate || !wait_.predicate();
+    case WaitKind::kNextFrame:
+      return true;
+    case WaitKind::kScaledSeconds:
+      return clock.ScaledTicks() >= wait_end_ticks_;
+    case WaitKind::kRealSeconds:
+      return clock.UnscaledTicks() >= wait_end_ticks_;
+    case WaitKind::kUntil:
+      return !wait_.predicate || wait_.predicate();
+    case WaitKind::kWhile:
+      return !wait_.predicate || !wait_.predicate();
     case WaitKind::kTask: {
       auto target = wait_.target.lock();
       return !target || !target->IsRunning();
     }
-    case WaitKind::kEndOfFrame: break;
+    case WaitKind::kEndOfFrame:
+      break;
   }
   return false;
 }
@@ -238,7 +234,7 @@ TaskHandle TaskScheduler::StartFrame(Component* host, bool has_host, std::corout
     }
     if (!std::holds_alternative<std::monostate>(key)) StopKey(host, key);
   }
-  auto runner = std::allocate_shared<TaskRunner>(PoolAllocator<TaskRunner>{}, world_,
+  auto runner = std::allocate_shared<TaskRunner>(detail::TaskMemoryAllocator<TaskRunner>{}, world_,
                                                  has_host ? Ref<Component>(host) : Ref<Component>(),
                                                  std::move(key), std::move(label));
   runners_.push_back(runner);

@@ -8,12 +8,14 @@ namespace {
 
 TweenSystem& TweensOf(Transform& t) { return TweenSystem::Of(t.gameObject().world()); }
 
-// One axis of a vector property; the other axes are read back on every step.
-template <class Get, class Set>
-Tween AxisTween(Transform& t, Get get, Set set, int axis, float end, float duration) {
+// One axis of a vector property; the other axes are read back on every step. The accessors are
+// template arguments so the two functions hold only the transform and the axis (small enough to be
+// kept without a heap block).
+template <auto get, auto set>
+Tween AxisTween(Transform& t, int axis, float end, float duration) {
   Transform* p = &t;
-  return TweensOf(t).To([p, get, axis] { return (p->*get)()[axis]; },
-                        [p, get, set, axis](float v) {
+  return TweensOf(t).To([p, axis] { return (p->*get)()[axis]; },
+                        [p, axis](float v) {
                           Vector3 value = (p->*get)();
                           value[axis] = v;
                           (p->*set)(value);
@@ -37,26 +39,26 @@ Tween LocalPosition(Transform& t, Vector3 end, float duration) {
 
 Tween DOMove(Transform& transform, Vector3 end, float duration) { return Position(transform, end, duration); }
 Tween DOMoveX(Transform& transform, float end, float duration) {
-  return AxisTween(transform, &Transform::position, &Transform::SetPosition, 0, end, duration);
+  return AxisTween<&Transform::position, &Transform::SetPosition>(transform, 0, end, duration);
 }
 Tween DOMoveY(Transform& transform, float end, float duration) {
-  return AxisTween(transform, &Transform::position, &Transform::SetPosition, 1, end, duration);
+  return AxisTween<&Transform::position, &Transform::SetPosition>(transform, 1, end, duration);
 }
 Tween DOMoveZ(Transform& transform, float end, float duration) {
-  return AxisTween(transform, &Transform::position, &Transform::SetPosition, 2, end, duration);
+  return AxisTween<&Transform::position, &Transform::SetPosition>(transform, 2, end, duration);
 }
 
 Tween DOLocalMove(Transform& transform, Vector3 end, float duration) {
   return LocalPosition(transform, end, duration);
 }
 Tween DOLocalMoveX(Transform& transform, float end, float duration) {
-  return AxisTween(transform, &Transform::localPosition, &Transform::SetLocalPosition, 0, end, duration);
+  return AxisTween<&Transform::localPosition, &Transform::SetLocalPosition>(transform, 0, end, duration);
 }
 Tween DOLocalMoveY(Transform& transform, float end, float duration) {
-  return AxisTween(transform, &Transform::localPosition, &Transform::SetLocalPosition, 1, end, duration);
+  return AxisTween<&Transform::localPosition, &Transform::SetLocalPosition>(transform, 1, end, duration);
 }
 Tween DOLocalMoveZ(Transform& transform, float end, float duration) {
-  return AxisTween(transform, &Transform::localPosition, &Transform::SetLocalPosition, 2, end, duration);
+  return AxisTween<&Transform::localPosition, &Transform::SetLocalPosition>(transform, 2, end, duration);
 }
 
 Tween DOScale(Transform& transform, Vector3 end, float duration) {

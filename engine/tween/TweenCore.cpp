@@ -36,13 +36,9 @@ float TweenCore::Eased(double ratio) const {
 
 bool TweenCore::TargetAlive() const {
   if (target.IsNone()) return true;
-  Object* o = ResolveObject(target);
-  if (!o) return false;
   // Marked for destruction counts as dead: the object is gone by the end of the frame.
-  if (auto* so = dynamic_cast<SceneObject*>(o)) return !so->IsDestroying();
-  if (auto* c = dynamic_cast<Component*>(o)) return !c->IsDestroying();
-  if (auto* t = dynamic_cast<Transform*>(o)) return !t->gameObject().IsDestroying();
-  return true;
+  const Object* o = ResolveObject(target);
+  return o && !o->MarkedForDestruction();
 }
 
 bool TweenCore::GoTo(int64_t to, MoveMode mode, const MoveStamp& stamp) {

@@ -1,7 +1,9 @@
 #include "engine/tween/TweenSystem.h"
 
 #include <algorithm>
+#include <memory>
 
+#include "engine/task/Task.h"
 #include "engine/tween/TweenCore.h"
 
 namespace eng {
@@ -14,7 +16,8 @@ TweenSystem::~TweenSystem() = default;
 
 template <class Core, class... Args>
 std::shared_ptr<Core> TweenSystem::Add(float duration, const Object* target, Args&&... args) {
-  auto core = std::make_shared<Core>(*this, std::forward<Args>(args)...);
+  auto core =
+      std::allocate_shared<Core>(detail::TaskMemoryAllocator<Core>(), *this, std::forward<Args>(args)...);
   core->duration = SecondsToTicks(duration);
   if (target) core->target = target->Id();
   core->created_frame = world_->Clock().frameCount();

@@ -42,7 +42,7 @@ RectTransform& RectTransform::Of(SceneObject& object) {
 
 // The factor a root canvas's scaler scales it by (1 without one).
 float RectTransform::ScreenScale() const {
-  const CanvasScaler* scaler = gameObject().GetComponent<CanvasScaler>();
+  const CanvasScaler* scaler = Links().scaler;
   const float s = scaler && scaler->enabled() ? scaler->scaleFactor() : 1.0f;
   return s > 0 && std::isfinite(s) ? s : 1.0f;
 }
@@ -52,17 +52,25 @@ Vector2 RectTransform::Size() const {
   return Mul(ParentSize(), anchor_max_ - anchor_min_) + size_delta_;
 }
 
+const RectTransform::KeptLinks& RectTransform::Links() const {
+  const uint64_t version = world().StructureVersion();
+  if (!links_.valid || links_.version != version) {
+    const SceneObject* p = gameObject().parent();
+    links_.parent = p ? Find(*p) : nullptr;
+    links_.scaler = gameObject().GetComponent<CanvasScaler>();
+    links_.version = version;
+    links_.valid = true;
+  }
+  return links_;
+}
+
 Vector2 RectTransform::ParentSize() const {
-  SceneObject* p = gameObject().parent();
-  if (!p) return {};
-  const RectTransform* pr = Find(*p);
+  const RectTransform* pr = Links().parent;
   return pr ? pr->Size() : Vector2{};
 }
 
 Vector2 RectTransform::ParentRectMin() const {
-  SceneObject* p = gameObject().parent();
-  if (!p) return {};
-  const RectTransform* pr = Find(*p);
+  const RectTransform* pr = Links().parent;
   if (!pr) return {};
   return -Mul(pr->pivot_, pr->Size());
 }

@@ -15,12 +15,15 @@
 // position from it. Layout writes rewrite the local positions of the subtree at once, so plain
 // Transform reads stay right after a resize.
 #include <array>
+#include <cstdint>
 
 #include "engine/core/Math.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/SceneObject.h"
 
 namespace eng {
+
+class CanvasScaler;
 
 class RectTransform : public Component {
   ENG_COMPONENT(RectTransform)
@@ -87,6 +90,15 @@ class RectTransform : public Component {
   void Push();
   void SetDrivenByScreen(bool driven);
   float ScreenScale() const;
+  // The parent's rect transform and this object's scaler, looked up again only after the hierarchy
+  // or an object's components changed.
+  struct KeptLinks {
+    uint64_t version = 0;
+    bool valid = false;
+    const RectTransform* parent = nullptr;
+    const CanvasScaler* scaler = nullptr;
+  };
+  const KeptLinks& Links() const;
 
   Vector2 anchor_min_{0.5f, 0.5f};
   Vector2 anchor_max_{0.5f, 0.5f};
@@ -101,6 +113,7 @@ class RectTransform : public Component {
   mutable ObjectId synced_parent_;
   mutable bool initialized_ = false;
   mutable bool keep_layout_ = false;
+  mutable KeptLinks links_;
 };
 
 }  // namespace eng

@@ -135,5 +135,36 @@ TEST(SignalTest, RaiiConnectionsAndRemovalDuringInvoke) {
   EXPECT_EQ(s.ListenerCount(), 1u);
 }
 
+TEST(AfterFrameQueueTest, PassesRunEachEntryOnceAlsoWithAPassInsideAPass) {
+  TestWorld world;
+  std::vector<std::string> log;
+  AfterFrameQueue q;
+  auto note = [&log](const char* what) { return [&log, what] { log.push_back(what); }; };
+  q.Add(note("a"));
+  q.Add([&] {
+    log.push_back("b");
+    q.Add(note("c"));
+    q.RunPass();  // runs c at once, from a list of its own
+    q.Add(note("d"));
+  });
+  const struct {
+    const char* queued;  // added before the pass
+    std::vector<std::string> want;
+  } kPasses[] = {
+      {nullptr, {"a", "b", "c"}},
+      {nullptr, {"d"}},
+      {nullptr, {}},
+      {"e", {"e"}},
+      {nullptr, {}},
+  };
+  for (size_t i = 0; i < std::size(kPasses); ++i) {
+    SCOPED_TRACE(testing::Message() << "pass " << i);
+    if (kPasses[i].queued) q.Add(note(kPasses[i].queued));
+    log.clear();
+    q.RunPass();
+    EXPECT_EQ(log, kPasses[i].want);
+  }
+}
+
 }  // namespace
 }  // namespace eng

@@ -1,6 +1,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "engine/render/Animator.h"
 #include "engine/testing/TestWorld.h"
 
@@ -83,6 +86,31 @@ TEST_F(AnimatorTest, PlaysStatesByNameAndKeepsSpeed) {
   EXPECT_TRUE(twin.GetBool("IsRun"));
   EXPECT_EQ(twin.speed(), 1.5f);
   EXPECT_THAT(twin.Calls(), IsEmpty());
+}
+
+TEST_F(AnimatorTest, LogKeepsTheLatestCallsInOrder) {
+  // Far past the cap: the log keeps at least the cap's worth of the latest calls, oldest first.
+  const int total = static_cast<int>(5 * Animator::kKeptCalls + 3);
+  for (int i = 0; i < total; ++i) animator_.SetInteger("step", i);
+  const std::vector<std::string> calls = animator_.Calls();
+  ASSERT_GE(calls.size(), Animator::kKeptCalls);
+  ASSERT_LE(calls.size(), 2 * Animator::kKeptCalls);
+  const int first = total - static_cast<int>(calls.size());
+  for (size_t k = 0; k < calls.size(); ++k)
+    ASSERT_EQ(calls[k], "SetInteger step " + std::to_string(first + static_cast<int>(k))) << k;
+  EXPECT_EQ(animator_.GetInteger("step"), total - 1);
+}
+
+TEST_F(AnimatorTest, LoggedNamesOutliveTheirCallers) {
+  // The log keeps its own copies of the names it was given.
+  {
+    std::string name = "a name longer than any short string";
+    animator_.SetBool(name, true);
+    animator_.Play(name + " state");
+    name.assign(name.size(), 'x');
+  }
+  EXPECT_THAT(animator_.Calls(), ElementsAre("SetBool a name longer than any short string true",
+                                             "Play a name longer than any short string state"));
 }
 
 }  // namespace

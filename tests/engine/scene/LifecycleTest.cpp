@@ -264,5 +264,43 @@ TEST(LifecycleTest, ComponentsShownAgainKeepTheirPlaceInTheWalks) {
                                "a.Update", "b.Update", "c.Update", "d.Update"));
 }
 
+// Showing a tree whose parts show other trees while it is walked: each object is walked once, in
+// order, and a later walk sees only its own tree.
+TEST(LifecycleTest, WalksStartedInsideAWalkKeepTheOuterOrder) {
+  TestWorld world;
+  auto& log = world.journal();
+  LifecycleProbe::Options quiet{false, false, false, false};
+  auto& other = world.Spawn("Q");
+  other.SetActive(false);
+  for (int i = 0; i < 3; ++i)
+    world.Spawn("q" + std::to_string(i), &other).AddComponent<LifecycleProbe>(&log, "q" + std::to_string(i), quiet);
+  auto& parent = world.Spawn("P");
+  parent.SetActive(false);
+  std::vector<std::string> want;
+  constexpr int kChildren = 40;  // more than a refresh would keep on the stack
+  for (int i = 0; i < kChildren; ++i) {
+    const std::string name = "c" + std::to_string(i);
+    auto& probe = world.Spawn(name, &parent).AddComponent<LifecycleProbe>(&log, name, quiet);
+    want.push_back(name + ":Create");
+    want.push_back(name + ":Enable");
+    if (i == 5) {
+      probe.onStep = [&other](LifecycleProbe&, const std::string& step) {
+        if (step == "Enable") other.SetActive(true);
+      };
+      for (const char* q : {"q0", "q1", "q2"}) {
+        want.push_back(std::string(q) + ":Create");
+        want.push_back(std::string(q) + ":Enable");
+      }
+    }
+  }
+  parent.SetActive(true);
+  EXPECT_THAT(log, testing::ElementsAreArray(want));
+  log.clear();
+  auto& q1 = *world->Find("q1");
+  q1.SetActive(false);
+  q1.SetActive(true);
+  EXPECT_THAT(log, ElementsAre("q1:Disable", "q1:Enable"));
+}
+
 }  // namespace
 }  // namespace eng

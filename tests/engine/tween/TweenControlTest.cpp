@@ -282,5 +282,38 @@ TEST_F(TweenControlTest, AThrowingCallbackIsContained) {
   EXPECT_EQ(holder_.scale, (Vector3{3, 3, 3}));
 }
 
+TEST_F(TweenControlTest, EachKindOfTargetMarkedForDestructionDropsItsTween) {
+  enum class Kind { kComponent, kObject, kTransform };
+  const struct {
+    const char* name;
+    Kind target;
+    bool destroy_component_alone;
+  } kCases[] = {
+      {"component, destroyed alone", Kind::kComponent, true},
+      {"component, its object destroyed", Kind::kComponent, false},
+      {"scene object", Kind::kObject, false},
+      {"transform", Kind::kTransform, false},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.name);
+    SceneObject& o = world_.Spawn(c.name);
+    ValueHolder& h = o.AddComponent<ValueHolder>();
+    const Object* target = c.target == Kind::kComponent ? static_cast<const Object*>(&h)
+                           : c.target == Kind::kObject  ? static_cast<const Object*>(&o)
+                                                        : static_cast<const Object*>(&o.transform());
+    int sets = 0;
+    Tween t = tweens_.To([] { return 0.0f; }, [&sets](float) { ++sets; }, 10, 1, target);
+    Frames(2);
+    ASSERT_TRUE(t.IsActive());
+    const int before = sets;
+    if (c.destroy_component_alone) world_->Destroy(&h);
+    else world_->Destroy(&o);
+    EXPECT_FALSE(t.IsActive()) << "marked for destruction already counts";
+    Frames(3);
+    EXPECT_EQ(sets, before);
+  }
+  EXPECT_THAT(journal(), IsEmpty());
+}
+
 }  // namespace
 }  // namespace eng

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <optional>
 
 #include "engine/testing/TestWorld.h"
@@ -196,6 +197,51 @@ TEST_F(RectTransformTest, CopiesKeepTheirLayoutUnderANewParent) {
   RectTransform& r = *RectTransform::Find(copy);
   ExpectNear(r.anchoredPosition(), {5, -5}, "anchoredPosition");
   ExpectNear(r.GetWorldCorners()[1], {505, 1095}, "top-left");
+}
+
+TEST_F(RectTransformTest, SizesFollowHierarchyAndComponentChangesAfterAnyRead) {
+  // A rect that fills its parent, read before each change so that what it looked up is kept.
+  RectTransform& fill =
+      MakeRect(world_, "Fill", Parent().gameObject(), {{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0}});
+  RectTransform& other = MakeBox(world_, "Other", canvas_.gameObject(), {0, 0}, {200, 100});
+  SceneObject& plain = world_.Spawn("Plain", &canvas_.gameObject());
+  const struct {
+    const char* change;
+    std::function<void()> apply;
+    float want_width;
+  } kSteps[] = {
+      {"under another rect", [&] { fill.gameObject().SetParent(&other.gameObject(), false); }, 200},
+      {"that rect resized",
+       [&] {
+         other.SetSizeDelta({250, 100});
+       },
+       250},
+      {"under an object without a rect", [&] { fill.gameObject().SetParent(&plain, false); }, 0},
+      {"that object given a rect",
+       [&] {
+         plain.AddComponent<RectTransform>().SetSizeDelta({70, 10});
+       },
+       70},
+      {"its rect removed", [&] { world_->DestroyImmediate(RectTransform::Find(plain)); }, 0},
+      {"back under the first parent", [&] { fill.gameObject().SetParent(&Parent().gameObject(), false); },
+       400},
+  };
+  EXPECT_FLOAT_EQ(fill.width(), 400);
+  for (const auto& step : kSteps) {
+    SCOPED_TRACE(step.change);
+    step.apply();
+    EXPECT_FLOAT_EQ(fill.width(), step.want_width);
+  }
+}
+
+TEST_F(RectTransformTest, RootCanvasFollowsItsScalerBeingAddedAndRemoved) {
+  EXPECT_FLOAT_EQ(canvas_.rectTransform().width(), 1080);
+  auto& scaler = canvas_.gameObject().AddComponent<CanvasScaler>();
+  scaler.SetUiScaleMode(CanvasScaleMode::ScaleWithScreenSize);
+  scaler.SetReferenceResolution({540, 960});
+  EXPECT_FLOAT_EQ(canvas_.rectTransform().width(), 540) << "twice the reference: laid out at half";
+  world_->DestroyImmediate(&scaler);
+  EXPECT_FLOAT_EQ(canvas_.rectTransform().width(), 1080);
 }
 
 }  // namespace
