@@ -10,9 +10,11 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Canvas.h"
+#include "game/core/CastCache.h"
 #include "game/core/JSingletonBehaviour.h"
 #include "game/data/items/ItemChange.h"
 #include "game/ui/UI_Controller.h"
+#include "game/ui/UiScreenLinks.h"
 #include "game/ui/modes/UI_ContentsInfo.h"
 #include "game/ui/modes/UI_Result.h"
 #include "game/ui/town/Btn_Menu_Town.h"
@@ -124,6 +126,8 @@ class UI_Manager : public JSingletonBehaviour<UI_Manager> {
   std::weak_ptr<void> cached_token_;
   SupplyItemManager* followed_supplies_ = nullptr;
   std::weak_ptr<void> supplies_token_;
+  // The weapon box detail screen as its interface, cast once per screen (followed every frame).
+  CastCache<IWeaponBoxDetailScreen> weapon_detail_view_;
 };
 
 }  // namespace game

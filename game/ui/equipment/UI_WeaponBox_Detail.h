@@ -15,6 +15,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "game/core/CastCache.h"
 #include "game/ui/UiScreenLinks.h"
 #include "game/ui/animations/UI_SlideTextAwayDisplay.h"
 #include "game/ui/autobox/AutoBoxLinks.h"
@@ -110,6 +111,9 @@ class UI_WeaponBox_Detail : public eng::Component, public IWeaponBoxDetailScreen
   void VisitRefs(eng::RefVisitor& v) override;
 
  private:
+  // ui_Weapon as the screen to initialise, cast once per screen (the UI manager asks every frame).
+  CastCache<IUiInit> weapon_view_;
+
   void Follow();
   void Unfollow();
   void OnBoxItemChanged();
