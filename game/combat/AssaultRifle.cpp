@@ -33,15 +33,40 @@ void AssaultRifle::FireOne(double damage, float explodeRange) {
   JHit* bullet = FlashAndRentBullet(fire ? *fire : transform(), false);
   if (!bullet) return;
   const float radius = ExplosionRadius(explodeRange);
-  eng::Ref<JHit> remembered = bullet;
+  const uint32_t slot = KeepShot(*bullet, damage, radius);
   bullet->SetSize(bulletInfo.factor1).SetSpeed(kShotSpeed);
-  bullet->Activate(
-      Player(),
-      eng::Callback<HitInfo>(
-          eng::CallbackKey{},
-          [this, remembered, damage, radius](HitInfo hit) { OnBulletHit(hit, remembered, damage, radius); },
-          eng::CallbackOwner::Of(this)),
-      1, kShotLifeTime, true);
+  bullet->Activate(Player(),
+                   eng::Callback<HitInfo>(
+                       eng::CallbackKey{},
+                       [this, slot](HitInfo hit) {
+                         const BulletShot shot = shots_[slot];  // a hit inside may fire and grow the list
+                         OnBulletHit(hit, shot.bullet, shot.damage, shot.radius);
+                       },
+                       eng::CallbackOwner::Of(this)),
+                   1, kShotLifeTime, true);
+}
+
+uint32_t AssaultRifle::KeepShot(JHit& bullet, double damage, float radius) {
+  const eng::Ref<JHit> ref = &bullet;
+  size_t slot = shots_.size();
+  for (size_t i = 0; i < shots_.size(); ++i) {
+    if (shots_[i].bullet == ref) {
+      slot = i;
+      break;
+    }
+  }
+  if (slot == shots_.size()) {
+    // A bullet not fired before takes the entry of one that is gone, if any.
+    for (size_t i = 0; i < shots_.size(); ++i) {
+      if (shots_[i].bullet.IsEmpty()) {
+        slot = i;
+        break;
+      }
+    }
+  }
+  if (slot == shots_.size()) shots_.emplace_back();
+  shots_[slot] = BulletShot{ref, damage, radius};
+  return static_cast<uint32_t>(slot);
 }
 
 void AssaultRifle::OnBulletHit(const HitInfo& hit, const eng::Ref<JHit>& bullet, double damage,

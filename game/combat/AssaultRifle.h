@@ -2,6 +2,10 @@
 // The assault rifle: a burst of three bullets 0.1 s apart from successive fire points (one shot when
 // IsThreeShot is off), each exploding in a small sphere where it strikes. The burst plays the shot
 // sound once; it runs on the rifle, so hiding the rifle ends it.
+#include <cstdint>
+#include <vector>
+
+#include "engine/core/Ref.h"
 #include "engine/task/Task.h"
 #include "game/combat/WeaponObject.h"
 
@@ -32,6 +36,21 @@ class AssaultRifle : public WeaponObject {
  private:
   eng::Task<> FireBurst(double damage, float explodeRange);
   void OnBulletHit(const HitInfo& hit, const eng::Ref<JHit>& bullet, double damage, float radius);
+
+  // What a bullet in flight strikes with, one entry per bullet this rifle has fired (re-firing a
+  // pooled bullet overwrites its entry): the bullet's listener holds only the entry's index, so its
+  // closure fits in the callback without a heap block.
+  struct BulletShot {
+    eng::Ref<JHit> bullet;
+    double damage = 0;
+    float radius = 0;
+  };
+  uint32_t KeepShot(JHit& bullet, double damage, float radius);
+  std::vector<BulletShot> shots_;
+
+ public:
+  // Entries kept for bullets fired so far.
+  size_t KeptShots() const { return shots_.size(); }
 };
 
 }  // namespace game

@@ -25,7 +25,7 @@ namespace {
 
 // One shot, from its pellets to its last range step.
 struct Shot {
-  std::vector<eng::Ref<JHit>> bulletList;
+  std::pmr::vector<eng::Ref<JHit>> bulletList{ShotMemory()};
   RangeMap rangeEnemyList{ShotMemory()};
   RangeStrike units;
   int32_t maxRangeIndex = 0;
@@ -144,7 +144,7 @@ void ShotGun::FireAction(double attackDamage, float explodeRange, JUnit*) {
 void ShotGun::ActionShotgun_Sector_DelayHit(double damage, double decreaseDamageRate, double minDamageRate,
                                             float angle, float range, float speed) {
   Shot shot;
-  shot.bulletList = SpawnPellets(pelletCount, angle * 0.9f, range * 0.9f, speed);
+  SpawnPellets(shot.bulletList, pelletCount, angle * 0.9f, range * 0.9f, speed);
   shot.maxRangeIndex = CollectSector(shot.rangeEnemyList, shot.units, angle, range);
   shot.damageRate = damage;
   shot.decreaseDamageRate = decreaseDamageRate;
@@ -156,10 +156,9 @@ void ShotGun::ActionShotgun_Sector_DelayHit(double damage, double decreaseDamage
     routines->StartCoroutine(ShotRoutine(std::move(shot)));
 }
 
-std::vector<eng::Ref<JHit>> ShotGun::SpawnPellets(int32_t count, float spread, float reach,
-                                                  float speed) const {
-  std::vector<eng::Ref<JHit>> pellets;
-  if (bulletInfo.bullet.empty()) return pellets;
+void ShotGun::SpawnPellets(std::pmr::vector<eng::Ref<JHit>>& pellets, int32_t count, float spread,
+                           float reach, float speed) const {
+  if (bulletInfo.bullet.empty()) return;
   const eng::Transform* fire = trFire();
   const eng::Transform& from = fire ? *fire : transform();
   for (int32_t i = 0; i < count; ++i) {
@@ -173,7 +172,6 @@ std::vector<eng::Ref<JHit>> ShotGun::SpawnPellets(int32_t count, float spread, f
     pellet->transform().SetRotation(eng::Quaternion::AngleAxis(turn, eng::Vector3::Up()) * from.rotation());
     pellet->Activate(Player(), {}, std::numeric_limits<int32_t>::max(), reach * 0.768f / speed, false);
   }
-  return pellets;
 }
 
 int32_t ShotGun::CollectSector(RangeMap& map, RangeStrike& units, float angle, float range) const {

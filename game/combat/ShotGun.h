@@ -5,6 +5,7 @@
 // damage falling off from step 5 on; with it off, every step is struck at once at full damage. The
 // pellets are for show: numbers stand ahead of chosen pellets and impact effects bloom along them.
 #include <cstdint>
+#include <memory_resource>
 #include <vector>
 
 #include "engine/core/Ref.h"
@@ -48,7 +49,9 @@ class ShotGun : public WeaponObject {
   float rangeStep = 3;
 
  private:
-  std::vector<eng::Ref<JHit>> SpawnPellets(int32_t count, float spread, float reach, float speed) const;
+  // Adds the shot's pellets, fired, to the list.
+  void SpawnPellets(std::pmr::vector<eng::Ref<JHit>>& pellets, int32_t count, float spread, float reach,
+                    float speed) const;
 };
 
 }  // namespace game

@@ -134,7 +134,7 @@ void UI_Manager::Start() {
 }
 
 void UI_Manager::FollowWeaponScreen() {
-  if (IWeaponBoxDetailScreen* detail = ScreenAs<IWeaponBoxDetailScreen>(UI_WeaponBox_Detail))
+  if (IWeaponBoxDetailScreen* detail = weapon_detail_view_.Get(UI_WeaponBox_Detail))
     if (IUiInit* weapon = detail->WeaponScreen()) weapon->Init();
 }
 

@@ -12,9 +12,11 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Canvas.h"
+#include "game/core/CastCache.h"
 #include "game/core/JSingletonBehaviour.h"
 #include "game/data/items/ItemChange.h"
 #include "game/ui/UI_Controller.h"
+#include "game/ui/UiScreenLinks.h"
 #include "game/ui/modes/UI_ContentsInfo.h"
 #include "game/ui/modes/UI_Result.h"
 #include "game/ui/town/Btn_Menu_Town.h"
@@ -127,6 +129,8 @@ class UI_Manager : public JSingletonBehaviour<UI_Manager> {
   eng::Weak<SupplyItemManager> followed_supplies_;
   eng::Subscriptions supply_changes_;
   eng::Subscriptions items_;  // the item counts behind the red dots
+  // The weapon box detail screen as its interface, cast once per screen (followed every frame).
+  CastCache<IWeaponBoxDetailScreen> weapon_detail_view_;
 };
 
 }  // namespace game

@@ -306,7 +306,7 @@ void UI_WeaponBox_Detail::OnClickClose() {
 
 IUiInit* UI_WeaponBox_Detail::AutoBoxPanel() { return ScreenAs<IUiInit>(Panel_AutoBox); }
 
-IUiInit* UI_WeaponBox_Detail::WeaponScreen() { return ScreenAs<IUiInit>(ui_Weapon); }
+IUiInit* UI_WeaponBox_Detail::WeaponScreen() { return weapon_view_.Get(ui_Weapon); }
 
 void UI_WeaponBox_Detail::HideWeaponScreen() {
   if (ui_Weapon) ui_Weapon->gameObject().SetActive(false);

@@ -17,6 +17,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "game/core/CastCache.h"
 #include "game/ui/UiScreenLinks.h"
 #include "game/ui/animations/UI_SlideTextAwayDisplay.h"
 #include "game/ui/autobox/AutoBoxLinks.h"
@@ -112,6 +113,9 @@ class UI_WeaponBox_Detail : public eng::Component, public IWeaponBoxDetailScreen
   void VisitRefs(eng::RefVisitor& v) override;
 
  private:
+  // ui_Weapon as the screen to initialise, cast once per screen (the UI manager asks every frame).
+  CastCache<IUiInit> weapon_view_;
+
   void Follow();
   void Unfollow();
   void OnBoxItemChanged();

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -208,6 +209,46 @@ TEST_F(GunsTest, AssaultRifleShotsExplodeInASmallSphere) {
   EXPECT_DOUBLE_EQ(Taken(far_off), 0);
   EXPECT_EQ(EffectsOut("Impact"), 1u);
   EXPECT_EQ(Shown().size(), 1u);
+}
+
+// Bullets in flight at once each strike with what they were fired with, whichever lands first, and a
+// pooled bullet fired again strikes with its new figures.
+TEST_F(GunsTest, AssaultRifleBulletsInFlightKeepTheirOwnDamage) {
+  auto& rifle = Gun<AssaultRifle>();
+  rifle.IsThreeShot = false;
+  std::vector<EnemyUnit*> ores;
+  for (int i = 0; i < 3; ++i) ores.push_back(&Ore({10.0f * static_cast<float>(i), 0, 3}));
+  struct Round {
+    const char* name;
+    std::vector<double> damages;  // fired in this order, all in flight together
+  } rounds[] = {
+      {"first bullets", {100, 7, 55}},
+      {"pooled bullets again", {30, 2, 9}},
+      {"and once more", {1, 20, 300}},
+  };
+  std::vector<double> taken_before(ores.size(), 0);
+  std::set<JHit*> distinct;
+  for (const Round& r : rounds) {
+    SCOPED_TRACE(r.name);
+    std::vector<JHit*> bullets;
+    for (double damage : r.damages) {
+      rifle.FireAction(damage, 1, nullptr);
+      bullets.push_back(ComponentPool<JHit>::Instance().GetRentalList("Bullet")->back().Get());
+      distinct.insert(bullets.back());
+    }
+    for (size_t i = bullets.size(); i-- > 0;) {
+      eng::Vector3 at = ores[i]->transform().position();
+      bullets[i]->actionOnHit(HitInfo(player, ores[i], "", at));
+    }
+    for (size_t i = 0; i < ores.size(); ++i) {
+      EXPECT_DOUBLE_EQ(Taken(*ores[i]) - taken_before[i], r.damages[i]) << "ore " << i;
+      taken_before[i] = Taken(*ores[i]);
+    }
+    world.RunFor(0.5, kStep);
+    EXPECT_EQ(Out("Bullet"), 0u);
+  }
+  EXPECT_LT(distinct.size(), 9u) << "the pool lent some bullet twice";
+  EXPECT_EQ(rifle.KeptShots(), distinct.size()) << "a bullet fired again reuses its entry";
 }
 
 TEST_F(GunsTest, TheMainGunFiresNothing) {
