@@ -59,8 +59,8 @@ TEST(ScreenRunTest, ARunDrawnEveryFramePlaysAsOneNeverDrawn) {
   EXPECT_TRUE(drawn.saved == undrawn.saved) << "the saved bytes differ";
 }
 
-// The quick drawing of the mine (what cannot show left out, surfaces kept between frames) shows the
-// same pixels as the plain one that draws everything, in frames a minute apart, at two scales.
+// The quick drawing of the mine (what cannot show left out) shows the same pixels as the plain one
+// that draws everything, in frames a minute apart, at two scales.
 TEST(ScreenRunTest, AMineFrameDrawnQuicklyEqualsOneWithNothingLeftOut) {
   ScratchFolder folder;
   GameRun run(folder.path(), 11);
@@ -76,7 +76,7 @@ TEST(ScreenRunTest, AMineFrameDrawnQuicklyEqualsOneWithNothingLeftOut) {
     ASSERT_TRUE(run.InMine()) << run.SceneName();
     for (size_t i = 0; i < std::size(cases); ++i) {
       SCOPED_TRACE(testing::Message() << "minute " << minute + 1 << ", scale " << cases[i].scale);
-      // The same painter each minute, so what it keeps from the last frame is put to use.
+      // The same painter each minute, as a window keeps one.
       const eng::Picture got = quick[i].Draw(run.world().world(), cases[i].scale);
       const eng::Picture want = eng::Painter(everything).Draw(run.world().world(), cases[i].scale);
       ASSERT_EQ(got.width(), want.width());
