@@ -339,12 +339,15 @@ void ExpectDecodedPixels(const Picture& p, const std::filesystem::path& file) {
     }
 }
 
-// Pictures of odd sizes: flat runs (long matches) and noise (none) both read back exactly.
+// Pictures of odd sizes: flat runs (long matches), rows repeated from above, and noise (none) all
+// read back exactly; rows too long to reach the row above are written too.
 TEST(PictureTest, PngsOfEverySizeAndContentReadBackExactly) {
   const struct {
     int width, height;
-    int flat_run;  // pixels of one colour in a row before the next random colour
-  } cases[] = {{1, 1, 1}, {333, 217, 1}, {1080, 64, 97}, {7, 1500, 3}};
+    int flat_run;        // pixels of one colour in a row before the next random colour
+    int repeated_rows;   // rows in a band that copy the band's first row
+  } cases[] = {{1, 1, 1, 1},      {333, 217, 1, 1}, {1080, 64, 97, 1}, {7, 1500, 3, 1},
+               {1080, 90, 17, 30}, {200, 40, 1, 7},  {11000, 4, 2, 2},  {11000, 3, 900, 1}};
   Random random(11);
   for (const auto& c : cases) {
     SCOPED_TRACE(std::to_string(c.width) + " x " + std::to_string(c.height));
@@ -353,6 +356,10 @@ TEST(PictureTest, PngsOfEverySizeAndContentReadBackExactly) {
     uint32_t colour = 0;
     for (int y = 0; y < c.height; ++y)
       for (int x = 0; x < c.width; ++x) {
+        if (y % c.repeated_rows != 0) {
+          std::memcpy(data + y * p.Stride() + x * 4, data + (y - 1) * p.Stride() + x * 4, 4);
+          continue;
+        }
         if ((y * c.width + x) % c.flat_run == 0) colour = 0xFF000000u | (random.NextRaw() & 0xFFFFFFu);
         std::memcpy(data + y * p.Stride() + x * 4, &colour, 4);
       }
