@@ -53,6 +53,8 @@ void BM_FullSizePngWrite(benchmark::State& state) {
     std::string error;
     if (!picture.WritePng(file, &error)) state.SkipWithError(error.c_str());
   }
+  std::error_code ec;
+  state.counters["bytes"] = static_cast<double>(std::filesystem::file_size(file, ec));
   std::filesystem::remove(file);
 }
 BENCHMARK(BM_FullSizePngWrite)->Unit(benchmark::kMillisecond);

@@ -1,15 +1,15 @@
 # LINKS: what the engine library links; EXE: the delvarin executable. Neither may bring in Cairo,
-# Pango, fontconfig, libpng or SDL: only the screen module, loaded for snapshots or the window, does.
+# Pango, fontconfig, libpng, libdeflate or SDL: only the screen module, loaded for snapshots or the window, does.
 foreach(l ${LINKS})
   string(TOLOWER "${l}" lower)
-  if(lower MATCHES "cairo|pango|fontconfig|sdl|png")
+  if(lower MATCHES "cairo|pango|fontconfig|sdl|png|deflate")
     message(FATAL_ERROR "the headless engine library links ${l}")
   endif()
 endforeach()
 file(GET_RUNTIME_DEPENDENCIES EXECUTABLES ${EXE} RESOLVED_DEPENDENCIES_VAR deps UNRESOLVED_DEPENDENCIES_VAR missing)
 foreach(d ${deps} ${missing})
   string(TOLOWER "${d}" lower)
-  if(lower MATCHES "cairo|pango|fontconfig|sdl|png")
+  if(lower MATCHES "cairo|pango|fontconfig|sdl|png|deflate")
     message(FATAL_ERROR "the delvarin executable loads ${d} in every run")
   endif()
 endforeach()

@@ -124,6 +124,7 @@ struct Painter::Impl {
   double scale = 1;
   double screenHeight = 0;
   double screenWidth = 0;
+  double pictureWidth = 0, pictureHeight = 0;
   World* world = nullptr;
 
   explicit Impl(PainterOptions o) : options(std::move(o)) {
@@ -1030,6 +1031,18 @@ struct Painter::Impl {
     return {s.x, s.y};
   }
 
+  // Whether shapes with these corners (screen points) lie wholly off the picture, with a pixel to
+  // spare for anti-aliased edges: such a shape would leave every pixel as it was.
+  template <size_t N>
+  bool OutsidePicture(const std::array<Vector2, N>& screen) const {
+    double x0 = 1e300, y0 = 1e300, x1 = -1e300, y1 = -1e300;
+    for (const Vector2& p : screen) {
+      const double x = p.x * scale, y = (screenHeight - p.y) * scale;
+      x0 = std::min(x0, x), y0 = std::min(y0, y), x1 = std::max(x1, x), y1 = std::max(y1, y);
+    }
+    return x1 < -1 || y1 < -1 || x0 > pictureWidth + 1 || y0 > pictureHeight + 1;
+  }
+
   void DrawBox(const Projector& project, Camera& cam, Renderer& r, const BoxShape& shape) {
     std::array<Vector3, 8> world;
     std::array<Vector2, 8> screen;
@@ -1039,7 +1052,7 @@ struct Painter::Impl {
                  shape.axes[2] * ((i & 4) ? 1.0f : -1.0f);
       screen[i] = Project(project, world[i], &behind);
     }
-    if (behind) return;
+    if (behind || (!options.drawEverything && OutsidePicture(screen))) return;
     const Transform& t = r.transform();
     const MaterialPtr material = r.material();
     const Color base = material ? material->color() : Color::White();
@@ -1163,6 +1176,8 @@ struct Painter::Impl {
     scale = s;
     screenHeight = w.Screen().height;
     screenWidth = w.Screen().width;
+    pictureWidth = picture.width();
+    pictureHeight = picture.height();
     ++frame;
     const ToScreen identity = [](Vector3 p) { return Vector2{p.x, p.y}; };
     UiSystem* ui = w.FindSystem<UiSystem>();

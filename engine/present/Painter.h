@@ -46,6 +46,8 @@ struct WorldView {
 struct PainterOptions {
   std::filesystem::path images;  // sprite pictures; empty: placeholders only
   WorldView view;
+  // Nothing left out, not even what cannot show: the plain drawing that the quicker one must match.
+  bool drawEverything = false;
 };
 
 class Painter {

@@ -13,6 +13,8 @@
 #include <utility>
 #include <vector>
 
+#include "engine/present/RowDeflate.h"
+
 namespace eng {
 
 namespace {
@@ -127,7 +129,7 @@ void PutChunk(std::vector<uint8_t>& out, const char (&type)[5], const uint8_t* d
 }  // namespace
 
 // An ordinary eight-bit PNG: every row unfiltered (filter type 0), the image data deflated in one
-// piece at libdeflate's fastest level, which a frame's large flat areas suit.
+// quick pass (runs of a colour and rows repeated from above), which a frame's flat areas suit.
 bool Picture::WritePng(const std::filesystem::path& file, std::string* error) const {
   cairo_surface_t* s = AsSurface(surface_);
   cairo_surface_flush(s);
@@ -135,7 +137,7 @@ bool Picture::WritePng(const std::filesystem::path& file, std::string* error) co
   const uint8_t* data = cairo_image_surface_get_data(s);
   const int stride = cairo_image_surface_get_stride(s);
   const size_t row_bytes = static_cast<size_t>(width_) * (alpha ? 4 : 3) + 1;
-  // Both buffers are written whole before they are read: left uninitialised.
+  // Written whole before it is read: left uninitialised.
   const size_t rows_size = row_bytes * static_cast<size_t>(height_);
   const auto rows = std::make_unique_for_overwrite<uint8_t[]>(rows_size);
   for (int y = 0; y < height_; ++y) {
@@ -143,22 +145,10 @@ bool Picture::WritePng(const std::filesystem::path& file, std::string* error) co
     row[0] = 0;
     ToPngRow(data + static_cast<ptrdiff_t>(y) * stride, width_, alpha, row + 1);
   }
-  libdeflate_compressor* compressor = libdeflate_alloc_compressor(1);
-  if (!compressor) {
-    if (error) *error = "cannot write " + file.string() + ": out of memory";
-    return false;
-  }
-  const size_t bound = libdeflate_zlib_compress_bound(compressor, rows_size);
-  const auto deflated = std::make_unique_for_overwrite<uint8_t[]>(bound);
-  const size_t deflated_size =
-      libdeflate_zlib_compress(compressor, rows.get(), rows_size, deflated.get(), bound);
-  libdeflate_free_compressor(compressor);
-  if (deflated_size == 0) {
-    if (error) *error = "cannot write " + file.string() + ": the image data did not compress";
-    return false;
-  }
+  std::vector<uint8_t> deflated;
+  RowDeflate(rows.get(), rows_size, alpha ? 4 : 3, row_bytes, deflated);
   std::vector<uint8_t> png;
-  png.reserve(deflated_size + 64);
+  png.reserve(deflated.size() + 64);
   static constexpr uint8_t kSignature[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
   png.insert(png.end(), std::begin(kSignature), std::end(kSignature));
   std::vector<uint8_t> header;
@@ -167,7 +157,7 @@ bool Picture::WritePng(const std::filesystem::path& file, std::string* error) co
   // Depth 8; colour type 6 (RGBA) or 2 (RGB); deflate; adaptive filtering; not interlaced.
   header.insert(header.end(), {8, static_cast<uint8_t>(alpha ? 6 : 2), 0, 0, 0});
   PutChunk(png, "IHDR", header.data(), header.size());
-  PutChunk(png, "IDAT", deflated.get(), deflated_size);
+  PutChunk(png, "IDAT", deflated.data(), deflated.size());
   PutChunk(png, "IEND", nullptr, 0);
   FILE* out = std::fopen(file.c_str(), "wb");
   if (!out) {

@@ -59,6 +59,39 @@ TEST(ScreenRunTest, ARunDrawnEveryFramePlaysAsOneNeverDrawn) {
   EXPECT_TRUE(drawn.saved == undrawn.saved) << "the saved bytes differ";
 }
 
+// The quick drawing of the mine (what cannot show left out) shows the same pixels as the plain one
+// that draws everything, in frames a minute apart, at two scales.
+TEST(ScreenRunTest, AMineFrameDrawnQuicklyEqualsOneWithNothingLeftOut) {
+  ScratchFolder folder;
+  GameRun run(folder.path(), 11);
+  ASSERT_TRUE(run.Boot());
+  eng::PainterOptions everything;
+  everything.drawEverything = true;
+  const struct {
+    double scale;
+  } cases[] = {{1.0}, {0.5}};
+  std::vector<eng::Painter> quick(std::size(cases));
+  for (int minute = 0; minute < 2; ++minute) {
+    run.PlayFrames(GameRun::kFramesPerMinute);
+    ASSERT_TRUE(run.InMine()) << run.SceneName();
+    for (size_t i = 0; i < std::size(cases); ++i) {
+      SCOPED_TRACE(testing::Message() << "minute " << minute + 1 << ", scale " << cases[i].scale);
+      // The same painter each minute, as a window keeps one.
+      const eng::Picture got = quick[i].Draw(run.world().world(), cases[i].scale);
+      const eng::Picture want = eng::Painter(everything).Draw(run.world().world(), cases[i].scale);
+      ASSERT_EQ(got.width(), want.width());
+      ASSERT_EQ(got.height(), want.height());
+      int differing = 0;
+      for (int y = 0; y < want.height(); ++y)
+        for (int x = 0; x < want.width(); ++x)
+          if (!(got.PixelAt(x, y) == want.PixelAt(x, y)) && ++differing <= 3)
+            ADD_FAILURE() << "pixel (" << x << ", " << y << ") differs";
+      EXPECT_EQ(differing, 0);
+    }
+  }
+  run.Quit();
+}
+
 struct Exit {
   int code = -1;
   std::string out, err;

@@ -285,6 +285,38 @@ TEST_F(WorldPaintTest, ANearerBoxHidesAFartherOneWhateverTheCreationOrder) {
   }
 }
 
+// Boxes by the picture's edges: one just inside, one whose corner or edge alone reaches in, one just
+// out. The quick drawing leaves out only what shows nothing: every pixel as when all is drawn.
+TEST_F(WorldPaintTest, BoxesByThePicturesEdgesShowAsWhenEverythingIsDrawn) {
+  const struct {
+    const char* name;
+    bool orthographic;
+    Vector3 position;
+    double scale;
+  } cases[] = {
+      {"inside the left edge", true, {-5.6f, 0, 0}, 1.0},  {"reaching in at the left", true, {-7.1f, 0, 0}, 1.0},
+      {"out at the left", true, {-7.3f, 0, 0}, 1.0},        {"reaching in at the top", true, {0, 5.45f, 0}, 1.0},
+      {"a corner at the top right", false, {5.9f, 4.1f, 0}, 1.0}, {"out at the bottom", false, {0, -5.2f, 0}, 1.0},
+      {"reaching in at half size", true, {-7.05f, 0, 0}, 0.5},
+  };
+  PainterOptions everything;
+  everything.drawEverything = true;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Camera& cam = MakeCamera(c.orthographic, {0, 0, -10});
+    Renderer& box = MakeBox("Edge", c.position, Color(0.9f, 0.3f, 0.2f, 1));
+    Renderer& turned = MakeBox("Turned", c.position * 0.9f, Color(0.2f, 0.5f, 0.9f, 0.6f));
+    turned.transform().SetRotation(Quaternion::Euler(20, 35, 10));
+    const Picture quick = Frame(c.scale);
+    const Picture plain = Painter(everything).Draw(world_.world(), c.scale);
+    for (int y = 0; y < plain.height(); ++y)
+      for (int x = 0; x < plain.width(); ++x)
+        ASSERT_EQ(quick.PixelAt(x, y), plain.PixelAt(x, y)) << "at (" << x << ", " << y << ")";
+    for (Component* o : {static_cast<Component*>(&cam), static_cast<Component*>(&box), static_cast<Component*>(&turned)})
+      world_->Destroy(&o->gameObject());
+  }
+}
+
 TEST_F(WorldPaintTest, DrawingAWorldWithoutCamerasMakesNoSystem) {
   world_.Step();
   ASSERT_EQ(world_->FindSystem<RenderSystem>(), nullptr);

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <png.h>
 
 #include <cstring>
 #include <filesystem>
@@ -302,12 +303,51 @@ TEST(PictureTest, AWrittenPngReadsBackTheSamePixels) {
   EXPECT_NE(error.find("/no/such/folder/x.png"), std::string::npos) << error;
 }
 
-// Pictures of odd sizes: flat runs (long matches) and noise (none) both read back exactly.
+// The file decoded by libpng itself (checksums included), as eight-bit RGBA rows; empty on failure.
+std::vector<uint8_t> DecodeWithLibpng(const std::filesystem::path& file, int* width, int* height,
+                                      std::string* error) {
+  png_image image{};
+  image.version = PNG_IMAGE_VERSION;
+  std::vector<uint8_t> rgba;
+  if (png_image_begin_read_from_file(&image, file.c_str())) {
+    image.format = PNG_FORMAT_RGBA;
+    rgba.resize(PNG_IMAGE_SIZE(image));
+    if (png_image_finish_read(&image, nullptr, rgba.data(), 0, nullptr)) {
+      *width = static_cast<int>(image.width);
+      *height = static_cast<int>(image.height);
+      return rgba;
+    }
+  }
+  *error = image.message;
+  png_image_free(&image);
+  return {};
+}
+
+// Every pixel of the picture equals the decoded one.
+void ExpectDecodedPixels(const Picture& p, const std::filesystem::path& file) {
+  int width = 0, height = 0;
+  std::string error;
+  const std::vector<uint8_t> rgba = DecodeWithLibpng(file, &width, &height, &error);
+  ASSERT_FALSE(rgba.empty()) << error;
+  ASSERT_EQ(width, p.width());
+  ASSERT_EQ(height, p.height());
+  for (int y = 0; y < height; ++y)
+    for (int x = 0; x < width; ++x) {
+      const uint8_t* d = &rgba[(static_cast<size_t>(y) * width + x) * 4];
+      const Color32 want = p.PixelAt(x, y);
+      ASSERT_EQ(Color32(d[0], d[1], d[2], d[3]), want) << x << ", " << y;
+    }
+}
+
+// Pictures of odd sizes: flat runs (long matches), rows repeated from above, and noise (none) all
+// read back exactly; rows too long to reach the row above are written too.
 TEST(PictureTest, PngsOfEverySizeAndContentReadBackExactly) {
   const struct {
     int width, height;
-    int flat_run;  // pixels of one colour in a row before the next random colour
-  } cases[] = {{1, 1, 1}, {333, 217, 1}, {1080, 64, 97}, {7, 1500, 3}};
+    int flat_run;        // pixels of one colour in a row before the next random colour
+    int repeated_rows;   // rows in a band that copy the band's first row
+  } cases[] = {{1, 1, 1, 1},      {333, 217, 1, 1}, {1080, 64, 97, 1}, {7, 1500, 3, 1},
+               {1080, 90, 17, 30}, {200, 40, 1, 7},  {11000, 4, 2, 2},  {11000, 3, 900, 1}};
   Random random(11);
   for (const auto& c : cases) {
     SCOPED_TRACE(std::to_string(c.width) + " x " + std::to_string(c.height));
@@ -316,6 +356,10 @@ TEST(PictureTest, PngsOfEverySizeAndContentReadBackExactly) {
     uint32_t colour = 0;
     for (int y = 0; y < c.height; ++y)
       for (int x = 0; x < c.width; ++x) {
+        if (y % c.repeated_rows != 0) {
+          std::memcpy(data + y * p.Stride() + x * 4, data + (y - 1) * p.Stride() + x * 4, 4);
+          continue;
+        }
         if ((y * c.width + x) % c.flat_run == 0) colour = 0xFF000000u | (random.NextRaw() & 0xFFFFFFu);
         std::memcpy(data + y * p.Stride() + x * 4, &colour, 4);
       }
@@ -328,8 +372,35 @@ TEST(PictureTest, PngsOfEverySizeAndContentReadBackExactly) {
     ASSERT_EQ(back->height(), c.height);
     for (int y = 0; y < c.height; ++y)
       for (int x = 0; x < c.width; ++x) ASSERT_EQ(back->PixelAt(x, y), p.PixelAt(x, y)) << x << ", " << y;
+    ExpectDecodedPixels(p, file);
     std::filesystem::remove(file);
   }
+}
+
+// A picture with transparency (read from an RGBA file) is written as RGBA that libpng reads back.
+TEST(PictureTest, ATranslucentPictureIsWrittenWithItsAlpha) {
+  const int width = 37, height = 5;
+  std::vector<uint8_t> rgba(static_cast<size_t>(width) * height * 4);
+  Random random(5);
+  for (auto& v : rgba) v = static_cast<uint8_t>(random.NextRaw() & 0xFF);
+  for (int x = 0; x < width; ++x) rgba[static_cast<size_t>(x) * 4 + 3] = x % 2 ? 0 : 255;  // clear and opaque
+  const auto source = std::filesystem::temp_directory_path() / "delvarin-picture-alpha-source.png";
+  const auto file = std::filesystem::temp_directory_path() / "delvarin-picture-alpha-test.png";
+  png_image image{};
+  image.version = PNG_IMAGE_VERSION;
+  image.width = width;
+  image.height = height;
+  image.format = PNG_FORMAT_RGBA;
+  ASSERT_TRUE(png_image_write_to_file(&image, source.c_str(), 0, rgba.data(), 0, nullptr)) << image.message;
+  std::string error;
+  const auto p = Picture::ReadPng(source, &error);
+  ASSERT_TRUE(p) << error;
+  ASSERT_TRUE(p->WritePng(file, &error)) << error;
+  ExpectDecodedPixels(*p, file);
+  EXPECT_EQ(p->PixelAt(1, 0).a, 0);
+  EXPECT_EQ(p->PixelAt(0, 0), Color32(rgba[0], rgba[1], rgba[2], 255));
+  std::filesystem::remove(source);
+  std::filesystem::remove(file);
 }
 
 }  // namespace
