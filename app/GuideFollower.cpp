@@ -7,18 +7,18 @@
 #include "engine/testing/UiDriver.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
+#include "game/combat/MovingController.h"
+#include "game/combat/PlayerController.h"
 #include "game/content/Content.h"
 #include "game/core/JAds.h"
 #include "game/core/JCore_UI.h"
 #include "game/core/JSceneManager.h"
-#include "game/combat/MovingController.h"
-#include "game/combat/PlayerController.h"
-#include "game/data/mine/BossManager.h"
-#include "game/data/units/Character.h"
-#include "game/data/units/CharacterManager.h"
 #include "game/data/core/ItemCodes.h"
 #include "game/data/items/InventoryManager.h"
+#include "game/data/mine/BossManager.h"
 #include "game/data/tutorial/TutorialManager.h"
+#include "game/data/units/Character.h"
+#include "game/data/units/CharacterManager.h"
 #include "game/managers/GameManager.h"
 #include "game/progression/Slot_Reborn_Upgrade.h"
 #include "game/progression/Slot_Unit_Upgrade.h"
@@ -427,8 +427,8 @@ bool GuideFollower::FillSquad(eng::World& world) {
 }
 
 // Before a try at a stage too strong for the squad, the coins dug meanwhile go on the upgrade screen's
-// level-ups: its menu opened at most once a game minute, each level-up pressed while it can be, the
-// menu closed again.
+// level-ups: its menu opened at most once a game minute, the best level-up pressed while the coins
+// reach it, the menu closed again.
 bool GuideFollower::PowerUp(eng::World& world) {
   const int64_t frame = world.Clock().frameCount();
   game::UI_Manager* screens = game::claims_quests::Screens();
@@ -452,16 +452,52 @@ bool GuideFollower::PowerUp(eng::World& world) {
           return true;
         }
       } else {
-        std::vector<eng::SceneObject*> buttons;
-        for (game::Slot_Unit_Upgrade* slot : upgrades->gameObject().GetComponentsInChildren<game::Slot_Unit_Upgrade>())
-          if (slot->btnLevelUP) buttons.push_back(&slot->btnLevelUP->gameObject());
-        if (PressInTurn(world, buttons, HeldCoins(), &power_turn_, true)) return true;
+        // A press that bought nothing (the coins did not fall) ends the visit.
+        const double coins = HeldCoins();
+        const bool bought = power_coins_ < 0 || coins < power_coins_;
+        if (bought && screen && PressBestLevelUp(world, *screen)) {
+          power_coins_ = coins;
+          return true;
+        }
       }
       power_ = Power::Idle;
-      power_turn_.Reset();
+      power_coins_ = -1;
       if (menu->buttonClose) Press(world, &menu->buttonClose->gameObject());
       return true;
     }
+  }
+  return false;
+}
+
+// The coin level-up that buys the most squad power per coin: a row's press buys the levels its button
+// shows, which raise the unit's damage by the ratio of the level multipliers. The best row is saved
+// for when the coins do not reach it yet, rather than passed over for a worse one.
+bool GuideFollower::PressBestLevelUp(eng::World& world, game::UI_Upgrade& screen) {
+  game::PlayerController* player = ThePlayer();
+  if (!player) return false;
+  struct Row {
+    double worth;
+    double price;
+    eng::SceneObject* button;
+  };
+  std::vector<Row> rows;
+  for (const auto& ref : screen.slot_unit_upgrades) {
+    game::Slot_Unit_Upgrade* slot = ref.Get();
+    const game::Character* unit = slot ? slot->character : nullptr;
+    if (!slot || !slot->btnLevelUP || !unit || unit->IsLocked() || !unit->unit) continue;
+    const int32_t levels = slot->LevelUpCount(unit->coinLevel);
+    const double price = levels > 0 ? slot->CoinLevelPrice(levels).GetAmount() : 0;
+    if (price <= 0) continue;
+    const double growth = game::Character::LevelMultiplier(unit->coinLevel + levels) /
+                              game::Character::LevelMultiplier(unit->coinLevel) -
+                          1;
+    rows.push_back(
+        {unit->GetDps(player->Ability(), nullptr) * growth / price, price, &slot->btnLevelUP->gameObject()});
+  }
+  std::stable_sort(rows.begin(), rows.end(), [](const Row& a, const Row& b) { return a.worth > b.worth; });
+  for (const Row& row : rows) {
+    if (row.price > HeldCoins()) return false;
+    if (Press(world, row.button)) return true;
   }
   return false;
 }
@@ -546,7 +582,7 @@ bool GuideFollower::holdingStage() const {
   if (!stages || lost_stage_ == 0 || stages->GetLevel() != lost_stage_) return false;
   const double power = SquadPower();
   if (power >= stages->GetShownHp() || power >= lost_power_ * kRetryGrowth) return false;
-  return !(last_frame_ - lost_at_ >= kRetryAnyGrowthFrames && power > lost_power_);
+  return !(last_frame_ - lost_at_ >= kRetrySlowFrames && power >= lost_power_ * kRetrySlowGrowth);
 }
 
 // While a stage quest runs, its entry is left alone after a lost try until the squad has grown, and
@@ -558,8 +594,9 @@ bool GuideFollower::LeavesStageAlone() const {
   return holdingStage() || (stages && stages->EnergyData.GetAmount() < 1);
 }
 
-// True once the depth has risen by less than kStallMetres in kStallFrames while the running quest waits on depth or on a
-// stage the squad cannot win yet: digging on brings nothing, so a player settles and grows stronger.
+// True once the depth has risen by less than kStallMetres in kStallFrames while the running quest waits on
+// depth or on a stage the squad cannot win yet: digging on brings nothing, so a player settles and grows
+// stronger.
 bool GuideFollower::Stalled(eng::World& world, const QuestPlay* play, bool done) {
   const int64_t frame = world.Clock().frameCount();
   const int32_t metres = Metres();
@@ -584,7 +621,8 @@ bool GuideFollower::Reborn(eng::World& world) {
   const int64_t frame = world.Clock().frameCount();
   game::UI_Manager* screens = game::claims_quests::Screens();
   game::Btn_Menu_Town* menu = screens ? screens->Btn_Menu_Reborn.Get() : nullptr;
-  auto* upgrades = screens ? dynamic_cast<game::UI_Reborn_Upgrade*>(screens->UI_Reborn_Upgrade.Get()) : nullptr;
+  auto* upgrades =
+      screens ? dynamic_cast<game::UI_Reborn_Upgrade*>(screens->UI_Reborn_Upgrade.Get()) : nullptr;
   game::UI_RebornController* panel = upgrades ? upgrades->UI_Reborn.Get() : nullptr;
   game::UI_RebornCheck* check = panel ? panel->UI_RebornCheck.Get() : nullptr;
   const auto next = [&](Rebirth step) {
@@ -629,7 +667,8 @@ bool GuideFollower::Reborn(eng::World& world) {
       return late ? close() : true;
     case Rebirth::Confirm:
       // A settlement that pays nothing is not worth the depth it gives up.
-      if (check && check->SoulReward() > 0 && check->btnReborn && Press(world, &check->btnReborn->gameObject())) {
+      if (check && check->SoulReward() > 0 && check->btnReborn &&
+          Press(world, &check->btnReborn->gameObject())) {
         ++settles_;
         settle_ = false;
         stall_metres_ = -1;
@@ -651,7 +690,8 @@ bool GuideFollower::Reborn(eng::World& world) {
         return true;
       }
       std::vector<eng::SceneObject*> buttons;
-      for (game::Slot_Reborn_Upgrade* slot : upgrades->gameObject().GetComponentsInChildren<game::Slot_Reborn_Upgrade>())
+      for (game::Slot_Reborn_Upgrade* slot :
+           upgrades->gameObject().GetComponentsInChildren<game::Slot_Reborn_Upgrade>())
         if (!slot->IsLocked() && slot->btnLevelUP) buttons.push_back(&slot->btnLevelUP->gameObject());
       const int before = soul_turn_.bought;
       const bool pressed = PressInTurn(world, buttons, HeldSoulStones(), &soul_turn_, false);
@@ -759,7 +799,8 @@ void GuideFollower::Poll(eng::World& world) {
     if (Stalled(world, RunningPlay(), done)) {
       settle_ = true;
       if (Reborn(world)) return;
-    } else if (frame >= soul_look_ && HeldSoulStones() > soul_left_ && !done && SpendsSoulStonesNow(RunningPlay())) {
+    } else if (frame >= soul_look_ && HeldSoulStones() > soul_left_ && !done &&
+               SpendsSoulStonesNow(RunningPlay())) {
       soul_look_ = frame + kSoulLookFrames;
       if (Reborn(world)) return;
     }

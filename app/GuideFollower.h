@@ -13,9 +13,9 @@
 // The special mine's stage is tried once; after a lost try the player goes back to digging and
 // powering up, and tries again only when the squad's power (the upgrade screen's total) has reached
 // the stage's recommended power (the boss panel's figure), has grown by a quarter since the lost try,
-// or has grown at all over ten game minutes. Soul stones go on the reborn screen's upgrades whenever
-// some are held, and a run whose depth stands still for five game minutes while its quest waits on
-// depth or a stage is settled when the settlement pays soul stones.
+// or has grown by a twentieth over ten game minutes. Soul stones go on the reborn screen's upgrades
+// whenever some are held, and a run whose depth stands still for five game minutes while its quest
+// waits on depth or a stage is settled when the settlement pays soul stones.
 #include <array>
 #include <cstdint>
 #include <string>
@@ -30,6 +30,7 @@ class World;
 
 namespace game {
 class Slot_Unit_Upgrade;
+class UI_Upgrade;
 }  // namespace game
 
 namespace app {
@@ -103,10 +104,11 @@ class GuideFollower {
   // A press is held until the next look.
   bool holding() const { return !held_.empty(); }
 
-  // After a lost stage, the power growth that makes a new try worth it, and the game minutes after
-  // which any growth will do.
+  // After a lost stage, the power growth that makes a new try worth it, and the smaller growth that
+  // will do once ten game minutes have passed.
   static constexpr double kRetryGrowth = 1.25;
-  static constexpr int64_t kRetryAnyGrowthFrames = 10 * 3600;
+  static constexpr double kRetrySlowGrowth = 1.05;
+  static constexpr int64_t kRetrySlowFrames = 10 * 3600;
   // The depth stands still when it rises by less than kStallMetres in kStallFrames (five game
   // minutes); while a quest waits on depth or a stage, the run is then settled on the reborn screen.
   static constexpr int64_t kStallFrames = 5 * 3600;
@@ -138,6 +140,7 @@ class GuideFollower {
   bool FillSquad(eng::World& world);
   bool DoKindsPart(eng::World& world, const QuestPlay& play);
   bool PowerUp(eng::World& world);
+  bool PressBestLevelUp(eng::World& world, game::UI_Upgrade& screen);
   // Rows of level-ups pressed in turn (see PressInTurn).
   struct LevelUpTurn {
     size_t row = 0;      // the next row to press
@@ -176,7 +179,7 @@ class GuideFollower {
   Power power_ = Power::Idle;
   int64_t power_look_ = 0;  // frame of the next visit to the upgrade screen
   int64_t power_since_ = 0;
-  LevelUpTurn power_turn_;
+  double power_coins_ = -1;  // the coins before the visit's last level-up press
 
   // The special mine: whether its scene is shown, the stage when it was entered, and the squad's
   // power and the frame of the last lost try (its stage; 0 when the stage was not lost).
