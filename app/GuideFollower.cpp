@@ -7,14 +7,23 @@
 #include "engine/testing/UiDriver.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
+#include "game/combat/MovingController.h"
+#include "game/combat/PlayerController.h"
+#include "game/content/Content.h"
 #include "game/core/JAds.h"
 #include "game/core/JCore_UI.h"
 #include "game/core/JSceneManager.h"
 #include "game/data/core/ItemCodes.h"
 #include "game/data/items/InventoryManager.h"
+#include "game/data/mine/BossManager.h"
 #include "game/data/tutorial/TutorialManager.h"
+#include "game/data/units/Character.h"
+#include "game/data/units/CharacterManager.h"
 #include "game/managers/GameManager.h"
+#include "game/progression/Slot_Reborn_Upgrade.h"
 #include "game/progression/Slot_Unit_Upgrade.h"
+#include "game/progression/UI_Reborn_Upgrade.h"
+#include "game/progression/UI_Upgrade.h"
 #include "game/tutorial/JTutorialBox.h"
 #include "game/tutorial/quests/ClaimsQuestGuide.h"
 #include "game/tutorial/quests/Quest_OpenEquipBoxes.h"
@@ -26,6 +35,8 @@
 #include "game/ui/events/UI_Attendance.h"
 #include "game/ui/events/UI_Pass_Controller.h"
 #include "game/ui/modes/UI_BonusBox.h"
+#include "game/ui/modes/UI_ContentsInfo.h"
+#include "game/ui/modes/UI_Result.h"
 #include "game/ui/shop/BoxManager.h"
 #include "game/ui/shop/UI_Shop.h"
 #include "game/ui/shop/UI_Shop_CheckBuy.h"
@@ -125,6 +136,47 @@ double HeldBoxes() {
 double HeldCoins() {
   const auto coins = game::InventoryManager::Instance().GetEntry(game::ItemCodes::Coin);
   return coins ? coins->GetAmount() : 0;
+}
+
+double HeldSoulStones() {
+  const auto stones = game::InventoryManager::Instance().GetEntry(game::ItemCodes::Soul);
+  return stones ? stones->GetAmount() : 0;
+}
+
+game::PlayerController* ThePlayer() {
+  game::GameManager* manager = game::GameManager::Find();
+  return manager ? manager->Player.Get() : nullptr;
+}
+
+// The metres of the current run, -1 without a squad.
+int32_t Metres() {
+  const game::PlayerController* player = ThePlayer();
+  const game::MovingController* moving = player ? player->MovingController.Get() : nullptr;
+  return moving ? moving->MoveAmountController.GetMetres() : -1;
+}
+
+// The squad's power as the upgrade screen totals it.
+double SquadPower() {
+  game::PlayerController* player = ThePlayer();
+  if (!player || !player->CharacterManager) return 0;
+  return player->CharacterManager->GetTotalDps(&player->Ability(), nullptr);
+}
+
+game::BossManager* Stages() {
+  game::GameManager* manager = game::GameManager::Find();
+  return manager ? manager->BossManager.get() : nullptr;
+}
+
+game::UI_Boss* StagePanel() {
+  game::UI_Manager* screens = game::claims_quests::Screens();
+  return screens ? screens->UI_Boss.Get() : nullptr;
+}
+
+// Soul stones go on the reborn upgrades while the quest waits on the economy, but not on the stones
+// themselves (its own soul-side level-up needs them) nor during a settlement it guides.
+bool SpendsSoulStonesNow(const app::QuestPlay* play) {
+  return play && play->waits != app::QuestWait::Nothing && play->waits != app::QuestWait::SoulStones &&
+         play->hands != app::QuestHands::Settle;
 }
 
 game::UI_Unit* UnitScreen() {
@@ -229,10 +281,39 @@ bool GuideFollower::FollowPointing(eng::World& world) {
   if (auto* slot = target ? target->gameObject().GetComponent<game::Slot_Unit_Upgrade>() : nullptr;
       slot && slot->btnLevelUP && Press(world, &slot->btnLevelUP->gameObject()))
     return true;
+  else if (slot && PressOtherMercenaryLevelUp(world, slot))
+    return true;
   eng::Button* inside = box->clickButton.Get();
   if (target && inside && Press(world, &inside->gameObject())) return true;
   // A drawn item left on the new weapon screen covers what is pointed at: it is sold.
   return !box->Forced() && SellDrawnItem(world);
+}
+
+// A pointed mercenary row whose level-up button another element covers (the list scrolled under a
+// floating button): while the quest asks for mercenary levels, any other mercenary's reachable
+// level-up serves it as well, as a player reaching past the cover does. The main character's row, the
+// first, is not a mercenary.
+bool GuideFollower::PressOtherMercenaryLevelUp(eng::World& world, const game::Slot_Unit_Upgrade* pointed) {
+  const QuestPlay* play = RunningPlay();
+  if (!play || play->kind != QuestKind::LevelUpMercenaries) return false;
+  game::UI_Manager* screens = game::claims_quests::Screens();
+  auto* upgrades = screens ? dynamic_cast<game::UI_Upgrade*>(screens->UI_Upgrade.Get()) : nullptr;
+  if (!upgrades) return false;
+  game::PlayerController* player = ThePlayer();
+  game::CharacterManager* squad = player ? player->CharacterManager.get() : nullptr;
+  if (!squad) return false;
+  // The lowest level first: it costs the fewest coins.
+  std::vector<std::pair<int32_t, game::Slot_Unit_Upgrade*>> rows;
+  for (size_t i = 1; i < upgrades->slot_unit_upgrades.size(); ++i) {
+    game::Slot_Unit_Upgrade* row = upgrades->slot_unit_upgrades[i].Get();
+    const game::Character* character = squad->GetCharacter(static_cast<int32_t>(i));
+    if (row && row != pointed && row->btnLevelUP && character && !character->IsLocked())
+      rows.emplace_back(character->GetCoinLevel(), row);
+  }
+  std::stable_sort(rows.begin(), rows.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+  for (const auto& [level, row] : rows)
+    if (Press(world, &row->btnLevelUP->gameObject())) return true;
+  return false;
 }
 
 // A forced box is closed with its button first; whatever covers the quest panel goes next (the weapon
@@ -345,8 +426,8 @@ bool GuideFollower::FillSquad(eng::World& world) {
 }
 
 // Before a try at a stage too strong for the squad, the coins dug meanwhile go on the upgrade screen's
-// level-ups: its menu opened at most once a game minute, each level-up pressed while it can be, the
-// menu closed again.
+// level-ups: its menu opened at most once a game minute, the best level-up pressed while the coins
+// reach it, the menu closed again.
 bool GuideFollower::PowerUp(eng::World& world) {
   const int64_t frame = world.Clock().frameCount();
   game::UI_Manager* screens = game::claims_quests::Screens();
@@ -362,21 +443,265 @@ bool GuideFollower::PowerUp(eng::World& world) {
       power_since_ = frame;
       return true;
     case Power::Pressing: {
-      // A press that bought nothing (the coins did not fall) ends the visit.
-      const double coins = HeldCoins();
-      const bool bought = power_coins_ < 0 || coins < power_coins_;
       if (frame - power_since_ < kIdleFrames) return true;  // the screen opens
-      if (bought)
-        for (game::Slot_Unit_Upgrade* slot : upgrades->gameObject().GetComponentsInChildren<game::Slot_Unit_Upgrade>())
-          if (slot->btnLevelUP && Press(world, &slot->btnLevelUP->gameObject())) {
-            power_coins_ = coins;
-            return true;
-          }
+      // The screen shows the coin side: a soul-side level-up left on by a quest is switched back.
+      if (auto* screen = dynamic_cast<game::UI_Upgrade*>(upgrades); screen && screen->IsSoulMode()) {
+        if (screen->toggle_Soul && Press(world, &screen->toggle_Soul->gameObject())) {
+          power_since_ = frame;
+          return true;
+        }
+      } else {
+        // A press that bought nothing (the coins did not fall) ends the visit.
+        const double coins = HeldCoins();
+        const bool bought = power_coins_ < 0 || coins < power_coins_;
+        if (bought && screen && PressBestLevelUp(world, *screen)) {
+          power_coins_ = coins;
+          return true;
+        }
+      }
       power_ = Power::Idle;
       power_coins_ = -1;
       if (menu->buttonClose) Press(world, &menu->buttonClose->gameObject());
       return true;
     }
+  }
+  return false;
+}
+
+// The coin level-up that buys the most squad power per coin: a row's press buys the levels its button
+// shows, which raise the unit's damage by the ratio of the level multipliers. The best row is saved
+// for when the coins do not reach it yet, rather than passed over for a worse one.
+bool GuideFollower::PressBestLevelUp(eng::World& world, game::UI_Upgrade& screen) {
+  game::PlayerController* player = ThePlayer();
+  if (!player) return false;
+  struct Row {
+    double worth;
+    double price;
+    eng::SceneObject* button;
+  };
+  std::vector<Row> rows;
+  for (const auto& ref : screen.slot_unit_upgrades) {
+    game::Slot_Unit_Upgrade* slot = ref.Get();
+    const game::Character* unit = slot ? slot->character : nullptr;
+    if (!slot || !slot->btnLevelUP || !unit || unit->IsLocked() || !unit->unit) continue;
+    const int32_t levels = slot->LevelUpCount(unit->coinLevel);
+    const double price = levels > 0 ? slot->CoinLevelPrice(levels).GetAmount() : 0;
+    if (price <= 0) continue;
+    const double growth = game::Character::LevelMultiplier(unit->coinLevel + levels) /
+                              game::Character::LevelMultiplier(unit->coinLevel) -
+                          1;
+    rows.push_back(
+        {unit->GetDps(player->Ability(), nullptr) * growth / price, price, &slot->btnLevelUP->gameObject()});
+  }
+  std::stable_sort(rows.begin(), rows.end(), [](const Row& a, const Row& b) { return a.worth > b.worth; });
+  for (const Row& row : rows) {
+    if (row.price > HeldCoins()) return false;
+    if (Press(world, row.button)) return true;
+  }
+  return false;
+}
+
+// The level-up buttons of a screen's rows pressed in turn, one a call: a row is pressed again while it
+// buys (the held amount has fallen by the next call), the next one after a press that bought nothing.
+// False, and the turn begun anew from the first row, once a whole round of rows has bought nothing, or
+// at the first press that bought nothing when first_only.
+bool GuideFollower::PressInTurn(eng::World& world, const std::vector<eng::SceneObject*>& buttons, double held,
+                                LevelUpTurn* turn, bool first_only) {
+  if (turn->before >= 0) {
+    if (held < turn->before) {
+      turn->misses = 0;
+      ++turn->bought;
+    } else {
+      ++turn->misses;
+      ++turn->row;
+    }
+  }
+  const size_t rounds = first_only ? std::min<size_t>(1, buttons.size()) : buttons.size();
+  while (!buttons.empty() && turn->misses < rounds) {
+    if (Press(world, buttons[turn->row % buttons.size()])) {
+      turn->before = held;
+      return true;
+    }
+    ++turn->misses;
+    ++turn->row;
+  }
+  turn->Reset();
+  return false;
+}
+
+// A shown result screen is closed with its go-home button; with free advertisements its offer is the
+// way out, as it plays none.
+bool GuideFollower::CloseResult(eng::World& world) {
+  game::UI_Manager* screens = game::claims_quests::Screens();
+  game::UI_Result* result = screens ? screens->UI_Result.Get() : nullptr;
+  if (!result || !result->IsOpen() || !result->gameObject().activeInHierarchy()) return false;
+  if (result->btnGoHome && Press(world, &result->btnGoHome->gameObject())) return true;
+  const game::JAds* ads = game::JAds::Find();
+  return ads && ads->isFreeAds && result->btnAds && Press(world, &result->btnAds->gameObject());
+}
+
+// The special mine's tries: its scene entered, then the mine shown again. A try is lost when, two
+// game seconds after the mine came back, no result screen is shown and the stage has not risen.
+void GuideFollower::WatchStage(eng::World& world) {
+  constexpr int64_t kJudgeFrames = 120;
+  game::BossManager* stages = Stages();
+  const game::UI_Boss* panel = StagePanel();
+  if (!stages || !panel || panel->sceneName.empty() || Loading()) return;
+  const int64_t frame = world.Clock().frameCount();
+  const std::string scene = world.ActiveSceneName();
+  if (scene == panel->sceneName) {
+    if (!in_stage_) {
+      in_stage_ = true;
+      stage_entered_ = stages->GetLevel();
+      ++stage_tries_;
+      if (lost_stage_ == stage_entered_) last_retry_pause_ = frame - lost_at_;
+    }
+    stage_left_at_ = -1;
+    return;
+  }
+  if (!in_stage_ || scene != game::content::kMineScene) return;
+  if (stage_left_at_ < 0) stage_left_at_ = frame;
+  if (frame - stage_left_at_ < kJudgeFrames) return;
+  in_stage_ = false;
+  stage_left_at_ = -1;
+  game::UI_Manager* screens = game::claims_quests::Screens();
+  const game::UI_Result* result = screens ? screens->UI_Result.Get() : nullptr;
+  if (stages->GetLevel() > stage_entered_ || (result && result->IsOpen())) {
+    lost_stage_ = 0;
+    return;
+  }
+  ++stage_losses_;
+  lost_stage_ = stage_entered_;
+  lost_power_ = SquadPower();
+  lost_at_ = frame;
+}
+
+bool GuideFollower::holdingStage() const {
+  const game::BossManager* stages = Stages();
+  if (!stages || lost_stage_ == 0 || stages->GetLevel() != lost_stage_) return false;
+  const double power = SquadPower();
+  if (power >= stages->GetShownHp() || power >= lost_power_ * kRetryGrowth) return false;
+  return !(last_frame_ - lost_at_ >= kRetrySlowFrames && power >= lost_power_ * kRetrySlowGrowth);
+}
+
+// While a stage quest runs, its entry is left alone after a lost try until the squad has grown, and
+// while no energy ticket is held (the press would only say so).
+bool GuideFollower::LeavesStageAlone() const {
+  const QuestPlay* play = RunningPlay();
+  if (!play || play->kind != QuestKind::ClearSpecialMine) return false;
+  const game::BossManager* stages = Stages();
+  return holdingStage() || (stages && stages->EnergyData.GetAmount() < 1);
+}
+
+// True once the depth has risen by less than kStallMetres in kStallFrames while the running quest waits on
+// depth or on a stage the squad cannot win yet: digging on brings nothing, so a player settles and grows
+// stronger.
+bool GuideFollower::Stalled(eng::World& world, const QuestPlay* play, bool done) {
+  const int64_t frame = world.Clock().frameCount();
+  const int32_t metres = Metres();
+  if (metres < 0 || stall_metres_ < 0 || metres >= stall_metres_ + kStallMetres ||
+      metres < stall_metres_ - kStallMetres) {
+    // A stretch begins: the squad got on, or a new run began (after a settlement or a side mode).
+    stall_metres_ = metres;
+    stall_since_ = frame;
+    return false;
+  }
+  const bool waits = play && !done && play->hands != QuestHands::Settle &&
+                     (play->waits == QuestWait::Depth || play->waits == QuestWait::Energy);
+  if (!waits) stall_since_ = frame;
+  return waits && frame - stall_since_ >= kStallFrames;
+}
+
+// A visit to the reborn screen: with settle_, the run's plain settlement (never the video's) when it
+// pays soul stones; then the soul stones held go on the screen's soul-stone upgrades, each pressed
+// while it buys. A step that cannot be made within three game seconds ends the visit.
+bool GuideFollower::Reborn(eng::World& world) {
+  constexpr int64_t kStepFrames = 180;
+  const int64_t frame = world.Clock().frameCount();
+  game::UI_Manager* screens = game::claims_quests::Screens();
+  game::Btn_Menu_Town* menu = screens ? screens->Btn_Menu_Reborn.Get() : nullptr;
+  auto* upgrades =
+      screens ? dynamic_cast<game::UI_Reborn_Upgrade*>(screens->UI_Reborn_Upgrade.Get()) : nullptr;
+  game::UI_RebornController* panel = upgrades ? upgrades->UI_Reborn.Get() : nullptr;
+  game::UI_RebornCheck* check = panel ? panel->UI_RebornCheck.Get() : nullptr;
+  const auto next = [&](Rebirth step) {
+    rebirth_ = step;
+    rebirth_at_ = frame;
+    return true;
+  };
+  const auto close = [&] {
+    if (settle_) stall_since_ = frame;  // a settlement that could not be made waits a stall again
+    settle_ = false;
+    soul_left_ = HeldSoulStones();
+    soul_turn_.Reset();
+    return next(Rebirth::Closing);
+  };
+  if (!menu || !upgrades) {
+    rebirth_ = Rebirth::Idle;
+    return false;
+  }
+  const bool late = frame - rebirth_at_ > kStepFrames;
+  const bool shown = upgrades->gameObject().activeInHierarchy();
+  switch (rebirth_) {
+    case Rebirth::Idle:
+      rebirth_at_ = frame;
+      if (shown) return next(settle_ ? Rebirth::Panel : Rebirth::Spending);
+      if (!menu->buttonOpen || !Press(world, &menu->buttonOpen->gameObject())) {
+        settle_ = false;
+        stall_since_ = frame;
+        return false;
+      }
+      return next(Rebirth::Opening);
+    case Rebirth::Opening:
+      if (shown) return next(settle_ ? Rebirth::Panel : Rebirth::Spending);
+      return late ? close() : true;
+    case Rebirth::Panel:
+      if (panel && panel->gameObject().activeInHierarchy()) return next(Rebirth::Check);
+      if (upgrades->btn_OpenReborn && Press(world, &upgrades->btn_OpenReborn->gameObject())) return true;
+      return late ? close() : true;
+    case Rebirth::Check:
+      if (check && check->gameObject().activeInHierarchy()) return next(Rebirth::Confirm);
+      if (panel && panel->btnOpenCheckReborn && Press(world, &panel->btnOpenCheckReborn->gameObject()))
+        return true;
+      return late ? close() : true;
+    case Rebirth::Confirm:
+      // A settlement that pays nothing is not worth the depth it gives up.
+      if (check && check->SoulReward() > 0 && check->btnReborn &&
+          Press(world, &check->btnReborn->gameObject())) {
+        ++settles_;
+        settle_ = false;
+        stall_metres_ = -1;
+        return next(Rebirth::Reloading);
+      }
+      return late || (check && check->SoulReward() <= 0) ? close() : true;
+    case Rebirth::Reloading:
+      // The mine loads again; the screen is opened anew for the soul stones.
+      if (frame - rebirth_at_ < kIdleFrames * 4 || Loading() || !InMine(world)) return true;
+      if (shown || (menu->buttonOpen && Press(world, &menu->buttonOpen->gameObject())))
+        return next(Rebirth::Spending);
+      return frame - rebirth_at_ > 3600 ? close() : true;  // the town bar comes back with the mine
+    case Rebirth::Spending: {
+      if (frame - rebirth_at_ < kIdleFrames) return true;  // the screen opens
+      if (!shown) return late ? close() : true;
+      if (!upgrades->IsSoulMode() && upgrades->toggle_Soul) {
+        if (!Press(world, &upgrades->toggle_Soul->gameObject())) return close();
+        rebirth_at_ = frame;
+        return true;
+      }
+      std::vector<eng::SceneObject*> buttons;
+      for (game::Slot_Reborn_Upgrade* slot :
+           upgrades->gameObject().GetComponentsInChildren<game::Slot_Reborn_Upgrade>())
+        if (!slot->IsLocked() && slot->btnLevelUP) buttons.push_back(&slot->btnLevelUP->gameObject());
+      const int before = soul_turn_.bought;
+      const bool pressed = PressInTurn(world, buttons, HeldSoulStones(), &soul_turn_, false);
+      soul_level_ups_ += soul_turn_.bought - before;
+      return pressed ? true : close();
+    }
+    case Rebirth::Closing:
+      rebirth_ = Rebirth::Idle;
+      wait_until_ = frame + kIdleFrames;
+      if (shown && menu->buttonClose && Press(world, &menu->buttonClose->gameObject())) return true;
+      return false;
   }
   return false;
 }
@@ -470,12 +795,27 @@ void GuideFollower::Poll(eng::World& world) {
     if (CloseMenu(world)) return;
     close_menus_ = false;
   }
-  if (Answer(world) || TakeBonusOffer(world)) return;
+  if (Answer(world) || TakeBonusOffer(world) || CloseResult(world)) return;
   const bool done = quests->currentStep->IsDone();
+  // A visit to the reborn screen under way goes on; a run whose depth stands still while its quest
+  // waits is settled; soul stones held are spent now and then.
+  if (rebirth_ != Rebirth::Idle && !Forced(PointingBox()) && Reborn(world)) return;
+  if (rebirth_ == Rebirth::Idle && squad_ == Squad::Idle && power_ == Power::Idle && !Forced(PointingBox())) {
+    if (Stalled(world, RunningPlay(), done)) {
+      settle_ = true;
+      if (Reborn(world)) return;
+    } else if (frame >= soul_look_ && HeldSoulStones() > soul_left_ && !done &&
+               SpendsSoulStonesNow(RunningPlay())) {
+      soul_look_ = frame + kSoulLookFrames;
+      if (Reborn(world)) return;
+    }
+  }
   if (const QuestPlay* play = RunningPlay(); play && play->hands == QuestHands::PowerUp && !done &&
                                              !Forced(PointingBox()) && PowerUp(world))
     return;
-  if (done ? Claim(world) : FollowPointing(world)) return;
+  // A stage left alone: its guide's pointing is not followed (a forced one is closed below).
+  const bool stage_alone = !done && LeavesStageAlone();
+  if (done ? Claim(world) : !stage_alone && FollowPointing(world)) return;
   game::JTutorialBox* box = PointingBox();
   // A forced pointing at something that cannot be pressed is closed with its button after a while,
   // as a player does; the quest panel then shows the guide again.
@@ -494,7 +834,8 @@ void GuideFollower::Poll(eng::World& world) {
   // guide again (a kind that only digs has no guide to show).
   if (idle_since_ < 0) idle_since_ = frame;
   const QuestPlay* play = RunningPlay();
-  const bool guided = !play || (play->hands != QuestHands::Dig && play->kind != QuestKind::ReachDepth);
+  const bool guided =
+      !stage_alone && (!play || (play->hands != QuestHands::Dig && play->kind != QuestKind::ReachDepth));
   if (!done && guided && (!Shown(box) || PointsAtNothingReachable(world, box)) &&
       frame - idle_since_ >= kPanelFrames &&
       (Dismiss(world) || CloseMenu(world) || Press(world, eng::UiDriver(world).Find(kQuestPanel))))

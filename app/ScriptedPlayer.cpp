@@ -42,6 +42,7 @@ bool Loading() {
 
 void ScriptedPlayer::Poll(eng::World& world, const std::function<void(const std::string&)>& print) {
   if (side_modes_ && game::GameConfig::Get().dataLoaded) TourSideModes(world, print);
+  if (follow_guide_ && !side_modes_ && game::GameConfig::Get().dataLoaded) guide_.WatchStage(world);
   if (!InMine(world)) return;
   if (!gear_done_) WearStarterGear(print);
   // The skill buttons are looked at twice a game second, not every frame: finding them by path is

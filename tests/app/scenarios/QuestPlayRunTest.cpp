@@ -4,15 +4,19 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <string>
 #include <vector>
 
 #include "app/GuideFollower.h"
 #include "app/RunLines.h"
+#include "game/combat/PlayerController.h"
 #include "game/data/core/ItemCodes.h"
 #include "game/data/items/InventoryManager.h"
+#include "game/data/mine/BossManager.h"
 #include "game/data/tutorial/TutorialManager.h"
+#include "game/data/units/CharacterManager.h"
 #include "game/managers/GameManager.h"
 #include "game/tutorial/quests/QuestCatalogue.h"
 #include "tests/app/scenarios/GameRun.h"
@@ -26,6 +30,12 @@ using game::QuestKind;
 constexpr int64_t kFiveSeconds = 5 * 60;
 
 game::TutorialManager& Quests() { return *game::GameManager::Find()->TutorialManager; }
+
+// The squad's power as the upgrade screen totals it.
+double SquadPower() {
+  game::PlayerController& player = *game::GameManager::Find()->Player;
+  return player.CharacterManager->GetTotalDps(&player.Ability(), nullptr);
+}
 
 TEST(QuestPlayRunTest, EveryKindHasOneRowOfPlay) {
   const auto& plays = app::QuestPlays();
@@ -165,6 +175,69 @@ TEST(QuestPlayRunTest, EachKindOfTheFirstHourIsPlayedWithoutWaitingOnThePlayer) 
       EXPECT_LE(t.done - t.current, GameRun::kFramesPerMinute) << "done late";
     }
   }
+}
+
+// The special mine's first stage is too strong for a new squad: after a lost try the player does not
+// enter again at once (the energy comes back, so it could), but digs and powers up, and tries again
+// only once the squad has grown; when the depth stands still it settles, and the soul stones the
+// settlement pays go on the reborn upgrades.
+TEST(QuestPlayRunTest, ALostStageTryIsHeldUntilTheSquadGrew) {
+  ScratchFolder folder;
+  GameRun run(folder.path(), 7);
+  ASSERT_TRUE(run.Boot()) << "scene " << run.SceneName();
+  const app::GuideFollower& guide = run.player().guide();
+  ASSERT_TRUE(run.PlayUntil([&] { return guide.stageLosses() > 0; }, 60 * GameRun::kFramesPerMinute))
+      << "no lost try; running " << Quests().currentStepId;
+  EXPECT_EQ(guide.stageTries(), 1);
+  EXPECT_EQ(QuestCatalogue::FindRow(Quests().currentStepId)->kind, QuestKind::ClearSpecialMine);
+  EXPECT_TRUE(guide.holdingStage());
+  EXPECT_GE(game::GameManager::Find()->BossManager->EnergyData.GetAmount(), 1) << "the energy came back";
+
+  // Each try after a lost one, against the squad's power and the frame of that loss, until the first
+  // settlement and a game minute after it.
+  struct Try {
+    int64_t pause;
+    double growth;
+  };
+  std::vector<Try> retries;
+  double lost_power = SquadPower();
+  int64_t lost_at = run.frames();
+  int losses = guide.stageLosses();
+  int tries = guide.stageTries();
+  int64_t settled_at = -1;
+  int level_ups_before = -1;
+  double most_stones = 0;
+  const bool settled = run.PlayUntil(
+      [&] {
+        if (guide.stageTries() > tries) {
+          tries = guide.stageTries();
+          retries.push_back({run.frames() - lost_at, SquadPower() / lost_power});
+        }
+        if (guide.stageLosses() > losses) {
+          losses = guide.stageLosses();
+          lost_power = SquadPower();
+          lost_at = run.frames();
+        }
+        if (settled_at < 0 && guide.settles() > 0) {
+          settled_at = run.frames();
+          level_ups_before = guide.soulLevelUps();
+        }
+        if (settled_at >= 0) most_stones = std::max(most_stones, Held(game::ItemCodes::Soul));
+        return settled_at >= 0 && run.frames() - settled_at >= GameRun::kFramesPerMinute;
+      },
+      60 * GameRun::kFramesPerMinute);
+  SCOPED_TRACE(testing::PrintToString(run.progress()));
+  ASSERT_TRUE(settled) << "never settled; running " << Quests().currentStepId;
+  EXPECT_FALSE(retries.empty()) << "never tried again";
+  for (size_t i = 0; i < retries.size(); ++i) {
+    SCOPED_TRACE("retry " + std::to_string(i + 1));
+    EXPECT_GE(retries[i].pause, GameRun::kFramesPerMinute) << "entered again at once";
+    EXPECT_GE(retries[i].growth, app::GuideFollower::kRetrySlowGrowth) << "tried again no stronger";
+  }
+  // The settlement paid soul stones, and they were spent.
+  EXPECT_GT(most_stones, 0);
+  EXPECT_GT(guide.soulLevelUps(), level_ups_before);
+  EXPECT_LT(Held(game::ItemCodes::Soul), most_stones) << "the soul stones were left unspent";
 }
 
 }  // namespace
