@@ -134,11 +134,14 @@ TEST_F(CharacterControllerTest, ALoadDressesEachMemberOnceInTheLookItEndsWith) {
       {"a unit, then another", {{2, WeaponType::ShotGun}, {4, WeaponType::SniperRifle}}},
       {"a unit, then the same again", {{3, WeaponType::RocketLauncher}, {3, WeaponType::RocketLauncher}}},
   };
+  // One owner for every case: owners register before the first record is applied.
+  auto owner = std::make_shared<LoadSteps>();
+  SaveFileRegistry& registry = SaveManager::Instance().registry;
+  registry.Register(owner.get());
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     Slot(1).SetUnit(Unit(1, WeaponType::AssaultRifle));
     const std::vector<bool> before = Figure(Member(1));
-    auto owner = std::make_shared<LoadSteps>();
     std::vector<std::vector<bool>> during;
     owner->steps = [&] {
       for (const auto& [grade, type] : c.units) {
@@ -146,8 +149,6 @@ TEST_F(CharacterControllerTest, ALoadDressesEachMemberOnceInTheLookItEndsWith) {
         during.push_back(Figure(Member(1)));
       }
     };
-    SaveFileRegistry& registry = SaveManager::Instance().registry;
-    registry.Register(owner.get());
     auto record = std::make_shared<JSaveFile>();
     record->version = 0;
     registry.ApplySaveFile(record);
