@@ -238,7 +238,7 @@ void BuildEventScreens(eng::SceneObject& canvas, UI_Manager& manager) {
   UI_Town* town = manager.UI_Town_Controller.Get();
   if (!town) return;
   // Below the guide-quest panel of the in-run screen, which would cover the top button.
-  eng::SceneObject& column = Box(town->gameObject(), "EventMenu", {160, 700}, {-460, 0});
+  eng::SceneObject& column = Box(town->gameObject(), "EventMenu", {160, 700}, {-460, -200});
   Btn_Menu& monthly_menu = MenuButton(column, "Btn_Menu_Attendance", "출석", 300);
   monthly_menu.openPanelName = "attendance";
   Btn_Menu& new_menu = MenuButton(column, "Btn_Menu_AttendanceNew", "신규출석", 180);

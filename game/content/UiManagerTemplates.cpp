@@ -166,7 +166,7 @@ UI_SkillController& BuildSkillBar(eng::SceneObject& hud) {
 
 // The guide-quest panel: one press area over the quest's name, task, progress and reward.
 UI_Tutorial& BuildQuestPanel(eng::SceneObject& hud) {
-  eng::SceneObject& o = Box(hud, "UI_Tutorial", {520, 200}, {-260, 500});
+  eng::SceneObject& o = Box(hud, "UI_Tutorial", {520, 200}, {-260, 300});
   auto& panel = o.AddComponent<UI_Tutorial>();
   o.AddComponent<eng::Image>().SetColor({0, 0, 0, 0.5f});
   panel.btn_Tutorial = &o.AddComponent<JButton>();

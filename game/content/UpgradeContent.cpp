@@ -331,7 +331,9 @@ void BuildSettlementScreens(eng::SceneObject& town, eng::SceneObject& sub, UI_Ma
 }
 
 void BuildRunGauges(eng::SceneObject& hud, UI_Controller& controller) {
-  eng::SceneObject& o = Box(hud, "UI_Record", {900, 160}, {0, 620});
+  // Between the fever bar and the quest panel, under the buff row's labels: the record texts beside
+  // the sliders keep clear of all three on either side.
+  eng::SceneObject& o = Box(hud, "UI_Record", {900, 160}, {0, 520});
   auto& gauge = o.AddComponent<UI_Record>();
   gauge.slider_record_before = &Gauge(o, "slider_record_before", {800, 20}, {0, 30});
   eng::SceneObject& handle = Box(o, "record_handle_before", {20, 40}, {0, 30});

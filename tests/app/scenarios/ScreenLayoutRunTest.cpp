@@ -11,7 +11,9 @@
 #include <vector>
 
 #include "app/ScreenTour.h"
+#include "engine/testing/UiDriver.h"
 #include "engine/ui/LayoutAudit.h"
+#include "engine/ui/Text.h"
 #include "tests/app/scenarios/GameRun.h"
 
 namespace scenarios {
@@ -96,6 +98,54 @@ TEST(ScreenLayoutRunTest, EveryScreenOfANewPlayer) {
   CheckAgainstKnown(TourViolations(run, "new", false, &seen));
   for (const char* name : {"mine", "town", "contents", "shop-store", "mercenaries", "equipment", "settings"})
     EXPECT_TRUE(seen.count(name)) << name;
+}
+
+// The in-run screen as a player sees it after some play, which the tour's first minutes do not show:
+// a long quest text on the quest panel and both record texts of the gauge, on either side of their
+// sliders (the current record's text changes side past 60 % of the floor).
+TEST(ScreenLayoutRunTest, TheRunScreenWithALongQuestAndBothRecords) {
+  ScratchFolder folder;
+  GameRun run(folder.path());
+  run.player().FollowGuide(false);
+  ASSERT_TRUE(run.Boot());
+  ASSERT_TRUE(run.PlayUntil([&] { return run.InMine(); }, 60 * 60));
+  run.PlayFrames(60);
+  eng::World& world = run.world().world();
+  eng::UiDriver ui(world);
+  const auto text = [&](const std::string& path) {
+    eng::SceneObject* o = ui.Find(path);
+    return o ? o->GetComponent<eng::TextBase>() : nullptr;
+  };
+  constexpr const char* kGauge = "UI_Manager/UI_Controller/UI_Record/";
+  constexpr const char* kPanel = "UI_Manager/UI_Controller/UI_Tutorial/";
+  eng::TextBase* before = text(std::string(kGauge) + "text_record_before");
+  eng::TextBase* now = text(std::string(kGauge) + "text_record_now");
+  eng::TextBase* info = text(std::string(kPanel) + "text_Info");
+  eng::TextBase* name = text(std::string(kPanel) + "text_Name");
+  ASSERT_TRUE(before && now && info && name);
+  for (const char* path : {"slider_record_before", "record_handle_before", "text_record_before"})
+    if (eng::SceneObject* o = ui.Find(std::string(kGauge) + path)) o->SetActive(true);
+  std::vector<Found> found;
+  for (const float now_x : {110.0f, -110.0f}) {
+    name->SetText("가이드 퀘스트 223");
+    info->SetText("소울 스톤을 사용하여 메인 캐릭터의 레벨을 올리세요");
+    before->SetText("99,999m\n(59:59)");
+    now->SetText("99,999m\n(59:59)");
+    eng::Vector3 p = now->transform().localPosition();
+    p.x = now_x;
+    now->transform().SetLocalPosition(p);
+    eng::ScreenState& screen = world.Screen();
+    const eng::ScreenState reference = screen;
+    for (const Size& size : kSizes) {
+      screen.width = size.width;
+      screen.height = size.height;
+      for (const eng::LayoutViolation& v : eng::LayoutAudit::Run(world, {size.minTapTarget}))
+        if (v.first.find("UI_Controller") != std::string::npos || v.second.find("UI_Controller") != std::string::npos)
+          found.push_back({v.rule + " " + v.first + " " + v.second, std::to_string(size.width) + ": " + v.Describe()});
+    }
+    screen = reference;
+  }
+  for (const Found& f : found) ADD_FAILURE() << f.text;
 }
 
 TEST(ScreenLayoutRunTest, EveryScreenOfAPlayerWhoPlayedEveryMode) {
