@@ -54,6 +54,24 @@ void CheckAgainstKnown(const std::vector<Found>& found) {
   std::cout << keys.size() << " known layout faults still shown\n";
 }
 
+// Each violation of the shown screen at every size, "<screen> <width>x<height>" before each; the screen
+// is left at the size it had.
+std::vector<Found> AuditAtEachSize(eng::World& world, const std::string& game, const std::string& shown) {
+  std::vector<Found> out;
+  eng::ScreenState& screen = world.Screen();
+  const eng::ScreenState reference = screen;
+  for (const Size& size : kSizes) {
+    screen.width = size.width;
+    screen.height = size.height;
+    const std::string where = shown + " " + std::to_string(size.width) + "x" + std::to_string(size.height);
+    for (const eng::LayoutViolation& v : eng::LayoutAudit::Run(world, {size.minTapTarget}))
+      out.push_back({game + " " + where + " " + v.rule + " " + v.first + " " + v.second,
+                     where + ": " + v.Describe()});
+  }
+  screen = reference;
+  return out;
+}
+
 // Each violation of every screen the tour shows.
 std::vector<Found> TourViolations(GameRun& run, const std::string& game, bool side_modes,
                                   std::set<std::string>* seen) {
@@ -72,17 +90,8 @@ std::vector<Found> TourViolations(GameRun& run, const std::string& game, bool si
     }
     if (shown.empty()) continue;
     seen->insert(shown);
-    eng::ScreenState& screen = world.Screen();
-    const eng::ScreenState reference = screen;
-    for (const Size& size : kSizes) {
-      screen.width = size.width;
-      screen.height = size.height;
-      const std::string where = shown + " " + std::to_string(size.width) + "x" + std::to_string(size.height);
-      for (const eng::LayoutViolation& v : eng::LayoutAudit::Run(world, {size.minTapTarget}))
-        out.push_back({game + " " + where + " " + v.rule + " " + v.first + " " + v.second,
-                       where + ": " + v.Describe()});
-    }
-    screen = reference;
+    const std::vector<Found> found = AuditAtEachSize(world, game, shown);
+    out.insert(out.end(), found.begin(), found.end());
     run.PlayFrames(1);  // the layout of the reference size again
   }
   for (const std::string& note : tour.notes()) std::cout << "tour: " << note << "\n";
@@ -134,16 +143,8 @@ TEST(ScreenLayoutRunTest, TheRunScreenWithALongQuestAndBothRecords) {
     eng::Vector3 p = now->transform().localPosition();
     p.x = now_x;
     now->transform().SetLocalPosition(p);
-    eng::ScreenState& screen = world.Screen();
-    const eng::ScreenState reference = screen;
-    for (const Size& size : kSizes) {
-      screen.width = size.width;
-      screen.height = size.height;
-      for (const eng::LayoutViolation& v : eng::LayoutAudit::Run(world, {size.minTapTarget}))
-        if (v.first.find("UI_Controller") != std::string::npos || v.second.find("UI_Controller") != std::string::npos)
-          found.push_back({v.rule + " " + v.first + " " + v.second, std::to_string(size.width) + ": " + v.Describe()});
-    }
-    screen = reference;
+    for (const Found& f : AuditAtEachSize(world, "new", "mine"))
+      if (f.key.find("UI_Controller") != std::string::npos) found.push_back(f);
   }
   for (const Found& f : found) ADD_FAILURE() << f.text;
 }
