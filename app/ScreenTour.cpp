@@ -13,6 +13,9 @@
 #include "game/content/ModeScreensContent.h"
 #include "game/core/JSceneManager.h"
 #include "game/data/items/GameConfig.h"
+#include "game/data/mine/BossManager.h"
+#include "game/managers/GameManager.h"
+#include "game/mine/modes/RunResult.h"
 #include "game/ui/UI_Manager.h"
 #include "game/ui/town/Btn_Menu.h"
 #include "game/ui/town/UI_Town.h"
@@ -202,16 +205,34 @@ void ScreenTour::Build() {
       until([scene](eng::World& world) { return world.ActiveSceneName() == scene && !Loading(); }, 600);
       wait(60 * 7);  // the start countdown, then a few seconds of play
       shot("mode-" + Lower(scene));
-      // Home by the go-home button where the run has one; the timed runs end by themselves.
+      // Home by the go-home button where the run has one; the timed runs end by themselves. The boss
+      // is fought to the end of its clock: only breaking it shows its result.
+      const bool fight_out = scene == game::content::kBossScene;
       until(
-          [](eng::World& world) {
+          [fight_out](eng::World& world) {
             if (InMineSettled(world)) return true;
             eng::UiDriver ui(world);
-            if (ui.IsShown(kGoHome) && ui.WhyNotPressable(kGoHome).empty()) ui.Click(kGoHome);
+            if (!fight_out && ui.IsShown(kGoHome) && ui.WhyNotPressable(kGoHome).empty()) ui.Click(kGoHome);
             return false;
           },
           60 * 200);
       wait(kSettle);
+      if (fight_out) {
+        // A squad too weak to break the boss sees no result: the tour shows the panel a win shows,
+        // whose closing claims nothing.
+        call([this](eng::World& world) {
+          if (eng::UiDriver(world).IsShown(kResult)) return true;
+          notes_.push_back("result-boss: shown by code (the squad did not break the boss in time)");
+          game::GameManager* manager = game::GameManager::Find();
+          game::BossManager* bosses = manager ? manager->BossManager.get() : nullptr;
+          game::ModeEnergy* ticket = bosses ? &bosses->EnergyData : nullptr;
+          game::RunResult::SetPlayNext(game::RunResult::PressBossEnter(), ticket);
+          game::RunResult::Show(ticket, 30, "Stage : " + std::to_string(bosses ? bosses->GetLevel() : 1), 0,
+                                bosses ? bosses->GetReward() : 0, eng::Callback<bool>([](bool) {}));
+          return true;
+        });
+        wait(kSettle);
+      }
       shot("result-" + Lower(scene), [](eng::World& world) { return eng::UiDriver(world).IsShown(kResult); });
       call([](eng::World& world) {
         eng::UiDriver ui(world);

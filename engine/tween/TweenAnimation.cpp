@@ -78,8 +78,9 @@ Tween TweenAnimation::BuildOnUi(SceneObject& target) {
       if (auto* g = target.GetComponent<Graphic>()) return DOColor(*g, endValueColor, duration);
       break;
     case TweenAnimationKind::kFade:
-      if (auto* g = target.GetComponent<Graphic>()) return DOFade(*g, endValueFloat, duration);
+      // A canvas group fades everything under it, its own graphic too: a panel's fade is the group's.
       if (auto* cg = target.GetComponent<CanvasGroup>()) return DOFade(*cg, endValueFloat, duration);
+      if (auto* g = target.GetComponent<Graphic>()) return DOFade(*g, endValueFloat, duration);
       break;
     case TweenAnimationKind::kFillAmount:
       if (auto* i = target.GetComponent<Image>()) return DOFillAmount(*i, endValueFloat, duration);

@@ -2,6 +2,8 @@
 // one-time advertisement offer.
 #include "game/content/BonusContent.h"
 
+#include <iterator>
+
 #include "engine/physics/Collider.h"
 #include "engine/physics/PhysicsSystem.h"
 #include "engine/ui/Slider.h"
@@ -76,6 +78,10 @@ Slot_AdsBuff& BuildBuffSlot(eng::SceneObject& row, int index) {
   auto& slot = o.AddComponent<Slot_AdsBuff>();
   slot.btn = &MakeButton(o, "btn", "", kSize);
   slot.iconBuff = &Picture(o, "iconBuff", {90, 90});
+  // The buffs by slot: move speed, coins, attack (their definitions' order).
+  static constexpr const char* kIcons[] = {"속도", "코인", "공격"};
+  if (index >= 0 && index < static_cast<int>(std::size(kIcons)))
+    slot.iconBuff->SetSprite(Icon(kIcons[index]));
   eng::Image& progress = Picture(o, "iconProgress", kSize);
   progress.SetType(eng::ImageType::Filled);
   progress.SetFillMethod(eng::FillMethod::Radial360);

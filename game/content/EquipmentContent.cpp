@@ -45,16 +45,18 @@ void OpenWith(eng::Button& button, eng::SceneObject& panel) {
 }  // namespace
 
 Slot_Option& BuildSlotOption(eng::SceneObject& parent, const std::string& name, eng::Vector2 position,
-                             bool withGrade) {
-  eng::SceneObject& o = Box(parent, name, kLineSize, position);
+                             bool withGrade, float width) {
+  const float h = kLineSize.y, share = width / kLineSize.x, half = width / 2;
+  eng::SceneObject& o = Box(parent, name, {width, h}, position);
   auto& line = o.AddComponent<Slot_Option>();
-  line.icon = &Picture(o, "icon", {50, 50}, {-320, 0});
+  line.icon = &Picture(o, "icon", {50, 50}, {30 - half, 0});
   line.icon->SetRaycastTarget(false);
-  line.textName = &Label(o, "textName", "", {300, 60}, {-130, 0});
-  if (withGrade) line.textGrade = &Label(o, "textGrade", "", {120, 60}, {60, 0});
-  line.textInfo = &Label(o, "textInfo", "", {220, 60}, {220, 0});
-  line.Deco_UP = &HiddenBox(o, "Deco_UP", {30, 30}, {335, 0});
-  line.Deco_Down = &HiddenBox(o, "Deco_Down", {30, 30}, {335, 0});
+  const float name_width = 300 * share, info_width = 220 * share;
+  line.textName = &Label(o, "textName", "", {name_width, h}, {70 - half + name_width / 2, 0});
+  if (withGrade) line.textGrade = &Label(o, "textGrade", "", {120 * share, h}, {60 * share, 0});
+  line.textInfo = &Label(o, "textInfo", "", {info_width, h}, {half - 20 - info_width / 2, 0});
+  line.Deco_UP = &HiddenBox(o, "Deco_UP", {30, 30}, {half - 15, 0});
+  line.Deco_Down = &HiddenBox(o, "Deco_Down", {30, 30}, {half - 15, 0});
   return line;
 }
 
@@ -72,32 +74,34 @@ Slot_EquipItem& BuildSlotEquipItem(eng::SceneObject& parent, const std::string& 
   eng::SceneObject& upgrade = HiddenBox(o, "tapUpgradeLevel", {70, 40}, {45, 55});
   slot.tapUpgradeLevel = &upgrade;
   slot.textUpgradeLevel = &Label(upgrade, "textUpgradeLevel", "", {70, 40});
-  slot.textQuality = &Label(o, "textQuality", "", {80, 36}, {45, -25});
+  slot.textQuality = &Label(o, "textQuality", "", {80, 36}, {45, -20});
   slot.highlightEffect = &HiddenBox(o, "highlightEffect", kItemCellSize);
   return slot;
 }
 
-Info_Weapon_Equiped& BuildInfoWeaponEquiped(eng::SceneObject& parent, eng::Vector2 position) {
-  eng::SceneObject& o = Box(parent, "Info_Weapon_Equiped", {760, 760}, position);
+Info_Weapon_Equiped& BuildInfoWeaponEquiped(eng::SceneObject& parent, eng::Vector2 position, float width) {
+  eng::SceneObject& o = Box(parent, "Info_Weapon_Equiped", {width, 760}, position);
   auto& info = o.AddComponent<Info_Weapon_Equiped>();
+  const float line = width - 60;
   info.slot = &BuildSlotEquipItem(o, "slot", {0, 280});
-  info.slot_DPS = &BuildSlotOption(o, "slot_DPS", {0, 150}, false);
+  info.slot_DPS = &BuildSlotOption(o, "slot_DPS", {0, 150}, false, line);
   for (int i = 0; i < kItemOptionLines; ++i)
     info.slot_Options.emplace_back(
-        &BuildSlotOption(o, "slot_Option_" + std::to_string(i), {0, 80.0f - 65 * i}, false));
+        &BuildSlotOption(o, "slot_Option_" + std::to_string(i), {0, 80.0f - 65 * i}, false, line));
   return info;
 }
 
-Info_Weapon_New& BuildInfoWeaponNew(eng::SceneObject& parent, eng::Vector2 position) {
-  eng::SceneObject& o = Box(parent, "Info_Weapon_New", {760, 820}, position);
+Info_Weapon_New& BuildInfoWeaponNew(eng::SceneObject& parent, eng::Vector2 position, float width) {
+  eng::SceneObject& o = Box(parent, "Info_Weapon_New", {width, 820}, position);
   auto& info = o.AddComponent<Info_Weapon_New>();
+  const float line = width - 60;
   info.slotWeapon = &BuildSlotEquipItem(o, "slotWeapon", {0, 310});
   info.newIcon = &HiddenBox(o, "newIcon", {80, 40}, {-90, 370});
-  info.slot_Type = &BuildSlotOption(o, "slot_Type", {0, 180}, false);
-  info.slot_DPS = &BuildSlotOption(o, "slot_DPS", {0, 115}, false);
+  info.slot_Type = &BuildSlotOption(o, "slot_Type", {0, 180}, false, line);
+  info.slot_DPS = &BuildSlotOption(o, "slot_DPS", {0, 115}, false, line);
   for (int i = 0; i < kItemOptionLines; ++i)
     info.slot_Options.emplace_back(
-        &BuildSlotOption(o, "slot_Option_" + std::to_string(i), {0, 45.0f - 65 * i}, false));
+        &BuildSlotOption(o, "slot_Option_" + std::to_string(i), {0, 45.0f - 65 * i}, false, line));
   return info;
 }
 

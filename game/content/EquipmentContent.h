@@ -26,15 +26,20 @@ namespace game::content {
 // Option lines shown by the item panels and rows of the upgrade popup.
 inline constexpr int kItemOptionLines = 6;
 
-// Name, value, icon and the two marks (hidden); with a grade letter when asked.
+// Name, value, icon and the two marks (hidden); with a grade letter when asked. The parts keep their
+// shares of the line's width (700 by default).
 Slot_Option& BuildSlotOption(eng::SceneObject& parent, const std::string& name, eng::Vector2 position = {},
-                             bool withGrade = true);
+                             bool withGrade = true, float width = 700);
 // Background (the tap), icon, grade letter, grade frame, level, upgrade level (hidden), quality and
 // highlight (hidden).
 Slot_EquipItem& BuildSlotEquipItem(eng::SceneObject& parent, const std::string& name, eng::Vector2 position = {});
-Info_Weapon_Equiped& BuildInfoWeaponEquiped(eng::SceneObject& parent, eng::Vector2 position = {});
+// An item's panels, 760 wide unless narrower (two side by side), their lines 60 narrower.
+inline constexpr float kInfoWidth = 760;
+Info_Weapon_Equiped& BuildInfoWeaponEquiped(eng::SceneObject& parent, eng::Vector2 position = {},
+                                            float width = kInfoWidth);
 // The new mark starts hidden.
-Info_Weapon_New& BuildInfoWeaponNew(eng::SceneObject& parent, eng::Vector2 position = {});
+Info_Weapon_New& BuildInfoWeaponNew(eng::SceneObject& parent, eng::Vector2 position = {},
+                                    float width = kInfoWidth);
 // Hidden until opened.
 UI_Weapon_Upgrade& BuildWeaponUpgrade(eng::SceneObject& parent);
 // Twelve rows; hidden until opened, with a close button.

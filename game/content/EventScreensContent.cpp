@@ -2,6 +2,7 @@
 #include "game/content/EventScreensContent.h"
 
 #include <string>
+#include <utility>
 
 #include "engine/tween/TweenAnimation.h"
 #include "engine/ui/ScrollView.h"
@@ -203,7 +204,7 @@ UI_SpecialShop& BuildSpecialShop(eng::SceneObject& canvas, eng::SceneObject& men
   shop.btnExit = &MakeButton(frame, "btnExit", "X", {100, 100}, {380, 480});
   shop.btnClose = &MakeButton(frame, "btnClose", "닫기", {240, 100}, {0, -440});
   shop.Btn_Menu = &menu;
-  shop.text_Btn_Time = &Label(menu, "text_Btn_Time", "", {150, 40}, {0, -70});
+  shop.text_Btn_Time = &Label(menu, "text_Btn_Time", "", {150, 50}, {0, -75});
   shop.text_Btn_Time->SetRaycastTarget(false);
   o.SetActive(false);
   return shop;
@@ -255,6 +256,14 @@ void BuildEventScreens(eng::SceneObject& canvas, UI_Manager& manager) {
   manager.UI_Attendance = &BuildMonthly(panel("attendance"), monthly_menu);
   manager.UI_Attendance_New = &BuildNewPlayer(panel("attendanceNew"), new_menu);
   manager.UI_Pass = &BuildPass(panel("pass"), pass_menu);
+  // The event column steps back behind an open panel: each event panel closes by its own button,
+  // beside its title.
+  const std::pair<eng::Component*, float> closable[] = {{manager.UI_Attendance.Get(), 480},
+                                                        {manager.UI_Attendance_New.Get(), 330},
+                                                        {manager.UI_Pass.Get(), 700}};
+  for (const auto& [screen, title_y] : closable)
+    MakeButton(screen->gameObject(), "btnClose", "닫기", {160, 90}, {390, title_y})
+        .onClick.AddListener(eng::Bind<&UI_Town::CloseSubTown>(town));
   UI_Gift& gift = BuildGift(canvas);
   gift_menu.openObject = &gift.gameObject();
   manager.UI_Gift = &gift;

@@ -34,10 +34,6 @@ void BuildItemPop(eng::SceneObject& root) {
   root.AddComponent<ItemPop>();
 }
 
-eng::SpritePtr Icon(const std::string& name) {
-  return std::make_shared<const eng::Sprite>(eng::Sprite{name, "", {64, 64}});
-}
-
 // A gain text: the moving group holds the icon and the text.
 UI_SlideTextAwayDisplay& BuildSlideText(eng::SceneObject& parent, const std::string& name,
                                         const std::string& icon, eng::Vector2 position) {

@@ -41,6 +41,10 @@ eng::Image& Picture(eng::SceneObject& parent, const std::string& name, eng::Vect
   return Box(parent, name, size, position).AddComponent<eng::Image>();
 }
 
+eng::SpritePtr Icon(const std::string& name) {
+  return std::make_shared<const eng::Sprite>(eng::Sprite{name, "", {64, 64}});
+}
+
 TutorialContents& TutorialLock(eng::SceneObject& parent, int32_t questId, eng::Vector2 size, eng::Vector2 position) {
   eng::Image& cover = Picture(parent, "TutorialLock", size, position);
   cover.SetColor({0, 0, 0, 0.6f});

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 
+#include "engine/render/Sprite.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Button.h"
@@ -32,6 +33,8 @@ eng::SceneObject& Box(eng::SceneObject& parent, const std::string& name, eng::Ve
 eng::StyledText& Label(eng::SceneObject& parent, const std::string& name, const std::string& text,
                        eng::Vector2 size = {600, 80}, eng::Vector2 position = {});
 eng::Image& Picture(eng::SceneObject& parent, const std::string& name, eng::Vector2 size, eng::Vector2 position = {});
+// A sprite known by its name only: the painter draws it as a tile coloured from the name, the name on it.
+eng::SpritePtr Icon(const std::string& name);
 // An image with a button and a label child named "Text", at least kMinTapTarget on each axis.
 eng::Button& MakeButton(eng::SceneObject& parent, const std::string& name, const std::string& label,
                         eng::Vector2 size = {300, 120}, eng::Vector2 position = {});

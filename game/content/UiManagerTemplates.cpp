@@ -142,10 +142,16 @@ Btn_Skill& BuildSkillButton(eng::SceneObject& bar, int index) {
   constexpr eng::Vector2 kSize{150, 150};
   eng::SceneObject& o = Box(bar, "Btn_Skill" + std::to_string(index), kSize, {(index - 1.5f) * 170, 0});
   auto& button = o.AddComponent<Btn_Skill>();
+  // What shows while the skill cools down and its button is hidden: a dim tile under the name and
+  // the seconds, and the cooldown's bar below.
+  eng::Image& cooling = Picture(o, "imageCooldown", kSize);
+  cooling.SetColor({0.16f, 0.2f, 0.28f, 0.92f});
+  cooling.SetRaycastTarget(false);
   button.btn_Skill = &MakeButton(o, "btn_Skill", "", kSize);
   eng::SceneObject& slider = Box(o, "sliderSkill", {150, 16}, {0, -86});
   button.sliderSkill = &slider.AddComponent<eng::Slider>();
   button.sliderSkill->SetInteractable(false);
+  Picture(slider, "Fill", {150, 16}).SetRaycastTarget(false);
   button.textLevel = &Label(o, "textLevel", "", {150, 40}, {0, 0});
   button.textLevel->SetRaycastTarget(false);
   button.textName = &Label(o, "textName", kSkillNames[index], {150, 36}, {0, 56});
@@ -272,13 +278,11 @@ void BuildUiManager(eng::SceneObject& root) {
   BuildEventScreens(root, manager);
   BuildShopScreens(root, manager);
   PlaceWeaponBoxDetail(root, manager);
-  // The floor button, the buff row and the gift button lie over the panels' rows: they step back the
-  // same way (the other event buttons stay: they switch between the panels they open).
+  // The floor button, the buff row and the event column lie over the panels' rows: they step back the
+  // same way (an event panel open is left by its close button before another event button is pressed).
   eng::SceneObject& town = manager.UI_Town_Controller->gameObject();
-  for (const char* name : {"Btn_Menu_Floor", "AdsBuffController"})
+  for (const char* name : {"Btn_Menu_Floor", "AdsBuffController", "EventMenu"})
     if (eng::SceneObject* part = town.FindChild(name)) keep_behind(*part);
-  if (eng::SceneObject* events = town.FindChild("EventMenu"))
-    if (eng::SceneObject* gift = events->FindChild("Btn_Menu_Gift")) keep_behind(*gift);
 }
 
 }  // namespace

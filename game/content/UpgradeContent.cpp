@@ -101,10 +101,10 @@ Slot_Reborn_Upgrade& BuildRebornRow(eng::SceneObject& list, int index) {
       Box(list, "Slot_Reborn_Upgrade_" + std::to_string(index), {1000, 160}, {0, 300.0f - 170 * index});
   auto& row = o.AddComponent<Slot_Reborn_Upgrade>();
   o.AddComponent<eng::Image>().SetRaycastTarget(false);
-  row.Text_Name = &Caption(o, "Text_Name", "", {260, 50}, {-340, 40});
+  row.Text_Name = &Caption(o, "Text_Name", "", {270, 50}, {-335, 40});
   row.Text_Value = &Caption(o, "Text_Value", "", {200, 50}, {-320, -10});
   row.Text_AddValue = &Caption(o, "Text_AddValue", "", {200, 50}, {-120, -10});
-  row.Text_Level = &Caption(o, "Text_Level", "", {200, 50}, {-120, 40});
+  row.Text_Level = &Caption(o, "Text_Level", "", {160, 50}, {-100, 40});
   BuildLevelUpButton(o, row, 330);
   row.imageCost = &Picture(row.btnLevelUP->gameObject(), "imageCost", {40, 40}, {-90, -20});
   row.imageCost->SetRaycastTarget(false);

@@ -158,13 +158,16 @@ Btn_NewEquip& BuildNewEquipButton(eng::SceneObject& parent, eng::Vector2 positio
 Btn_OpenUI_WeaponBoxDetail& BuildWeaponBoxDetailButton(eng::SceneObject& parent, eng::Vector2 position) {
   eng::SceneObject& o = Box(parent, "Btn_OpenUI_WeaponBoxDetail", {200, 200}, position);
   auto& button = o.AddComponent<Btn_OpenUI_WeaponBoxDetail>();
+  // The glow of a box ready to open: a warm frame behind the button, which it shows around.
+  eng::SceneObject& effect = Box(o, "effectBox", {220, 220});
+  eng::Image& glow = effect.AddComponent<eng::Image>();
+  glow.SetColor({1.0f, 0.78f, 0.2f, 0.9f});
+  glow.SetRaycastTarget(false);
+  button.effectBox = &effect;
   button.button = &MakeButton(o, "btn", "장비상자", {200, 200});
   button.imageFilled = &FillBar(o, {180, 20}, {0, -85});
   button.textAmount = &Label(o, "textAmount", "", {180, 50}, {0, -50});
   button.textAmount->SetRaycastTarget(false);
-  eng::SceneObject& effect = Box(o, "effectBox", {220, 220});
-  effect.AddComponent<eng::Image>().SetRaycastTarget(false);
-  button.effectBox = &effect;
   return button;
 }
 

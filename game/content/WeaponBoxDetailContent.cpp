@@ -44,8 +44,9 @@ UI_Weapon& BuildNewWeaponScreen(eng::SceneObject& parent, UI_WeaponBox_Detail& d
   auto& screen = o.AddComponent<UI_Weapon>();
   screen.weaponBox_Detail = &detail;
   screen.infoItem = detail.infoItem;
-  screen.infoEquiped = &BuildInfoWeaponEquiped(o, {-270, 150});
-  screen.infoNew = &BuildInfoWeaponNew(o, {270, 150});
+  // Side by side: each half of the screen's width.
+  screen.infoEquiped = &BuildInfoWeaponEquiped(o, {-270, 150}, 530);
+  screen.infoNew = &BuildInfoWeaponNew(o, {270, 150}, 530);
   auto& bounce = o.AddComponent<UI_Animation_CenterBounce>();
   bounce.target1 = &eng::RectTransform::Of(screen.infoEquiped->gameObject());
   bounce.target2 = &eng::RectTransform::Of(screen.infoNew->gameObject());

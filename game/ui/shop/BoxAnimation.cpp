@@ -24,10 +24,17 @@ void BoxAnimation::Start() {
 }
 
 void BoxAnimation::PlayAnimation(bool withSlide) {
+  eng::RectTransform* target = shakeTarget.Get();
+  if (target) {
+    if (sequence.IsActive())
+      target->transform().SetLocalPosition(restPosition_);
+    else
+      restPosition_ = target->transform().localPosition();
+  }
   sequence.Kill(false);
   if (UI_Animation_Slide* slide = animationslideTarget.Get()) slide->StopAnimation();
   sequence = eng::TweenSystem::Of(world()).NewSequence();
-  if (eng::RectTransform* target = shakeTarget.Get()) {
+  if (target) {
     eng::Transform& t = target->transform();
     sequence.Append(eng::DOShakePosition(t, shakeDuration, shakeStrength, vibrato, kShakeRandomness, false,
                                          true, eng::ShakeRandomness::kFull));

@@ -47,6 +47,9 @@ class BoxAnimation : public eng::Component, public IBoxAnimation {
 
   eng::Sequence sequence;
   float playTime = 0;
+  // Where the shaken box rests: a shake cut short by the next opening leaves the box where it stood,
+  // and the next shake would start there, so the box would wander off with quick openings.
+  eng::Vector3 restPosition_;
 };
 
 }  // namespace game

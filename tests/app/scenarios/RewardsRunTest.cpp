@@ -75,6 +75,9 @@ RunOutcome ClaimTheTownsRewards(const std::filesystem::path& folder) {
   // A record of 1,000 m opens the pass's first row: its free reward pays 5,000 diamonds, once.
   GameRun::DigTo(1000);
   run.PlayFrames(2);
+  // The event buttons step back behind the open attendance panel, which closes by its own button.
+  EXPECT_TRUE(ui.Click(std::string(kSub) + "Panel_attendance/UI_Attendance/btnClose"));
+  run.PlayFrames(2);
   EXPECT_TRUE(ui.Click(std::string(kEvents) + "Btn_Menu_Pass/Button"));
   run.PlayFrames(30);
   const std::string free_slot =

@@ -14,6 +14,9 @@
 #include "engine/testing/UiDriver.h"
 #include "engine/ui/LayoutAudit.h"
 #include "engine/ui/Text.h"
+#include "game/data/core/TimeUtil.h"
+#include "game/ui/UI_Manager.h"
+#include "game/ui/events/UI_SpecialShop.h"
 #include "tests/app/scenarios/GameRun.h"
 
 namespace scenarios {
@@ -74,7 +77,7 @@ std::vector<Found> AuditAtEachSize(eng::World& world, const std::string& game, c
 
 // Each violation of every screen the tour shows.
 std::vector<Found> TourViolations(GameRun& run, const std::string& game, bool side_modes,
-                                  std::set<std::string>* seen) {
+                                  std::set<std::string>* seen, std::vector<std::string>* notes = nullptr) {
   app::ScreenTour tour(side_modes);
   std::vector<Found> out;
   eng::World& world = run.world().world();
@@ -95,6 +98,7 @@ std::vector<Found> TourViolations(GameRun& run, const std::string& game, bool si
     run.PlayFrames(1);  // the layout of the reference size again
   }
   for (const std::string& note : tour.notes()) std::cout << "tour: " << note << "\n";
+  if (notes) *notes = tour.notes();
   return out;
 }
 
@@ -147,6 +151,37 @@ TEST(ScreenLayoutRunTest, TheRunScreenWithALongQuestAndBothRecords) {
       if (f.key.find("UI_Controller") != std::string::npos) found.push_back(f);
   }
   for (const Found& f : found) ADD_FAILURE() << f.text;
+}
+
+// The town's event buttons show once the guide has reached their quest, and the special offer's while
+// an offer runs: a player past both sees them over the mine and beside every open panel.
+TEST(ScreenLayoutRunTest, EveryScreenOfAPlayerWithTheEventButtons) {
+  ScratchFolder folder;
+  GameRun run(folder.path());
+  ASSERT_TRUE(run.Boot());
+  eng::World& world = run.world().world();
+  eng::UiDriver ui(world);
+  constexpr const char* kEvents = "UI_Manager/UI_Town/EventMenu/";
+  const auto shown = [&](const char* menu) { return ui.IsShown(std::string(kEvents) + menu); };
+  ASSERT_TRUE(run.PlayUntil(
+      [&] {
+        return shown("Btn_Menu_Attendance") && shown("Btn_Menu_AttendanceNew") && shown("Btn_Menu_Pass");
+      },
+      60 * 60 * 30));
+  game::UI_Manager* screens = game::UI_Manager::Find();
+  auto* offer = screens ? dynamic_cast<game::UI_SpecialShop*>(screens->UI_SpecialShop.Get()) : nullptr;
+  ASSERT_TRUE(offer);
+  offer->SetShopdata("special_1", game::TimeUtil::Now().AddSeconds(24 * 3600));
+  run.player().FollowGuide(false);
+  run.PlayFrames(2);
+  ASSERT_TRUE(shown("Btn_Menu_Special"));
+  std::set<std::string> seen;
+  std::vector<std::string> notes;
+  CheckAgainstKnown(TourViolations(run, "events", false, &seen, &notes));
+  for (const char* name : {"town", "attendance", "pass", "special-offer"})
+    EXPECT_TRUE(seen.count(name)) << name;
+  // Each event menu was pressed as a player presses it.
+  for (const std::string& note : notes) EXPECT_EQ(note.find(kEvents), std::string::npos) << note;
 }
 
 TEST(ScreenLayoutRunTest, EveryScreenOfAPlayerWhoPlayedEveryMode) {

@@ -83,5 +83,24 @@ TEST_F(UiTweenFixture, TweenAnimationBuildsUiKinds) {
   EXPECT_FALSE(world.log().Contains("cannot build"));
 }
 
+// A panel holding both its own image and a canvas group fades the group: fading the image alone
+// would leave the group, and so the whole panel, at the alpha it started from.
+TEST_F(UiTweenFixture, TweenAnimationFadesTheCanvasGroupOfAPanel) {
+  auto& o = Child("Window");
+  o.SetActive(false);
+  auto& img = o.AddComponent<Image>();
+  auto& group = o.AddComponent<CanvasGroup>();
+  group.SetAlpha(0);
+  auto& anim = o.AddComponent<TweenAnimation>();
+  anim.animationType = TweenAnimationKind::kFade;
+  anim.endValueFloat = 1.0f;
+  anim.duration = 0.3f;
+  anim.easeType = Ease::kLinear;
+  o.SetActive(true);
+  world.RunFor(0.5, 0.05);
+  EXPECT_FLOAT_EQ(group.alpha(), 1.0f);
+  EXPECT_FLOAT_EQ(img.alpha(), 1.0f);
+}
+
 }  // namespace
 }  // namespace eng

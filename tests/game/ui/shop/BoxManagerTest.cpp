@@ -260,5 +260,18 @@ TEST_F(BoxAnimationTest, WithoutTheSlideThePanelStaysAndARestartEndsAtScaleOne) 
   EXPECT_EQ(PanelY(), rest_y);
 }
 
+// Openings quicker than the shake (the automatic opener) cut each shake short: the next one starts
+// from where the box rests, so the box never wanders off.
+TEST_F(BoxAnimationTest, AShakeCutShortLeavesTheBoxWhereItRests) {
+  const eng::Vector3 rest = box->transform().localPosition();
+  for (int i = 0; i < 5; ++i) {
+    animation->PlayAnimation(false);
+    world.RunFor(0.3, kTick);
+  }
+  EXPECT_NE(box->transform().localPosition(), rest) << "the last shake runs";
+  world.RunFor(3, kTick);
+  EXPECT_EQ(box->transform().localPosition(), rest);
+}
+
 }  // namespace
 }  // namespace game

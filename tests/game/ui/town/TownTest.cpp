@@ -220,13 +220,15 @@ TEST_F(TownFixture, TheInRunScreenHidesBehindTheTownPanelsAndTheWeaponBoxScreen)
   }
 }
 
-// The town's own buttons over the panels' rows step back behind an open panel too; the event buttons
-// that switch between panels stay.
+// The town's own buttons over the panels' rows step back behind an open panel too, the event column
+// with them (its buttons would lie across the rows of the attendance, pass and shop panels); the menu
+// bar under the panels stays.
 TEST_F(TownFixture, TheSideButtonsOverThePanelsRowsStepBackWhileAPanelIsOpen) {
   const std::pair<const char*, bool> parts[] = {{"UI_Manager/UI_Town/Btn_Menu_Floor", true},
                                                 {"UI_Manager/UI_Town/AdsBuffController", true},
                                                 {"UI_Manager/UI_Town/EventMenu/Btn_Menu_Gift", true},
-                                                {"UI_Manager/UI_Town/EventMenu", false},
+                                                {"UI_Manager/UI_Town/EventMenu/Btn_Menu_Pass", true},
+                                                {"UI_Manager/UI_Town/EventMenu", true},
                                                 {"UI_Manager/UI_Town/MenuBar", false}};
   const auto alpha = [&](const char* path) { return eng::CanvasGroup::Evaluate(*ui.Find(path)).alpha; };
   for (const auto& [path, steps_back] : parts) {
