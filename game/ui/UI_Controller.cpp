@@ -1,5 +1,6 @@
 #include "game/ui/UI_Controller.h"
 
+#include "engine/text/Convert.h"
 #include "game/data/items/MoveAmountController.h"
 #include "game/data/play/PlayerLinks.h"
 
@@ -28,14 +29,33 @@ void UI_Controller::OnClickGoHome() {
   if (goHomeAction) goHomeAction();
 }
 
+template <class MakeText>
+void UI_Controller::ShowDepth(eng::TextBase& target, ShownDepth& shown, int32_t floor, int32_t metres,
+                              MakeText make_text) {
+  // Another writer (a side mode's stage line) may have replaced the text: then it is written again.
+  if (shown.written && shown.floor == floor && shown.metres == metres && target.text() == shown.text) return;
+  shown.written = true;
+  shown.floor = floor;
+  shown.metres = metres;
+  shown.text = make_text();
+  target.SetText(shown.text);
+}
+
 void UI_Controller::UpdateMoveAmount(int32_t) {
   MoveAmountController* depth = PlayerLinks::Depth();
-  if (depth && TextMoveAmount) TextMoveAmount->SetText(depth->ToString());
+  eng::TextBase* text = TextMoveAmount.Get();
+  if (!depth || !text) return;
+  // The same numbers ToString shows.
+  ShowDepth(*text, shown_depth_, depth->floor, depth->GetMetres(), [depth] { return depth->ToString(); });
 }
 
 void UI_Controller::UpdateMaxMoveAmount(int32_t) {
   MoveAmountController* depth = PlayerLinks::Depth();
-  if (depth && TextMaxMoveAmount) TextMaxMoveAmount->SetText(depth->GetBestText());
+  eng::TextBase* text = TextMaxMoveAmount.Get();
+  if (!depth || !text) return;
+  // The same numbers GetBestText shows.
+  ShowDepth(*text, shown_best_, depth->bestFloor, eng::ToInt32(depth->bestMetres),
+            [depth] { return depth->GetBestText(); });
 }
 
 void UI_Controller::FollowDepth() {

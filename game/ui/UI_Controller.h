@@ -2,7 +2,9 @@
 // The in-run screen of every mining mode: the current depth, the best depth record, and a go-home
 // button whose action the running scene supplies. It follows the depth counter of the squad the
 // player links hold; the guide-quest panel and the skill bar are held for their owners.
+#include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/event/Callback.h"
@@ -58,8 +60,23 @@ class UI_Controller : public eng::Component {
   void FollowDepth();
   void Unfollow();
 
+  // The numbers a depth text was last written for, and that text: the depth events come each time
+  // the squad digs, but the shown metres are whole, so most events would write the same text again.
+  struct ShownDepth {
+    bool written = false;
+    int32_t floor = 0;
+    int32_t metres = 0;
+    std::string text;
+  };
+  // Formats and writes the text unless it still holds what was written for these numbers.
+  template <class MakeText>
+  static void ShowDepth(eng::TextBase& target, ShownDepth& shown, int32_t floor, int32_t metres,
+                        MakeText make_text);
+
   eng::Weak<MoveAmountController> followed_;
   eng::Subscriptions depth_;
+  ShownDepth shown_depth_;
+  ShownDepth shown_best_;
 };
 
 }  // namespace game

@@ -21,11 +21,14 @@ void HudBehindTown::Apply() {
   UI_Town* t = town.Get();
   eng::CanvasGroup* g = group.Get();
   if (!t || !g) return;
-  // The weapon box screen is a sheet over the whole screen too.
-  const UI_Manager* manager = UI_Manager::Find();
-  const eng::Component* detail = manager ? manager->UI_WeaponBox_Detail.Get() : nullptr;
-  const bool open =
-      (t->panelSub && t->panelSub->activeSelf()) || (detail && detail->gameObject().activeInHierarchy());
+  const eng::SceneObject* sub = t->panelSub.Get();
+  bool open = sub && sub->activeSelf();
+  if (!open) {
+    // The weapon box screen is a sheet over the whole screen too.
+    const UI_Manager* manager = UI_Manager::Find();
+    const eng::Component* detail = manager ? manager->UI_WeaponBox_Detail.Get() : nullptr;
+    open = detail && detail->gameObject().activeInHierarchy();
+  }
   g->SetAlpha(open ? 0.0f : 1.0f);
   g->SetBlocksRaycasts(!open);
   g->SetInteractable(!open);

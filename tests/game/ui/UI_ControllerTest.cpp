@@ -27,6 +27,19 @@ struct HudFixture : testing::Test {
     hud->btn_GoHome = &content::MakeButton(o, "btn_GoHome", "마을", {200, 100}, {0, 300});
   }
   void Link() { PlayerLinks::Set(&depth, nullptr, eng::CallbackOwner::Of(&depth)); }
+  // The squad at this floor and metres, and its metres event.
+  void Dig(int32_t floor, float metres) {
+    depth.SetFloor(floor);
+    depth.SetMetres(metres);
+    depth.onMetresChanged.Invoke(depth.GetMetres());
+  }
+  // The best record at this floor and metres, and its event.
+  void Record(int32_t floor, float metres) {
+    depth.bestFloor = floor;
+    depth.bestMetres = metres;
+    depth.onBestDepthChanged.Invoke((floor - 1) * MoveAmountController::kFloorMetres +
+                                    static_cast<int32_t>(metres));
+  }
   void Show() {
     hud->gameObject().SetActive(true);
     world.Step();
@@ -46,15 +59,46 @@ TEST_F(HudFixture, DepthTextsFollowTheSquadsCounter) {
   for (const Case& c : {Case{1, 1234.9f, "광산 1층 - 1,234m"}, Case{12, 9999, "광산 12층 - 9,999m"},
                         Case{0, 0, "광산 0층 - 0m"}}) {
     SCOPED_TRACE(c.text);
-    depth.SetFloor(c.floor);
-    depth.SetMetres(c.metres);
-    depth.onMetresChanged.Invoke(depth.GetMetres());
+    Dig(c.floor, c.metres);
     EXPECT_EQ(hud->TextMoveAmount->text(), c.text);
   }
-  depth.bestFloor = 1;
-  depth.bestMetres = 1234;
-  depth.onBestDepthChanged.Invoke(1234);
+  Record(1, 1234);
   EXPECT_EQ(hud->TextMaxMoveAmount->text(), "최고기록 1층 - 1,234m");
+}
+
+// The texts are written again only when a number they show changed, or when another writer replaced
+// them: each line of the table is one event of the depth or of the record, after the floor, metres or
+// text given.
+TEST_F(HudFixture, DepthTextsAreRewrittenWhenAShownNumberOrTheTextChanged) {
+  Link();
+  Show();
+  struct Case {
+    const char* what;
+    bool record;  // the best record's line, else the current depth's
+    int32_t floor;
+    float metres;
+    const char* overwrite;  // written by another hand before the event, or null
+    const char* text;
+  };
+  const Case kCases[] = {
+      {"first metres", false, 2, 40.2f, nullptr, "광산 2층 - 40m"},
+      {"a fraction more", false, 2, 40.9f, nullptr, "광산 2층 - 40m"},
+      {"the next metre", false, 2, 41.0f, nullptr, "광산 2층 - 41m"},
+      {"the next floor, the same metres", false, 3, 41.0f, nullptr, "광산 3층 - 41m"},
+      {"a stage line over it, the same numbers", false, 3, 41.0f, "특수 광산 Stage 1", "광산 3층 - 41m"},
+      {"cleared by another hand", false, 3, 41.5f, "", "광산 3층 - 41m"},
+      {"a record", true, 1, 500, nullptr, "최고기록 1층 - 500m"},
+      {"the record's floor alone", true, 2, 500, nullptr, "최고기록 2층 - 500m"},
+      {"the record's metres alone", true, 2, 501.5f, nullptr, "최고기록 2층 - 501m"},
+      {"the record's line cleared, the same numbers", true, 2, 501.5f, "", "최고기록 2층 - 501m"},
+  };
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(c.what);
+    eng::TextBase& line = c.record ? *hud->TextMaxMoveAmount : *hud->TextMoveAmount;
+    if (c.overwrite) line.SetText(c.overwrite);
+    c.record ? Record(c.floor, c.metres) : Dig(c.floor, c.metres);
+    EXPECT_EQ(line.text(), c.text);
+  }
 }
 
 TEST_F(HudFixture, ShowingRefreshesAndAFollowingSquadIsPickedUp) {
