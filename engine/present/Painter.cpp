@@ -138,6 +138,7 @@ struct Painter::Impl {
     cairo_font_options_destroy(fo);
   }
   ~Impl() {
+    if (layer) cairo_surface_destroy(layer);
     for (auto& [k, e] : layouts) g_object_unref(e.layout);
     for (auto& [k, l] : labels) g_object_unref(l);
     for (auto& [k, s] : images)
@@ -1188,6 +1189,11 @@ struct Painter::Impl {
     marks.clear();
     if (!world_shown)
       for (Canvas* canvas : canvases) DrawCanvas(*canvas, identity, true);
+    if (world_shown && !canvases.empty()) {
+      DrawOverWorld(picture, canvases);
+      return;
+    }
+    layerKept = false;
     const bool kept = !world_shown && picture.id() == lastPicture && scale == lastScale;
     damaged = kept && Damage(picture.width(), picture.height());
     if (!kept || damaged) {
@@ -1203,9 +1209,13 @@ struct Painter::Impl {
       cairo_destroy(cr);
       cr = nullptr;
     }
+    EndFrame(world_shown ? 0 : picture.id());
+  }
+
+  void EndFrame(uint64_t picture_id) {
     damaged = false;
     lastMarks.swap(marks);
-    lastPicture = world_shown ? 0 : picture.id();
+    lastPicture = picture_id;
     lastScale = scale;
     world = nullptr;
     // Layouts of texts not drawn this frame are let go.
@@ -1214,6 +1224,65 @@ struct Painter::Impl {
       g_object_unref(kv.second.layout);
       return true;
     });
+  }
+
+  // --- The UI over the world ---
+  // The world is drawn whole every frame, but the UI over it is kept in a layer of its own, where only
+  // the area whose graphics changed is drawn again (the marks as for a kept picture); the layer is then
+  // laid over the world within the bounds of what the UI shows.
+  cairo_surface_t* layer = nullptr;
+  bool layerKept = false;  // the layer holds the last frame's UI at this scale and size
+
+  void DrawOverWorld(Picture& picture, const std::vector<Canvas*>& canvases) {
+    const ToScreen identity = [](Vector3 p) { return Vector2{p.x, p.y}; };
+    const int width = picture.width(), height = picture.height();
+    if (layer && (cairo_image_surface_get_width(layer) != width || cairo_image_surface_get_height(layer) != height)) {
+      cairo_surface_destroy(layer);
+      layer = nullptr;
+    }
+    if (!layer) {
+      layer = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
+      layerKept = false;
+    }
+    for (Canvas* canvas : canvases) DrawCanvas(*canvas, identity, true);
+    const bool kept = layerKept && scale == lastScale;
+    damaged = kept && Damage(width, height);
+    if (!kept || damaged) {
+      cr = cairo_create(layer);
+      if (damaged) {
+        cairo_rectangle(cr, damage[0], damage[1], damage[2] - damage[0], damage[3] - damage[1]);
+        cairo_clip(cr);
+      }
+      cairo_set_operator(cr, CAIRO_OPERATOR_CLEAR);
+      cairo_paint(cr);
+      cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
+      for (Canvas* canvas : canvases) DrawCanvas(*canvas, identity);
+      cairo_destroy(cr);
+      cairo_surface_flush(layer);
+    }
+    damaged = false;
+    layerKept = true;
+    cr = cairo_create(static_cast<cairo_surface_t*>(picture.Surface()));
+    cairo_set_source_rgb(cr, 0, 0, 0);
+    cairo_paint(cr);
+    DrawWorld();
+    // Only where the UI has graphics can the layer hold anything.
+    double ink[4] = {1e300, 1e300, -1e300, -1e300};
+    for (const Mark& m : marks)
+      ink[0] = std::min(ink[0], m.x0), ink[1] = std::min(ink[1], m.y0), ink[2] = std::max(ink[2], m.x1),
+      ink[3] = std::max(ink[3], m.y1);
+    const double x0 = std::max(0.0, std::floor(ink[0])), y0 = std::max(0.0, std::floor(ink[1]));
+    const double x1 = std::min(static_cast<double>(width), std::ceil(ink[2]));
+    const double y1 = std::min(static_cast<double>(height), std::ceil(ink[3]));
+    if (x1 > x0 && y1 > y0) {
+      cairo_rectangle(cr, x0, y0, x1 - x0, y1 - y0);
+      cairo_clip(cr);
+      cairo_set_source_surface(cr, layer, 0, 0);
+      cairo_paint(cr);
+    }
+    cairo_destroy(cr);
+    cr = nullptr;
+    EndFrame(0);
   }
 };
 

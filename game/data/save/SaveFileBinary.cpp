@@ -1,9 +1,9 @@
 // The local file form: an object-serialisation record layout, limited to the one JSaveFile shape. All numbers
 // are little-endian; texts are length-prefixed UTF-8 (the length in 7-bit groups, lowest first).
+#include <algorithm>
 #include <array>
 #include <cstdint>
-#include <map>
-#include <set>
+#include <type_traits>
 #include <unordered_map>
 #include <vector>
 
@@ -106,6 +106,13 @@ class Reader {
   }
   bool UInt64(uint64_t& out) { return UInt(out, 8); }
   bool Text(std::string& out) {
+    std::string_view view;
+    if (!TextView(view)) return false;
+    out.assign(view);
+    return true;
+  }
+  // The text in place, checked like Text; it lives as long as the data.
+  bool TextView(std::string_view& out) {
     uint32_t length = 0;
     for (int i = 0;; ++i) {
       uint8_t group = 0;
@@ -115,7 +122,7 @@ class Reader {
       if (!(group & 0x80)) break;
     }
     if (length > data_.size() - pos_) return Fail("text runs past the end of data");
-    out.assign(data_.substr(pos_, length));
+    out = data_.substr(pos_, length);
     pos_ += length;
     if (!eng::utf8::IsValid(out)) return Fail("text is not valid UTF-8");
     if (out.size() > SaveFileLimits::kMaxTextUnits &&
@@ -134,9 +141,9 @@ class Reader {
     return v == want || Fail(eng::Format("{0}: {1}", what, v));
   }
   bool ExpectText(std::string_view want, std::string_view what) {
-    std::string text;
-    if (!Text(text)) return false;
-    return text == want || Fail(std::string(what) + ": " + text);
+    std::string_view text;
+    if (!TextView(text)) return false;
+    return text == want || Fail(std::string(what) + ": " + std::string(text));
   }
   bool Fail(std::string why) {
     if (error_.empty()) error_ = eng::Format("{0} (at byte {1})", why, pos_);
@@ -162,26 +169,49 @@ class Objects {
  public:
   explicit Objects(Reader& in) : in_(in) {}
   bool Claim(int32_t id) {
-    if (id <= 0 || !ids_.insert(id).second)
+    if (id <= 0 || !InsertSorted(ids_, id, id))
       return in_.Fail(eng::Format("object id {0} used twice or invalid", id));
     return true;
   }
-  bool AddText(int32_t id, std::string text) {
+  // The text stays in the read data, which outlives this table.
+  bool AddText(int32_t id, std::string_view text) {
     if (!Claim(id)) return false;
-    texts_[id] = std::move(text);
+    InsertSorted(texts_, id, std::pair<int32_t, std::string_view>(id, text));
     return true;
   }
   bool TextOf(int32_t id, std::string& out) {
-    auto it = texts_.find(id);
-    if (it == texts_.end()) return in_.Fail(eng::Format("reference {0} names no earlier text", id));
-    out = it->second;
+    const auto it = std::lower_bound(texts_.begin(), texts_.end(), id, KeyBelow{});
+    if (it == texts_.end() || it->first != id)
+      return in_.Fail(eng::Format("reference {0} names no earlier text", id));
+    out.assign(it->second);
     return true;
   }
 
  private:
+  struct KeyBelow {
+    bool operator()(int32_t a, int32_t b) const { return a < b; }
+    bool operator()(const std::pair<int32_t, std::string_view>& a, int32_t b) const { return a.first < b; }
+  };
+  // Writers number their objects upwards, so an insert is nearly always an append; false when the id
+  // is there already.
+  template <class T>
+  static bool InsertSorted(std::vector<T>& list, int32_t id, T value) {
+    auto key = [](const T& v) {
+      if constexpr (std::is_same_v<T, int32_t>) return v; else return v.first;
+    };
+    if (list.empty() || key(list.back()) < id) {
+      list.push_back(std::move(value));
+      return true;
+    }
+    const auto it = std::lower_bound(list.begin(), list.end(), id, KeyBelow{});
+    if (it != list.end() && key(*it) == id) return false;
+    list.insert(it, std::move(value));
+    return true;
+  }
+
   Reader& in_;
-  std::set<int32_t> ids_;
-  std::map<int32_t, std::string> texts_;
+  std::vector<int32_t> ids_;
+  std::vector<std::pair<int32_t, std::string_view>> texts_;
 };
 
 // A text value: a new string, a reference to an earlier one, or null for "".
@@ -190,8 +220,12 @@ bool ReadTextValue(Reader& in, Objects& objects, std::string& out) {
   if (!in.Byte(kind)) return false;
   int32_t id = 0;
   switch (kind) {
-    case kObjectString:
-      return in.Int32(id) && in.Text(out) && objects.AddText(id, out);
+    case kObjectString: {
+      std::string_view text;
+      if (!in.Int32(id) || !in.TextView(text) || !objects.AddText(id, text)) return false;
+      out.assign(text);
+      return true;
+    }
     case kMemberReference:
       return in.Int32(id) && objects.TextOf(id, out);
     case kObjectNull:
@@ -463,7 +497,9 @@ class RecordReader {
         std::string text;
         int32_t id = 0;
         if (kind == kObjectString) {
-          if (!in_.Int32(id) || !in_.Text(text) || !objects_.AddText(id, text)) return false;
+          std::string_view view;
+          if (!in_.Int32(id) || !in_.TextView(view) || !objects_.AddText(id, view)) return false;
+          text.assign(view);
         } else if (kind == kMemberReference) {
           if (!in_.Int32(id) || !objects_.TextOf(id, text)) return false;
         } else {

@@ -106,7 +106,8 @@ void SaveFileRegistry::FromPairList(std::span<const std::string> list) {
     }
     const std::string& text = list[i + 1];
     if (text.empty()) continue;  // a key is present only with a text
-    if (eng::utf8::Utf16Length(text) > kMaxTextLength) {
+    // A text never has more UTF-16 units than bytes: only a long one needs counting.
+    if (text.size() > kMaxTextLength && eng::utf8::Utf16Length(text) > kMaxTextLength) {
       eng::Log::Error("세이브 데이터의 텍스트가 너무 깁니다 : " + std::to_string(*key));
       continue;
     }

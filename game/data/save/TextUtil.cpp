@@ -7,13 +7,16 @@
 
 namespace game {
 
-std::optional<std::vector<std::string>> TextUtil::ParseList(std::string_view text) {
+std::string_view TextUtil::StripBraces(std::string_view text) {
   auto is_brace = [](char c) { return c == '{' || c == '}'; };
   while (!text.empty() && is_brace(text.front())) text.remove_prefix(1);
   while (!text.empty() && is_brace(text.back())) text.remove_suffix(1);
-  if (text.empty()) return std::nullopt;
+  return text;
+}
+
+std::optional<std::vector<std::string>> TextUtil::ParseList(std::string_view text) {
   std::vector<std::string> parts;
-  for (std::string_view part : eng::Split(text, ',')) parts.emplace_back(part);
+  if (!ForEachInList(text, [&](std::string_view part) { parts.emplace_back(part); })) return std::nullopt;
   return parts;
 }
 

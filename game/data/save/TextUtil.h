@@ -5,6 +5,7 @@
 //
 // List texts are not escaped: an element whose text holds "," or starts or ends with a brace does not
 // come back from ParseList; callers pick another separator for such elements.
+#include <array>
 #include <concepts>
 #include <cstdint>
 #include <initializer_list>
@@ -75,6 +76,24 @@ class TextUtil {
   // Strips every brace from both ends, then splits at every "," (empty parts kept, nothing trimmed).
   // Nothing for an empty remainder: "{}" and "" give no list at all, so readers check before walking.
   static std::optional<std::vector<std::string>> ParseList(std::string_view text);
+  // ParseList's elements handed one by one to `visit` as views into the text, nothing copied; false
+  // where ParseList gives no list.
+  template <class Visit>
+  static bool ForEachInList(std::string_view text, Visit&& visit) {
+    text = StripBraces(text);
+    if (text.empty()) return false;
+    for (size_t start = 0;;) {
+      const size_t at = text.find(',', start);
+      if (at == std::string_view::npos) {
+        visit(text.substr(start));
+        return true;
+      }
+      visit(text.substr(start, at - start));
+      start = at + 1;
+    }
+  }
+  // The text without the braces at both its ends.
+  static std::string_view StripBraces(std::string_view text);
 
   static std::string FlagToText(bool flag) { return flag ? "1" : "0"; }
   // Only "1" is true ("true", "01" and "" are false).
@@ -112,6 +131,19 @@ class TextUtil {
   // The pieces between every separator, empty ones kept ("a__b" gives "a", "", "b"; "" gives one
   // empty piece). The views point into the text.
   static std::vector<std::string_view> Split(std::string_view text, char separator);
+  // Split's first `N` pieces, without a list: false when the text has fewer.
+  template <size_t N>
+  static bool SplitFirst(std::string_view text, char separator, std::array<std::string_view, N>& pieces) {
+    size_t start = 0;
+    for (size_t i = 0; i < N; ++i) {
+      if (start > text.size()) return false;
+      const size_t at = text.find(separator, start);
+      const size_t end = at == std::string_view::npos ? text.size() : at;
+      pieces[i] = text.substr(start, end - start);
+      start = end + 1;
+    }
+    return true;
+  }
 };
 
 }  // namespace game

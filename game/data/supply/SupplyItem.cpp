@@ -1,5 +1,6 @@
 #include "game/data/supply/SupplyItem.h"
 
+#include <array>
 #include <optional>
 #include <vector>
 
@@ -88,10 +89,10 @@ void SupplyItem::ResetProgress() {
 std::string SupplyItem::ToSaveText() const { return eng::Format("{0}_{1}", count, level); }
 
 void SupplyItem::LoadSaveText(std::string_view text) {
-  const std::vector<std::string_view> parts = TextUtil::Split(text, '_');
+  std::array<std::string_view, 2> parts;
   std::optional<int32_t> read_count;
   std::optional<int32_t> read_level;
-  if (parts.size() >= 2) {
+  if (TextUtil::SplitFirst(text, '_', parts)) {
     read_count = eng::ParseInt32(parts[0]);
     read_level = eng::ParseInt32(parts[1]);
   }

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <optional>
-#include <set>
 
 #include "engine/core/Log.h"
 #include "engine/text/Format.h"
@@ -108,35 +107,37 @@ std::string SupplyItemGroup::EquippedText() const {
 }
 
 void SupplyItemGroup::LoadItems(std::string_view text) {
-  std::set<int32_t> loaded;
-  if (!text.empty()) {
-    if (const auto list = TextUtil::ParseList(text)) {
-      const std::vector<std::string>& elements = *list;
-      for (size_t i = 0; i + 1 < elements.size(); i += 2) {
-        const std::optional<int32_t> key = eng::ParseInt32(elements[i]);
-        if (!key) continue;
-        auto it = items.find(*key);
-        if (it == items.end()) continue;
-        it->second.LoadSaveText(elements[i + 1]);
-        loaded.insert(*key);
-      }
+  // The list is key, text, key, text, ...; a last key without its text is left out.
+  std::vector<const SupplyItem*> loaded;
+  loaded.reserve(items.size());
+  std::optional<std::string_view> key_text;
+  TextUtil::ForEachInList(text, [&](std::string_view element) {
+    if (!key_text) {
+      key_text = element;
+      return;
     }
-  }
+    const std::optional<int32_t> key = eng::ParseInt32(*key_text);
+    key_text.reset();
+    if (!key) return;
+    auto it = items.find(*key);
+    if (it == items.end()) return;
+    it->second.LoadSaveText(element);
+    loaded.push_back(&it->second);
+  });
+  std::sort(loaded.begin(), loaded.end());
   for (auto& [key, item] : items)
-    if (!loaded.count(key)) item.ResetProgress();
+    if (!std::binary_search(loaded.begin(), loaded.end(), &item)) item.ResetProgress();
 }
 
 void SupplyItemGroup::LoadEquipped(std::string_view text) {
   equipped.clear();
-  const auto list = TextUtil::ParseList(text);
-  if (!list) return;
-  for (const std::string& element : *list) {
+  TextUtil::ForEachInList(text, [&](std::string_view element) {
     const std::optional<int32_t> key = eng::ParseInt32(element);
-    if (!key) continue;
+    if (!key) return;
     auto it = items.find(*key);
-    if (it == items.end() || IsEquipped(&it->second)) continue;
+    if (it == items.end() || IsEquipped(&it->second)) return;
     equipped.push_back(&it->second);
-  }
+  });
 }
 
 }  // namespace game

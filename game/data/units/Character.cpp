@@ -1,6 +1,7 @@
 #include "game/data/units/Character.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <optional>
 #include <vector>
@@ -143,11 +144,11 @@ std::string Character::ToText() const {
 }
 
 bool Character::LoadText(std::string_view text, UnitManager* units) {
-  const std::vector<std::string_view> parts = TextUtil::Split(text, '#');
+  std::array<std::string_view, 5> parts;
   std::optional<int32_t> soul;
   std::optional<int32_t> coin;
   std::optional<int32_t> code;
-  if (parts.size() >= 5) {
+  if (TextUtil::SplitFirst(text, '#', parts)) {
     soul = eng::ParseInt32(parts[0]);
     coin = eng::ParseInt32(parts[1]);
     code = eng::ParseInt32(parts[3]);

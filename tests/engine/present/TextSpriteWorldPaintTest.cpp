@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -315,6 +316,46 @@ TEST_F(WorldPaintTest, BoxesByThePicturesEdgesShowAsWhenEverythingIsDrawn) {
     for (Component* o : {static_cast<Component*>(&cam), static_cast<Component*>(&box), static_cast<Component*>(&turned)})
       world_->Destroy(&o->gameObject());
   }
+}
+
+// The UI over the world is kept between frames: after each change, of the world under it or of the UI
+// itself, the painter that kept it draws what a new painter draws.
+TEST_F(WorldPaintTest, TheUiOverTheWorldShowsEachChangeAsANewPainterDrawsIt) {
+  Camera& cam = MakeCamera(true, {0, 0, -10});
+  Renderer& box = MakeBox("Box", {0, 0, 0}, Color::Red());
+  Canvas& canvas = MakeCanvas("Canvas");
+  Image& bar = MakeImage("Bar", canvas.gameObject(), {0, 0}, {64, 10}, Color(0, 0, 1, 0.5f));
+  Image& tile = MakeImage("Tile", canvas.gameObject(), {40, 30}, {10, 10}, Color::Green());
+  const struct {
+    const char* name;
+    std::function<void()> change;
+  } steps[] = {
+      {"the first frame", [] {}},
+      {"nothing changed", [] {}},
+      {"the world moved", [&] { box.transform().SetPosition({2, 1, 0}); }},
+      {"a tile turned white", [&] { tile.SetColor(Color::White()); }},
+      {"a tile moved", [&] { tile.rectTransform().SetAnchoredPosition({4, 30}); }},
+      {"a bar hidden", [&] { bar.gameObject().SetActive(false); }},
+      {"the bar shown again over a moved world", [&] {
+         bar.gameObject().SetActive(true);
+         box.transform().SetPosition({-2, -3, 0});
+       }},
+  };
+  for (const auto& step : steps) {
+    SCOPED_TRACE(step.name);
+    step.change();
+    const Picture kept = Frame();
+    const Picture fresh = Painter().Draw(world_.world());
+    for (int y = 0; y < fresh.height(); ++y)
+      for (int x = 0; x < fresh.width(); ++x)
+        ASSERT_EQ(kept.PixelAt(x, y), fresh.PixelAt(x, y)) << "at (" << x << ", " << y << ")";
+  }
+  // The tile lies over the world, the world shows under the translucent bar.
+  const Picture p = Frame();
+  EXPECT_TRUE(Near(At(p, 9, 35), Color32{255, 255, 255, 255})) << Show(At(p, 9, 35));
+  const Vector3 under_bar = cam.WorldToScreenPoint({-2, -3.3f, 0});
+  const Color32 mixed = At(p, static_cast<int>(under_bar.x), static_cast<int>(under_bar.y));
+  EXPECT_TRUE(mixed.r > 60 && mixed.b > 60) << Show(mixed);
 }
 
 TEST_F(WorldPaintTest, DrawingAWorldWithoutCamerasMakesNoSystem) {

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <array>
 #include <list>
 
 #include "engine/core/Log.h"
@@ -146,6 +147,34 @@ TEST(TextUtilSplitTest, KeepsEveryPiece) {
     SCOPED_TRACE(c.text);
     const auto views = TextUtil::Split(c.text, '_');
     EXPECT_EQ(std::vector<std::string>(views.begin(), views.end()), c.pieces);
+  }
+}
+
+// The first pieces without a list are Split's first pieces, and none when Split gives fewer.
+TEST(TextUtilSplitTest, FirstPiecesAreSplitsFirstPieces) {
+  for (const char* text : {"1_95", "", "7", "7_", "a__b", "_x_", "1_2_3_4", "__"}) {
+    SCOPED_TRACE(text);
+    const auto views = TextUtil::Split(text, '_');
+    std::array<std::string_view, 2> two;
+    std::array<std::string_view, 3> three;
+    ASSERT_EQ(TextUtil::SplitFirst(text, '_', two), views.size() >= 2);
+    ASSERT_EQ(TextUtil::SplitFirst(text, '_', three), views.size() >= 3);
+    for (size_t i = 0; i < 2 && views.size() >= 2; ++i) EXPECT_EQ(two[i], views[i]);
+    for (size_t i = 0; i < 3 && views.size() >= 3; ++i) EXPECT_EQ(three[i], views[i]);
+  }
+}
+
+// Walking a list hands out ParseList's elements in order, and nothing where ParseList gives nothing.
+TEST(TextUtilTest, WalkingAListMeetsParseListsElements) {
+  for (const char* text : {"{1,2,3}", "{}", "", "{{a,,b}}", "x", "{,}", "}{"}) {
+    SCOPED_TRACE(text);
+    std::vector<std::string> met;
+    const bool listed = TextUtil::ForEachInList(text, [&](std::string_view e) { met.emplace_back(e); });
+    const auto parsed = TextUtil::ParseList(text);
+    ASSERT_EQ(listed, parsed.has_value());
+    if (parsed) {
+      EXPECT_EQ(met, *parsed);
+    }
   }
 }
 
