@@ -249,6 +249,7 @@ struct Slot {
   uint64_t id = 0;  // 0: free
   uint32_t watch = 0;
   int leaf = -1;
+  bool in_body_tree = false;  // its leaf is in the tree of the bodies' colliders
   bool dirty = false;
   bool unbounded = false;  // its shape has no finite box: it is in the world's list of such
   typename T::ShapeT shape{};
@@ -282,7 +283,10 @@ struct ShapeWorld {
   std::vector<Slot<T>> slots;
   std::vector<int> free_slots;
   std::vector<std::pair<uint64_t, int>> order;  // (collider id, slot), by id
+  // Colliders that belong to a body move most steps; they have a small tree of their own, so that
+  // moving their leaves never walks the large tree of the still ones.
   BoundsTree tree;
+  BoundsTree body_tree;
   std::vector<int> unbounded;
   std::vector<int> dirty;
   Registry<typename T::BodyT> bodies;
@@ -310,6 +314,11 @@ int FindSlot(const ShapeWorld<T>& sp, uint64_t id) {
   auto it = std::lower_bound(sp.order.begin(), sp.order.end(), id,
                              [](const auto& e, uint64_t v) { return e.first < v; });
   return it != sp.order.end() && it->first == id ? it->second : -1;
+}
+
+template <class T>
+BoundsTree& TreeOf(ShapeWorld<T>& sp, const Slot<T>& s) {
+  return s.in_body_tree ? sp.body_tree : sp.tree;
 }
 
 template <class T>
@@ -342,12 +351,19 @@ void Flush(ShapeWorld<T>& sp) {
     }
     if (s.unbounded) std::erase(sp.unbounded, index);
     s.unbounded = false;
-    if (s.leaf >= 0 && sp.tree.Box(s.leaf).Contains(*tight)) continue;
+    const bool body_tree = c->attachedRigidbody() != nullptr;
+    if (s.leaf >= 0 && s.in_body_tree != body_tree) {
+      TreeOf(sp, s).Remove(s.leaf);
+      s.leaf = -1;
+    }
+    s.in_body_tree = body_tree;
+    BoundsTree& tree = TreeOf(sp, s);
+    if (s.leaf >= 0 && tree.Box(s.leaf).Contains(*tight)) continue;
     const Bounds leaf = Grow(*tight, LeafMargin(s.bound));
     if (s.leaf < 0)
-      s.leaf = sp.tree.Insert(leaf, index);
+      s.leaf = tree.Insert(leaf, index);
     else
-      sp.tree.Move(s.leaf, leaf);
+      tree.Move(s.leaf, leaf);
   }
   sp.dirty.clear();
 }
@@ -378,7 +394,7 @@ int AddSlot(ShapeWorld<T>& sp, typename T::ColliderT& c, uint32_t watch) {
 template <class T>
 void FreeSlot(ShapeWorld<T>& sp, int index) {
   Slot<T>& s = sp.slots[index];
-  if (s.leaf >= 0) sp.tree.Remove(s.leaf);
+  if (s.leaf >= 0) TreeOf(sp, s).Remove(s.leaf);
   if (s.unbounded) std::erase(sp.unbounded, index);
   auto it = std::lower_bound(sp.order.begin(), sp.order.end(), s.id,
                              [](const auto& e, uint64_t v) { return e.first < v; });
@@ -405,7 +421,9 @@ template <class T>
 void FindInBox(ShapeWorld<T>& sp, const std::optional<Bounds>& box) {
   if (!box) return FindAll(sp);
   sp.found.clear();
-  sp.tree.Query(*box, [&](int index) { sp.found.push_back(index); });
+  const auto keep = [&](int index) { sp.found.push_back(index); };
+  sp.tree.Query(*box, keep);
+  sp.body_tree.Query(*box, keep);
   sp.found.insert(sp.found.end(), sp.unbounded.begin(), sp.unbounded.end());
   SortFound(sp);
 }
@@ -416,7 +434,9 @@ void FindOnRay(ShapeWorld<T>& sp, Vector3 origin, Vector3 direction, float max_d
   if (!Finite(origin) || !Finite(direction)) return FindAll(sp);
   sp.found.clear();
   const float pad = Slack(origin, 0);
-  sp.tree.QueryRay(origin, direction, max_distance, pad, [&](int index) { sp.found.push_back(index); });
+  const auto keep = [&](int index) { sp.found.push_back(index); };
+  sp.tree.QueryRay(origin, direction, max_distance, pad, keep);
+  sp.body_tree.QueryRay(origin, direction, max_distance, pad, keep);
   sp.found.insert(sp.found.end(), sp.unbounded.begin(), sp.unbounded.end());
   SortFound(sp);
 }
@@ -870,7 +890,9 @@ std::vector<std::pair<uint64_t, uint64_t>> PhysicsSystem::TouchingPairs2D() cons
   return out;
 }
 
-int PhysicsSystem::BroadPhaseHeight() const { return state_->s3.tree.Height(); }
+int PhysicsSystem::BroadPhaseHeight() const {
+  return std::max(state_->s3.tree.Height(), state_->s3.body_tree.Height());
+}
 
 void PhysicsSystem::OnFixedStep() {
   const float dt = world_.Clock().fixedDeltaTime();
