@@ -369,7 +369,7 @@ void Flush(ShapeWorld<T>& sp) {
     RefreshShape(s, *c);
     const std::optional<Bounds> tight = SphereBounds(Vector3(s.center), s.bound);
     if (!tight) {
-      if (s.leaf >= 0) sp.tree.Remove(s.leaf);
+      if (s.leaf >= 0) TreeOf(sp, s).Remove(s.leaf);
       s.leaf = -1;
       if (!s.unbounded) sp.unbounded.push_back(index);
       s.unbounded = true;
@@ -619,7 +619,8 @@ const std::vector<std::pair<Component*, typename T::Handler*>>& HandlersOf(
   if (w && kept.valid && kept.structure == structure) return kept.list;
   kept.list.clear();
   for (const auto& owned : o.components())
-    if (auto* handler = dynamic_cast<typename T::Handler*>(owned.get())) kept.list.push_back({owned.get(), handler});
+    if (auto* handler = dynamic_cast<typename T::Handler*>(owned.get()))
+      kept.list.push_back({owned.get(), handler});
   kept.valid = true;
   kept.structure = structure;
   return kept.list;

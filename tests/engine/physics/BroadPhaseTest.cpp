@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <random>
 
@@ -93,7 +94,7 @@ TEST_F(BroadPhaseTest, ChangedStaticColliderIsSeenAtOnce) {
        {0, 2.9f, 0},
        true,
        [](SceneObject& cube) {
-         cube.GetComponent<BoxCollider>()->SetSize({5, 0.2f, 0.2f});  // lies along x, above the ball
+         cube.GetComponent<BoxCollider>()->SetSize({5, 0.2f, 0.2f});   // lies along x, above the ball
          cube.transform().SetRotation(Quaternion::Euler({0, 0, 90}));  // now stands down to y 0.4
        },
        {"Cube:CollisionEnter(Ball)", "Ball:CollisionEnter(Cube)"},
@@ -202,6 +203,24 @@ TEST_F(BroadPhaseTest, ColliderThatGainsOrLosesABodyIsSeenWhereItIs) {
   EXPECT_THAT(Overlapping({0, -0.9f, 0}, 0.1f), IsEmpty());
   Step();
   EXPECT_THAT(log(), ElementsAre("Cube:CollisionExit(Ball)", "Ball:CollisionExit(Cube)"));
+}
+
+// A body's collider put where no box can hold it (an endless position) is tried by every search and
+// takes its leaf back when it returns; the still colliders keep theirs all the while.
+TEST_F(BroadPhaseTest, BodyColliderSentOutOfBoundsAndBack) {
+  std::vector<SceneObject*> fillers;
+  for (int i = 0; i < 50; ++i)
+    fillers.push_back(&Cube("Filler", {-30.0f + 3.0f * (i % 10), 10.0f + 3.0f * (i / 10), 0}));
+  Cube("Cube", {0.9f, 0, 0});
+  auto& ball = BodyBall("Ball", {20, 0, 0});
+  Step();
+  ball.transform().SetPosition({std::numeric_limits<float>::infinity(), 0, 0});
+  Step();
+  ball.transform().SetPosition({});
+  Step();
+  EXPECT_THAT(log(), ElementsAre("Cube:CollisionEnter(Ball)", "Ball:CollisionEnter(Cube)"));
+  for (SceneObject* f : fillers)
+    EXPECT_THAT(Overlapping(f->transform().position(), 0.1f), ElementsAre("Filler"));
 }
 
 TEST_F(BroadPhaseTest, DisabledAndEnabledAgainEntersAnew) {

@@ -424,7 +424,8 @@ TEST(ShapeBuffersTest, TouchesAgreesWithCollideForTurnedBoxes) {
   std::uniform_real_distribution<float> angle(-180, 180), extent(0.1f, 2), offset(-3, 3);
   int touching = 0;
   for (int i = 0; i < 3000; ++i) {
-    const shapes::Box a{{0, 0, 0}, {extent(random), extent(random), extent(random)},
+    const shapes::Box a{{0, 0, 0},
+                        {extent(random), extent(random), extent(random)},
                         Quaternion::Euler({angle(random), angle(random), angle(random)})};
     const shapes::Box b{{offset(random), offset(random), offset(random)},
                         {extent(random), extent(random), extent(random)},
