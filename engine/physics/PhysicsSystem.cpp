@@ -190,6 +190,9 @@ std::optional<Bounds> SphereBounds(Vector3 c, float r) {
 
 // A leaf's box is larger still, so that a body moving a little keeps its leaf.
 float LeafMargin(float bound) { return 0.05f + 0.1f * std::fabs(bound); }
+// How many of its last moves a moving leaf reaches ahead, up to how far.
+constexpr float kLookAhead = 3;
+constexpr float kMaxLookAhead = 8;
 
 // A pair of colliders that touch, a before b (lower id first). Its contacts are count entries of its
 // list's contacts from first on, seen from a: their normals point from b toward a. relative is b's
@@ -366,6 +369,7 @@ void Flush(ShapeWorld<T>& sp) {
     s.dirty = false;
     auto* c = s.ref.Get();
     if (!c) continue;
+    const Vector3 before = Vector3(s.center);
     RefreshShape(s, *c);
     const std::optional<Bounds> tight = SphereBounds(Vector3(s.center), s.bound);
     if (!tight) {
@@ -385,11 +389,19 @@ void Flush(ShapeWorld<T>& sp) {
     s.in_body_tree = body_tree;
     BoundsTree& tree = TreeOf(sp, s);
     if (s.leaf >= 0 && tree.Box(s.leaf).Contains(*tight)) continue;
-    const Bounds leaf = Grow(*tight, LeafMargin(s.bound));
-    if (s.leaf < 0)
+    Bounds leaf = Grow(*tight, LeafMargin(s.bound));
+    if (s.leaf < 0) {
       s.leaf = tree.Insert(leaf, index);
-    else
-      tree.Move(s.leaf, leaf);
+      continue;
+    }
+    // A body's collider that left its box reaches ahead along its last move, so that one moving
+    // steadily keeps its leaf for a few steps (a jump, such as a return to a pool, does not).
+    if (body_tree) {
+      const Vector3 ahead = (Vector3(s.center) - before) * kLookAhead;
+      if (ahead.SqrMagnitude() <= kMaxLookAhead * kMaxLookAhead)
+        leaf = Bounds::Union(leaf, {leaf.lo + ahead, leaf.hi + ahead});
+    }
+    tree.Move(s.leaf, leaf);
   }
   sp.dirty.clear();
 }
