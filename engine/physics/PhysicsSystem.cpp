@@ -1021,23 +1021,18 @@ std::optional<RaycastHit> PhysicsSystem::Raycast(Vector3 origin, Vector3 directi
 
 // The colliders that pass and overlap the probe (centre and bounding radius given), in creation
 // order. Colliders whose bounding spheres are clearly apart from the probe's are passed over first;
-// only those that meet it are sorted.
+// only what is kept is sorted.
 void OverlapInto(World3& sp, std::vector<Collider*>& out, const shapes::Shape& probe, Vector3 center,
                  float bound, const std::optional<Bounds>& box, LayerMask mask, QueryTriggers triggers) {
   FindInBox(sp, box, false);
-  size_t kept = 0;
   for (const int index : sp.found) {
     const Slot<Traits3>& s = sp.slots[index];
     const float reach = s.bound + bound;
     if ((s.center - center).Magnitude() > reach + Slack(center, reach)) continue;
-    sp.found[kept++] = index;
+    Collider* c = s.ref.Get();
+    if (c && Passes(*c, mask, triggers) && shapes::Overlaps(s.shape, probe)) out.push_back(c);
   }
-  sp.found.resize(kept);
-  SortFound(sp);
-  for (const int index : sp.found) {
-    Collider* c = sp.slots[index].ref.Get();
-    if (c && Passes(*c, mask, triggers) && shapes::Overlaps(sp.slots[index].shape, probe)) out.push_back(c);
-  }
+  std::sort(out.begin(), out.end(), [](const Collider* x, const Collider* y) { return x->id() < y->id(); });
 }
 
 // Sorts the hits by distance, equal distances kept in the order they were found (creation order);
