@@ -508,6 +508,22 @@ std::optional<float> SweepSphere(Vector3 from, Vector3 to, float radius, const S
     const bool sized = box->half.x >= 0 && box->half.y >= 0 && box->half.z >= 0;
     if (sized && std::isfinite(clear) && std::isfinite(size) && clear - std::fabs(radius) > ClearMargin(size))
       return std::nullopt;
+    // The same along the axes across the path and a box edge, which part a path that passes an
+    // edge or a corner of the box diagonally.
+    const Vector3 along = lt - lf;
+    for (int i = 0; sized && std::isfinite(size) && i < 3; ++i) {
+      Vector3 edge;
+      edge[i] = 1;
+      const Vector3 across = Vector3::Cross(along, edge);
+      const float length = across.Magnitude();
+      if (!(length > kTiny)) continue;
+      const Vector3 u = across / length;
+      const float a = Vector3::Dot(u, lf), b = Vector3::Dot(u, lt);
+      const float reach =
+          box->half.x * std::fabs(u.x) + box->half.y * std::fabs(u.y) + box->half.z * std::fabs(u.z);
+      const float gap = std::max(std::min(a, b) - reach, -reach - std::max(a, b));
+      if (std::isfinite(gap) && gap - std::fabs(radius) > ClearMargin(size)) return std::nullopt;
+    }
     // The same gap as ClosestPoint gives, with the inverse rotation made once.
     return FirstTouch([&](float t) {
       const Vector3 c = Vector3::LerpUnclamped(from, to, t);
