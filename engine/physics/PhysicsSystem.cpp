@@ -188,6 +188,30 @@ std::optional<Bounds> SphereBounds(Vector3 c, float r) {
   return Grow(Bounds{c, c}, r + Slack(c, r));
 }
 
+// The box around a collider's shape: its bounding sphere's, narrowed for a box to the box's own
+// extents (the sphere's box of a cube is about twice as wide on each axis), with the slack.
+std::optional<Bounds> ShapeBounds(const shapes::Shape& shape, Vector3 c, float r) {
+  std::optional<Bounds> out = SphereBounds(c, r);
+  const auto* box = std::get_if<shapes::Box>(&shape);
+  if (!out || !box) return out;
+  const Quaternion q = box->rotation;
+  if (!(std::fabs(Quaternion::Dot(q, q) - 1) < 1e-3f)) return out;
+  const Vector3 ax = q * Vector3::Right(), ay = q * Vector3::Up(), az = q * Vector3::Forward();
+  const Vector3 h{std::fabs(box->half.x), std::fabs(box->half.y), std::fabs(box->half.z)};
+  Vector3 extent;
+  for (int i = 0; i < 3; ++i)
+    extent[i] = std::fabs(ax[i]) * h.x + std::fabs(ay[i]) * h.y + std::fabs(az[i]) * h.z;
+  const Vector3 by = extent + Vector3::One() * Slack(box->center, r);
+  if (!Finite(by)) return out;
+  const Vector3 lo = box->center - by, hi = box->center + by;
+  for (int i = 0; i < 3; ++i) {
+    out->lo[i] = std::max(out->lo[i], lo[i]);
+    out->hi[i] = std::min(out->hi[i], hi[i]);
+  }
+  return out;
+}
+std::optional<Bounds> ShapeBounds(const shapes::Shape2&, Vector3 c, float r) { return SphereBounds(c, r); }
+
 // A leaf's box is larger still, so that a body moving a little keeps its leaf.
 float LeafMargin(float bound) { return 0.05f + 0.1f * std::fabs(bound); }
 // How many of its last moves a moving leaf reaches ahead, up to how far.
@@ -371,7 +395,7 @@ void Flush(ShapeWorld<T>& sp) {
     if (!c) continue;
     const Vector3 before = Vector3(s.center);
     RefreshShape(s, *c);
-    const std::optional<Bounds> tight = SphereBounds(Vector3(s.center), s.bound);
+    const std::optional<Bounds> tight = ShapeBounds(s.shape, Vector3(s.center), s.bound);
     if (!tight) {
       if (s.leaf >= 0) TreeOf(sp, s).Remove(s.leaf);
       s.leaf = -1;
@@ -569,7 +593,9 @@ void FindPairs(ShapeWorld<T>& sp, const CollisionMatrix& matrix, const SweptCont
   for (size_t k = 0; k < sp.moving.size(); ++k) {
     const Entry<T> m = sp.moving[k];
     const Slot<T>& ms = sp.slots[m.slot];
-    FindInBox(sp, SphereBounds(Vector3(ms.center), ms.bound + kContactSkin), false);
+    std::optional<Bounds> reach = ShapeBounds(ms.shape, Vector3(ms.center), ms.bound);
+    if (reach) reach = Grow(*reach, kContactSkin);
+    FindInBox(sp, reach, false);
     if (!swept.empty()) {
       for (const auto& kv : swept) {
         const uint64_t other = kv.first.first == ms.id    ? kv.first.second

@@ -223,6 +223,26 @@ TEST_F(BroadPhaseTest, BodyColliderSentOutOfBoundsAndBack) {
     EXPECT_THAT(Overlapping(f->transform().position(), 0.1f), ElementsAre("Filler"));
 }
 
+// A box's place in the tree follows its turn: a cube turned 45 degrees reaches a ball with a corner
+// that its unturned faces would not, whether the cube or the ball is the one with the body.
+TEST_F(BroadPhaseTest, TurnedBoxesAreFoundByTheirCorners) {
+  for (const bool cube_moves : {false, true}) {
+    SCOPED_TRACE(cube_moves ? "the cube has the body" : "the ball has the body");
+    Renew();
+    auto& cube = Cube("Cube", {});
+    cube.transform().SetRotation(Quaternion::Euler({0, 0, 45}));  // a corner at x 0.707
+    if (cube_moves) cube.AddComponent<Rigidbody>().SetUseGravity(false);
+    auto& ball = world_->Spawn("Ball");
+    ball.transform().SetPosition({1.2f, 0, 0});
+    ball.AddComponent<SphereCollider>();
+    if (!cube_moves) ball.AddComponent<Rigidbody>().SetUseGravity(false);
+    ball.AddComponent<ContactProbe>(&log(), "Ball");
+    Step();
+    EXPECT_THAT(log(), ElementsAre("Cube:CollisionEnter(Ball)", "Ball:CollisionEnter(Cube)"));
+    EXPECT_THAT(Overlapping({0.69f, 0, 0}, 0.01f), ElementsAre("Cube"));
+  }
+}
+
 TEST_F(BroadPhaseTest, DisabledAndEnabledAgainEntersAnew) {
   auto& cube = Cube("Cube", {0.9f, 0, 0});
   BodyBall("Ball");
