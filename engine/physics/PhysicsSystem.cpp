@@ -280,6 +280,15 @@ struct Watch {
   mutable HandlerList<ContactHandler> handlers3;
   mutable HandlerList<ContactHandler2D> handlers2;
   bool Empty() const { return slots[0].empty() && slots[1].empty() && bodies[0] == 0 && bodies[1] == 0; }
+  // Emptied for another object; the lists keep their storage, so a reused watch allocates nothing.
+  void Reset() {
+    object = {};
+    for (auto& s : slots) s.clear();
+    bodies = {};
+    handlers3.valid = handlers2.valid = false;
+    handlers3.list.clear();
+    handlers2.list.clear();
+  }
   template <class T>
   HandlerList<typename T::Handler>& HandlersOf() const {
     if constexpr (T::kWorld == 0)
@@ -862,7 +871,7 @@ struct PhysicsSystem::State {
       made = static_cast<uint32_t>(watches.size());
       watches.emplace_back();
     }
-    watches[made] = Watch{};
+    watches[made].Reset();
     watches[made].object = Ref<SceneObject>(&o);
     o.transform().SetPoseWatcher(&watcher, made);
     return made;
@@ -876,7 +885,7 @@ struct PhysicsSystem::State {
     if (tag == 0 || tag >= watches.size() || !watches[tag].Empty()) return;
     if (SceneObject* o = watches[tag].object.Get())
       if (o->transform().PoseWatchTag() == tag) o->transform().SetPoseWatcher(nullptr, 0);
-    watches[tag] = Watch{};
+    watches[tag].Reset();
     free_watches.push_back(tag);
   }
 
