@@ -23,8 +23,12 @@ struct Bounds {
     return lo.x <= b.hi.x && b.lo.x <= hi.x && lo.y <= b.hi.y && b.lo.y <= hi.y && lo.z <= b.hi.z &&
            b.lo.z <= hi.z;
   }
+  // The tree's boxes are finite, so plain comparisons do (std::fmin's care for NaN is a call each).
   static Bounds Union(const Bounds& a, const Bounds& b) {
-    return {Vector3::Min(a.lo, b.lo), Vector3::Max(a.hi, b.hi)};
+    const auto lo = [](float x, float y) { return y < x ? y : x; };
+    const auto hi = [](float x, float y) { return x < y ? y : x; };
+    return {{lo(a.lo.x, b.lo.x), lo(a.lo.y, b.lo.y), lo(a.lo.z, b.lo.z)},
+            {hi(a.hi.x, b.hi.x), hi(a.hi.y, b.hi.y), hi(a.hi.z, b.hi.z)}};
   }
   float HalfArea() const {
     const Vector3 d = hi - lo;
@@ -45,19 +49,19 @@ class BoundsTree {
   // fn(item) for every leaf whose box overlaps box.
   template <class Fn>
   void Query(const Bounds& box, Fn&& fn) const {
-    if (root_ < 0) return;
+    if (root_ < 0 || !nodes_[root_].box.Overlaps(box)) return;
+    // Each node on the walk overlaps box; a child is tested before it is pushed.
     const size_t base = stack_.size();
     stack_.push_back(root_);
     while (stack_.size() > base) {
       const Node& n = nodes_[stack_.back()];
       stack_.pop_back();
-      if (!n.box.Overlaps(box)) continue;
       if (n.left < 0) {
         fn(n.item);
-      } else {
-        stack_.push_back(n.left);
-        stack_.push_back(n.right);
+        continue;
       }
+      if (nodes_[n.left].box.Overlaps(box)) stack_.push_back(n.left);
+      if (nodes_[n.right].box.Overlaps(box)) stack_.push_back(n.right);
     }
   }
 

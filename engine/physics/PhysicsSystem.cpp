@@ -188,8 +188,35 @@ std::optional<Bounds> SphereBounds(Vector3 c, float r) {
   return Grow(Bounds{c, c}, r + Slack(c, r));
 }
 
+// The box around a collider's shape: its bounding sphere's, narrowed for a box to the box's own
+// extents (the sphere's box of a cube is about twice as wide on each axis), with the slack.
+std::optional<Bounds> ShapeBounds(const shapes::Shape& shape, Vector3 c, float r) {
+  std::optional<Bounds> out = SphereBounds(c, r);
+  const auto* box = std::get_if<shapes::Box>(&shape);
+  if (!out || !box) return out;
+  const Quaternion q = box->rotation;
+  if (!(std::fabs(Quaternion::Dot(q, q) - 1) < 1e-3f)) return out;
+  const Vector3 ax = q * Vector3::Right(), ay = q * Vector3::Up(), az = q * Vector3::Forward();
+  const Vector3 h{std::fabs(box->half.x), std::fabs(box->half.y), std::fabs(box->half.z)};
+  Vector3 extent;
+  for (int i = 0; i < 3; ++i)
+    extent[i] = std::fabs(ax[i]) * h.x + std::fabs(ay[i]) * h.y + std::fabs(az[i]) * h.z;
+  const Vector3 by = extent + Vector3::One() * Slack(box->center, r);
+  if (!Finite(by)) return out;
+  const Vector3 lo = box->center - by, hi = box->center + by;
+  for (int i = 0; i < 3; ++i) {
+    out->lo[i] = std::max(out->lo[i], lo[i]);
+    out->hi[i] = std::min(out->hi[i], hi[i]);
+  }
+  return out;
+}
+std::optional<Bounds> ShapeBounds(const shapes::Shape2&, Vector3 c, float r) { return SphereBounds(c, r); }
+
 // A leaf's box is larger still, so that a body moving a little keeps its leaf.
 float LeafMargin(float bound) { return 0.05f + 0.1f * std::fabs(bound); }
+// How many of its last moves a moving leaf reaches ahead, up to how far.
+constexpr float kLookAhead = 3;
+constexpr float kMaxLookAhead = 8;
 
 // A pair of colliders that touch, a before b (lower id first). Its contacts are count entries of its
 // list's contacts from first on, seen from a: their normals point from b toward a. relative is b's
@@ -234,14 +261,48 @@ struct PairEvent {
 // A pair swept into contact in this step and its one contact, by key.
 using SweptContacts = std::vector<std::pair<Key, shapes::Contact>>;
 
+// The contact handlers among an object's components, in component order, with the world's
+// structure version they were found at: a component joining or leaving any object changes it, so
+// the list is found again (by casting each component) only then.
+template <class H>
+struct HandlerList {
+  bool valid = false;
+  uint64_t structure = 0;
+  std::vector<std::pair<Component*, H*>> list;
+};
+
 // Per object with colliders or bodies of this physics: its colliders' slots and its bodies, for
-// each world (0: 3D, 1: 2D). The tag of the object's transform is the index.
+// each world (0: 3D, 1: 2D), and its contact handlers. The tag of the object's transform is the index.
 struct Watch {
   Ref<SceneObject> object;
   std::array<std::vector<int>, 2> slots;
   std::array<int, 2> bodies{};
+  mutable HandlerList<ContactHandler> handlers3;
+  mutable HandlerList<ContactHandler2D> handlers2;
   bool Empty() const { return slots[0].empty() && slots[1].empty() && bodies[0] == 0 && bodies[1] == 0; }
+  // Emptied for another object; the lists keep their storage, so a reused watch allocates nothing.
+  void Reset() {
+    object = {};
+    for (auto& s : slots) s.clear();
+    bodies = {};
+    handlers3.valid = handlers2.valid = false;
+    handlers3.list.clear();
+    handlers2.list.clear();
+  }
+  template <class T>
+  HandlerList<typename T::Handler>& HandlersOf() const {
+    if constexpr (T::kWorld == 0)
+      return handlers3;
+    else
+      return handlers2;
+  }
 };
+
+// The watch of a live object, or null.
+const Watch* WatchAt(const std::vector<Watch>& watches, const SceneObject& o) {
+  const uint32_t tag = o.transform().PoseWatchTag();
+  return tag != 0 && tag < watches.size() && watches[tag].object.Get() == &o ? &watches[tag] : nullptr;
+}
 
 template <class T>
 struct Slot {
@@ -249,6 +310,7 @@ struct Slot {
   uint64_t id = 0;  // 0: free
   uint32_t watch = 0;
   int leaf = -1;
+  bool in_body_tree = false;  // its leaf is in the tree of the bodies' colliders
   bool dirty = false;
   bool unbounded = false;  // its shape has no finite box: it is in the world's list of such
   typename T::ShapeT shape{};
@@ -282,7 +344,10 @@ struct ShapeWorld {
   std::vector<Slot<T>> slots;
   std::vector<int> free_slots;
   std::vector<std::pair<uint64_t, int>> order;  // (collider id, slot), by id
+  // Colliders that belong to a body move most steps; they have a small tree of their own, so that
+  // moving their leaves never walks the large tree of the still ones.
   BoundsTree tree;
+  BoundsTree body_tree;
   std::vector<int> unbounded;
   std::vector<int> dirty;
   Registry<typename T::BodyT> bodies;
@@ -292,6 +357,7 @@ struct ShapeWorld {
   PairList<T> next;                           // filled by a step, then swapped with pairs
   std::vector<PairEvent<T>> events;
   typename T::Report report;
+  HandlerList<typename T::Handler> handlers;  // those of an object without a watch
   std::vector<Entry<T>> moving;  // by collider id
   std::vector<int> found;        // what a search found, as slots
   std::vector<SceneObject*> walk;
@@ -313,6 +379,11 @@ int FindSlot(const ShapeWorld<T>& sp, uint64_t id) {
 }
 
 template <class T>
+BoundsTree& TreeOf(ShapeWorld<T>& sp, const Slot<T>& s) {
+  return s.in_body_tree ? sp.body_tree : sp.tree;
+}
+
+template <class T>
 void MarkDirty(ShapeWorld<T>& sp, int index) {
   Slot<T>& s = sp.slots[index];
   if (s.dirty || s.id == 0) return;
@@ -331,10 +402,11 @@ void Flush(ShapeWorld<T>& sp) {
     s.dirty = false;
     auto* c = s.ref.Get();
     if (!c) continue;
+    const Vector3 before = Vector3(s.center);
     RefreshShape(s, *c);
-    const std::optional<Bounds> tight = SphereBounds(Vector3(s.center), s.bound);
+    const std::optional<Bounds> tight = ShapeBounds(s.shape, Vector3(s.center), s.bound);
     if (!tight) {
-      if (s.leaf >= 0) sp.tree.Remove(s.leaf);
+      if (s.leaf >= 0) TreeOf(sp, s).Remove(s.leaf);
       s.leaf = -1;
       if (!s.unbounded) sp.unbounded.push_back(index);
       s.unbounded = true;
@@ -342,12 +414,27 @@ void Flush(ShapeWorld<T>& sp) {
     }
     if (s.unbounded) std::erase(sp.unbounded, index);
     s.unbounded = false;
-    if (s.leaf >= 0 && sp.tree.Box(s.leaf).Contains(*tight)) continue;
-    const Bounds leaf = Grow(*tight, LeafMargin(s.bound));
-    if (s.leaf < 0)
-      s.leaf = sp.tree.Insert(leaf, index);
-    else
-      sp.tree.Move(s.leaf, leaf);
+    const bool body_tree = c->attachedRigidbody() != nullptr;
+    if (s.leaf >= 0 && s.in_body_tree != body_tree) {
+      TreeOf(sp, s).Remove(s.leaf);
+      s.leaf = -1;
+    }
+    s.in_body_tree = body_tree;
+    BoundsTree& tree = TreeOf(sp, s);
+    if (s.leaf >= 0 && tree.Box(s.leaf).Contains(*tight)) continue;
+    Bounds leaf = Grow(*tight, LeafMargin(s.bound));
+    if (s.leaf < 0) {
+      s.leaf = tree.Insert(leaf, index);
+      continue;
+    }
+    // A body's collider that left its box reaches ahead along its last move, so that one moving
+    // steadily keeps its leaf for a few steps (a jump, such as a return to a pool, does not).
+    if (body_tree) {
+      const Vector3 ahead = (Vector3(s.center) - before) * kLookAhead;
+      if (ahead.SqrMagnitude() <= kMaxLookAhead * kMaxLookAhead)
+        leaf = Bounds::Union(leaf, {leaf.lo + ahead, leaf.hi + ahead});
+    }
+    tree.Move(s.leaf, leaf);
   }
   sp.dirty.clear();
 }
@@ -378,7 +465,7 @@ int AddSlot(ShapeWorld<T>& sp, typename T::ColliderT& c, uint32_t watch) {
 template <class T>
 void FreeSlot(ShapeWorld<T>& sp, int index) {
   Slot<T>& s = sp.slots[index];
-  if (s.leaf >= 0) sp.tree.Remove(s.leaf);
+  if (s.leaf >= 0) TreeOf(sp, s).Remove(s.leaf);
   if (s.unbounded) std::erase(sp.unbounded, index);
   auto it = std::lower_bound(sp.order.begin(), sp.order.end(), s.id,
                              [](const auto& e, uint64_t v) { return e.first < v; });
@@ -400,14 +487,17 @@ void FindAll(ShapeWorld<T>& sp) {
   for (const auto& e : sp.order) sp.found.push_back(e.second);
 }
 
-// The colliders whose boxes overlap box (every collider when there is none), in id order.
+// The colliders whose boxes overlap box (every collider when there is none), each once; in id
+// order when ordered (a step that sorts what it finds itself does without).
 template <class T>
-void FindInBox(ShapeWorld<T>& sp, const std::optional<Bounds>& box) {
+void FindInBox(ShapeWorld<T>& sp, const std::optional<Bounds>& box, bool ordered = true) {
   if (!box) return FindAll(sp);
   sp.found.clear();
-  sp.tree.Query(*box, [&](int index) { sp.found.push_back(index); });
+  const auto keep = [&](int index) { sp.found.push_back(index); };
+  sp.tree.Query(*box, keep);
+  sp.body_tree.Query(*box, keep);
   sp.found.insert(sp.found.end(), sp.unbounded.begin(), sp.unbounded.end());
-  SortFound(sp);
+  if (ordered) SortFound(sp);
 }
 
 // The colliders whose boxes the ray reaches, in id order. direction has unit length.
@@ -416,7 +506,9 @@ void FindOnRay(ShapeWorld<T>& sp, Vector3 origin, Vector3 direction, float max_d
   if (!Finite(origin) || !Finite(direction)) return FindAll(sp);
   sp.found.clear();
   const float pad = Slack(origin, 0);
-  sp.tree.QueryRay(origin, direction, max_distance, pad, [&](int index) { sp.found.push_back(index); });
+  const auto keep = [&](int index) { sp.found.push_back(index); };
+  sp.tree.QueryRay(origin, direction, max_distance, pad, keep);
+  sp.body_tree.QueryRay(origin, direction, max_distance, pad, keep);
   sp.found.insert(sp.found.end(), sp.unbounded.begin(), sp.unbounded.end());
   SortFound(sp);
 }
@@ -448,9 +540,7 @@ void CollectColliders(const std::vector<Watch>& watches, SceneObject& root, std:
   while (!walk.empty()) {
     SceneObject* o = walk.back();
     walk.pop_back();
-    const uint32_t tag = o->transform().PoseWatchTag();
-    const Watch* w =
-        tag != 0 && tag < watches.size() && watches[tag].object.Get() == o ? &watches[tag] : nullptr;
+    const Watch* w = WatchAt(watches, *o);
     if (w && o != &root && w->bodies[kWorld] > 0) continue;
     if (w) out.insert(out.end(), w->slots[kWorld].begin(), w->slots[kWorld].end());
     for (SceneObject* child : o->children()) walk.push_back(child);
@@ -494,8 +584,17 @@ bool MayTouch(const Entry<T>& a, const Entry<T>& b, const CollisionMatrix& matri
   return matrix.LayersTouch(a.layer, b.layer);
 }
 
+// The swept contact of the pair, or the end.
+SweptContacts::const_iterator SweptAt(const SweptContacts& swept, const Key& key) {
+  auto s = std::lower_bound(swept.begin(), swept.end(), key,
+                            [](const auto& e, const Key& k) { return e.first < k; });
+  return s != swept.end() && s->first == key ? s : swept.end();
+}
+bool IsSwept(const SweptContacts& swept, const Key& key) { return SweptAt(swept, key) != swept.end(); }
+
 // Every pair has a moving side, so each moving entry asks the tree for what lies within reach of
-// its bounding sphere; a pair swept into contact in this step counts without that test.
+// its bounding sphere; a pair swept into contact in this step counts without that test. The order
+// of the tries does not matter: each pair has its own contacts, and the pairs are sorted at the end.
 template <class T>
 void FindPairs(ShapeWorld<T>& sp, const CollisionMatrix& matrix, const SweptContacts& swept) {
   PairList<T>& now = sp.next;
@@ -503,7 +602,9 @@ void FindPairs(ShapeWorld<T>& sp, const CollisionMatrix& matrix, const SweptCont
   for (size_t k = 0; k < sp.moving.size(); ++k) {
     const Entry<T> m = sp.moving[k];
     const Slot<T>& ms = sp.slots[m.slot];
-    FindInBox(sp, SphereBounds(Vector3(ms.center), ms.bound + kContactSkin));
+    std::optional<Bounds> reach = ShapeBounds(ms.shape, Vector3(ms.center), ms.bound);
+    if (reach) reach = Grow(*reach, kContactSkin);
+    FindInBox(sp, reach, false);
     if (!swept.empty()) {
       for (const auto& kv : swept) {
         const uint64_t other = kv.first.first == ms.id    ? kv.first.second
@@ -516,6 +617,11 @@ void FindPairs(ShapeWorld<T>& sp, const CollisionMatrix& matrix, const SweptCont
     }
     for (const int j : sp.found) {
       if (j == m.slot) continue;
+      // Bounding spheres apart cannot touch, unless the pair was swept into contact.
+      const Slot<T>& js = sp.slots[j];
+      if ((ms.center - js.center).Magnitude() > ms.bound + js.bound + kContactSkin &&
+          !(!swept.empty() && IsSwept(swept, OrderedKey(ms.id, js.id))))
+        continue;
       Entry<T> o;
       if (!EntryAt(sp, j, o)) continue;
       // A pair of two moving entries is tried once, from its lower id.
@@ -528,13 +634,11 @@ void FindPairs(ShapeWorld<T>& sp, const CollisionMatrix& matrix, const SweptCont
       const Slot<T>& sb = sp.slots[b.slot];
       const Key key{sa.id, sb.id};
       const size_t first = now.contacts.size();
-      auto s = std::lower_bound(swept.begin(), swept.end(), key,
-                                [](const auto& e, const Key& k) { return e.first < k; });
-      if (s != swept.end() && s->first == key) {
+      auto s = SweptAt(swept, key);
+      if (s != swept.end()) {
         if constexpr (T::kWorld == 0) now.contacts.push_back(s->second);
-      } else {
-        if ((sa.center - sb.center).Magnitude() > sa.bound + sb.bound + kContactSkin) continue;
-        if (!shapes::CollideInto(sa.shape, sb.shape, kContactSkin, now.contacts)) continue;
+      } else if (!shapes::CollideInto(sa.shape, sb.shape, kContactSkin, now.contacts)) {
+        continue;
       }
       now.pairs.push_back(PairState<T>{
           key, a.collider, b.collider, a.trigger || b.trigger, static_cast<uint32_t>(first),
@@ -552,9 +656,28 @@ bool BothLive(const PairState<T>& p) {
   return a && b && a->IsLive() && b->IsLive();
 }
 
+// The contact handlers of the object, from its watch's list while that is current, else found anew.
 template <class T>
-void Deliver(World& world, const PairState<T>& pair, std::span<const typename T::ContactT> contacts,
-             bool enter, typename T::Report& report) {
+const std::vector<std::pair<Component*, typename T::Handler*>>& HandlersOf(
+    const std::vector<Watch>& watches, uint64_t structure, SceneObject& o,
+    HandlerList<typename T::Handler>& scratch) {
+  const Watch* w = WatchAt(watches, o);
+  HandlerList<typename T::Handler>& kept = w ? w->HandlersOf<T>() : scratch;
+  if (w && kept.valid && kept.structure == structure) return kept.list;
+  kept.list.clear();
+  for (const auto& owned : o.components())
+    if (auto* handler = dynamic_cast<typename T::Handler*>(owned.get()))
+      kept.list.push_back({owned.get(), handler});
+  kept.valid = true;
+  kept.structure = structure;
+  return kept.list;
+}
+
+template <class T>
+void Deliver(World& world, const std::vector<Watch>& watches, const PairState<T>& pair,
+             std::span<const typename T::ContactT> contacts, bool enter, typename T::Report& report,
+             HandlerList<typename T::Handler>& scratch) {
+  using Receiver = std::pair<Component*, typename T::Handler*>;
   for (int side = 0; side < 2; ++side) {
     if (!BothLive(pair)) return;
     auto& self = side == 0 ? *pair.a : *pair.b;
@@ -568,29 +691,23 @@ void Deliver(World& world, const PairState<T>& pair, std::span<const typename T:
       objects[1] = &body->gameObject();
     for (SceneObject* o : objects) {
       if (!o) continue;
-      // The object's components as the delivery begins; most objects have a few, kept on the stack.
-      std::array<Component*, 16> few{};
-      std::vector<Component*> many;
-      const size_t count = o->components().size();
-      if (count > few.size()) many.reserve(count);
-      for (size_t i = 0; i < count; ++i) {
-        Component* c = o->components()[i].get();
-        if (count > few.size())
-          many.push_back(c);
-        else
-          few[i] = c;
-      }
-      const std::span<Component* const> receivers = count > few.size()
-                                                        ? std::span<Component* const>(many)
-                                                        : std::span<Component* const>(few.data(), count);
-      for (Component* c : receivers) {
+      // The object's handlers as the delivery begins; most objects have a few, kept on the stack.
+      const auto& handlers = HandlersOf<T>(watches, world.StructureVersion(), *o, scratch);
+      std::array<Receiver, 16> few{};
+      std::vector<Receiver> many;
+      const size_t count = handlers.size();
+      if (count > few.size())
+        many = handlers;
+      else
+        std::copy(handlers.begin(), handlers.end(), few.begin());
+      const std::span<const Receiver> receivers =
+          count > few.size() ? std::span<const Receiver>(many) : std::span<const Receiver>(few.data(), count);
+      for (const auto& [c, handler] : receivers) {
         // A handler may hide, pool or disable either side: the rest of the pair's delivery is dropped.
         if (!BothLive(pair)) return;
         if (!c->IsRegistered() || c->IsDestroying() || !c->isActiveAndEnabled()) continue;
-        auto* handler = dynamic_cast<typename T::Handler*>(c);
-        if (!handler) continue;
         world.RunStep(*c, T::StepName(enter, pair.trigger),
-                      [&] { T::Call(*handler, enter, pair.trigger, other, report); });
+                      [&, handler = handler] { T::Call(*handler, enter, pair.trigger, other, report); });
       }
     }
   }
@@ -599,7 +716,7 @@ void Deliver(World& world, const PairState<T>& pair, std::span<const typename T:
 // Exits (pairs that no longer touch while both sides are live) in pair order, then enters in pair
 // order. The pair list is replaced before the first delivery.
 template <class T>
-void DeliverChanges(World& world, ShapeWorld<T>& sp) {
+void DeliverChanges(World& world, const std::vector<Watch>& watches, ShapeWorld<T>& sp) {
   std::vector<PairEvent<T>>& events = sp.events;
   events.clear();
   for (const PairState<T>& old : sp.pairs.pairs) {
@@ -616,7 +733,8 @@ void DeliverChanges(World& world, ShapeWorld<T>& sp) {
     events.push_back({p, true});
   }
   std::swap(sp.pairs, sp.next);
-  for (const auto& e : events) Deliver(world, e.pair, sp.pairs.ContactsOf(e.pair), e.enter, sp.report);
+  for (const auto& e : events)
+    Deliver(world, watches, e.pair, sp.pairs.ContactsOf(e.pair), e.enter, sp.report, sp.handlers);
   // A side hidden or disabled meanwhile ends its pairs without an exit; shown again, it enters anew.
   std::erase_if(sp.pairs.pairs, [](const auto& p) { return !BothLive(p); });
 }
@@ -664,15 +782,16 @@ void SweepCandidates(World3& sp, const Rigidbody* body, Vector3 delta, const Col
       const float slack = std::max(Slack(from, r), Slack(to, r));
       path = Grow(Bounds{Vector3::Min(from, to), Vector3::Max(from, to)}, r + slack);
     }
-    FindInBox(sp, path);
+    // Each candidate is a pair of its own, so the order of the tries does not matter.
+    FindInBox(sp, path, false);
     for (const int j : sp.found) {
-      Entry<Traits3> other;
-      if (!EntryAt(sp, j, other)) continue;
-      if (other.body == body || !MayTouch(mine, other, matrix)) continue;
       const Slot<Traits3>& os = sp.slots[j];
       // The cheap test of the bounding spheres along the step first.
       const Vector3 near = shapes::ClosestPointOnSegment(from, to, os.center);
       if ((near - os.center).Magnitude() > radius + os.bound) continue;
+      Entry<Traits3> other;
+      if (!EntryAt(sp, j, other)) continue;
+      if (other.body == body || !MayTouch(mine, other, matrix)) continue;
       if (shapes::Touches(ms.shape, os.shape, kContactSkin)) continue;
       const auto t = shapes::SweepSphere(from, to, radius, os.shape);
       if (t) candidates.push_back({*t, mine.slot, j, from, to, mine.trigger || other.trigger});
@@ -752,7 +871,7 @@ struct PhysicsSystem::State {
       made = static_cast<uint32_t>(watches.size());
       watches.emplace_back();
     }
-    watches[made] = Watch{};
+    watches[made].Reset();
     watches[made].object = Ref<SceneObject>(&o);
     o.transform().SetPoseWatcher(&watcher, made);
     return made;
@@ -766,7 +885,7 @@ struct PhysicsSystem::State {
     if (tag == 0 || tag >= watches.size() || !watches[tag].Empty()) return;
     if (SceneObject* o = watches[tag].object.Get())
       if (o->transform().PoseWatchTag() == tag) o->transform().SetPoseWatcher(nullptr, 0);
-    watches[tag] = Watch{};
+    watches[tag].Reset();
     free_watches.push_back(tag);
   }
 
@@ -870,7 +989,9 @@ std::vector<std::pair<uint64_t, uint64_t>> PhysicsSystem::TouchingPairs2D() cons
   return out;
 }
 
-int PhysicsSystem::BroadPhaseHeight() const { return state_->s3.tree.Height(); }
+int PhysicsSystem::BroadPhaseHeight() const {
+  return std::max(state_->s3.tree.Height(), state_->s3.body_tree.Height());
+}
 
 void PhysicsSystem::OnFixedStep() {
   const float dt = world_.Clock().fixedDeltaTime();
@@ -895,7 +1016,7 @@ void PhysicsSystem::Step3D(float dt) {
   for (const auto& m : st.moved) SweepContinuous(m, sp, matrix3_, st.swept, st.candidates);
   std::sort(st.swept.begin(), st.swept.end(), [](const auto& x, const auto& y) { return x.first < y.first; });
   FindPairs(sp, matrix3_, st.swept);
-  DeliverChanges(world_, sp);
+  DeliverChanges(world_, st.watches, sp);
 }
 
 void PhysicsSystem::Step2D(float dt) {
@@ -907,7 +1028,7 @@ void PhysicsSystem::Step2D(float dt) {
   Flush(sp);
   BuildMoving(sp, st.watches, world_.StructureVersion(), st.registration);
   FindPairs(sp, matrix2_, SweptContacts{});
-  DeliverChanges(world_, sp);
+  DeliverChanges(world_, st.watches, sp);
 }
 
 // ---------------------------------------------------------------- queries
@@ -931,6 +1052,22 @@ std::optional<RaycastHit> PhysicsSystem::Raycast(Vector3 origin, Vector3 directi
       best = RaycastHit{c, hit->point, hit->normal, hit->distance};
   }
   return best;
+}
+
+// The colliders that pass and overlap the probe (centre and bounding radius given), in creation
+// order. Colliders whose bounding spheres are clearly apart from the probe's are passed over first;
+// only what is kept is sorted.
+void OverlapInto(World3& sp, std::vector<Collider*>& out, const shapes::Shape& probe, Vector3 center,
+                 float bound, const std::optional<Bounds>& box, LayerMask mask, QueryTriggers triggers) {
+  FindInBox(sp, box, false);
+  for (const int index : sp.found) {
+    const Slot<Traits3>& s = sp.slots[index];
+    const float reach = s.bound + bound;
+    if ((s.center - center).Magnitude() > reach + Slack(center, reach)) continue;
+    Collider* c = s.ref.Get();
+    if (c && Passes(*c, mask, triggers) && shapes::Overlaps(s.shape, probe)) out.push_back(c);
+  }
+  std::sort(out.begin(), out.end(), [](const Collider* x, const Collider* y) { return x->id() < y->id(); });
 }
 
 // Sorts the hits by distance, equal distances kept in the order they were found (creation order);
@@ -987,11 +1124,7 @@ void PhysicsSystem::OverlapSphereInto(std::vector<Collider*>& out, Vector3 cente
   const shapes::Shape probe = shapes::Sphere{center, std::fabs(radius)};
   World3& sp = state_->s3;
   Flush(sp);
-  FindInBox(sp, SphereBounds(center, radius));
-  for (const int index : sp.found) {
-    Collider* c = sp.slots[index].ref.Get();
-    if (c && Passes(*c, mask, triggers) && shapes::Overlaps(sp.slots[index].shape, probe)) out.push_back(c);
-  }
+  OverlapInto(sp, out, probe, center, std::fabs(radius), SphereBounds(center, radius), mask, triggers);
 }
 
 std::vector<Collider*> PhysicsSystem::OverlapBox(Vector3 center, Vector3 half_extents, Quaternion rotation,
@@ -1009,11 +1142,8 @@ void PhysicsSystem::OverlapBoxInto(std::vector<Collider*>& out, Vector3 center, 
   World3& sp = state_->s3;
   Flush(sp);
   // Whatever the turn, the box lies inside the sphere through its corners.
-  FindInBox(sp, SphereBounds(center, half.Magnitude()));
-  for (const int index : sp.found) {
-    Collider* c = sp.slots[index].ref.Get();
-    if (c && Passes(*c, mask, triggers) && shapes::Overlaps(sp.slots[index].shape, probe)) out.push_back(c);
-  }
+  const float bound = half.Magnitude();
+  OverlapInto(sp, out, probe, center, bound, SphereBounds(center, bound), mask, triggers);
 }
 
 std::optional<RaycastHit2D> PhysicsSystem::Raycast2D(Vector2 origin, Vector2 direction, float distance,

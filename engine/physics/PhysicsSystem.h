@@ -139,7 +139,7 @@ class PhysicsSystem : public WorldSystem, public PoseWatcher {
   // Pairs that touched at the end of the last step, as (lower, higher) collider ids.
   std::vector<std::pair<uint64_t, uint64_t>> TouchingPairs() const;
   std::vector<std::pair<uint64_t, uint64_t>> TouchingPairs2D() const;
-  // Levels of the 3D world's bounds tree (0 when empty), for tests of its balance.
+  // Levels of the 3D world's taller bounds tree (0 when empty), for tests of its balance.
   int BroadPhaseHeight() const;
 
  private:

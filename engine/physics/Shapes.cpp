@@ -4,7 +4,6 @@
 #include <array>
 #include <cmath>
 #include <limits>
-#include <span>
 
 namespace eng::shapes {
 
@@ -148,25 +147,17 @@ void AddUnique(std::vector<Contact>& out, size_t first, Contact c) {
   out.push_back(c);
 }
 
-bool BoxAgainstBox(const Box& a, const Box& b, float skin, std::vector<Contact>& out) {
+// The separating-axis test of two boxes: false when an axis parts them by more than skin, else the
+// least overlap and its axis (pointing from b toward a).
+bool BoxesMeet(const Box& a, const Box& b, float skin, float& best, Vector3& normal) {
   const Vector3 ax[3] = {Rotate(a.rotation, Vector3::Right()), Rotate(a.rotation, Vector3::Up()),
                          Rotate(a.rotation, Vector3::Forward())};
   const Vector3 bx[3] = {Rotate(b.rotation, Vector3::Right()), Rotate(b.rotation, Vector3::Up()),
                          Rotate(b.rotation, Vector3::Forward())};
-  std::array<Vector3, 15> axes_store;
-  size_t axis_count = 0;
-  for (const auto& i : ax) axes_store[axis_count++] = i;
-  for (const auto& j : bx) axes_store[axis_count++] = j;
-  for (const auto& i : ax)
-    for (const auto& j : bx) {
-      const Vector3 c = Vector3::Cross(i, j);
-      if (c.SqrMagnitude() > 1e-10f) axes_store[axis_count++] = c.Normalized();
-    }
-  const std::span<const Vector3> axes(axes_store.data(), axis_count);
   const Vector3 between = a.center - b.center;
-  float best = std::numeric_limits<float>::max();
-  Vector3 normal = Vector3::Up();
-  for (const auto& l : axes) {
+  best = std::numeric_limits<float>::max();
+  normal = Vector3::Up();
+  auto parts = [&](const Vector3& l) {
     float ra = 0, rb = 0;
     for (int k = 0; k < 3; ++k) {
       ra += a.half[k] * std::fabs(Vector3::Dot(ax[k], l));
@@ -174,12 +165,30 @@ bool BoxAgainstBox(const Box& a, const Box& b, float skin, std::vector<Contact>&
     }
     const float d = Vector3::Dot(between, l);
     const float overlap = ra + rb - std::fabs(d);
-    if (overlap < -skin) return false;
+    if (overlap < -skin) return true;
     if (overlap < best) {
       best = overlap;
       normal = d < 0 ? -l : l;
     }
-  }
+    return false;
+  };
+  // The faces' axes first: most boxes apart are parted by one, before any edge axis is made.
+  for (const auto& l : ax)
+    if (parts(l)) return false;
+  for (const auto& l : bx)
+    if (parts(l)) return false;
+  for (const auto& i : ax)
+    for (const auto& j : bx) {
+      const Vector3 c = Vector3::Cross(i, j);
+      if (c.SqrMagnitude() > 1e-10f && parts(c.Normalized())) return false;
+    }
+  return true;
+}
+
+bool BoxAgainstBox(const Box& a, const Box& b, float skin, std::vector<Contact>& out) {
+  float best;
+  Vector3 normal;
+  if (!BoxesMeet(a, b, skin, best, normal)) return false;
   const size_t first = out.size();
   for (const auto& p : Corners(a))
     if (InsideBox(b, p)) AddUnique(out, first, {p, normal, -best});
@@ -423,6 +432,13 @@ std::optional<std::vector<Contact>> Collide(const Shape& first, const Shape& sec
 }
 
 bool Touches(const Shape& first, const Shape& second, float skin) {
+  // Two boxes touch when no axis parts them: their contacts are not needed.
+  if (const auto* a = std::get_if<Box>(&first))
+    if (const auto* b = std::get_if<Box>(&second)) {
+      float best;
+      Vector3 normal;
+      return BoxesMeet(*a, *b, skin, best, normal);
+    }
   // One buffer kept for the calling thread, so that a yes-or-no test allocates nothing.
   thread_local std::vector<Contact> scratch;
   scratch.clear();
@@ -492,6 +508,22 @@ std::optional<float> SweepSphere(Vector3 from, Vector3 to, float radius, const S
     const bool sized = box->half.x >= 0 && box->half.y >= 0 && box->half.z >= 0;
     if (sized && std::isfinite(clear) && std::isfinite(size) && clear - std::fabs(radius) > ClearMargin(size))
       return std::nullopt;
+    // The same along the axes across the path and a box edge, which part a path that passes an
+    // edge or a corner of the box diagonally.
+    const Vector3 along = lt - lf;
+    for (int i = 0; sized && std::isfinite(size) && i < 3; ++i) {
+      Vector3 edge;
+      edge[i] = 1;
+      const Vector3 across = Vector3::Cross(along, edge);
+      const float length = across.Magnitude();
+      if (!(length > kTiny)) continue;
+      const Vector3 u = across / length;
+      const float a = Vector3::Dot(u, lf), b = Vector3::Dot(u, lt);
+      const float reach =
+          box->half.x * std::fabs(u.x) + box->half.y * std::fabs(u.y) + box->half.z * std::fabs(u.z);
+      const float gap = std::max(std::min(a, b) - reach, -reach - std::max(a, b));
+      if (std::isfinite(gap) && gap - std::fabs(radius) > ClearMargin(size)) return std::nullopt;
+    }
     // The same gap as ClosestPoint gives, with the inverse rotation made once.
     return FirstTouch([&](float t) {
       const Vector3 c = Vector3::LerpUnclamped(from, to, t);

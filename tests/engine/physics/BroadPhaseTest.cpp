@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <random>
 
@@ -89,6 +90,23 @@ TEST_F(BroadPhaseTest, ChangedStaticColliderIsSeenAtOnce) {
        },
        {"Cube:CollisionEnter(Ball)", "Ball:CollisionEnter(Cube)"},
        true},
+      {"turned by its transform into reach",
+       {0, 2.9f, 0},
+       true,
+       [](SceneObject& cube) {
+         cube.GetComponent<BoxCollider>()->SetSize({5, 0.2f, 0.2f});   // lies along x, above the ball
+         cube.transform().SetRotation(Quaternion::Euler({0, 0, 90}));  // now stands down to y 0.4
+       },
+       {"Cube:CollisionEnter(Ball)", "Ball:CollisionEnter(Cube)"},
+       true},
+      {"scaled by its transform into reach",
+       {2.9f, 0, 0},
+       true,
+       [](SceneObject& cube) {
+         cube.transform().SetLocalScale({5, 1, 1});  // reaches from x 0.4 to 5.4
+       },
+       {"Cube:CollisionEnter(Ball)", "Ball:CollisionEnter(Cube)"},
+       true},
       {"grown into reach",
        {3, 0, 0},
        true,
@@ -154,6 +172,74 @@ TEST_F(BroadPhaseTest, ChangedStaticColliderIsSeenAtOnce) {
     log().clear();
     Step(2);
     EXPECT_THAT(log(), IsEmpty()) << "a contact is told once";
+  }
+}
+
+// The colliders of bodies are kept apart from the still ones; a collider whose object gains or
+// loses a body changes sides, and each later move is seen where it lands.
+TEST_F(BroadPhaseTest, ColliderThatGainsOrLosesABodyIsSeenWhereItIs) {
+  for (int i = 0; i < 200; ++i) Cube("Filler", {-30.0f + 3.0f * (i % 20), 10.0f + 3.0f * (i / 20), 0});
+  auto& cube = Cube("Cube", {20, 0, 0});
+  BodyBall("Ball");
+  Step();
+  auto& body = cube.AddComponent<Rigidbody>();
+  body.SetUseGravity(false);
+  body.MovePosition({0.9f, 0, 0});
+  Step();
+  EXPECT_THAT(log(), ElementsAre("Cube:CollisionEnter(Ball)", "Ball:CollisionEnter(Cube)"));
+  log().clear();
+  body.MovePosition({60, 0, 0});
+  Step();
+  EXPECT_THAT(log(), ElementsAre("Cube:CollisionExit(Ball)", "Ball:CollisionExit(Cube)"));
+  log().clear();
+  world_->world().Destroy(&body);
+  Step();
+  cube.transform().SetPosition({0, -0.9f, 0});
+  EXPECT_THAT(Overlapping({0, -0.9f, 0}, 0.1f), ElementsAre("Cube"));
+  Step();
+  EXPECT_THAT(log(), ElementsAre("Cube:CollisionEnter(Ball)", "Ball:CollisionEnter(Cube)"));
+  log().clear();
+  cube.transform().SetPosition({60, 0, 0});
+  EXPECT_THAT(Overlapping({0, -0.9f, 0}, 0.1f), IsEmpty());
+  Step();
+  EXPECT_THAT(log(), ElementsAre("Cube:CollisionExit(Ball)", "Ball:CollisionExit(Cube)"));
+}
+
+// A body's collider put where no box can hold it (an endless position) is tried by every search and
+// takes its leaf back when it returns; the still colliders keep theirs all the while.
+TEST_F(BroadPhaseTest, BodyColliderSentOutOfBoundsAndBack) {
+  std::vector<SceneObject*> fillers;
+  for (int i = 0; i < 50; ++i)
+    fillers.push_back(&Cube("Filler", {-30.0f + 3.0f * (i % 10), 10.0f + 3.0f * (i / 10), 0}));
+  Cube("Cube", {0.9f, 0, 0});
+  auto& ball = BodyBall("Ball", {20, 0, 0});
+  Step();
+  ball.transform().SetPosition({std::numeric_limits<float>::infinity(), 0, 0});
+  Step();
+  ball.transform().SetPosition({});
+  Step();
+  EXPECT_THAT(log(), ElementsAre("Cube:CollisionEnter(Ball)", "Ball:CollisionEnter(Cube)"));
+  for (SceneObject* f : fillers)
+    EXPECT_THAT(Overlapping(f->transform().position(), 0.1f), ElementsAre("Filler"));
+}
+
+// A box's place in the tree follows its turn: a cube turned 45 degrees reaches a ball with a corner
+// that its unturned faces would not, whether the cube or the ball is the one with the body.
+TEST_F(BroadPhaseTest, TurnedBoxesAreFoundByTheirCorners) {
+  for (const bool cube_moves : {false, true}) {
+    SCOPED_TRACE(cube_moves ? "the cube has the body" : "the ball has the body");
+    Renew();
+    auto& cube = Cube("Cube", {});
+    cube.transform().SetRotation(Quaternion::Euler({0, 0, 45}));  // a corner at x 0.707
+    if (cube_moves) cube.AddComponent<Rigidbody>().SetUseGravity(false);
+    auto& ball = world_->Spawn("Ball");
+    ball.transform().SetPosition({1.2f, 0, 0});
+    ball.AddComponent<SphereCollider>();
+    if (!cube_moves) ball.AddComponent<Rigidbody>().SetUseGravity(false);
+    ball.AddComponent<ContactProbe>(&log(), "Ball");
+    Step();
+    EXPECT_THAT(log(), ElementsAre("Cube:CollisionEnter(Ball)", "Ball:CollisionEnter(Cube)"));
+    EXPECT_THAT(Overlapping({0.69f, 0, 0}, 0.01f), ElementsAre("Cube"));
   }
 }
 
@@ -268,6 +354,13 @@ TEST_F(BroadPhaseTest, QueriesMatchAWalkOverEveryCollider) {
     for (Collider* c : all)
       if (c->IsLive() && shapes::Overlaps(c->WorldShape(), probe)) want.push_back(c);
     EXPECT_EQ(physics().OverlapSphere(at, radius), want);
+    const Vector3 half{size(random), size(random), size(random)};
+    const Quaternion turn = Quaternion::Euler({coord(random) * 9, coord(random) * 9, coord(random) * 9});
+    const shapes::Shape box_probe = shapes::Box{at, half, turn.Normalized()};
+    std::vector<Collider*> in_box;
+    for (Collider* c : all)
+      if (c->IsLive() && shapes::Overlaps(c->WorldShape(), box_probe)) in_box.push_back(c);
+    EXPECT_EQ(physics().OverlapBox(at, half, turn), in_box);
     const Vector3 direction = Vector3{coord(random), coord(random), coord(random)}.Normalized();
     std::vector<std::pair<float, Collider*>> hits;
     for (Collider* c : all)

@@ -198,6 +198,54 @@ TEST_F(ContactsTest, DisabledOrDestroyedReceiversAreSkipped) {
   EXPECT_THAT(log(), ElementsAre("A:CollisionEnter(B)", "B2:CollisionEnter(A)"));
 }
 
+// The receivers of an object follow its components through play: one added between steps or inside
+// a callback gets the contacts that begin afterwards, one destroyed (also inside a callback, by
+// another receiver) gets none from then on, and nothing is called on what was freed.
+TEST_F(ContactsTest, ReceiversFollowTheComponentsOfATouchedObject) {
+  Ball("A", 0, {false, true});
+  auto& b = Ball("B", 0.8f);
+  auto& collider = *b.GetComponent<SphereCollider>();
+  // Ends the pair without an exit, then lets it enter anew.
+  auto touch_again = [&] {
+    collider.SetEnabled(false);
+    Step();
+    collider.SetEnabled(true);
+    log().clear();
+    Step();
+  };
+  Step();
+  EXPECT_THAT(log(), ElementsAre("A:CollisionEnter(B)", "B:CollisionEnter(A)"));
+
+  auto& second = b.AddComponent<ContactProbe>(&log(), "B2");
+  touch_again();
+  EXPECT_THAT(log(), ElementsAre("A:CollisionEnter(B)", "B:CollisionEnter(A)", "B2:CollisionEnter(A)"));
+
+  world_->Destroy(b.GetComponent<ContactProbe>());
+  touch_again();
+  EXPECT_THAT(log(), ElementsAre("A:CollisionEnter(B)", "B2:CollisionEnter(A)"));
+
+  // B2 adds B3 while it is told: B3 is not told this contact, but the next one.
+  second.onContact = [&](ContactProbe&, const std::string&) {
+    b.AddComponent<ContactProbe>(&log(), "B3");
+    second.onContact = nullptr;
+  };
+  touch_again();
+  EXPECT_THAT(log(), ElementsAre("A:CollisionEnter(B)", "B2:CollisionEnter(A)"));
+  touch_again();
+  EXPECT_THAT(log(), ElementsAre("A:CollisionEnter(B)", "B2:CollisionEnter(A)", "B3:CollisionEnter(A)"));
+
+  // B2 destroys B3 while it is told: B3 is skipped at once, and after it is freed.
+  auto* third = b.GetComponents<ContactProbe>().back();
+  second.onContact = [&](ContactProbe&, const std::string&) {
+    world_->Destroy(third);
+    second.onContact = nullptr;
+  };
+  touch_again();
+  EXPECT_THAT(log(), ElementsAre("A:CollisionEnter(B)", "B2:CollisionEnter(A)"));
+  touch_again();
+  EXPECT_THAT(log(), ElementsAre("A:CollisionEnter(B)", "B2:CollisionEnter(A)"));
+}
+
 TEST_F(ContactsTest, ChildColliderReportsToItsObjectThenToTheBodysObject) {
   auto& parent = world_.Spawn("P");
   auto& body = parent.AddComponent<Rigidbody>();
@@ -337,6 +385,20 @@ TEST_F(Contacts2DTest, SolidContactReportsPointAndNormalInThePlane) {
   EXPECT_NEAR(c.GetContact(0).normal.y, -1.0f, 1e-5f);
   EXPECT_EQ(c.relativeVelocity, Vector2(0, -5));
   EXPECT_THAT(log(), ElementsAre("Hit:CollisionEnter2D(Enemy)", "Enemy:CollisionEnter2D(Hit)"));
+}
+
+TEST_F(Contacts2DTest, ReceiverAddedDuringPlayIsTold) {
+  Disc("Hit", {0, 0}, true, true);
+  auto& enemy = Disc("Enemy", {0, 0.9f}, false, false);
+  Step();
+  enemy.AddComponent<ContactProbe>(&log(), "Enemy2");
+  enemy.GetComponent<CircleCollider2D>()->SetEnabled(false);
+  Step();
+  enemy.GetComponent<CircleCollider2D>()->SetEnabled(true);
+  log().clear();
+  Step();
+  EXPECT_THAT(log(), ElementsAre("Hit:TriggerEnter2D(Enemy)", "Enemy:TriggerEnter2D(Hit)",
+                                 "Enemy2:TriggerEnter2D(Hit)"));
 }
 
 TEST_F(Contacts2DTest, TheTwoWorldsNeverMeet) {

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <random>
 
 #include "engine/physics/PhysicsSystem.h"
 #include "engine/physics/Shapes.h"
@@ -414,6 +415,29 @@ TEST(ShapeBuffersTest, CollideIntoAppendsWhatCollideGives) {
       EXPECT_EQ(out[i + 1].normal, (*want)[i].normal);
     }
   }
+}
+
+// The yes-or-no test of two boxes stops at the first axis that parts them; it agrees with the
+// full test for boxes turned every way, near touching, also where only an edge axis parts them.
+TEST(ShapeBuffersTest, TouchesAgreesWithCollideForTurnedBoxes) {
+  std::mt19937 random(11);
+  std::uniform_real_distribution<float> angle(-180, 180), extent(0.1f, 2), offset(-3, 3);
+  int touching = 0;
+  for (int i = 0; i < 3000; ++i) {
+    const shapes::Box a{{0, 0, 0},
+                        {extent(random), extent(random), extent(random)},
+                        Quaternion::Euler({angle(random), angle(random), angle(random)})};
+    const shapes::Box b{{offset(random), offset(random), offset(random)},
+                        {extent(random), extent(random), extent(random)},
+                        Quaternion::Euler({angle(random), angle(random), angle(random)})};
+    for (const float skin : {0.0f, 1e-4f}) {
+      SCOPED_TRACE(testing::Message() << "pair " << i << " skin " << skin);
+      const bool want = shapes::Collide(a, b, skin).has_value();
+      touching += want;
+      EXPECT_EQ(shapes::Touches(a, b, skin), want);
+    }
+  }
+  EXPECT_GT(touching, 1000) << "the pairs are drawn near enough to touch often";
 }
 
 }  // namespace
