@@ -13,7 +13,7 @@
 #include "game/combat/JCharacterTransformController.h"
 #include "game/combat/JHPBar.h"
 #include "game/combat/JUnit.h"
-#include "game/data/events/ActionList.h"
+#include "game/core/ActionList.h"
 #include "game/data/units/CharacterState.h"
 #include "game/data/units/TargetController.h"
 

@@ -12,10 +12,10 @@
 #include "game/core/ComponentPool.h"
 #include "game/core/JCoroutineManager.h"
 #include "game/core/JEffect.h"
+#include "game/core/JSoundManager.h"
+#include "game/core/WaitCache.h"
 #include "game/data/items/GameConfig.h"
 #include "game/managers/DamageTextPool.h"
-#include "game/managers/WaitCache.h"
-#include "game/ui/sound/JSoundManager.h"
 
 namespace game {
 

@@ -2,6 +2,7 @@
 
 #include "game/combat/PlayerController.h"
 #include "game/core/JCore_UI.h"
+#include "game/core/JSoundManager.h"
 #include "game/data/core/ItemCodes.h"
 #include "game/data/equipment/GradeInfo.h"
 #include "game/data/format/LocalizedName.h"
@@ -16,16 +17,15 @@
 #include "game/data/supply/SupplyItemManager.h"
 #include "game/data/tutorial/TutorialLinks.h"
 #include "game/data/tutorial/TutorialManager.h"
-#include "game/mine/FeverController.h"
-#include "game/mine/FollowCam.h"
 #include "game/managers/BackKeyHandler.h"
 #include "game/managers/DamageTextStyleTable.h"
 #include "game/managers/OptionsSaveFile.h"
 #include "game/managers/SaveManager.h"
+#include "game/mine/FeverController.h"
+#include "game/mine/FollowCam.h"
 #include "game/shop/AttendanceMonth.h"
 #include "game/shop/ShopDataManager.h"
 #include "game/tutorial/quests/QuestCatalogue.h"
-#include "game/ui/sound/JSoundManager.h"
 
 namespace game {
 

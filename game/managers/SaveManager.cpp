@@ -3,9 +3,9 @@
 #include "engine/core/Log.h"
 #include "game/core/JCore_UI.h"
 #include "game/core/JCoroutineManager.h"
+#include "game/core/WaitCache.h"
 #include "game/data/core/ServerEvents.h"
 #include "game/data/items/GameConfig.h"
-#include "game/managers/WaitCache.h"
 
 namespace game {
 

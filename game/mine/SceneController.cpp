@@ -5,6 +5,7 @@
 #include "game/core/ComponentPool.h"
 #include "game/core/JEffect.h"
 #include "game/core/JSingletonBehaviour.h"
+#include "game/core/JSoundManager.h"
 #include "game/core/JTimeManager.h"
 #include "game/data/core/GameEvents.h"
 #include "game/data/mine/MineController.h"
@@ -13,7 +14,6 @@
 #include "game/mine/FollowCam.h"
 #include "game/ui/UI_Manager.h"
 #include "game/ui/UI_StartCount.h"
-#include "game/ui/sound/JSoundManager.h"
 
 namespace game {
 

@@ -6,6 +6,7 @@
 #include "game/core/JAds.h"
 #include "game/core/JCore_UI.h"
 #include "game/core/JSceneManager.h"
+#include "game/core/JSoundManager.h"
 #include "game/core/JTimeManager.h"
 #include "game/data/balance/Balance.h"
 #include "game/data/core/ItemCodes.h"
@@ -18,7 +19,6 @@
 #include "game/progression/UI_RebornController.h"
 #include "game/shop/UI_Rewards_End.h"
 #include "game/ui/UI_Manager.h"
-#include "game/ui/sound/JSoundManager.h"
 
 namespace game {
 

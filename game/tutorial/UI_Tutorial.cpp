@@ -1,6 +1,7 @@
 #include "game/tutorial/UI_Tutorial.h"
 
 #include "game/core/JCore_UI.h"
+#include "game/core/JSoundManager.h"
 #include "game/data/format/NumberFormat.h"
 #include "game/data/items/GameConfig.h"
 #include "game/data/play/GuideQuestStep.h"
@@ -8,7 +9,6 @@
 #include "game/data/tutorial/TutorialManager.h"
 #include "game/tutorial/JTutorialBox.h"
 #include "game/ui/UI_Manager.h"
-#include "game/ui/sound/JSoundManager.h"
 
 namespace game {
 

@@ -8,6 +8,8 @@
 #include "engine/text/Format.h"
 #include "engine/text/Parse.h"
 #include "game/core/JCore_UI.h"
+#include "game/core/JSoundManager.h"
+#include "game/core/LogFailed.h"
 #include "game/data/balance/Balance.h"
 #include "game/data/core/GameEvents.h"
 #include "game/data/core/ItemCodes.h"
@@ -24,8 +26,6 @@
 #include "game/data/tutorial/TutorialLinks.h"
 #include "game/data/tutorial/TutorialManager.h"
 #include "game/managers/SaveManager.h"
-#include "game/ui/sound/JSoundManager.h"
-#include "game/core/LogFailed.h"
 
 namespace game {
 

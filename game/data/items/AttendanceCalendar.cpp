@@ -2,12 +2,12 @@
 
 #include "engine/core/Log.h"
 #include "engine/text/Parse.h"
+#include "game/core/JSoundManager.h"
 #include "game/core/JTimeManager.h"
 #include "game/data/items/InventoryManager.h"
 #include "game/data/save/SoundCodes.h"
 #include "game/data/save/TextUtil.h"
 #include "game/managers/SaveManager.h"
-#include "game/ui/sound/JSoundManager.h"
 
 namespace game {
 

@@ -18,8 +18,8 @@
 #include <vector>
 
 #include "engine/event/Weak.h"
+#include "game/core/ActionList.h"
 #include "game/core/JSaveFile.h"
-#include "game/data/events/ActionList.h"
 #include "game/data/save/ISaveFile.h"
 
 namespace game {

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "game/core/JCoroutineManager.h"
+#include "game/core/JSoundManager.h"
 #include "game/core/JToggleEvent.h"
 #include "game/data/core/GameEvents.h"
 #include "game/data/core/ItemCodes.h"
@@ -22,7 +23,6 @@
 #include "game/mine/FollowCam.h"
 #include "game/ui/equipment/EquipScreenLinks.h"
 #include "game/ui/equipment/IWeaponScreen.h"
-#include "game/ui/sound/JSoundManager.h"
 
 namespace game {
 

@@ -24,9 +24,9 @@
 #include "game/content/Content.h"
 #include "game/core/ComponentPool.h"
 #include "game/core/JEffect.h"
+#include "game/core/JSoundManager.h"
 #include "game/data/items/GameConfig.h"
 #include "game/managers/DamageTextPool.h"
-#include "game/ui/sound/JSoundManager.h"
 #include "tests/game/combat/WeaponTestSupport.h"
 
 namespace game {

@@ -12,6 +12,7 @@
 #include "game/combat/PlayerController.h"
 #include "game/content/Content.h"
 #include "game/core/JObjectManager.h"
+#include "game/core/JSoundManager.h"
 #include "game/data/equipment/Ability.h"
 #include "game/data/items/GameConfig.h"
 #include "game/data/items/MoveAmountController.h"
@@ -23,7 +24,6 @@
 #include "game/mine/FeverController.h"
 #include "game/mine/MapTile.h"
 #include "game/mine/OreCube.h"
-#include "game/ui/sound/JSoundManager.h"
 #include "tests/game/GameBoot.h"
 
 namespace game::testing_mine {

@@ -19,6 +19,7 @@
 #include "game/core/JAds.h"
 #include "game/core/JCore_UI.h"
 #include "game/core/JIAPManager.h"
+#include "game/core/JSoundManager.h"
 #include "game/core/JTimeManager.h"
 #include "game/data/core/ItemCodes.h"
 #include "game/data/core/TimeUtil.h"
@@ -38,7 +39,6 @@
 #include "game/shop/ShopProductLinks.h"
 #include "game/ui/JTemplateLoader.h"
 #include "game/ui/UI_Manager.h"
-#include "game/ui/sound/JSoundManager.h"
 #include "tests/game/RecordingGameServer.h"
 #include "tests/game/data/tutorial/FixtureSteps.h"
 

@@ -15,18 +15,18 @@
 #include "game/content/ShellContent.h"
 #include "game/core/JObjectManager.h"
 #include "game/core/JSaveFile.h"
-#include "game/data/save/SaveKeys.h"
+#include "game/core/JSoundManager.h"
 #include "game/data/core/ServerEvents.h"
 #include "game/data/equipment/EquipBoxViews.h"
 #include "game/data/equipment/EquipItemManager.h"
 #include "game/data/items/GameConfig.h"
+#include "game/data/save/SaveKeys.h"
 #include "game/managers/GameManager.h"
 #include "game/managers/SaveManager.h"
 #include "game/ui/UI_Manager.h"
 #include "game/ui/animations/UI_Animations.h"
 #include "game/ui/settings/UI_Setting.h"
 #include "game/ui/settings/UI_Sleep.h"
-#include "game/ui/sound/JSoundManager.h"
 
 namespace game {
 namespace {

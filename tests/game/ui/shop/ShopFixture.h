@@ -19,6 +19,7 @@
 #include "game/content/Content.h"
 #include "game/core/JCore_UI.h"
 #include "game/core/JIAPManager.h"
+#include "game/core/JSoundManager.h"
 #include "game/data/core/ItemCodes.h"
 #include "game/data/core/ServerEvents.h"
 #include "game/data/items/GameConfig.h"
@@ -35,7 +36,6 @@
 #include "game/ui/UI_Manager.h"
 #include "game/ui/shop/BoxManager.h"
 #include "game/ui/shop/UI_Shop.h"
-#include "game/ui/sound/JSoundManager.h"
 #include "tests/game/GameBoot.h"
 
 namespace game {

@@ -15,6 +15,7 @@
 #include "game/content/Content.h"
 #include "game/content/SupplyViewsContent.h"
 #include "game/core/JCore_UI.h"
+#include "game/core/JSoundManager.h"
 #include "game/data/core/ServerEvents.h"
 #include "game/data/items/GameConfig.h"
 #include "game/data/save/SoundCodes.h"
@@ -22,7 +23,6 @@
 #include "game/managers/GameManager.h"
 #include "game/managers/SaveManager.h"
 #include "game/ui/UI_Manager.h"
-#include "game/ui/sound/JSoundManager.h"
 #include "game/ui/supply/SupplyViewLinks.h"
 #include "tests/game/GameBoot.h"
 

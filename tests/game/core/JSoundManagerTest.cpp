@@ -10,12 +10,12 @@
 #include "engine/testing/TestWorld.h"
 #include "engine/testing/UiDriver.h"
 #include "game/content/PresentationContent.h"
+#include "game/core/JSoundManager.h"
 #include "game/data/items/GameConfig.h"
 #include "game/data/items/InventoryManager.h"
 #include "game/data/save/SaveKeys.h"
 #include "game/data/save/SoundCodes.h"
 #include "game/managers/SaveManager.h"
-#include "game/ui/sound/JSoundManager.h"
 #include "game/ui/sound/RegistSound.h"
 #include "game/ui/sound/SoundController.h"
 

@@ -1,4 +1,4 @@
-#include "game/ui/sound/JSoundManager.h"
+#include "game/core/JSoundManager.h"
 
 #include <algorithm>
 #include <cmath>
@@ -10,10 +10,10 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/text/Format.h"
 #include "engine/text/Parse.h"
+#include "game/core/WaitCache.h"
 #include "game/data/core/RandomUtil.h"
 #include "game/data/save/SaveKeys.h"
 #include "game/managers/SaveManager.h"
-#include "game/managers/WaitCache.h"
 
 namespace game {
 
