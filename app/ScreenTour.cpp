@@ -12,7 +12,7 @@
 #include "game/content/Content.h"
 #include "game/content/ModeScreensContent.h"
 #include "game/core/JSceneManager.h"
-#include "game/data/items/GameConfig.h"
+#include "game/data/core/GameConfig.h"
 #include "game/ui/UI_Manager.h"
 #include "game/ui/town/Btn_Menu.h"
 #include "game/ui/town/UI_Town.h"

@@ -16,7 +16,7 @@
 #include "game/combat/PlayerController.h"
 #include "game/content/Content.h"
 #include "game/core/JSceneManager.h"
-#include "game/data/items/GameConfig.h"
+#include "game/data/core/GameConfig.h"
 #include "game/managers/GameManager.h"
 
 namespace bench {

@@ -1,6 +1,6 @@
 #include "game/combat/JCharacterController.h"
 
-#include "game/data/items/GameConfig.h"
+#include "game/data/core/GameConfig.h"
 #include "game/managers/DamageTextPool.h"
 
 namespace game {

@@ -16,7 +16,7 @@
 #include "game/core/JEffect.h"
 #include "game/core/JSoundManager.h"
 #include "game/core/WaitCache.h"
-#include "game/data/items/GameConfig.h"
+#include "game/data/core/GameConfig.h"
 #include "game/managers/DamageTextPool.h"
 
 namespace game {

@@ -18,7 +18,7 @@
 #include "game/core/JCoroutineManager.h"
 #include "game/core/JEffect.h"
 #include "game/core/WaitCache.h"
-#include "game/data/items/GameConfig.h"
+#include "game/data/core/GameConfig.h"
 #include "game/managers/DamageTextPool.h"
 
 namespace game {

@@ -7,7 +7,7 @@
 #include "engine/services/Platform.h"
 #include "game/core/JCore_UI.h"
 #include "game/core/WaitCache.h"
-#include "game/data/items/GameConfig.h"
+#include "game/data/core/GameConfig.h"
 
 namespace game {
 

@@ -4,8 +4,8 @@
 #include "game/core/JCore_UI.h"
 #include "game/core/JCoroutineManager.h"
 #include "game/core/WaitCache.h"
+#include "game/data/core/GameConfig.h"
 #include "game/data/core/ServerEvents.h"
-#include "game/data/items/GameConfig.h"
 
 namespace game {
 

@@ -2,8 +2,8 @@
 
 #include "game/core/JCore_UI.h"
 #include "game/core/JSoundManager.h"
+#include "game/data/core/GameConfig.h"
 #include "game/data/format/NumberFormat.h"
-#include "game/data/items/GameConfig.h"
 #include "game/data/play/GuideQuestStep.h"
 #include "game/data/tutorial/TutorialLinks.h"
 #include "game/data/tutorial/TutorialManager.h"

@@ -10,7 +10,7 @@
 #include "engine/text/Convert.h"
 #include "engine/text/Format.h"
 #include "game/core/WaitCache.h"
-#include "game/data/items/GameConfig.h"
+#include "game/data/core/GameConfig.h"
 #include "game/data/items/InventoryManager.h"
 #include "game/data/items/ItemAmount.h"
 

@@ -7,9 +7,9 @@
 #include "game/core/JAds.h"
 #include "game/core/JIAPManager.h"
 #include "game/core/JSingletonBehaviour.h"
+#include "game/data/core/AtlasRegistry.h"
 #include "game/data/core/ItemCodes.h"
 #include "game/data/items/ItemPrice.h"
-#include "game/managers/AtlasRegistry.h"
 #include "game/managers/SaveManager.h"
 
 namespace game {

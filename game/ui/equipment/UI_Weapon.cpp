@@ -2,10 +2,10 @@
 
 #include "game/core/JCore_UI.h"
 #include "game/core/JSoundManager.h"
+#include "game/data/core/GameConfig.h"
 #include "game/data/equipment/EquipBoxManager.h"
 #include "game/data/equipment/EquipItemManager.h"
 #include "game/data/format/NumberFormat.h"
-#include "game/data/items/GameConfig.h"
 #include "game/data/save/SoundCodes.h"
 #include "game/managers/GameManager.h"
 #include "game/mine/FollowCam.h"

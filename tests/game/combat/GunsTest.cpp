@@ -25,7 +25,7 @@
 #include "game/core/ComponentPool.h"
 #include "game/core/JEffect.h"
 #include "game/core/JSoundManager.h"
-#include "game/data/items/GameConfig.h"
+#include "game/data/core/GameConfig.h"
 #include "game/managers/DamageTextPool.h"
 #include "tests/game/combat/WeaponTestSupport.h"
 

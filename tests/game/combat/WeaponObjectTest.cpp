@@ -17,7 +17,7 @@
 #include "game/content/Content.h"
 #include "game/core/ComponentPool.h"
 #include "game/core/JEffect.h"
-#include "game/data/items/GameConfig.h"
+#include "game/data/core/GameConfig.h"
 #include "game/managers/DamageTextPool.h"
 #include "tests/game/combat/WeaponTestSupport.h"
 

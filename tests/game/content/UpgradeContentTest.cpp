@@ -5,8 +5,8 @@
 
 #include "engine/testing/TestWorld.h"
 #include "game/content/Content.h"
-#include "game/data/items/GameConfig.h"
-#include "game/managers/AtlasRegistry.h"
+#include "game/data/core/AtlasRegistry.h"
+#include "game/data/core/GameConfig.h"
 #include "game/managers/SaveManager.h"
 #include "game/progression/Btn_StatUp.h"
 #include "game/progression/UI_RebornCheck.h"

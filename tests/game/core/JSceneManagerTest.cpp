@@ -5,7 +5,7 @@
 #include "engine/testing/UiDriver.h"
 #include "game/content/Content.h"
 #include "game/core/JSceneManager.h"
-#include "game/data/items/GameConfig.h"
+#include "game/data/core/GameConfig.h"
 
 using testing::ElementsAre;
 

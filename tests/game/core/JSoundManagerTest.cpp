@@ -11,7 +11,7 @@
 #include "engine/testing/UiDriver.h"
 #include "game/content/PresentationContent.h"
 #include "game/core/JSoundManager.h"
-#include "game/data/items/GameConfig.h"
+#include "game/data/core/GameConfig.h"
 #include "game/data/items/InventoryManager.h"
 #include "game/data/save/SaveKeys.h"
 #include "game/data/save/SoundCodes.h"

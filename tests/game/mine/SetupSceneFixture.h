@@ -7,7 +7,7 @@
 #include "engine/testing/TestWorld.h"
 #include "game/combat/PlayerController.h"
 #include "game/content/Content.h"
-#include "game/data/items/GameConfig.h"
+#include "game/data/core/GameConfig.h"
 #include "game/data/mine/MineController.h"
 #include "game/managers/GameManager.h"
 #include "game/mine/FollowCam.h"

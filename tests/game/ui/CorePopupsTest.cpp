@@ -7,7 +7,7 @@
 #include "engine/testing/UiDriver.h"
 #include "game/content/Content.h"
 #include "game/core/JCore_UI.h"
-#include "game/data/items/GameConfig.h"
+#include "game/data/core/GameConfig.h"
 #include "game/ui/UI_VersionCheck.h"
 
 namespace game {

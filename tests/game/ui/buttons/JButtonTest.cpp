@@ -5,7 +5,7 @@
 #include "engine/testing/TestWorld.h"
 #include "engine/testing/UiDriver.h"
 #include "game/content/UiBuild.h"
-#include "game/data/items/GameConfig.h"
+#include "game/data/core/GameConfig.h"
 #include "game/ui/buttons/JButton.h"
 
 namespace game {

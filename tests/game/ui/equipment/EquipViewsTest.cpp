@@ -11,8 +11,8 @@
 #include "game/content/EquipmentContent.h"
 #include "game/content/SupplyViewsContent.h"
 #include "game/content/UiBuild.h"
+#include "game/data/core/AtlasRegistry.h"
 #include "game/data/format/NumberFormat.h"
-#include "game/managers/AtlasRegistry.h"
 #include "game/ui/supply/SupplyViewLinks.h"
 #include "tests/game/ui/equipment/EquipTestItems.h"
 

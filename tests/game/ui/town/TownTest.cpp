@@ -11,7 +11,7 @@
 #include "game/content/Content.h"
 #include "game/content/UiBuild.h"
 #include "game/core/JSceneManager.h"
-#include "game/data/items/GameConfig.h"
+#include "game/data/core/GameConfig.h"
 #include "game/ui/UI_Controller.h"
 #include "game/ui/UI_Manager.h"
 #include "game/ui/town/Btn_GoTown.h"

@@ -12,9 +12,9 @@
 #include "game/content/UiBuild.h"
 #include "game/content/UnitContent.h"
 #include "game/core/JCoroutineManager.h"
+#include "game/data/core/AtlasRegistry.h"
 #include "game/data/equipment/GradeInfo.h"
 #include "game/data/units/UnitManager.h"
-#include "game/managers/AtlasRegistry.h"
 
 namespace game {
 namespace {

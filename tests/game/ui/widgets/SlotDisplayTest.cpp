@@ -13,11 +13,11 @@
 #include "engine/ui/ScrollView.h"
 #include "game/content/PresentationContent.h"
 #include "game/content/UiBuild.h"
+#include "game/data/core/AtlasRegistry.h"
 #include "game/data/equipment/GradeInfo.h"
 #include "game/data/equipment/Rarity.h"
 #include "game/data/items/ItemAmount.h"
 #include "game/data/items/ItemRegistry.h"
-#include "game/managers/AtlasRegistry.h"
 #include "game/ui/widgets/JDisplay_Bundle.h"
 #include "game/ui/widgets/JUI_SlotDisplay.h"
 
