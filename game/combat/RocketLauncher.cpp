@@ -7,6 +7,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/PhysicsSystem.h"
 #include "engine/scene/World.h"
+#include "game/combat/DamageTextPool.h"
 #include "game/combat/JHit.h"
 #include "game/combat/QueryScratch.h"
 #include "game/core/ComponentPool.h"
@@ -15,7 +16,6 @@
 #include "game/core/JSoundManager.h"
 #include "game/core/WaitCache.h"
 #include "game/data/core/GameConfig.h"
-#include "game/managers/DamageTextPool.h"
 
 namespace game {
 

@@ -9,6 +9,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/PhysicsSystem.h"
 #include "engine/scene/World.h"
+#include "game/combat/DamageTextPool.h"
 #include "game/combat/JHit.h"
 #include "game/combat/JUnit.h"
 #include "game/combat/PlayerUnit.h"
@@ -19,7 +20,6 @@
 #include "game/core/JEffect.h"
 #include "game/core/WaitCache.h"
 #include "game/data/core/GameConfig.h"
-#include "game/managers/DamageTextPool.h"
 
 namespace game {
 

@@ -10,6 +10,7 @@
 #include "engine/physics/PhysicsSystem.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/testing/TestWorld.h"
+#include "game/combat/DamageTextPool.h"
 #include "game/combat/JDamageText.h"
 #include "game/combat/JHit.h"
 #include "game/combat/JHit3D.h"
@@ -18,7 +19,6 @@
 #include "game/core/ComponentPool.h"
 #include "game/core/JEffect.h"
 #include "game/data/core/GameConfig.h"
-#include "game/managers/DamageTextPool.h"
 #include "tests/game/combat/WeaponTestSupport.h"
 
 namespace game {
