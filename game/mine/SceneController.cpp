@@ -8,10 +8,10 @@
 #include "game/core/JSoundManager.h"
 #include "game/core/JTimeManager.h"
 #include "game/data/core/GameEvents.h"
-#include "game/data/mine/MineController.h"
 #include "game/data/mine/RecordManager.h"
 #include "game/managers/GameManager.h"
 #include "game/mine/FollowCam.h"
+#include "game/mine/MineController.h"
 #include "game/ui/UI_Manager.h"
 #include "game/ui/UI_StartCount.h"
 

@@ -6,12 +6,12 @@
 #include "game/data/core/GameConfig.h"
 #include "game/data/format/NumberFormat.h"
 #include "game/data/items/MineKind.h"
-#include "game/data/mine/MineController.h"
 #include "game/data/mine/RecordManager.h"
 #include "game/data/tutorial/TutorialManager.h"
 #include "game/managers/GameManager.h"
 #include "game/mine/FeverController.h"
 #include "game/mine/FollowCam.h"
+#include "game/mine/MineController.h"
 #include "game/mine/World_Mine.h"
 #include "game/ui/UI_Manager.h"
 

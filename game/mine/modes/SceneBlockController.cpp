@@ -4,9 +4,9 @@
 #include "game/data/core/ItemCodes.h"
 #include "game/data/items/InventoryManager.h"
 #include "game/data/mine/BlockManager.h"
-#include "game/data/mine/MineController.h"
 #include "game/managers/GameManager.h"
 #include "game/mine/MapTile.h"
+#include "game/mine/MineController.h"
 
 namespace game {
 

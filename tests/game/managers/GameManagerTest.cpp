@@ -21,7 +21,6 @@
 #include "game/data/items/AttendanceCalendar.h"
 #include "game/data/items/InventoryManager.h"
 #include "game/data/items/ItemChange.h"
-#include "game/data/mine/MineController.h"
 #include "game/data/save/SaveKeys.h"
 #include "game/data/tutorial/TutorialLinks.h"
 #include "game/data/tutorial/TutorialManager.h"
@@ -29,6 +28,7 @@
 #include "game/managers/DamageTextStyleTable.h"
 #include "game/managers/GameManager.h"
 #include "game/managers/SaveManager.h"
+#include "game/mine/MineController.h"
 #include "tests/game/GameBoot.h"
 #include "tests/game/data/tutorial/FixtureSteps.h"
 

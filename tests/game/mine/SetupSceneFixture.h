@@ -8,9 +8,9 @@
 #include "game/combat/PlayerController.h"
 #include "game/content/Content.h"
 #include "game/data/core/GameConfig.h"
-#include "game/data/mine/MineController.h"
 #include "game/managers/GameManager.h"
 #include "game/mine/FollowCam.h"
+#include "game/mine/MineController.h"
 #include "game/ui/UI_Manager.h"
 #include "tests/game/GameBoot.h"
 
