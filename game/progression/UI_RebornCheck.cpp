@@ -17,8 +17,8 @@
 #include "game/data/mine/RecordManager.h"
 #include "game/progression/RebornLinks.h"
 #include "game/progression/UI_RebornController.h"
-#include "game/shop/UI_Rewards_End.h"
 #include "game/ui/UI_Manager.h"
+#include "game/ui/UI_Rewards_End.h"
 
 namespace game {
 

@@ -14,9 +14,9 @@
 #include "game/progression/UI_Reborn_Upgrade.h"
 #include "game/progression/UI_Record.h"
 #include "game/progression/UI_Upgrade.h"
-#include "game/shop/UI_Rewards_End.h"
 #include "game/ui/UI_Controller.h"
 #include "game/ui/UI_Manager.h"
+#include "game/ui/UI_Rewards_End.h"
 #include "game/ui/floor/UI_Floor.h"
 #include "game/ui/town/Btn_Menu.h"
 

@@ -1,4 +1,4 @@
-#include "game/shop/UI_Rewards_End.h"
+#include "game/ui/UI_Rewards_End.h"
 
 #include <algorithm>
 #include <cmath>
