@@ -7,8 +7,8 @@
 
 #include "app/ScriptedPlayer.h"
 #include "engine/scene/World.h"
-#include "engine/testing/UiDriver.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/UiDriver.h"
 #include "game/content/Content.h"
 #include "game/content/ModeScreensContent.h"
 #include "game/core/JSceneManager.h"

@@ -2,8 +2,8 @@
 
 #include "engine/render/Camera.h"
 #include "engine/scene/World.h"
-#include "engine/testing/UiDriver.h"
 #include "engine/text/Format.h"
+#include "engine/ui/UiDriver.h"
 #include "game/combat/PlayerController.h"
 #include "game/content/Content.h"
 #include "game/core/JSceneManager.h"

@@ -11,8 +11,8 @@
 
 #include "app/ScriptedPlayer.h"
 #include "engine/scene/World.h"
-#include "engine/testing/UiDriver.h"
 #include "engine/time/DateTime.h"
+#include "engine/ui/UiDriver.h"
 #include "game/combat/PlayerController.h"
 #include "game/content/Content.h"
 #include "game/core/JSceneManager.h"

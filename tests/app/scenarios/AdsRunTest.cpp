@@ -11,7 +11,7 @@
 
 #include "engine/services/ScriptedAds.h"
 #include "engine/services/ScriptedStore.h"
-#include "engine/testing/UiDriver.h"
+#include "engine/ui/UiDriver.h"
 #include "game/core/JAds.h"
 #include "game/data/core/GameConfig.h"
 #include "game/data/core/ItemCodes.h"

@@ -16,7 +16,7 @@
 #include "engine/core/Log.h"
 #include "engine/services/ScriptedGamesService.h"
 #include "engine/testing/StorageFaults.h"
-#include "engine/testing/UiDriver.h"
+#include "engine/ui/UiDriver.h"
 #include "game/content/Content.h"
 #include "game/core/JCore_UI.h"
 #include "game/core/JSaveFile.h"

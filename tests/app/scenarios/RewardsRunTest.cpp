@@ -7,7 +7,7 @@
 #include <filesystem>
 #include <string>
 
-#include "engine/testing/UiDriver.h"
+#include "engine/ui/UiDriver.h"
 #include "game/data/core/GameConfig.h"
 #include "game/data/core/ItemCodes.h"
 #include "game/data/items/InventoryManager.h"

@@ -11,9 +11,9 @@
 #include <vector>
 
 #include "app/ScreenTour.h"
-#include "engine/testing/UiDriver.h"
 #include "engine/ui/LayoutAudit.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiDriver.h"
 #include "tests/app/scenarios/GameRun.h"
 
 namespace scenarios {

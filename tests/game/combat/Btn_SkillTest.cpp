@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "engine/testing/TestWorld.h"
-#include "engine/testing/UiDriver.h"
 #include "engine/ui/Slider.h"
+#include "engine/ui/UiDriver.h"
 #include "game/combat/AssaultRifle.h"
 #include "game/combat/Btn_Skill.h"
 #include "game/combat/PlayerController.h"

@@ -13,7 +13,7 @@
 #include "engine/services/Platform.h"
 #include "engine/services/ScriptedAds.h"
 #include "engine/testing/TestWorld.h"
-#include "engine/testing/UiDriver.h"
+#include "engine/ui/UiDriver.h"
 #include "game/combat/MovingController.h"
 #include "game/combat/PlayerController.h"
 #include "game/content/Content.h"

@@ -4,7 +4,7 @@
 #include "engine/services/Platform.h"
 #include "engine/services/UrlOpener.h"
 #include "engine/testing/TestWorld.h"
-#include "engine/testing/UiDriver.h"
+#include "engine/ui/UiDriver.h"
 #include "game/content/Content.h"
 #include "game/core/JCore_UI.h"
 #include "game/data/core/GameConfig.h"

@@ -10,9 +10,9 @@
 
 #include "engine/render/Camera.h"
 #include "engine/testing/TestWorld.h"
-#include "engine/testing/UiDriver.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Toggle.h"
+#include "engine/ui/UiDriver.h"
 #include "game/combat/PlayerController.h"
 #include "game/content/Content.h"
 #include "game/core/JCore_UI.h"

@@ -7,7 +7,7 @@
 
 #include "engine/render/SpriteSet.h"
 #include "engine/testing/TestWorld.h"
-#include "engine/testing/UiDriver.h"
+#include "engine/ui/UiDriver.h"
 #include "game/content/EquipmentContent.h"
 #include "game/content/SupplyViewsContent.h"
 #include "game/content/UiBuild.h"

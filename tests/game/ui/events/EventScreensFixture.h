@@ -14,7 +14,7 @@
 #include "engine/services/ScriptedAds.h"
 #include "engine/services/ScriptedStore.h"
 #include "engine/testing/TestWorld.h"
-#include "engine/testing/UiDriver.h"
+#include "engine/ui/UiDriver.h"
 #include "game/content/Content.h"
 #include "game/core/JAds.h"
 #include "game/core/JCore_UI.h"

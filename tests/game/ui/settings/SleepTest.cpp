@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/testing/TestWorld.h"
-#include "engine/testing/UiDriver.h"
+#include "engine/ui/UiDriver.h"
 #include "game/combat/PlayerController.h"
 #include "game/content/Content.h"
 #include "game/content/ShellContent.h"

@@ -9,7 +9,7 @@
 #include "engine/services/Platform.h"
 #include "engine/services/ScriptedGamesService.h"
 #include "engine/testing/TestWorld.h"
-#include "engine/testing/UiDriver.h"
+#include "engine/ui/UiDriver.h"
 #include "game/combat/PlayerController.h"
 #include "game/content/Content.h"
 #include "game/content/ShellContent.h"

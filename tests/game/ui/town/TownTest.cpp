@@ -5,8 +5,8 @@
 #include <functional>
 
 #include "engine/testing/TestWorld.h"
-#include "engine/testing/UiDriver.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/UiDriver.h"
 #include "game/combat/UI_SkillController.h"
 #include "game/content/Content.h"
 #include "game/content/UiBuild.h"

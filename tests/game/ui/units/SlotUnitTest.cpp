@@ -8,7 +8,7 @@
 
 #include "engine/render/SpriteSet.h"
 #include "engine/testing/TestWorld.h"
-#include "engine/testing/UiDriver.h"
+#include "engine/ui/UiDriver.h"
 #include "game/content/UiBuild.h"
 #include "game/content/UnitContent.h"
 #include "game/core/JCoroutineManager.h"

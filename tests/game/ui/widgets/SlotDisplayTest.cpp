@@ -7,10 +7,10 @@
 
 #include "engine/render/SpriteSet.h"
 #include "engine/testing/TestWorld.h"
-#include "engine/testing/UiDriver.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollView.h"
+#include "engine/ui/UiDriver.h"
 #include "game/content/PresentationContent.h"
 #include "game/content/UiBuild.h"
 #include "game/data/core/AtlasRegistry.h"

@@ -2,8 +2,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/testing/TestWorld.h"
-#include "engine/testing/UiDriver.h"
 #include "engine/ui/ScrollView.h"
+#include "engine/ui/UiDriver.h"
 #include "game/content/Content.h"
 #include "game/content/UiBuild.h"
 #include "game/core/JSceneManager.h"
