@@ -4,9 +4,9 @@
 
 #include "app/ScriptedPlayer.h"
 #include "engine/scene/World.h"
-#include "engine/testing/UiDriver.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/UiDriver.h"
 #include "game/combat/MovingController.h"
 #include "game/combat/PlayerController.h"
 #include "game/content/Content.h"

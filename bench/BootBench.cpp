@@ -6,7 +6,7 @@
 #include "bench/GameRun.h"
 #include "engine/scene/World.h"
 #include "game/content/Content.h"
-#include "game/data/items/GameConfig.h"
+#include "game/data/core/GameConfig.h"
 
 namespace {
 

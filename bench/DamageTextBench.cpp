@@ -4,8 +4,8 @@
 #include <benchmark/benchmark.h>
 
 #include "engine/scene/World.h"
+#include "game/combat/DamageTextPool.h"
 #include "game/content/Content.h"
-#include "game/managers/DamageTextPool.h"
 
 namespace {
 

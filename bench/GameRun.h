@@ -11,12 +11,12 @@
 
 #include "app/ScriptedPlayer.h"
 #include "engine/scene/World.h"
-#include "engine/testing/UiDriver.h"
 #include "engine/time/DateTime.h"
+#include "engine/ui/UiDriver.h"
 #include "game/combat/PlayerController.h"
 #include "game/content/Content.h"
 #include "game/core/JSceneManager.h"
-#include "game/data/items/GameConfig.h"
+#include "game/data/core/GameConfig.h"
 #include "game/managers/GameManager.h"
 
 namespace bench {

@@ -1,6 +1,6 @@
 #include "engine/testing/TestWorld.h"
 
-#include "engine/testing/UiDriver.h"
+#include "engine/ui/UiDriver.h"
 
 #include <gtest/gtest.h>
 

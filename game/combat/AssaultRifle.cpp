@@ -5,9 +5,9 @@
 #include "game/combat/JUnit.h"
 #include "game/core/ComponentPool.h"
 #include "game/core/JEffect.h"
-#include "game/data/items/GameConfig.h"
-#include "game/managers/WaitCache.h"
-#include "game/ui/sound/JSoundManager.h"
+#include "game/core/JSoundManager.h"
+#include "game/core/WaitCache.h"
+#include "game/data/core/GameConfig.h"
 
 namespace game {
 

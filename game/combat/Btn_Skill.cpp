@@ -4,6 +4,8 @@
 
 #include "game/core/JCore_UI.h"
 #include "game/core/JCoroutineManager.h"
+#include "game/core/JSoundManager.h"
+#include "game/core/WaitCache.h"
 #include "game/data/core/ServerEvents.h"
 #include "game/data/equipment/Ability.h"
 #include "game/data/format/NumberFormat.h"
@@ -11,8 +13,6 @@
 #include "game/data/stats/AbilitySet.h"
 #include "game/data/tutorial/TutorialLinks.h"
 #include "game/data/tutorial/TutorialManager.h"
-#include "game/managers/WaitCache.h"
-#include "game/ui/sound/JSoundManager.h"
 
 namespace game {
 

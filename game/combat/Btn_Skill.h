@@ -9,7 +9,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
-#include "game/data/events/ActionList.h"
+#include "game/core/ActionList.h"
 #include "game/data/units/CooldownTimer.h"
 #include "game/data/units/SkillSlotData.h"
 

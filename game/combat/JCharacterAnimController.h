@@ -7,7 +7,7 @@
 #include "engine/render/Animator.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/SceneObject.h"
-#include "game/data/units/CharacterState.h"
+#include "game/combat/CharacterState.h"
 
 namespace game {
 

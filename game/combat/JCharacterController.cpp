@@ -1,7 +1,7 @@
 #include "game/combat/JCharacterController.h"
 
-#include "game/data/items/GameConfig.h"
-#include "game/managers/DamageTextPool.h"
+#include "game/combat/DamageTextPool.h"
+#include "game/data/core/GameConfig.h"
 
 namespace game {
 

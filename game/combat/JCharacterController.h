@@ -8,14 +8,14 @@
 #include "engine/core/Ref.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
+#include "game/combat/CharacterState.h"
 #include "game/combat/JCharacterMovingController.h"
 #include "game/combat/JCharacterStateController.h"
 #include "game/combat/JCharacterTransformController.h"
 #include "game/combat/JHPBar.h"
 #include "game/combat/JUnit.h"
-#include "game/data/events/ActionList.h"
-#include "game/data/units/CharacterState.h"
-#include "game/data/units/TargetController.h"
+#include "game/combat/TargetController.h"
+#include "game/core/ActionList.h"
 
 namespace game {
 

@@ -1,9 +1,9 @@
 #include "game/combat/JCharacterStateController.h"
 
+#include "game/combat/IdleState.h"
 #include "game/combat/JCharacterController.h"
+#include "game/combat/StateNames.h"
 #include "game/data/core/GameEvents.h"
-#include "game/data/units/IdleState.h"
-#include "game/data/units/StateNames.h"
 
 namespace game {
 

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "engine/scene/Component.h"
-#include "game/data/units/CharacterState.h"
+#include "game/combat/CharacterState.h"
 
 namespace game {
 

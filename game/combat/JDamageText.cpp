@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "engine/tween/TransformTweens.h"
-#include "game/managers/DamageTextPool.h"
+#include "game/combat/DamageTextPool.h"
 
 namespace game {
 

@@ -9,7 +9,7 @@
 #include "game/core/ComponentPool.h"
 #include "game/core/JSingletonBehaviour.h"
 #include "game/core/LogFailed.h"
-#include "game/managers/WaitCache.h"
+#include "game/core/WaitCache.h"
 
 namespace game {
 

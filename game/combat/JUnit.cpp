@@ -4,8 +4,8 @@
 #include "engine/scene/Transform.h"
 #include "game/combat/JHit.h"
 #include "game/combat/JUnitManager.h"
+#include "game/core/ActionList.h"
 #include "game/data/core/GameEvents.h"
-#include "game/data/events/ActionList.h"
 #include "game/data/equipment/UnitAbilitySet.h"
 
 namespace game {

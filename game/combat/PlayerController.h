@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "game/combat/JUnit.h"
-#include "game/data/events/ActionList.h"
+#include "game/core/ActionList.h"
 
 namespace game {
 

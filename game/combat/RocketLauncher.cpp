@@ -7,15 +7,15 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/PhysicsSystem.h"
 #include "engine/scene/World.h"
+#include "game/combat/DamageTextPool.h"
 #include "game/combat/JHit.h"
 #include "game/combat/QueryScratch.h"
 #include "game/core/ComponentPool.h"
 #include "game/core/JCoroutineManager.h"
 #include "game/core/JEffect.h"
-#include "game/data/items/GameConfig.h"
-#include "game/managers/DamageTextPool.h"
-#include "game/managers/WaitCache.h"
-#include "game/ui/sound/JSoundManager.h"
+#include "game/core/JSoundManager.h"
+#include "game/core/WaitCache.h"
+#include "game/data/core/GameConfig.h"
 
 namespace game {
 

@@ -5,7 +5,7 @@
 #include "game/combat/WeaponObject.h"
 #include "game/core/ComponentPool.h"
 #include "game/core/JEffect.h"
-#include "game/data/items/GameConfig.h"
+#include "game/data/core/GameConfig.h"
 #include "game/data/play/PlayerLinks.h"
 #include "game/data/units/Character.h"
 #include "game/data/units/CharacterManager.h"

@@ -8,8 +8,8 @@
 #include "game/combat/RocketLauncher.h"
 #include "game/combat/SkillAttack.h"
 #include "game/core/ComponentPool.h"
-#include "game/managers/WaitCache.h"
-#include "game/ui/sound/JSoundManager.h"
+#include "game/core/JSoundManager.h"
+#include "game/core/WaitCache.h"
 
 namespace game {
 

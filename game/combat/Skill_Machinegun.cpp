@@ -6,10 +6,10 @@
 #include "game/combat/CharacterController.h"
 #include "game/combat/JUnit.h"
 #include "game/combat/SkillAttack.h"
+#include "game/core/JSoundManager.h"
+#include "game/core/WaitCache.h"
 #include "game/data/mine/IMineController.h"
 #include "game/managers/GameManager.h"
-#include "game/managers/WaitCache.h"
-#include "game/ui/sound/JSoundManager.h"
 
 namespace game {
 

@@ -3,8 +3,8 @@
 #include "engine/scene/World.h"
 #include "game/combat/ShotGun.h"
 #include "game/combat/SkillAttack.h"
-#include "game/managers/WaitCache.h"
-#include "game/ui/sound/JSoundManager.h"
+#include "game/core/JSoundManager.h"
+#include "game/core/WaitCache.h"
 
 namespace game {
 

@@ -5,12 +5,12 @@
 
 #include "engine/core/Log.h"
 #include "engine/text/Format.h"
+#include "game/combat/DamageTextPool.h"
 #include "game/combat/JUnit.h"
 #include "game/combat/PlayerUnit.h"
+#include "game/core/WaitCache.h"
 #include "game/data/core/RandomUtil.h"
-#include "game/managers/DamageTextPool.h"
 #include "game/managers/DamageTextStyleTable.h"
-#include "game/managers/WaitCache.h"
 
 namespace game {
 

@@ -2,9 +2,9 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/combat/DamageTextPool.h"
 #include "game/combat/JDamageText.h"
 #include "game/content/Content.h"
-#include "game/managers/DamageTextPool.h"
 
 namespace game::content {
 

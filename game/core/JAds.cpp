@@ -6,8 +6,8 @@
 #include "engine/services/GamesService.h"
 #include "engine/services/Platform.h"
 #include "game/core/JCore_UI.h"
-#include "game/data/items/GameConfig.h"
-#include "game/managers/WaitCache.h"
+#include "game/core/WaitCache.h"
+#include "game/data/core/GameConfig.h"
 
 namespace game {
 

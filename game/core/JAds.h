@@ -23,8 +23,8 @@
 #include "engine/event/Callback.h"
 #include "engine/services/Ads.h"
 #include "engine/task/Task.h"
+#include "game/core/ActionList.h"
 #include "game/core/JSingletonBehaviour.h"
-#include "game/data/events/ActionList.h"
 
 namespace game {
 

@@ -2,9 +2,9 @@
 
 #include "engine/scene/Transform.h"
 #include "engine/scene/World.h"
+#include "game/core/ActionList.h"
 #include "game/core/ComponentPool.h"
-#include "game/data/events/ActionList.h"
-#include "game/managers/WaitCache.h"
+#include "game/core/WaitCache.h"
 
 namespace game {
 

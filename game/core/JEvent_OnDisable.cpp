@@ -1,6 +1,6 @@
 #include "game/core/JEvent_OnDisable.h"
 
-#include "game/data/events/ActionList.h"
+#include "game/core/ActionList.h"
 
 namespace game {
 

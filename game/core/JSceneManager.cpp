@@ -3,8 +3,8 @@
 #include "engine/core/Contained.h"
 #include "engine/core/Log.h"
 #include "engine/task/Waits.h"
-#include "game/data/items/GameConfig.h"
 #include "game/core/JSingletonBehaviour.h"
+#include "game/data/core/GameConfig.h"
 #include "game/data/play/DisplaySetup.h"
 
 namespace game {

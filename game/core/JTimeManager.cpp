@@ -5,9 +5,9 @@
 #include "engine/core/Log.h"
 #include "engine/text/Format.h"
 #include "game/core/JCoroutineManager.h"
+#include "game/data/core/GameConfig.h"
 #include "game/data/core/ServerEventCodes.h"
 #include "game/data/core/TimeUtil.h"
-#include "game/data/items/GameConfig.h"
 #include "game/network/IGameServer.h"
 
 namespace game {

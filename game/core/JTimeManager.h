@@ -18,9 +18,9 @@
 #include "engine/task/Waits.h"
 #include "engine/time/DateTime.h"
 #include "engine/time/TimeSpan.h"
+#include "game/core/ActionList.h"
 #include "game/core/JSaveFile.h"
 #include "game/core/JSingletonBehaviour.h"
-#include "game/data/events/ActionList.h"
 
 namespace game {
 

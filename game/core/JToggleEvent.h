@@ -3,7 +3,7 @@
 // filled in the scene recipes or from code; the component may also be added at run time to an object
 // whose hiding some code wants to hear of.
 #include "engine/scene/Component.h"
-#include "game/data/events/ActionList.h"
+#include "game/core/ActionList.h"
 
 namespace game {
 

@@ -4,7 +4,7 @@
 
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/World.h"
-#include "game/managers/WaitCache.h"
+#include "game/core/WaitCache.h"
 
 namespace game {
 

@@ -3,7 +3,7 @@
 #include <string_view>
 #include <vector>
 
-#include "game/data/items/GameConfig.h"
+#include "game/data/core/GameConfig.h"
 #include "game/data/save/SaveKeys.h"
 #include "game/data/save/TextUtil.h"
 #include "game/managers/SaveManager.h"

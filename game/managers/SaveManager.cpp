@@ -3,9 +3,10 @@
 #include "engine/core/Log.h"
 #include "game/core/JCore_UI.h"
 #include "game/core/JCoroutineManager.h"
+#include "game/core/WaitCache.h"
+#include "game/data/core/GameConfig.h"
 #include "game/data/core/ServerEvents.h"
-#include "game/data/items/GameConfig.h"
-#include "game/managers/WaitCache.h"
+#include "game/data/save/SaveRequest.h"
 
 namespace game {
 
@@ -23,6 +24,8 @@ eng::Task<> AutoSaveRoutine() {
 }
 
 }  // namespace
+
+eng::StorageResult SaveRecordNow(std::string_view reason) { return SaveManager::Instance().Save(reason); }
 
 const JSaveFile& SaveManager::PickNewer(const JSaveFile& local, const JSaveFile& cloud) {
   if (cloud.playTime == -1) return cloud;

@@ -1,7 +1,7 @@
 #pragma once
-// The save cycle. The manager owns the save-file registry every saved object registers with, and the
-// three places the record goes: the local file, the games service's cloud saved game and the game
-// server ("310"). A plain singleton, one per world.
+// The save cycle. The manager moves the world's save-file registry (SaveFileRegistry::Of), which every
+// saved object registers with, to and from the three places the record goes: the local file, the
+// games service's cloud saved game and the game server ("310"). A plain singleton, one per world.
 //
 //   Load: the cloud copy is read, then the local file; the copy with the longer play time is applied
 //     (the cloud copy on a tie, or always when its play time is -1; the local one when the cloud read
@@ -35,7 +35,8 @@ class SaveManager : public Singleton<SaveManager>, public eng::Lifetime {
   static constexpr int kLoadingWaitSeconds = 5;
   static constexpr const char* kCloudLoadFailed = "클라우드데이터 로딩 실패 -> 로컬데이터로 진행";
 
-  SaveFileRegistry registry;
+  // The world's registry: the manager is made in the current world, as every plain singleton is.
+  SaveFileRegistry& registry = SaveFileRegistry::Of(SingletonWorld());
   LocalSaveStorage<JSaveFile> localStorage{kLocalFileName};
   ServerSaveStorage<JSaveFile> serverStorage;
   CloudSaveStorage<JSaveFile> cloudStorage;

@@ -9,11 +9,11 @@
 #include "engine/task/Task.h"
 #include "game/core/JCoroutineManager.h"
 #include "game/core/JSceneManager.h"
+#include "game/core/WaitCache.h"
 #include "game/data/core/RandomUtil.h"
 #include "game/data/tutorial/TutorialManager.h"
 #include "game/data/tutorial/TutorialViews.h"
 #include "game/managers/GameManager.h"
-#include "game/managers/WaitCache.h"
 #include "game/ui/UI_Manager.h"
 #include "game/ui/modes/UI_BonusBox.h"
 

@@ -13,7 +13,7 @@
 
 #include "engine/event/Connection.h"
 #include "engine/scene/Component.h"
-#include "game/data/events/ActionList.h"
+#include "game/core/ActionList.h"
 #include "game/mine/IMineScene.h"
 
 namespace game {

@@ -3,8 +3,8 @@
 #include "engine/scene/Transform.h"
 #include "game/combat/MovingController.h"
 #include "game/combat/PlayerController.h"
-#include "game/data/mine/MineController.h"
 #include "game/managers/GameManager.h"
+#include "game/mine/MineController.h"
 
 namespace game {
 

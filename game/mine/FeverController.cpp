@@ -3,6 +3,7 @@
 #include "game/combat/CharacterController.h"
 #include "game/combat/PlayerController.h"
 #include "game/core/JCoroutineManager.h"
+#include "game/core/JSoundManager.h"
 #include "game/data/format/NumberFormat.h"
 #include "game/data/items/StatValue.h"
 #include "game/data/play/PlayerLinks.h"
@@ -10,7 +11,6 @@
 #include "game/data/tutorial/TutorialManager.h"
 #include "game/data/units/CharacterManager.h"
 #include "game/managers/GameManager.h"
-#include "game/ui/sound/JSoundManager.h"
 
 namespace game {
 

@@ -5,7 +5,7 @@
 #include "engine/core/Random.h"
 #include "engine/scene/Transform.h"
 #include "engine/scene/World.h"
-#include "game/data/items/GameConfig.h"
+#include "game/data/core/GameConfig.h"
 
 namespace game {
 

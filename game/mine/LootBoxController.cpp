@@ -4,7 +4,7 @@
 
 #include "engine/scene/Transform.h"
 #include "engine/scene/World.h"
-#include "game/managers/WaitCache.h"
+#include "game/core/WaitCache.h"
 #include "game/ui/CameraShake.h"
 
 namespace game {

@@ -3,9 +3,9 @@
 #include <limits>
 
 #include "game/data/balance/Balance.h"
+#include "game/data/core/OreTable.h"
 #include "game/data/mine/OrePool.h"
 #include "game/data/play/PlayerLinks.h"
-#include "game/managers/OreTable.h"
 #include "game/mine/OreCube.h"
 
 namespace game {

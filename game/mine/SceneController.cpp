@@ -5,15 +5,15 @@
 #include "game/core/ComponentPool.h"
 #include "game/core/JEffect.h"
 #include "game/core/JSingletonBehaviour.h"
+#include "game/core/JSoundManager.h"
 #include "game/core/JTimeManager.h"
 #include "game/data/core/GameEvents.h"
-#include "game/data/mine/MineController.h"
 #include "game/data/mine/RecordManager.h"
 #include "game/managers/GameManager.h"
 #include "game/mine/FollowCam.h"
+#include "game/mine/MineController.h"
 #include "game/ui/UI_Manager.h"
 #include "game/ui/UI_StartCount.h"
-#include "game/ui/sound/JSoundManager.h"
 
 namespace game {
 

@@ -10,8 +10,8 @@
 #include "engine/event/Callback.h"
 #include "engine/event/Connection.h"
 #include "engine/scene/Component.h"
+#include "game/core/ActionList.h"
 #include "game/data/core/SceneKind.h"
-#include "game/data/events/ActionList.h"
 #include "game/data/items/ItemChange.h"
 
 namespace game {

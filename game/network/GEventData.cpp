@@ -1,7 +1,7 @@
 #include "game/network/GEventData.h"
 
 #include "engine/json/JsonRecord.h"
-#include "game/data/items/GameConfig.h"
+#include "game/data/core/GameConfig.h"
 
 namespace game {
 

@@ -9,13 +9,13 @@
 #include "engine/storage/DeviceInfo.h"
 #include "engine/text/Format.h"
 #include "game/core/JCore_UI.h"
+#include "game/core/LogFailed.h"
+#include "game/data/core/GameConfig.h"
 #include "game/data/core/ServerEventCodes.h"
 #include "game/data/core/ServerEvents.h"
 #include "game/data/core/TimeUtil.h"
-#include "game/data/items/GameConfig.h"
 #include "game/managers/SaveManager.h"
 #include "game/network/GEventData.h"
-#include "game/core/LogFailed.h"
 
 namespace game {
 

@@ -2,7 +2,7 @@
 // Raises onChangeActive each time its object is shown and each time it is hidden; listeners tell the
 // two apart by the object's state.
 #include "engine/scene/Component.h"
-#include "game/data/events/ActionList.h"
+#include "game/core/ActionList.h"
 
 namespace game {
 

@@ -10,8 +10,8 @@
 #include "game/network/IGameServer.h"
 #include "game/progression/UI_RebornController.h"
 #include "game/progression/UI_Reborn_Upgrade.h"
-#include "game/shop/UI_Rewards_End.h"
 #include "game/ui/UI_Manager.h"
+#include "game/ui/UI_Rewards_End.h"
 
 namespace game {
 

@@ -6,6 +6,7 @@
 #include "game/core/JAds.h"
 #include "game/core/JCore_UI.h"
 #include "game/core/JSceneManager.h"
+#include "game/core/JSoundManager.h"
 #include "game/core/JTimeManager.h"
 #include "game/data/balance/Balance.h"
 #include "game/data/core/ItemCodes.h"
@@ -16,9 +17,8 @@
 #include "game/data/mine/RecordManager.h"
 #include "game/progression/RebornLinks.h"
 #include "game/progression/UI_RebornController.h"
-#include "game/shop/UI_Rewards_End.h"
 #include "game/ui/UI_Manager.h"
-#include "game/ui/sound/JSoundManager.h"
+#include "game/ui/UI_Rewards_End.h"
 
 namespace game {
 

@@ -4,12 +4,12 @@
 
 #include "game/core/JCore_UI.h"
 #include "game/core/JTimeManager.h"
+#include "game/core/WaitCache.h"
 #include "game/data/balance/Balance.h"
 #include "game/data/format/NumberFormat.h"
 #include "game/data/items/MoveAmountController.h"
 #include "game/data/mine/RecordManager.h"
 #include "game/data/save/TextUtil.h"
-#include "game/managers/WaitCache.h"
 #include "game/progression/RebornLinks.h"
 
 namespace game {

@@ -7,6 +7,7 @@
 #include "engine/text/Split.h"
 #include "game/combat/PlayerController.h"
 #include "game/core/JCoroutineManager.h"
+#include "game/core/JSoundManager.h"
 #include "game/data/balance/Balance.h"
 #include "game/data/core/GameEvents.h"
 #include "game/data/core/ItemCodes.h"
@@ -22,7 +23,6 @@
 #include "game/mine/FollowCam.h"
 #include "game/progression/RebornLinks.h"
 #include "game/progression/UpgradeLinks.h"
-#include "game/ui/sound/JSoundManager.h"
 
 namespace game {
 

@@ -1,8 +1,8 @@
 #include "game/progression/UI_Record.h"
 
+#include "game/data/core/GameConfig.h"
 #include "game/data/core/SceneKind.h"
 #include "game/data/format/NumberFormat.h"
-#include "game/data/items/GameConfig.h"
 #include "game/data/items/MoveAmountController.h"
 #include "game/data/mine/RecordManager.h"
 #include "game/data/play/PlayerLinks.h"

@@ -8,10 +8,11 @@
 #include "engine/text/Split.h"
 #include "game/combat/PlayerController.h"
 #include "game/core/JCoroutineManager.h"
+#include "game/core/JSoundManager.h"
+#include "game/data/core/GameConfig.h"
 #include "game/data/core/GameEvents.h"
 #include "game/data/core/ItemCodes.h"
 #include "game/data/format/NumberFormat.h"
-#include "game/data/items/GameConfig.h"
 #include "game/data/items/MoveAmountController.h"
 #include "game/data/play/PlayerLinks.h"
 #include "game/data/save/SaveKeys.h"
@@ -25,7 +26,6 @@
 #include "game/mine/FollowCam.h"
 #include "game/progression/RebornLinks.h"
 #include "game/progression/UpgradeLinks.h"
-#include "game/ui/sound/JSoundManager.h"
 #include "game/ui/units/Panel_CharacterOption.h"
 
 namespace game {

@@ -1,11 +1,11 @@
 #include "game/progression/UpgradeLinks.h"
 
+#include "game/data/core/AtlasRegistry.h"
 #include "game/data/format/NumberFormat.h"
 #include "game/data/items/InventoryManager.h"
 #include "game/data/items/ItemAmount.h"
 #include "game/data/items/ItemRef.h"
 #include "game/data/tutorial/TutorialViews.h"
-#include "game/managers/AtlasRegistry.h"
 
 namespace game {
 

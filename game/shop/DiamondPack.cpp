@@ -4,10 +4,10 @@
 #include <vector>
 
 #include "game/core/JCore_UI.h"
+#include "game/data/core/AtlasRegistry.h"
 #include "game/data/core/ItemCodes.h"
 #include "game/data/format/NumberFormat.h"
 #include "game/data/items/InventoryManager.h"
-#include "game/managers/AtlasRegistry.h"
 
 namespace game {
 

@@ -1,14 +1,14 @@
 #include "game/tutorial/UI_Tutorial.h"
 
 #include "game/core/JCore_UI.h"
+#include "game/core/JSoundManager.h"
+#include "game/data/core/GameConfig.h"
 #include "game/data/format/NumberFormat.h"
-#include "game/data/items/GameConfig.h"
 #include "game/data/play/GuideQuestStep.h"
 #include "game/data/tutorial/TutorialLinks.h"
 #include "game/data/tutorial/TutorialManager.h"
 #include "game/tutorial/JTutorialBox.h"
 #include "game/ui/UI_Manager.h"
-#include "game/ui/sound/JSoundManager.h"
 
 namespace game {
 

@@ -3,10 +3,10 @@
 #include "engine/scene/World.h"
 #include "engine/text/Format.h"
 #include "game/combat/PlayerController.h"
+#include "game/core/WaitCache.h"
 #include "game/data/core/GameEvents.h"
 #include "game/data/format/NumberFormat.h"
 #include "game/managers/GameManager.h"
-#include "game/managers/WaitCache.h"
 
 namespace game {
 

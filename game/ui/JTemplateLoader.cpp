@@ -5,9 +5,9 @@
 #include "game/core/ComponentPool.h"
 #include "game/core/JEffect.h"
 #include "game/core/JObjectManager.h"
+#include "game/data/core/AtlasRegistry.h"
 #include "game/data/core/ItemCodes.h"
 #include "game/data/items/ItemRegistry.h"
-#include "game/managers/AtlasRegistry.h"
 
 namespace game {
 

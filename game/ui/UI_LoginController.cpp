@@ -2,8 +2,8 @@
 
 #include "engine/core/Log.h"
 #include "game/core/JSceneManager.h"
+#include "game/data/core/GameConfig.h"
 #include "game/data/core/ServerEvents.h"
-#include "game/data/items/GameConfig.h"
 #include "game/managers/GameManager.h"
 #include "game/managers/SaveManager.h"
 #include "game/network/GamesServiceLogin.h"

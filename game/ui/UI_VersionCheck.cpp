@@ -2,7 +2,7 @@
 
 #include "engine/scene/World.h"
 #include "engine/services/Platform.h"
-#include "game/data/items/GameConfig.h"
+#include "game/data/core/GameConfig.h"
 
 namespace game {
 

@@ -12,8 +12,8 @@
 #include "game/content/Content.h"
 #include "game/core/JCore_UI.h"
 #include "game/core/JTimeManager.h"
+#include "game/data/core/GameConfig.h"
 #include "game/data/core/TimeUtil.h"
-#include "game/data/items/GameConfig.h"
 #include "game/network/JServer.h"
 
 namespace app {

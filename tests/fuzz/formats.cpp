@@ -9,9 +9,9 @@
 #include "engine/testing/TestWorld.h"
 #include "engine/text/Format.h"
 #include "engine/time/DateTime.h"
+#include "game/data/core/GameConfig.h"
 #include "game/data/core/TimeUtil.h"
 #include "game/data/format/NumberFormat.h"
-#include "game/data/items/GameConfig.h"
 #include "tests/fuzz/FuzzCheck.h"
 #include "tests/fuzz/FuzzInput.h"
 

@@ -7,7 +7,7 @@
 #include <memory>
 
 #include "engine/event/Callback.h"
-#include "game/data/events/ActionList.h"
+#include "game/core/ActionList.h"
 
 namespace game {
 

@@ -1,6 +1,6 @@
 #include "game/data/core/CodeDefinition.h"
 
-#include "game/managers/AtlasRegistry.h"
+#include "game/data/core/AtlasRegistry.h"
 
 #include "engine/scene/World.h"
 #include "game/core/JSingletonBehaviour.h"

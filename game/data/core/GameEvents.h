@@ -5,8 +5,8 @@
 #include <string>
 
 #include "engine/core/Math.h"
+#include "game/core/ActionList.h"
 #include "game/data/core/KeyedEvent.h"
-#include "game/data/events/ActionList.h"
 #include "game/data/items/ItemChange.h"
 
 namespace game {

@@ -15,7 +15,7 @@
 
 #include "engine/event/Callback.h"
 #include "engine/event/Connection.h"
-#include "game/data/events/ActionList.h"
+#include "game/core/ActionList.h"
 
 namespace game {
 

@@ -8,7 +8,7 @@
 
 #include "engine/event/Callback.h"
 #include "engine/text/Format.h"
-#include "game/data/events/ActionList.h"
+#include "game/core/ActionList.h"
 
 namespace game {
 

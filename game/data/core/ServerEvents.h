@@ -3,7 +3,7 @@
 #include <map>
 #include <string>
 
-#include "game/data/events/ActionList.h"
+#include "game/core/ActionList.h"
 
 namespace game {
 

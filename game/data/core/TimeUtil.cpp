@@ -4,9 +4,9 @@
 #include "engine/scene/World.h"
 #include "engine/text/Format.h"
 #include "game/core/JCore_UI.h"
-#include "game/data/format/NumberFormat.h"
-#include "game/data/items/GameConfig.h"
 #include "game/core/JSingletonBehaviour.h"
+#include "game/data/core/GameConfig.h"
+#include "game/data/format/NumberFormat.h"
 
 namespace game {
 

@@ -15,7 +15,7 @@
 
 #include "engine/time/DateTime.h"
 #include "engine/time/TimeSpan.h"
-#include "game/data/events/ActionList.h"
+#include "game/core/ActionList.h"
 
 namespace game {
 

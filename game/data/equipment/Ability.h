@@ -12,7 +12,7 @@
 #include "engine/event/Callback.h"
 #include "engine/event/Connection.h"
 #include "engine/event/Weak.h"
-#include "game/data/events/ActionList.h"
+#include "game/core/ActionList.h"
 
 namespace game {
 

@@ -8,6 +8,9 @@
 #include "engine/text/Format.h"
 #include "engine/text/Parse.h"
 #include "game/core/JCore_UI.h"
+#include "game/core/JSingletonBehaviour.h"
+#include "game/core/JSoundManager.h"
+#include "game/core/LogFailed.h"
 #include "game/data/balance/Balance.h"
 #include "game/data/core/GameEvents.h"
 #include "game/data/core/ItemCodes.h"
@@ -18,14 +21,12 @@
 #include "game/data/items/InventoryManager.h"
 #include "game/data/items/MoveAmountController.h"
 #include "game/data/play/PlayerLinks.h"
+#include "game/data/save/SaveFileRegistry.h"
 #include "game/data/save/SaveKeys.h"
 #include "game/data/save/SoundCodes.h"
 #include "game/data/save/TextUtil.h"
 #include "game/data/tutorial/TutorialLinks.h"
 #include "game/data/tutorial/TutorialManager.h"
-#include "game/managers/SaveManager.h"
-#include "game/ui/sound/JSoundManager.h"
-#include "game/core/LogFailed.h"
 
 namespace game {
 
@@ -41,7 +42,7 @@ int32_t Saturate(int64_t value) {
 EquipBoxManager::EquipBoxManager(EquipItemManager& equipment) : equipment_(equipment) {}
 
 void EquipBoxManager::Setup() {
-  SaveManager::Instance().registry.Register(this);
+  SaveFileRegistry::Of(SingletonWorld()).Register(this);
   if (MoveAmountController* depth = PlayerLinks::Depth())
     depth->onBestDepthChanged.AddListener(
         eng::Callback<int32_t>::Bind<&EquipBoxManager::OnRecordDepth>(this));
@@ -155,7 +156,7 @@ float EquipBoxManager::GetMilestoneProgress() const {
 
 void EquipBoxManager::OnRecordDepth(int32_t depth) {
   // The saved record coming back is no new record.
-  if (SaveManager::Instance().registry.IsApplying()) return;
+  if (SaveFileRegistry::Of(SingletonWorld()).IsApplying()) return;
   if (depth < next_milestone_) return;
   last_milestone_ = depth;
   next_milestone_ = Saturate(int64_t{depth} + MilestoneStep);
@@ -241,7 +242,7 @@ void EquipBoxManager::PlaySound(int32_t code) {
 }
 
 void EquipBoxManager::SaveData() {
-  SaveFileRegistry& registry = SaveManager::Instance().registry;
+  SaveFileRegistry& registry = SaveFileRegistry::Of(SingletonWorld());
   registry.SetText(SaveKeys::EquipBox, eng::ToText(boxes_bought_) + "_" + eng::ToText(last_milestone_));
   registry.SetText(SaveKeys::EquipLevel, equipLevel.ToText());
   std::string pending;
@@ -254,7 +255,7 @@ void EquipBoxManager::SaveData() {
 }
 
 void EquipBoxManager::LoadData() {
-  const SaveFileRegistry& registry = SaveManager::Instance().registry;
+  const SaveFileRegistry& registry = SaveFileRegistry::Of(SingletonWorld());
 
   const std::string counts = registry.GetText(SaveKeys::EquipBox);
   const std::vector<std::string_view> pieces = TextUtil::Split(counts, '_');

@@ -19,10 +19,10 @@
 #include <string>
 #include <vector>
 
+#include "game/core/ActionList.h"
 #include "game/data/equipment/EquipItem.h"
 #include "game/data/equipment/EquipLevelCounter.h"
 #include "game/data/equipment/WeaponBoxData.h"
-#include "game/data/events/ActionList.h"
 #include "game/data/items/ItemAmount.h"
 #include "game/data/save/ISaveFile.h"
 

@@ -8,11 +8,11 @@
 #include "engine/text/Format.h"
 #include "engine/text/Parse.h"
 #include "game/data/balance/Balance.h"
+#include "game/data/core/AtlasRegistry.h"
 #include "game/data/core/RandomUtil.h"
 #include "game/data/equipment/EquipStatCurve.h"
 #include "game/data/save/TextUtil.h"
 #include "game/data/tutorial/TutorialLinks.h"
-#include "game/managers/AtlasRegistry.h"
 
 namespace game {
 

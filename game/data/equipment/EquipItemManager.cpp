@@ -2,9 +2,10 @@
 
 #include "engine/core/Log.h"
 #include "engine/text/Format.h"
+#include "game/core/JSingletonBehaviour.h"
+#include "game/data/save/SaveFileRegistry.h"
 #include "game/data/save/SaveKeys.h"
 #include "game/data/stats/AbilitySet.h"
-#include "game/managers/SaveManager.h"
 
 namespace game {
 
@@ -64,13 +65,13 @@ void EquipItemManager::ApplyAbilities() {
 }
 
 void EquipItemManager::SaveData() {
-  SaveFileRegistry& registry = SaveManager::Instance().registry;
+  SaveFileRegistry& registry = SaveFileRegistry::Of(SingletonWorld());
   for (const auto& [slot, item] : items_)
     registry.SetText(SaveKeys::EquipItemBase + slot, item ? item->ToSaveText() : std::string());
 }
 
 void EquipItemManager::LoadData() {
-  const SaveFileRegistry& registry = SaveManager::Instance().registry;
+  const SaveFileRegistry& registry = SaveFileRegistry::Of(SingletonWorld());
   for (int32_t slot : GetSlots()) {
     const std::string text = registry.GetText(SaveKeys::EquipItemBase + slot);
     std::unique_ptr<EquipItem> item = EquipItem::FromSaveText(text);

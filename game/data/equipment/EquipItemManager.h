@@ -17,9 +17,9 @@
 #include <string>
 #include <vector>
 
+#include "game/core/ActionList.h"
 #include "game/data/equipment/EquipBoxManager.h"
 #include "game/data/equipment/EquipItem.h"
-#include "game/data/events/ActionList.h"
 #include "game/data/items/StatValue.h"
 #include "game/data/play/PlayerLinks.h"
 #include "game/data/save/ISaveFile.h"

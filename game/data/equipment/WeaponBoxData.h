@@ -21,7 +21,7 @@
 
 #include "engine/event/Callback.h"
 #include "engine/time/DateTime.h"
-#include "game/data/events/ActionList.h"
+#include "game/core/ActionList.h"
 #include "game/data/items/StatValue.h"
 
 namespace game {

@@ -9,7 +9,7 @@
 #include "engine/text/Format.h"
 #include "engine/text/Parse.h"
 #include "game/data/balance/Balance.h"
-#include "game/data/items/GameConfig.h"
+#include "game/data/core/GameConfig.h"
 #include "game/data/save/TextUtil.h"
 
 namespace game {

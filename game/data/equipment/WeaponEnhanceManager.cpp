@@ -6,9 +6,10 @@
 #include "engine/core/Log.h"
 #include "engine/text/Format.h"
 #include "engine/text/Parse.h"
+#include "game/core/JSingletonBehaviour.h"
+#include "game/data/save/SaveFileRegistry.h"
 #include "game/data/save/SaveKeys.h"
 #include "game/data/save/TextUtil.h"
-#include "game/managers/SaveManager.h"
 
 namespace game {
 
@@ -29,11 +30,11 @@ void WeaponEnhanceManager::SaveData() {
     list.push_back(eng::ToText(ToNumber(type)));
     list.push_back(enhance.ToSaveText());
   }
-  SaveManager::Instance().registry.SetText(SaveKeys::WeaponEnhance, TextUtil::JoinList(list));
+  SaveFileRegistry::Of(SingletonWorld()).SetText(SaveKeys::WeaponEnhance, TextUtil::JoinList(list));
 }
 
 void WeaponEnhanceManager::LoadData() {
-  const std::string text = SaveManager::Instance().registry.GetText(SaveKeys::WeaponEnhance);
+  const std::string text = SaveFileRegistry::Of(SingletonWorld()).GetText(SaveKeys::WeaponEnhance);
   const std::optional<std::vector<std::string>> list = TextUtil::ParseList(text);
   if (!list) {
     ResetAll();

@@ -1,6 +1,6 @@
 #include "game/data/format/LocalizedName.h"
 
-#include "game/data/items/GameConfig.h"
+#include "game/data/core/GameConfig.h"
 
 namespace game {
 

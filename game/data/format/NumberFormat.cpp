@@ -9,10 +9,10 @@
 #include "engine/scene/World.h"
 #include "engine/text/Convert.h"
 #include "engine/text/Format.h"
-#include "game/data/items/GameConfig.h"
+#include "game/core/WaitCache.h"
+#include "game/data/core/GameConfig.h"
 #include "game/data/items/InventoryManager.h"
 #include "game/data/items/ItemAmount.h"
-#include "game/managers/WaitCache.h"
 
 namespace game {
 

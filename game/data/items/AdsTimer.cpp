@@ -1,13 +1,14 @@
 #include "game/data/items/AdsTimer.h"
 
 #include "engine/core/Log.h"
+#include "game/core/JSingletonBehaviour.h"
 #include "game/data/core/TimeUtil.h"
-#include "game/managers/SaveManager.h"
+#include "game/data/save/SaveFileRegistry.h"
 
 namespace game {
 
 AdsTimer::AdsTimer(int32_t key, bool registerSave) : saveKey(key) {
-  if (registerSave) SaveManager::Instance().registry.Register(this);
+  if (registerSave) SaveFileRegistry::Of(SingletonWorld()).Register(this);
 }
 
 void AdsTimer::SetDelay(eng::TimeSpan span) {
@@ -20,11 +21,11 @@ bool AdsTimer::IsReady() const { return TimeUtil::Now() >= dueTime; }
 std::string AdsTimer::RemainingText() const { return TimeUtil::GetRemainingText(dueTime); }
 
 void AdsTimer::SaveData() {
-  SaveManager::Instance().registry.SetText(saveKey, TimeUtil::ToSaveText(dueTime));
+  SaveFileRegistry::Of(SingletonWorld()).SetText(saveKey, TimeUtil::ToSaveText(dueTime));
 }
 
 void AdsTimer::LoadData() {
-  dueTime = TimeUtil::ParseSaveText(SaveManager::Instance().registry.GetText(saveKey));
+  dueTime = TimeUtil::ParseSaveText(SaveFileRegistry::Of(SingletonWorld()).GetText(saveKey));
 }
 
 }  // namespace game

@@ -2,17 +2,18 @@
 
 #include "engine/core/Log.h"
 #include "engine/text/Parse.h"
+#include "game/core/JSingletonBehaviour.h"
+#include "game/core/JSoundManager.h"
 #include "game/core/JTimeManager.h"
 #include "game/data/items/InventoryManager.h"
+#include "game/data/save/SaveFileRegistry.h"
 #include "game/data/save/SoundCodes.h"
 #include "game/data/save/TextUtil.h"
-#include "game/managers/SaveManager.h"
-#include "game/ui/sound/JSoundManager.h"
 
 namespace game {
 
 void AttendanceCalendar::Setup() {
-  SaveManager::Instance().registry.Register(this);
+  SaveFileRegistry::Of(SingletonWorld()).Register(this);
   if (JTimeManager* time = JTimeManager::Instance())
     time->OnEventDayAfter.Add(eng::Action::Bind<&AttendanceCalendar::NextDay>(this));
   rewards.clear();
@@ -43,12 +44,12 @@ void AttendanceCalendar::ResetCalendar() {
 }
 
 void AttendanceCalendar::SaveData() {
-  SaveManager::Instance().registry.SetText(Key(),
-                                           std::to_string(day) + "_" + TextUtil::FlagToText(claimedToday));
+  SaveFileRegistry::Of(SingletonWorld())
+      .SetText(Key(), std::to_string(day) + "_" + TextUtil::FlagToText(claimedToday));
 }
 
 void AttendanceCalendar::LoadData() {
-  const std::string text = SaveManager::Instance().registry.GetText(Key());
+  const std::string text = SaveFileRegistry::Of(SingletonWorld()).GetText(Key());
   const auto parts = TextUtil::Split(text, '_');
   const auto read = parts.size() >= 2 ? eng::ParseInt32(parts[0]) : std::nullopt;
   if (!read || *read < 0 || *read > MaxDay()) {

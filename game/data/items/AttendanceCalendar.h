@@ -9,7 +9,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "game/data/events/ActionList.h"
+#include "game/core/ActionList.h"
 #include "game/data/items/ItemAmount.h"
 #include "game/data/save/ISaveFile.h"
 

@@ -1,8 +1,8 @@
 #include "game/data/items/CurrencyValue.h"
 
+#include "game/data/core/AtlasRegistry.h"
 #include "game/data/equipment/Rarity.h"
 #include "game/data/items/ItemRef.h"
-#include "game/managers/AtlasRegistry.h"
 
 namespace game {
 

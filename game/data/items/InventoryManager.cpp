@@ -8,12 +8,12 @@
 #include "engine/text/Format.h"
 #include "engine/text/Parse.h"
 #include "game/core/JCoroutineManager.h"
+#include "game/core/JSingletonBehaviour.h"
 #include "game/data/core/GameEvents.h"
 #include "game/data/items/ItemRegistry.h"
+#include "game/data/save/SaveFileRegistry.h"
 #include "game/data/save/SaveKeys.h"
 #include "game/data/save/TextUtil.h"
-#include "game/managers/SaveManager.h"
-#include "game/core/JSingletonBehaviour.h"
 
 namespace game {
 
@@ -56,7 +56,7 @@ InventoryManager::InventoryManager() {
 void InventoryManager::RegisterSaveFile() {
   if (registered_) return;
   registered_ = true;
-  SaveManager::Instance().registry.Register(this);
+  SaveFileRegistry::Of(SingletonWorld()).Register(this);
 }
 
 std::shared_ptr<InventoryEntry> InventoryManager::FindEntry(int itemCode) const {
@@ -212,13 +212,13 @@ void InventoryManager::LoadPaid(const std::string& text) {
 }
 
 void InventoryManager::SaveData() {
-  SaveFileRegistry& registry = SaveManager::Instance().registry;
+  SaveFileRegistry& registry = SaveFileRegistry::Of(SingletonWorld());
   registry.SetText(SaveKeys::Inventory, AmountsText());
   registry.SetText(SaveKeys::InventoryPaid, PaidText());
 }
 
 void InventoryManager::LoadData() {
-  const SaveFileRegistry& registry = SaveManager::Instance().registry;
+  const SaveFileRegistry& registry = SaveFileRegistry::Of(SingletonWorld());
   ResetAll();
   LoadAmounts(registry.GetText(SaveKeys::Inventory));
   LoadPaid(registry.GetText(SaveKeys::InventoryPaid));

@@ -2,10 +2,10 @@
 
 #include "engine/core/Log.h"
 #include "engine/scene/World.h"
+#include "game/core/JSingletonBehaviour.h"
+#include "game/data/core/AtlasRegistry.h"
 #include "game/data/equipment/Rarity.h"
 #include "game/data/items/ItemRef.h"
-#include "game/managers/AtlasRegistry.h"
-#include "game/core/JSingletonBehaviour.h"
 
 namespace game {
 

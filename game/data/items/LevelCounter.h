@@ -12,7 +12,7 @@
 #include <string_view>
 
 #include "engine/event/Callback.h"
-#include "game/data/events/ActionList.h"
+#include "game/core/ActionList.h"
 
 namespace game {
 

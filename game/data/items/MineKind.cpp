@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "engine/text/Format.h"
-#include "game/managers/OreTable.h"
+#include "game/data/core/OreTable.h"
 
 namespace game {
 

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <string>
 
-#include "game/data/events/ActionList.h"
+#include "game/core/ActionList.h"
 
 namespace game {
 

@@ -4,9 +4,10 @@
 #include <cmath>
 
 #include "engine/core/Log.h"
+#include "game/core/JSingletonBehaviour.h"
 #include "game/data/core/ItemCodes.h"
+#include "game/data/save/SaveFileRegistry.h"
 #include "game/data/save/SaveKeys.h"
-#include "game/managers/SaveManager.h"
 
 namespace game {
 
@@ -27,12 +28,13 @@ int32_t BlockManager::GetDefence() const {
 }
 
 void BlockManager::SaveData() {
-  SaveManager::Instance().registry.SetText(SaveKeys::BlockMode, EnergyData.EntryText(level));
+  SaveFileRegistry::Of(SingletonWorld()).SetText(SaveKeys::BlockMode, EnergyData.EntryText(level));
 }
 
 void BlockManager::LoadData() {
   level = std::max(
-      EnergyData.LoadEntry(SaveManager::Instance().registry.GetText(SaveKeys::BlockMode)).value_or(1), 1);
+      EnergyData.LoadEntry(SaveFileRegistry::Of(SingletonWorld()).GetText(SaveKeys::BlockMode)).value_or(1),
+      1);
 }
 
 }  // namespace game

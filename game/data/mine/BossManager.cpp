@@ -4,14 +4,16 @@
 
 #include "game/core/JAds.h"
 #include "game/core/JCore_UI.h"
+#include "game/core/JSingletonBehaviour.h"
 #include "game/data/balance/Balance.h"
 #include "game/data/core/BossEvents.h"
 #include "game/data/core/ItemCodes.h"
 #include "game/data/core/ServerEventCodes.h"
 #include "game/data/format/NumberFormat.h"
 #include "game/data/items/InventoryManager.h"
+#include "game/data/save/SaveFileRegistry.h"
 #include "game/data/save/SaveKeys.h"
-#include "game/managers/SaveManager.h"
+#include "game/data/save/SaveRequest.h"
 #include "game/network/IGameServer.h"
 
 namespace game {
@@ -54,16 +56,17 @@ void BossManager::Clear(bool tripled) {
                        eng::LogLevel::Info);
   ++level;
   BossEvents::onBossCleared().Invoke();
-  SaveManager::Instance().Save();
+  SaveRecordNow();
 }
 
 void BossManager::SaveData() {
-  SaveManager::Instance().registry.SetText(SaveKeys::BossMode, EnergyData.EntryText(level));
+  SaveFileRegistry::Of(SingletonWorld()).SetText(SaveKeys::BossMode, EnergyData.EntryText(level));
 }
 
 void BossManager::LoadData() {
   level = std::max(
-      EnergyData.LoadEntry(SaveManager::Instance().registry.GetText(SaveKeys::BossMode)).value_or(1), 1);
+      EnergyData.LoadEntry(SaveFileRegistry::Of(SingletonWorld()).GetText(SaveKeys::BossMode)).value_or(1),
+      1);
 }
 
 }  // namespace game

@@ -8,7 +8,7 @@
 #include <array>
 #include <cstdint>
 
-#include "game/data/events/ActionList.h"
+#include "game/core/ActionList.h"
 
 namespace game {
 

@@ -4,10 +4,11 @@
 
 #include "engine/text/Format.h"
 #include "engine/text/Parse.h"
+#include "game/core/JSingletonBehaviour.h"
 #include "game/data/core/ItemCodes.h"
+#include "game/data/save/SaveFileRegistry.h"
 #include "game/data/save/SaveKeys.h"
 #include "game/data/save/TextUtil.h"
-#include "game/managers/SaveManager.h"
 
 namespace game {
 
@@ -18,12 +19,12 @@ void GoldenTempleManager::SetBestScore(double score) {
 }
 
 void GoldenTempleManager::SaveData() {
-  SaveManager::Instance().registry.SetText(SaveKeys::GoldenTemple,
-                                           eng::ToText(bestScore) + "_" + EnergyData.SaveEnergy());
+  SaveFileRegistry::Of(SingletonWorld())
+      .SetText(SaveKeys::GoldenTemple, eng::ToText(bestScore) + "_" + EnergyData.SaveEnergy());
 }
 
 void GoldenTempleManager::LoadData() {
-  const std::string text = SaveManager::Instance().registry.GetText(SaveKeys::GoldenTemple);
+  const std::string text = SaveFileRegistry::Of(SingletonWorld()).GetText(SaveKeys::GoldenTemple);
   const auto parts = TextUtil::Split(text, '_');
   const auto best = parts.size() >= 2 ? eng::ParseDouble(parts[0]) : std::nullopt;
   if (!best || !std::isfinite(*best)) {

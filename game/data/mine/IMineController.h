@@ -4,7 +4,7 @@
 // the front tile. The game manager owns the mine (GameManager.MineController); null while there is
 // none, and every caller checks.
 #include "engine/core/Math.h"
-#include "game/data/events/ActionList.h"
+#include "game/core/ActionList.h"
 
 namespace game {
 

@@ -2,9 +2,10 @@
 
 #include <algorithm>
 
+#include "game/core/JSingletonBehaviour.h"
 #include "game/data/core/ItemCodes.h"
+#include "game/data/save/SaveFileRegistry.h"
 #include "game/data/save/SaveKeys.h"
-#include "game/managers/SaveManager.h"
 
 namespace game {
 
@@ -21,12 +22,12 @@ int32_t InfiniteMineManager::GetReward(int32_t score) const {
 }
 
 void InfiniteMineManager::SaveData() {
-  SaveManager::Instance().registry.SetText(SaveKeys::InfiniteMine, EnergyData.EntryText(bestScore));
+  SaveFileRegistry::Of(SingletonWorld()).SetText(SaveKeys::InfiniteMine, EnergyData.EntryText(bestScore));
 }
 
 void InfiniteMineManager::LoadData() {
-  bestScore =
-      EnergyData.LoadEntry(SaveManager::Instance().registry.GetText(SaveKeys::InfiniteMine)).value_or(0);
+  bestScore = EnergyData.LoadEntry(SaveFileRegistry::Of(SingletonWorld()).GetText(SaveKeys::InfiniteMine))
+                  .value_or(0);
 }
 
 }  // namespace game

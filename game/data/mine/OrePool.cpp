@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
+#include "game/data/core/OreTable.h"
 #include "game/data/core/RandomUtil.h"
-#include "game/managers/OreTable.h"
 
 namespace game {
 

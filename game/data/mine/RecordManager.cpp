@@ -7,12 +7,13 @@
 #include "engine/core/Log.h"
 #include "engine/text/Format.h"
 #include "engine/text/Parse.h"
+#include "game/core/JSingletonBehaviour.h"
 #include "game/core/JTimeManager.h"
 #include "game/data/items/MoveAmountController.h"
 #include "game/data/play/PlayerLinks.h"
+#include "game/data/save/SaveFileRegistry.h"
 #include "game/data/save/SaveKeys.h"
 #include "game/data/save/TextUtil.h"
-#include "game/managers/SaveManager.h"
 
 namespace game {
 
@@ -115,13 +116,13 @@ std::string RecordManager::RecordsText() const {
 }
 
 void RecordManager::SaveData() {
-  SaveFileRegistry& registry = SaveManager::Instance().registry;
+  SaveFileRegistry& registry = SaveFileRegistry::Of(SingletonWorld());
   registry.SetText(SaveKeys::Record, CountersText());
   registry.SetText(SaveKeys::FloorRecords, RecordsText());
 }
 
 void RecordManager::LoadData() {
-  const SaveFileRegistry& registry = SaveManager::Instance().registry;
+  const SaveFileRegistry& registry = SaveFileRegistry::Of(SingletonWorld());
   LoadCounters(registry.GetText(SaveKeys::Record));
   LoadRecords(registry.GetText(SaveKeys::FloorRecords));
 }

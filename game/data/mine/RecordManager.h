@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "game/core/ActionList.h"
 #include "game/data/core/ObservableValue.h"
-#include "game/data/events/ActionList.h"
 #include "game/data/save/ISaveFile.h"
 
 namespace game {

@@ -11,7 +11,7 @@
 #include <string_view>
 
 #include "engine/event/Callback.h"
-#include "game/data/events/ActionList.h"
+#include "game/core/ActionList.h"
 #include "game/data/items/ItemAmount.h"
 #include "game/data/items/StatValue.h"
 

@@ -2,10 +2,11 @@
 
 #include <optional>
 
+#include "game/core/JSingletonBehaviour.h"
+#include "game/data/save/SaveFileRegistry.h"
 #include "game/data/save/SaveKeys.h"
 #include "game/data/save/TextUtil.h"
 #include "game/data/stats/AbilitySet.h"
-#include "game/managers/SaveManager.h"
 
 namespace game {
 
@@ -70,13 +71,13 @@ void StatManager::ApplyStat(const StatEntry& entry, int32_t source) {
 }
 
 void StatManager::SaveData() {
-  SaveFileRegistry& registry = SaveManager::Instance().registry;
+  SaveFileRegistry& registry = SaveFileRegistry::Of(SingletonWorld());
   registry.SetText(SaveKeys::SoulStats, LevelsText(soulStats));
   registry.SetText(SaveKeys::GemStats, LevelsText(gemStats));
 }
 
 void StatManager::LoadData() {
-  const SaveFileRegistry& registry = SaveManager::Instance().registry;
+  const SaveFileRegistry& registry = SaveFileRegistry::Of(SingletonWorld());
   LoadLevels(registry.GetText(SaveKeys::SoulStats), soulStats);
   LoadLevels(registry.GetText(SaveKeys::GemStats), gemStats);
 }

@@ -2,15 +2,15 @@
 
 #include <cassert>
 
+#include "engine/core/Contained.h"
 #include "engine/core/Log.h"
 #include "engine/text/Format.h"
 #include "engine/text/Parse.h"
 #include "engine/text/Utf8.h"
 #include "game/core/JCore_UI.h"
 #include "game/core/JTimeManager.h"
-#include "game/data/items/GameConfig.h"
+#include "game/data/core/GameConfig.h"
 #include "game/data/save/SaveFileForms.h"
-#include "engine/core/Contained.h"
 
 namespace game {
 

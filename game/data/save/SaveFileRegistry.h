@@ -18,8 +18,9 @@
 #include <vector>
 
 #include "engine/event/Weak.h"
+#include "engine/scene/World.h"
+#include "game/core/ActionList.h"
 #include "game/core/JSaveFile.h"
-#include "game/data/events/ActionList.h"
 #include "game/data/save/ISaveFile.h"
 
 namespace game {
@@ -27,6 +28,9 @@ namespace game {
 class SaveFileRegistry {
  public:
   static constexpr size_t kMaxTextLength = 307200;
+
+  // The world's registry, made on first use.
+  static SaveFileRegistry& Of(eng::World& world) { return world.Statics<SaveFileRegistry>(); }
 
   // Owners register once, before the record is applied (later is a programming error).
   void Register(ISaveFile* owner);

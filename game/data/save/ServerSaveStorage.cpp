@@ -4,8 +4,8 @@
 #include "engine/text/Format.h"
 #include "engine/text/Utf8.h"
 #include "game/core/JTimeManager.h"
+#include "game/data/core/GameConfig.h"
 #include "game/data/core/ServerEventCodes.h"
-#include "game/data/items/GameConfig.h"
 #include "game/data/save/SaveRecordForm.h"
 #include "game/network/IGameServer.h"
 

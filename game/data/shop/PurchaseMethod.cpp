@@ -7,10 +7,10 @@
 #include "game/core/JAds.h"
 #include "game/core/JIAPManager.h"
 #include "game/core/JSingletonBehaviour.h"
+#include "game/data/core/AtlasRegistry.h"
 #include "game/data/core/ItemCodes.h"
 #include "game/data/items/ItemPrice.h"
-#include "game/managers/AtlasRegistry.h"
-#include "game/managers/SaveManager.h"
+#include "game/data/save/SaveRequest.h"
 
 namespace game {
 
@@ -112,7 +112,7 @@ eng::Task<> StorePayment::Pay() {
 }
 
 void StorePayment::AfterGrant() {
-  const eng::StorageResult saved = SaveManager::Instance().Save();
+  const eng::StorageResult saved = SaveRecordNow();
   const StorePrice price = GetStorePrice();
   if (!saved) {
     // Left unconfirmed: the store hands it back at the next start.

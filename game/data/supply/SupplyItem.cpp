@@ -7,10 +7,10 @@
 #include "engine/text/Format.h"
 #include "engine/text/Parse.h"
 #include "game/core/JSingletonBehaviour.h"
-#include "game/data/items/GameConfig.h"
+#include "game/data/core/AtlasRegistry.h"
+#include "game/data/core/GameConfig.h"
 #include "game/data/save/TextUtil.h"
 #include "game/data/supply/SupplyItemKind.h"
-#include "game/managers/AtlasRegistry.h"
 
 namespace game {
 

@@ -18,8 +18,8 @@
 #include <string>
 #include <string_view>
 
+#include "game/core/ActionList.h"
 #include "game/data/equipment/GradeInfo.h"
-#include "game/data/events/ActionList.h"
 #include "game/data/items/ISlotDisplayData.h"
 
 namespace game {

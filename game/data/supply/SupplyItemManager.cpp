@@ -7,13 +7,14 @@
 #include "engine/text/Format.h"
 #include "engine/text/Parse.h"
 #include "game/core/JCore_UI.h"
+#include "game/core/JSingletonBehaviour.h"
 #include "game/data/items/MoveAmountController.h"
 #include "game/data/items/StatValue.h"
 #include "game/data/play/PlayerLinks.h"
+#include "game/data/save/SaveFileRegistry.h"
 #include "game/data/save/SaveKeys.h"
 #include "game/data/stats/AbilitySet.h"
 #include "game/data/supply/SupplyItemKind.h"
-#include "game/managers/SaveManager.h"
 
 namespace game {
 
@@ -25,7 +26,7 @@ void SupplyItemManager::Init() {
   if (MoveAmountController* depth = PlayerLinks::Depth())
     depth->onBestDepthChanged.AddListener(
         eng::Callback<int32_t>::Bind<&SupplyItemManager::OnDepthRecord>(this));
-  SaveManager::Instance().registry.Register(this);
+  SaveFileRegistry::Of(SingletonWorld()).Register(this);
 }
 
 SupplyItemGroup* SupplyItemManager::GetItemSet(int32_t kind) {
@@ -82,7 +83,7 @@ void SupplyItemManager::OnDepthRecord(int32_t bestDepth) {
 }
 
 void SupplyItemManager::SaveData() {
-  SaveFileRegistry& registry = SaveManager::Instance().registry;
+  SaveFileRegistry& registry = SaveFileRegistry::Of(SingletonWorld());
   for (const auto& [kind, set] : itemSets) {
     registry.SetText(SaveKeys::SupplyItemsBase + kind, set->ItemsText());
     registry.SetText(SaveKeys::SupplyEquippedBase + kind, set->EquippedText());
@@ -91,7 +92,7 @@ void SupplyItemManager::SaveData() {
 }
 
 void SupplyItemManager::LoadData() {
-  const SaveFileRegistry& registry = SaveManager::Instance().registry;
+  const SaveFileRegistry& registry = SaveFileRegistry::Of(SingletonWorld());
   for (const auto& [kind, set] : itemSets) {
     set->LoadItems(registry.GetText(SaveKeys::SupplyItemsBase + kind));
     set->LoadEquipped(registry.GetText(SaveKeys::SupplyEquippedBase + kind));

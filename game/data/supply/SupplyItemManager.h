@@ -18,7 +18,7 @@
 #include <string>
 #include <vector>
 
-#include "game/data/events/ActionList.h"
+#include "game/core/ActionList.h"
 #include "game/data/save/ISaveFile.h"
 #include "game/data/supply/SupplyItemGroup.h"
 

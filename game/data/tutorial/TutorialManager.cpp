@@ -8,20 +8,22 @@
 #include "engine/text/Parse.h"
 #include "game/core/JCore_UI.h"
 #include "game/core/JSceneManager.h"
+#include "game/core/JSingletonBehaviour.h"
 #include "game/core/JTimeManager.h"
+#include "game/data/core/GameConfig.h"
 #include "game/data/core/ItemCodes.h"
 #include "game/data/core/ServerEventCodes.h"
 #include "game/data/format/NumberFormat.h"
-#include "game/data/items/GameConfig.h"
 #include "game/data/items/InventoryManager.h"
 #include "game/data/items/ItemRegistry.h"
 #include "game/data/items/MoveAmountController.h"
 #include "game/data/play/PlayerLinks.h"
+#include "game/data/save/SaveFileRegistry.h"
 #include "game/data/save/SaveKeys.h"
+#include "game/data/save/SaveRequest.h"
 #include "game/data/save/TextUtil.h"
 #include "game/data/tutorial/TutorialViews.h"
 #include "game/managers/BackKeyHandler.h"
-#include "game/managers/SaveManager.h"
 #include "game/network/IGameServer.h"
 
 namespace game {
@@ -44,7 +46,7 @@ bool ReadCounter(const std::vector<std::string_view>& parts, int32_t* id, int32_
 
 bool SkipTutorial() { return GameConfig::Get().skipTutorial; }
 
-void RequestSave() { SaveManager::Instance().Save(); }
+void RequestSave() { SaveRecordNow(); }
 }  // namespace
 
 void TutorialManager::Setup(Catalogue catalogue) {
@@ -55,7 +57,7 @@ void TutorialManager::Setup(Catalogue catalogue) {
                      eng::Log::Error("가이드 퀘스트 목록을 만들 수 없습니다 : " + std::string(failure.text));
                    });
   }
-  SaveManager::Instance().registry.Register(this);
+  SaveFileRegistry::Of(SingletonWorld()).Register(this);
   BackKeyHandler::Instance().interceptors.push_back(
       [alive = LifetimeToken(), this] { return !alive.expired() && IsInputLocked(); });
 }
@@ -76,7 +78,7 @@ bool TutorialManager::AddStep(int32_t id, std::unique_ptr<GuideQuestStep> step) 
 
 void TutorialManager::LoadData() {
   ClearCompleted();
-  LoadCompleted(SaveManager::Instance().registry.GetText(SaveKeys::TutorialCompleted));
+  LoadCompleted(SaveFileRegistry::Of(SingletonWorld()).GetText(SaveKeys::TutorialCompleted));
   if (JSceneManager* scenes = JSceneManager::Instance()) {
     scenes->AddListOnScene(kSelectScene, eng::Bind<&TutorialManager::SelectCurrentStep>(this));
   } else {
@@ -101,13 +103,15 @@ void TutorialManager::LoadCompleted(const std::string& text) {
 }
 
 void TutorialManager::SaveData() {
-  SaveManager::Instance().registry.SetText(SaveKeys::TutorialCompleted, TextUtil::JoinList(completedStepIds));
+  SaveFileRegistry::Of(SingletonWorld())
+      .SetText(SaveKeys::TutorialCompleted, TextUtil::JoinList(completedStepIds));
   SaveStepCounters();
 }
 
 void TutorialManager::LoadStepCounters() {
   stepCounters.clear();
-  const auto list = TextUtil::ParseList(SaveManager::Instance().registry.GetText(SaveKeys::TutorialCounters));
+  const auto list =
+      TextUtil::ParseList(SaveFileRegistry::Of(SingletonWorld()).GetText(SaveKeys::TutorialCounters));
   if (!list) return;
   for (const std::string& item : *list) {
     const std::vector<std::string_view> parts = TextUtil::Split(item, '_');
@@ -126,7 +130,7 @@ void TutorialManager::SaveStepCounters() {
   std::vector<std::string> items;
   items.reserve(stepCounters.size());
   for (const auto& [id, value] : stepCounters) items.push_back(eng::Format("{0}_{1}", id, value));
-  SaveManager::Instance().registry.SetText(SaveKeys::TutorialCounters, TextUtil::JoinList(items));
+  SaveFileRegistry::Of(SingletonWorld()).SetText(SaveKeys::TutorialCounters, TextUtil::JoinList(items));
 }
 
 void TutorialManager::SelectCurrentStep() {

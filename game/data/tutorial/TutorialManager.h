@@ -15,7 +15,7 @@
 #include <utility>
 #include <vector>
 
-#include "game/data/events/ActionList.h"
+#include "game/core/ActionList.h"
 #include "game/data/items/ItemAmount.h"
 #include "game/data/play/GuideQuestStep.h"
 #include "game/data/save/ISaveFile.h"

@@ -13,7 +13,7 @@
 #include <string_view>
 
 #include "engine/event/Callback.h"
-#include "game/data/events/ActionList.h"
+#include "game/core/ActionList.h"
 #include "game/data/units/CharacterOptionList.h"
 #include "game/data/units/WeaponType.h"
 

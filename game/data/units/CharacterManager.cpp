@@ -6,15 +6,16 @@
 #include "engine/core/Log.h"
 #include "engine/text/Format.h"
 #include "engine/text/Parse.h"
+#include "game/core/JSingletonBehaviour.h"
 #include "game/data/items/MoveAmountController.h"
 #include "game/data/items/StatValue.h"
 #include "game/data/play/PlayerLinks.h"
+#include "game/data/save/SaveFileRegistry.h"
 #include "game/data/save/SaveKeys.h"
 #include "game/data/save/TextUtil.h"
 #include "game/data/stats/AbilitySet.h"
 #include "game/data/units/UnitItem.h"
 #include "game/data/units/UnitManager.h"
-#include "game/managers/SaveManager.h"
 
 namespace game {
 
@@ -31,7 +32,7 @@ void CharacterManager::Setup(UnitManager& units) {
   if (MoveAmountController* depth = PlayerLinks::Depth())
     depth->onBestDepthChanged.AddListener(
         eng::Callback<int32_t>::Bind<&CharacterManager::OnRecordDepth>(this));
-  SaveManager::Instance().registry.Register(this);
+  SaveFileRegistry::Of(SingletonWorld()).Register(this);
 }
 
 Character* CharacterManager::GetCharacter(int32_t slot) {
@@ -108,13 +109,13 @@ void CharacterManager::SaveData() {
     items.push_back(eng::ToText(character->index));
     items.push_back(character->ToText());
   }
-  SaveFileRegistry& registry = SaveManager::Instance().registry;
+  SaveFileRegistry& registry = SaveFileRegistry::Of(SingletonWorld());
   registry.SetText(SaveKeys::Characters, TextUtil::JoinList(items));
   registry.SetText(SaveKeys::CharacterOptionLevel, abilityLevel.ToSaveText());
 }
 
 void CharacterManager::LoadData() {
-  const SaveFileRegistry& registry = SaveManager::Instance().registry;
+  const SaveFileRegistry& registry = SaveFileRegistry::Of(SingletonWorld());
   std::vector<int32_t> pending;
   for (int32_t slot = 0; slot < kSlotCount; ++slot) pending.push_back(slot);
 

@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "engine/event/Callback.h"
-#include "game/data/events/ActionList.h"
+#include "game/core/ActionList.h"
 #include "game/data/units/CharacterOption.h"
 
 namespace game {

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "engine/text/Format.h"
-#include "game/data/items/GameConfig.h"
+#include "game/data/core/GameConfig.h"
 
 namespace game {
 

@@ -4,7 +4,7 @@
 // has finished (GameConfig.bootFinished). Durations below 0 count as 0.
 #include <string>
 
-#include "game/data/events/ActionList.h"
+#include "game/core/ActionList.h"
 
 namespace game {
 

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
+#include "game/core/ActionList.h"
 #include "game/data/core/RandomUtil.h"
-#include "game/data/events/ActionList.h"
 #include "game/data/stats/AbilitySet.h"
 
 namespace game {

@@ -5,7 +5,7 @@
 // The clamp is the first listener of onValueChanged: later listeners get the value asked for (which
 // may lie outside 0..max) while value() already holds the clamped one.
 #include "engine/event/Callback.h"
-#include "game/data/events/ActionList.h"
+#include "game/core/ActionList.h"
 
 namespace game {
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "game/core/JCoroutineManager.h"
-#include "game/managers/WaitCache.h"
+#include "game/core/WaitCache.h"
 
 namespace game {
 

@@ -4,8 +4,8 @@
 
 #include "engine/text/Format.h"
 #include "game/core/JSingletonBehaviour.h"
+#include "game/data/core/AtlasRegistry.h"
 #include "game/data/equipment/GradeInfo.h"
-#include "game/managers/AtlasRegistry.h"
 
 namespace game {
 

@@ -1,7 +1,7 @@
 #include "game/data/units/UnitHealth.h"
 
 #include "engine/text/Convert.h"
-#include "game/data/items/GameConfig.h"
+#include "game/data/core/GameConfig.h"
 
 namespace game {
 

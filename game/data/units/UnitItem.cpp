@@ -2,8 +2,8 @@
 
 #include "engine/text/Format.h"
 #include "game/core/JSingletonBehaviour.h"
+#include "game/data/core/AtlasRegistry.h"
 #include "game/data/units/UnitManager.h"
-#include "game/managers/AtlasRegistry.h"
 
 namespace game {
 

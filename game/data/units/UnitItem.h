@@ -10,8 +10,8 @@
 #include <cstdint>
 #include <string>
 
+#include "game/core/ActionList.h"
 #include "game/data/equipment/GradeInfo.h"
-#include "game/data/events/ActionList.h"
 #include "game/data/items/ISlotDisplayData.h"
 #include "game/data/units/WeaponTypeProfile.h"
 

@@ -5,9 +5,10 @@
 #include "engine/core/Log.h"
 #include "engine/text/Format.h"
 #include "engine/text/Parse.h"
+#include "game/core/JSingletonBehaviour.h"
+#include "game/data/save/SaveFileRegistry.h"
 #include "game/data/save/SaveKeys.h"
 #include "game/data/save/TextUtil.h"
-#include "game/managers/SaveManager.h"
 
 namespace game {
 
@@ -63,7 +64,7 @@ void UnitManager::SaveData() {
     items.push_back(unit->GetCode());
     items.push_back(unit->GetCount());
   }
-  SaveManager::Instance().registry.SetText(SaveKeys::Units, TextUtil::JoinList(items));
+  SaveFileRegistry::Of(SingletonWorld()).SetText(SaveKeys::Units, TextUtil::JoinList(items));
 }
 
 void UnitManager::LoadData() {
@@ -71,7 +72,7 @@ void UnitManager::LoadData() {
   pending.reserve(units_.size());
   for (const auto& unit : units_) pending.push_back(unit->GetCode());
 
-  const std::string text = SaveManager::Instance().registry.GetText(SaveKeys::Units);
+  const std::string text = SaveFileRegistry::Of(SingletonWorld()).GetText(SaveKeys::Units);
   if (const auto list = TextUtil::ParseList(text)) {
     const std::vector<std::string>& items = *list;
     for (size_t i = 0; i < items.size(); i += 2) {

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <limits>
 
+#include "game/data/core/OreTable.h"
 #include "game/data/core/RandomUtil.h"
-#include "game/managers/OreTable.h"
 #include "game/mine/OreCube.h"
 
 namespace game {

@@ -1,12 +1,12 @@
 #include "game/mine/modes/SceneBlockController.h"
 
+#include "game/core/JSoundManager.h"
 #include "game/data/core/ItemCodes.h"
 #include "game/data/items/InventoryManager.h"
 #include "game/data/mine/BlockManager.h"
-#include "game/data/mine/MineController.h"
 #include "game/managers/GameManager.h"
 #include "game/mine/MapTile.h"
-#include "game/ui/sound/JSoundManager.h"
+#include "game/mine/MineController.h"
 
 namespace game {
 

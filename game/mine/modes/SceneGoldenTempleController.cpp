@@ -4,9 +4,9 @@
 #include "game/data/core/ItemCodes.h"
 #include "game/data/format/NumberFormat.h"
 #include "game/data/mine/GoldenTempleManager.h"
-#include "game/data/mine/MineController.h"
 #include "game/data/mine/OrePool.h"
 #include "game/managers/GameManager.h"
+#include "game/mine/MineController.h"
 #include "game/mine/modes/MapTile_GoldenTemple.h"
 #include "game/mine/modes/RunResult.h"
 

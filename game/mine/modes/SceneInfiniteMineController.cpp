@@ -13,8 +13,8 @@
 #include "game/data/items/InventoryManager.h"
 #include "game/data/items/MineKind.h"
 #include "game/data/mine/InfiniteMineManager.h"
-#include "game/data/mine/MineController.h"
 #include "game/managers/GameManager.h"
+#include "game/mine/MineController.h"
 #include "game/mine/World_Mine.h"
 #include "game/mine/modes/RunResult.h"
 

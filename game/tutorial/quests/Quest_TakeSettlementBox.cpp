@@ -1,9 +1,9 @@
 #include "game/tutorial/quests/Quest_TakeSettlementBox.h"
 
 #include "game/data/tutorial/TutorialManager.h"
-#include "game/shop/UI_Rewards_End.h"
 #include "game/tutorial/quests/RunEventQuestGuide.h"
 #include "game/ui/UI_Manager.h"
+#include "game/ui/UI_Rewards_End.h"
 
 namespace game {
 

@@ -5,9 +5,9 @@
 #include "engine/task/TaskScheduler.h"
 #include "engine/task/Waits.h"
 #include "game/core/JObjectManager.h"
+#include "game/core/JSoundManager.h"
 #include "game/data/save/SoundCodes.h"
 #include "game/managers/GameManager.h"
-#include "game/ui/sound/JSoundManager.h"
 
 namespace game {
 

@@ -10,6 +10,7 @@
 #include "game/core/JCore_UI.h"
 #include "game/core/JCoroutineManager.h"
 #include "game/core/JSingletonBehaviour.h"
+#include "game/core/WaitCache.h"
 #include "game/data/core/GameEvents.h"
 #include "game/data/core/ItemCodes.h"
 #include "game/data/equipment/EquipBoxManager.h"
@@ -19,7 +20,6 @@
 #include "game/data/stats/StatKinds.h"
 #include "game/data/tutorial/TutorialViews.h"
 #include "game/managers/SaveManager.h"
-#include "game/managers/WaitCache.h"
 #include "game/ui/UI_Notice_Check.h"
 #include "game/ui/autobox/AutoBoxLinks.h"
 

@@ -4,8 +4,8 @@
 #include "engine/scene/World.h"
 #include "engine/task/TaskScheduler.h"
 #include "game/core/JCore_UI.h"
+#include "game/core/WaitCache.h"
 #include "game/data/tutorial/TutorialViews.h"
-#include "game/managers/WaitCache.h"
 
 namespace game {
 

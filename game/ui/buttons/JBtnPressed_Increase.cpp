@@ -3,7 +3,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/World.h"
 #include "engine/task/TaskScheduler.h"
-#include "game/managers/WaitCache.h"
+#include "game/core/WaitCache.h"
 
 namespace game {
 

@@ -8,7 +8,7 @@
 #include "engine/scene/Component.h"
 #include "engine/task/Task.h"
 #include "engine/task/Waits.h"
-#include "game/data/events/ActionList.h"
+#include "game/core/ActionList.h"
 
 namespace game {
 

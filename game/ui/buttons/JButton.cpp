@@ -5,8 +5,8 @@
 #include "engine/core/Log.h"
 #include "engine/services/Platform.h"
 #include "engine/services/UrlOpener.h"
+#include "game/data/core/GameConfig.h"
 #include "game/data/format/NumberFormat.h"
-#include "game/data/items/GameConfig.h"
 
 namespace game {
 

@@ -8,7 +8,7 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Button.h"
-#include "game/data/events/ActionList.h"
+#include "game/core/ActionList.h"
 
 namespace game {
 

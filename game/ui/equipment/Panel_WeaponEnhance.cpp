@@ -6,7 +6,9 @@
 #include "engine/core/Log.h"
 #include "engine/scene/World.h"
 #include "engine/text/Format.h"
+#include "game/core/WaitCache.h"
 #include "game/data/balance/Balance.h"
+#include "game/data/core/AtlasRegistry.h"
 #include "game/data/equipment/WeaponEnhance.h"
 #include "game/data/equipment/WeaponEnhanceManager.h"
 #include "game/data/format/NumberFormat.h"
@@ -15,8 +17,6 @@
 #include "game/data/units/UnitItem.h"
 #include "game/data/units/UnitManager.h"
 #include "game/data/units/WeaponTypeProfile.h"
-#include "game/managers/AtlasRegistry.h"
-#include "game/managers/WaitCache.h"
 #include "game/ui/equipment/EquipScreenLinks.h"
 #include "game/ui/units/UnitScreenLinks.h"
 

@@ -2,9 +2,9 @@
 
 #include <string>
 
+#include "game/data/core/AtlasRegistry.h"
 #include "game/data/equipment/EquipItem.h"
 #include "game/data/format/NumberFormat.h"
-#include "game/managers/AtlasRegistry.h"
 #include "game/ui/equipment/Slot_Option.h"
 
 namespace game {

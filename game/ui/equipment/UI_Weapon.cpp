@@ -1,10 +1,11 @@
 #include "game/ui/equipment/UI_Weapon.h"
 
 #include "game/core/JCore_UI.h"
+#include "game/core/JSoundManager.h"
+#include "game/data/core/GameConfig.h"
 #include "game/data/equipment/EquipBoxManager.h"
 #include "game/data/equipment/EquipItemManager.h"
 #include "game/data/format/NumberFormat.h"
-#include "game/data/items/GameConfig.h"
 #include "game/data/save/SoundCodes.h"
 #include "game/managers/GameManager.h"
 #include "game/mine/FollowCam.h"
@@ -13,7 +14,6 @@
 #include "game/ui/autobox/AutoBoxLinks.h"
 #include "game/ui/autobox/Panel_AutoBox.h"
 #include "game/ui/equipment/UI_WeaponBox_Detail.h"
-#include "game/ui/sound/JSoundManager.h"
 
 namespace game {
 

@@ -3,14 +3,15 @@
 #include <cmath>
 
 #include "game/core/JCoroutineManager.h"
+#include "game/core/JSoundManager.h"
 #include "game/core/JToggleEvent.h"
+#include "game/data/core/GameConfig.h"
 #include "game/data/core/GameEvents.h"
 #include "game/data/core/ItemCodes.h"
 #include "game/data/equipment/Ability.h"
 #include "game/data/equipment/EquipItem.h"
 #include "game/data/equipment/EquipItemManager.h"
 #include "game/data/format/NumberFormat.h"
-#include "game/data/items/GameConfig.h"
 #include "game/data/items/InventoryManager.h"
 #include "game/data/items/StatValue.h"
 #include "game/data/play/PlayerLinks.h"
@@ -22,7 +23,6 @@
 #include "game/mine/FollowCam.h"
 #include "game/ui/equipment/EquipScreenLinks.h"
 #include "game/ui/equipment/IWeaponScreen.h"
-#include "game/ui/sound/JSoundManager.h"
 
 namespace game {
 

@@ -1,9 +1,9 @@
 #include "game/ui/events/MoneyAlert.h"
 
 #include "engine/scene/World.h"
+#include "game/core/WaitCache.h"
 #include "game/data/format/NumberFormat.h"
 #include "game/data/items/ItemRegistry.h"
-#include "game/managers/WaitCache.h"
 
 namespace game {
 

@@ -7,6 +7,7 @@
 #include "game/core/JCore_UI.h"
 #include "game/core/JCoroutineManager.h"
 #include "game/core/JSingletonBehaviour.h"
+#include "game/core/JSoundManager.h"
 #include "game/data/balance/Balance.h"
 #include "game/data/core/ItemCodes.h"
 #include "game/data/format/NumberFormat.h"
@@ -21,7 +22,6 @@
 #include "game/managers/SaveManager.h"
 #include "game/shop/OneTimeProduct.h"
 #include "game/shop/ShopProductLinks.h"
-#include "game/ui/sound/JSoundManager.h"
 
 namespace game {
 

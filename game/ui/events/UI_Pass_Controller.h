@@ -18,7 +18,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
-#include "game/data/events/ActionList.h"
+#include "game/core/ActionList.h"
 #include "game/data/items/ItemAmount.h"
 #include "game/data/save/ISaveFile.h"
 #include "game/data/save/SaveKeys.h"

@@ -2,13 +2,13 @@
 
 #include <string>
 
+#include "game/core/JSoundManager.h"
 #include "game/data/format/NumberFormat.h"
 #include "game/data/items/MoveAmountController.h"
 #include "game/data/mine/RecordManager.h"
 #include "game/data/play/PlayerLinks.h"
 #include "game/data/save/TextUtil.h"
 #include "game/progression/RebornLinks.h"
-#include "game/ui/sound/JSoundManager.h"
 
 namespace game {
 

@@ -2,9 +2,9 @@
 
 #include "engine/core/Log.h"
 #include "game/core/JAds.h"
+#include "game/core/JSoundManager.h"
 #include "game/data/format/NumberFormat.h"
 #include "game/data/items/ModeEnergy.h"
-#include "game/ui/sound/JSoundManager.h"
 
 namespace game {
 

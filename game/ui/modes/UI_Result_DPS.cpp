@@ -1,9 +1,9 @@
 #include "game/ui/modes/UI_Result_DPS.h"
 
 #include "game/core/JSceneManager.h"
+#include "game/core/WaitCache.h"
 #include "game/data/core/TimeUtil.h"
 #include "game/data/format/NumberFormat.h"
-#include "game/managers/WaitCache.h"
 
 namespace game {
 

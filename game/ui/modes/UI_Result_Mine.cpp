@@ -4,7 +4,9 @@
 #include "engine/task/Waits.h"
 #include "game/core/JAds.h"
 #include "game/core/JSceneManager.h"
+#include "game/core/JSoundManager.h"
 #include "game/core/JTimeManager.h"
+#include "game/core/WaitCache.h"
 #include "game/data/core/ItemCodes.h"
 #include "game/data/format/NumberFormat.h"
 #include "game/data/items/AdsTimer.h"
@@ -12,8 +14,6 @@
 #include "game/data/save/SoundCodes.h"
 #include "game/managers/GameManager.h"
 #include "game/managers/SaveManager.h"
-#include "game/managers/WaitCache.h"
-#include "game/ui/sound/JSoundManager.h"
 
 namespace game {
 

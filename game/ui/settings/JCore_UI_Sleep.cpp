@@ -2,7 +2,7 @@
 
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/World.h"
-#include "game/ui/sound/JSoundManager.h"
+#include "game/core/JSoundManager.h"
 
 namespace game {
 

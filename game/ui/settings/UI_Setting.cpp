@@ -2,13 +2,13 @@
 
 #include "engine/scene/SceneObject.h"
 #include "game/core/JCoroutineManager.h"
+#include "game/core/JSoundManager.h"
+#include "game/data/core/GameConfig.h"
 #include "game/data/core/ServerEvents.h"
 #include "game/data/format/NumberFormat.h"
-#include "game/data/items/GameConfig.h"
 #include "game/managers/SaveManager.h"
 #include "game/network/GamesServiceLogin.h"
 #include "game/ui/UI_Manager.h"
-#include "game/ui/sound/JSoundManager.h"
 
 namespace game {
 

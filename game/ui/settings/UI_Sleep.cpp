@@ -5,6 +5,7 @@
 #include "engine/task/Waits.h"
 #include "game/combat/PlayerController.h"
 #include "game/core/JCoroutineManager.h"
+#include "game/core/JSoundManager.h"
 #include "game/data/equipment/EquipItemManager.h"
 #include "game/data/format/NumberFormat.h"
 #include "game/data/items/MoveAmountController.h"
@@ -14,7 +15,6 @@
 #include "game/ui/JInputManager.h"
 #include "game/ui/UI_Manager.h"
 #include "game/ui/autobox/Panel_AutoBox.h"
-#include "game/ui/sound/JSoundManager.h"
 
 namespace game {
 

@@ -3,13 +3,13 @@
 #include <cmath>
 
 #include "engine/scene/World.h"
+#include "game/core/JSoundManager.h"
+#include "game/core/WaitCache.h"
+#include "game/data/core/GameConfig.h"
 #include "game/data/format/NumberFormat.h"
-#include "game/data/items/GameConfig.h"
 #include "game/managers/GameManager.h"
-#include "game/managers/WaitCache.h"
 #include "game/mine/FollowCam.h"
 #include "game/ui/UI_Manager.h"
-#include "game/ui/sound/JSoundManager.h"
 
 namespace game {
 

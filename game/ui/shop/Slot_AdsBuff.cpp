@@ -4,12 +4,12 @@
 
 #include "engine/task/Waits.h"
 #include "game/core/JAds.h"
+#include "game/core/JSoundManager.h"
+#include "game/core/WaitCache.h"
 #include "game/data/equipment/Ability.h"
 #include "game/data/format/NumberFormat.h"
 #include "game/data/play/PlayerLinks.h"
 #include "game/data/stats/AbilitySet.h"
-#include "game/managers/WaitCache.h"
-#include "game/ui/sound/JSoundManager.h"
 
 namespace game {
 

@@ -2,9 +2,9 @@
 
 #include "engine/scene/World.h"
 #include "engine/task/TaskScheduler.h"
+#include "game/core/JSoundManager.h"
+#include "game/core/WaitCache.h"
 #include "game/data/format/NumberFormat.h"
-#include "game/managers/WaitCache.h"
-#include "game/ui/sound/JSoundManager.h"
 
 namespace game {
 

@@ -2,9 +2,9 @@
 
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/World.h"
+#include "game/core/WaitCache.h"
 #include "game/data/format/NumberFormat.h"
 #include "game/data/shop/ShopProduct.h"
-#include "game/managers/WaitCache.h"
 #include "game/ui/UI_Manager.h"
 #include "game/ui/UiScreenLinks.h"
 #include "game/ui/shop/UI_Shop.h"

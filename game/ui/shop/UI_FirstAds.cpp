@@ -5,6 +5,7 @@
 #include "game/core/JAds.h"
 #include "game/core/JCore_UI.h"
 #include "game/core/JCoroutineManager.h"
+#include "game/core/WaitCache.h"
 #include "game/data/core/ItemCodes.h"
 #include "game/data/core/ServerEventCodes.h"
 #include "game/data/format/NumberFormat.h"
@@ -13,7 +14,6 @@
 #include "game/data/tutorial/TutorialViews.h"
 #include "game/managers/BackKeyHandler.h"
 #include "game/managers/GameManager.h"
-#include "game/managers/WaitCache.h"
 #include "game/network/IGameServer.h"
 #include "game/ui/CorePopups.h"
 

@@ -1,12 +1,12 @@
 #include "game/ui/shop/WeaponBoxButtons.h"
 
 #include "game/core/JCoroutineManager.h"
+#include "game/data/core/GameConfig.h"
 #include "game/data/core/GameEvents.h"
 #include "game/data/core/ItemCodes.h"
 #include "game/data/equipment/EquipBoxManager.h"
 #include "game/data/format/NumberFormat.h"
 #include "game/data/items/CurrencyValue.h"
-#include "game/data/items/GameConfig.h"
 #include "game/data/items/InventoryManager.h"
 #include "game/data/items/MoveAmountController.h"
 #include "game/data/play/PlayerLinks.h"

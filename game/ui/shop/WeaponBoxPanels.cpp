@@ -6,6 +6,7 @@
 #include "engine/text/Format.h"
 #include "game/core/JCore_UI.h"
 #include "game/core/JCoroutineManager.h"
+#include "game/core/JSoundManager.h"
 #include "game/core/JTimeManager.h"
 #include "game/data/core/GameEvents.h"
 #include "game/data/core/ItemCodes.h"
@@ -18,7 +19,6 @@
 #include "game/data/items/ItemRegistry.h"
 #include "game/data/stats/StatKinds.h"
 #include "game/ui/autobox/AutoBoxLinks.h"
-#include "game/ui/sound/JSoundManager.h"
 
 namespace game {
 

@@ -1,7 +1,7 @@
 #include "game/ui/sound/RegistSound.h"
 
+#include "game/core/JSoundManager.h"
 #include "game/data/save/SoundCodes.h"
-#include "game/ui/sound/JSoundManager.h"
 
 namespace game {
 

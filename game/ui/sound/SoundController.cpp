@@ -3,11 +3,11 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/World.h"
+#include "game/core/JSoundManager.h"
+#include "game/data/core/GameConfig.h"
 #include "game/data/core/GameEvents.h"
 #include "game/data/core/ItemCodes.h"
-#include "game/data/items/GameConfig.h"
 #include "game/data/save/SoundCodes.h"
-#include "game/ui/sound/JSoundManager.h"
 
 namespace game {
 

@@ -3,9 +3,9 @@
 #include <string>
 
 #include "game/core/JCore_UI.h"
+#include "game/core/JSoundManager.h"
 #include "game/data/supply/SupplyItemManager.h"
 #include "game/managers/GameManager.h"
-#include "game/ui/sound/JSoundManager.h"
 
 namespace game {
 

@@ -8,7 +8,7 @@
 #include "engine/scene/Component.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
-#include "game/data/events/ActionList.h"
+#include "game/core/ActionList.h"
 #include "game/ui/supply/Slot_SupplyItem.h"
 #include "game/ui/supply/SupplyViewLinks.h"
 

@@ -1,6 +1,6 @@
 #include "game/ui/town/UI_TownSub.h"
 
-#include "game/data/items/GameConfig.h"
+#include "game/data/core/GameConfig.h"
 
 namespace game {
 

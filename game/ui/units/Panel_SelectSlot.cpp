@@ -8,13 +8,13 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/UiSystem.h"
 #include "game/core/JCore_UI.h"
+#include "game/core/JSoundManager.h"
 #include "game/data/core/GameEvents.h"
 #include "game/data/save/SoundCodes.h"
 #include "game/data/tutorial/TutorialLinks.h"
 #include "game/data/tutorial/TutorialManager.h"
 #include "game/data/units/Character.h"
 #include "game/data/units/UnitItem.h"
-#include "game/ui/sound/JSoundManager.h"
 
 namespace game {
 

@@ -3,8 +3,8 @@
 #include "engine/core/Log.h"
 #include "engine/text/Format.h"
 #include "game/core/JCoroutineManager.h"
+#include "game/core/WaitCache.h"
 #include "game/data/units/UnitManager.h"
-#include "game/managers/WaitCache.h"
 #include "game/ui/units/UnitScreenLinks.h"
 
 namespace game {

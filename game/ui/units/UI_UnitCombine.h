@@ -11,7 +11,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
-#include "game/data/events/ActionList.h"
+#include "game/core/ActionList.h"
 #include "game/ui/units/Slot_Unit.h"
 
 namespace game {

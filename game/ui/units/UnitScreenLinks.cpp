@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "game/combat/PlayerController.h"
 #include "game/core/JCore_UI.h"
+#include "game/core/JSoundManager.h"
 #include "game/data/items/MoveAmountController.h"
 #include "game/data/play/PlayerLinks.h"
 #include "game/data/tutorial/TutorialLinks.h"
@@ -10,7 +11,6 @@
 #include "game/data/units/CharacterManager.h"
 #include "game/data/units/UnitManager.h"
 #include "game/managers/GameManager.h"
-#include "game/ui/sound/JSoundManager.h"
 
 namespace game {
 

@@ -5,7 +5,7 @@
 #include "engine/core/Log.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
-#include "game/ui/sound/JSoundManager.h"
+#include "game/core/JSoundManager.h"
 
 namespace game {
 

@@ -10,7 +10,7 @@
 #include "engine/event/Callback.h"
 #include "engine/scene/Component.h"
 #include "engine/ui/Button.h"
-#include "game/data/events/ActionList.h"
+#include "game/core/ActionList.h"
 
 namespace game {
 

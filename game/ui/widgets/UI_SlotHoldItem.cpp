@@ -4,13 +4,13 @@
 #include "engine/scene/World.h"
 #include "engine/task/TaskScheduler.h"
 #include "game/combat/PlayerController.h"
+#include "game/core/WaitCache.h"
+#include "game/data/core/GameConfig.h"
 #include "game/data/equipment/EquipBoxManager.h"
 #include "game/data/equipment/EquipItem.h"
 #include "game/data/equipment/EquipItemManager.h"
 #include "game/data/format/NumberFormat.h"
-#include "game/data/items/GameConfig.h"
 #include "game/managers/GameManager.h"
-#include "game/managers/WaitCache.h"
 
 namespace game {
 

@@ -11,11 +11,11 @@
 
 #include "engine/services/ScriptedAds.h"
 #include "engine/services/ScriptedStore.h"
-#include "engine/testing/UiDriver.h"
+#include "engine/ui/UiDriver.h"
 #include "game/core/JAds.h"
+#include "game/data/core/GameConfig.h"
 #include "game/data/core/ItemCodes.h"
 #include "game/data/format/NumberFormat.h"
-#include "game/data/items/GameConfig.h"
 #include "game/data/items/InventoryManager.h"
 #include "game/ui/shop/Slot_AdsBuff.h"
 #include "tests/app/scenarios/GameRun.h"

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "engine/core/Log.h"
-#include "engine/testing/UiDriver.h"
+#include "engine/ui/UiDriver.h"
 #include "game/combat/MovingController.h"
 #include "game/combat/PlayerController.h"
 #include "game/data/core/GameEvents.h"

@@ -14,12 +14,12 @@
 #include "game/data/core/ItemCodes.h"
 #include "game/data/core/ServerEvents.h"
 #include "game/data/items/InventoryManager.h"
-#include "game/data/mine/MineController.h"
 #include "game/data/save/SaveKeys.h"
 #include "game/data/tutorial/TutorialManager.h"
 #include "game/managers/GameManager.h"
 #include "game/managers/SaveManager.h"
 #include "game/mine/BonusController.h"
+#include "game/mine/MineController.h"
 #include "tests/app/scenarios/GameRun.h"
 
 namespace scenarios {

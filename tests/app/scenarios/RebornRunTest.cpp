@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "engine/testing/UiDriver.h"
+#include "engine/ui/UiDriver.h"
 #include "game/combat/MovingController.h"
 #include "game/combat/PlayerController.h"
 #include "game/data/balance/Balance.h"

@@ -7,9 +7,9 @@
 #include <filesystem>
 #include <string>
 
-#include "engine/testing/UiDriver.h"
+#include "engine/ui/UiDriver.h"
+#include "game/data/core/GameConfig.h"
 #include "game/data/core/ItemCodes.h"
-#include "game/data/items/GameConfig.h"
 #include "game/data/items/InventoryManager.h"
 #include "game/data/items/MoveAmountController.h"
 #include "game/data/tutorial/TutorialManager.h"

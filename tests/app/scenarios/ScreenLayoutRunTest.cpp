@@ -11,9 +11,9 @@
 #include <vector>
 
 #include "app/ScreenTour.h"
-#include "engine/testing/UiDriver.h"
 #include "engine/ui/LayoutAudit.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiDriver.h"
 #include "game/data/core/TimeUtil.h"
 #include "game/ui/UI_Manager.h"
 #include "game/ui/events/UI_SpecialShop.h"

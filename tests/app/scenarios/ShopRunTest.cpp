@@ -14,7 +14,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/services/ScriptedStore.h"
-#include "engine/testing/UiDriver.h"
+#include "engine/ui/UiDriver.h"
 #include "game/combat/PlayerController.h"
 #include "game/data/core/ItemCodes.h"
 #include "game/data/equipment/EquipItemManager.h"

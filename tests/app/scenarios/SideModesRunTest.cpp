@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "engine/core/Log.h"
-#include "engine/testing/UiDriver.h"
+#include "engine/ui/UiDriver.h"
 #include "game/content/SceneNames.h"
 #include "game/core/JSceneManager.h"
 #include "game/core/JTimeManager.h"

@@ -5,10 +5,10 @@
 #include "engine/physics/WorldTaps.h"
 #include "engine/render/Camera.h"
 #include "engine/testing/TestWorld.h"
-#include "engine/testing/UiDriver.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/UiDriver.h"
 
 using testing::ElementsAre;
 

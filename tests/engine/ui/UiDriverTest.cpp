@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "engine/testing/TestWorld.h"
-#include "engine/testing/UiDriver.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -15,6 +14,7 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
+#include "engine/ui/UiDriver.h"
 #include "tests/engine/ui/UiTestKit.h"
 
 namespace eng {

@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "engine/testing/TestWorld.h"
-#include "engine/testing/UiDriver.h"
 #include "engine/ui/Slider.h"
+#include "engine/ui/UiDriver.h"
 #include "game/combat/AssaultRifle.h"
 #include "game/combat/Btn_Skill.h"
 #include "game/combat/PlayerController.h"
@@ -18,9 +18,9 @@
 #include "game/content/Content.h"
 #include "game/content/UiBuild.h"
 #include "game/core/JCore_UI.h"
+#include "game/data/core/GameConfig.h"
 #include "game/data/core/ServerEvents.h"
 #include "game/data/equipment/Ability.h"
-#include "game/data/items/GameConfig.h"
 #include "game/data/play/PlayerLinks.h"
 #include "game/data/stats/AbilitySet.h"
 #include "game/data/tutorial/TutorialLinks.h"

@@ -14,6 +14,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/testing/TestWorld.h"
 #include "game/combat/AssaultRifle.h"
+#include "game/combat/DamageTextPool.h"
 #include "game/combat/JDamageText.h"
 #include "game/combat/JHit3D.h"
 #include "game/combat/MainGun.h"
@@ -24,9 +25,8 @@
 #include "game/content/Content.h"
 #include "game/core/ComponentPool.h"
 #include "game/core/JEffect.h"
-#include "game/data/items/GameConfig.h"
-#include "game/managers/DamageTextPool.h"
-#include "game/ui/sound/JSoundManager.h"
+#include "game/core/JSoundManager.h"
+#include "game/data/core/GameConfig.h"
 #include "tests/game/combat/WeaponTestSupport.h"
 
 namespace game {

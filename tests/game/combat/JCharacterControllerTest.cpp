@@ -17,10 +17,10 @@
 #include "game/combat/JCharacterTransformController.h"
 #include "game/combat/JDamageText.h"
 #include "game/combat/JHit.h"
+#include "game/combat/StateNames.h"
 #include "game/content/Content.h"
+#include "game/data/core/GameConfig.h"
 #include "game/data/core/GameEvents.h"
-#include "game/data/items/GameConfig.h"
-#include "game/data/units/StateNames.h"
 
 namespace game {
 namespace {

@@ -25,12 +25,12 @@
 #include "game/content/Content.h"
 #include "game/core/ComponentPool.h"
 #include "game/core/JEffect.h"
+#include "game/core/JSoundManager.h"
 #include "game/data/units/Character.h"
 #include "game/data/units/CharacterManager.h"
 #include "game/data/units/UnitItem.h"
 #include "game/data/units/UnitManager.h"
 #include "game/managers/GameManager.h"
-#include "game/ui/sound/JSoundManager.h"
 #include "tests/game/combat/WeaponTestSupport.h"
 
 namespace game {

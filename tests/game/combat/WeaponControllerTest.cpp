@@ -8,10 +8,10 @@
 
 #include "engine/testing/TestWorld.h"
 #include "engine/ui/Image.h"
+#include "game/combat/DamageTextPool.h"
 #include "game/combat/JDamageText.h"
 #include "game/combat/WeaponController.h"
 #include "game/content/Content.h"
-#include "game/managers/DamageTextPool.h"
 #include "game/managers/DamageTextStyleTable.h"
 #include "tests/game/combat/WeaponTestSupport.h"
 

@@ -10,6 +10,7 @@
 #include "engine/physics/PhysicsSystem.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/testing/TestWorld.h"
+#include "game/combat/DamageTextPool.h"
 #include "game/combat/JDamageText.h"
 #include "game/combat/JHit.h"
 #include "game/combat/JHit3D.h"
@@ -17,8 +18,7 @@
 #include "game/content/Content.h"
 #include "game/core/ComponentPool.h"
 #include "game/core/JEffect.h"
-#include "game/data/items/GameConfig.h"
-#include "game/managers/DamageTextPool.h"
+#include "game/data/core/GameConfig.h"
 #include "tests/game/combat/WeaponTestSupport.h"
 
 namespace game {

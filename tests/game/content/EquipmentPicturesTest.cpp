@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "engine/core/Log.h"
+#include "game/data/core/AtlasRegistry.h"
 #include "game/data/equipment/EquipItem.h"
 #include "game/data/equipment/GradeInfo.h"
-#include "game/managers/AtlasRegistry.h"
 #include "game/ui/equipment/Slot_EquipItem.h"
 #include "tests/game/mine/SetupSceneFixture.h"
 

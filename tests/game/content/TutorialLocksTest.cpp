@@ -7,10 +7,10 @@
 #include <vector>
 
 #include "engine/testing/TestWorld.h"
-#include "engine/testing/UiDriver.h"
+#include "engine/ui/UiDriver.h"
 #include "game/content/Content.h"
 #include "game/core/JCore_UI.h"
-#include "game/data/items/GameConfig.h"
+#include "game/data/core/GameConfig.h"
 #include "game/data/tutorial/TutorialManager.h"
 #include "game/managers/GameManager.h"
 #include "game/tutorial/TutorialContents.h"

@@ -5,8 +5,8 @@
 
 #include "engine/testing/TestWorld.h"
 #include "game/content/Content.h"
-#include "game/data/items/GameConfig.h"
-#include "game/managers/AtlasRegistry.h"
+#include "game/data/core/AtlasRegistry.h"
+#include "game/data/core/GameConfig.h"
 #include "game/managers/SaveManager.h"
 #include "game/progression/Btn_StatUp.h"
 #include "game/progression/UI_RebornCheck.h"
@@ -14,9 +14,9 @@
 #include "game/progression/UI_Reborn_Upgrade.h"
 #include "game/progression/UI_Record.h"
 #include "game/progression/UI_Upgrade.h"
-#include "game/shop/UI_Rewards_End.h"
 #include "game/ui/UI_Controller.h"
 #include "game/ui/UI_Manager.h"
+#include "game/ui/UI_Rewards_End.h"
 #include "game/ui/floor/UI_Floor.h"
 #include "game/ui/town/Btn_Menu.h"
 

@@ -9,13 +9,13 @@
 #include "game/content/Content.h"
 #include "game/core/JCore_UI.h"
 #include "game/core/JCoroutineManager.h"
+#include "game/core/JSoundManager.h"
 #include "game/core/JTimeManager.h"
+#include "game/data/core/GameConfig.h"
 #include "game/data/core/TimeUtil.h"
-#include "game/data/items/GameConfig.h"
 #include "game/network/IGameServer.h"
 #include "game/network/JServer.h"
 #include "game/ui/JInputManager.h"
-#include "game/ui/sound/JSoundManager.h"
 
 namespace game {
 namespace {

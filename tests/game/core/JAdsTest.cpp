@@ -13,7 +13,7 @@
 #include "game/content/Content.h"
 #include "game/core/JAds.h"
 #include "game/core/JCore_UI.h"
-#include "game/data/items/GameConfig.h"
+#include "game/data/core/GameConfig.h"
 
 using testing::ElementsAre;
 using testing::IsEmpty;

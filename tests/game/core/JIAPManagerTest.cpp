@@ -8,7 +8,7 @@
 #include "engine/testing/TestWorld.h"
 #include "game/content/Content.h"
 #include "game/core/JIAPManager.h"
-#include "game/data/items/GameConfig.h"
+#include "game/data/core/GameConfig.h"
 
 namespace game {
 namespace {

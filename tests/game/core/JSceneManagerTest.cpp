@@ -2,10 +2,10 @@
 #include <gtest/gtest.h>
 
 #include "engine/testing/TestWorld.h"
-#include "engine/testing/UiDriver.h"
+#include "engine/ui/UiDriver.h"
 #include "game/content/Content.h"
 #include "game/core/JSceneManager.h"
-#include "game/data/items/GameConfig.h"
+#include "game/data/core/GameConfig.h"
 
 using testing::ElementsAre;
 

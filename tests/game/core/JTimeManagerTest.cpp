@@ -4,8 +4,8 @@
 #include "engine/testing/TestWorld.h"
 #include "game/core/JCoroutineManager.h"
 #include "game/core/JTimeManager.h"
+#include "game/data/core/GameConfig.h"
 #include "game/data/core/TimeUtil.h"
-#include "game/data/items/GameConfig.h"
 #include "tests/game/RecordingGameServer.h"
 
 using eng::DateTime;

@@ -11,8 +11,8 @@
 
 #include "engine/event/Connection.h"
 #include "engine/testing/TestWorld.h"
+#include "game/core/ActionList.h"
 #include "game/data/core/KeyedEvent.h"
-#include "game/data/events/ActionList.h"
 
 using testing::ElementsAre;
 

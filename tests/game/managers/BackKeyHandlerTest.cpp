@@ -3,7 +3,7 @@
 
 #include "engine/input/InputSystem.h"
 #include "engine/testing/TestWorld.h"
-#include "engine/testing/UiDriver.h"
+#include "engine/ui/UiDriver.h"
 #include "game/content/Content.h"
 #include "game/core/JCore_UI.h"
 #include "game/managers/BackKeyHandler.h"

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/testing/TestWorld.h"
-#include "game/data/items/GameConfig.h"
+#include "game/data/core/GameConfig.h"
 #include "game/managers/OptionsSaveFile.h"
 #include "game/managers/SaveManager.h"
 

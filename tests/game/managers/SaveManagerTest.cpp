@@ -20,10 +20,12 @@
 #include "game/core/JCore_UI.h"
 #include "game/core/JCoroutineManager.h"
 #include "game/core/JTimeManager.h"
+#include "game/data/core/GameConfig.h"
 #include "game/data/core/ServerEvents.h"
-#include "game/data/items/GameConfig.h"
 #include "game/data/save/SaveFileForms.h"
+#include "game/data/save/SaveFileRegistry.h"
 #include "game/data/save/SaveRecordForm.h"
+#include "game/data/save/SaveRequest.h"
 #include "game/managers/SaveManager.h"
 #include "tests/game/DamagedSaves.h"
 #include "tests/game/RecordingGameServer.h"
@@ -329,6 +331,24 @@ TEST_F(SaveManagerTest, NothingIsSavedWhileSavingIsBlocked) {
   EXPECT_FALSE(game.LocalFileExists());
   EXPECT_EQ(game.Commits(), 0);
   EXPECT_EQ(game.Uploads(), 0);
+}
+
+// The data owners reach the world's registry and ask for a save without the manager: the registry
+// they write is the one the manager saves, and the save they ask for is the manager's own.
+TEST_F(SaveManagerTest, TheWorldsRegistryIsTheOneSavedAndAnOwnersRequestSavesIt) {
+  EXPECT_EQ(&SaveFileRegistry::Of(game.world.world()), &game.manager().registry);
+  game.Load();  // no login: still blocked
+  const eng::StorageResult blocked = SaveRecordNow();
+  EXPECT_FALSE(blocked.ok);
+  EXPECT_EQ(blocked.error, "saving is blocked");
+  EXPECT_FALSE(game.LocalFileExists());
+
+  GameConfig::Get().saveBlocked = false;
+  game.probe.text = "asked";
+  EXPECT_TRUE(SaveRecordNow().ok);
+  const auto local = game.manager().localStorage.Load();
+  ASSERT_TRUE(local.has_value());
+  EXPECT_THAT(local->userData, ElementsAre("900", "asked"));
 }
 
 TEST_F(SaveManagerTest, ARecordOverTheUploadLimitStaysLocal) {

@@ -5,7 +5,7 @@
 #include <cmath>
 
 #include "engine/testing/TestWorld.h"
-#include "game/data/items/GameConfig.h"
+#include "game/data/core/GameConfig.h"
 #include "game/mine/FollowCam.h"
 
 namespace game {

@@ -4,10 +4,10 @@
 
 #include "game/core/ComponentPool.h"
 #include "game/core/JEffect.h"
+#include "game/data/core/GameConfig.h"
+#include "game/data/core/OreTable.h"
 #include "game/data/core/ResourceNames.h"
-#include "game/data/items/GameConfig.h"
 #include "game/data/mine/OrePool.h"
-#include "game/managers/OreTable.h"
 #include "tests/game/mine/MineFixture.h"
 
 namespace game {

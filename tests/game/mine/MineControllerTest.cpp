@@ -9,8 +9,8 @@
 #include "game/core/JObjectManager.h"
 #include "game/data/balance/Balance.h"
 #include "game/data/items/MineKind.h"
-#include "game/data/mine/MineController.h"
 #include "game/mine/FeverEffectController.h"
+#include "game/mine/MineController.h"
 #include "tests/game/mine/MineFixture.h"
 
 namespace game {

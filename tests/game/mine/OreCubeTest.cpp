@@ -6,9 +6,9 @@
 
 #include "game/combat/MovingController.h"
 #include "game/data/core/ItemCodes.h"
+#include "game/data/core/OreTable.h"
 #include "game/data/items/InventoryManager.h"
 #include "game/data/mine/OrePool.h"
-#include "game/managers/OreTable.h"
 #include "tests/game/mine/MineFixture.h"
 
 namespace game {

@@ -9,6 +9,7 @@
 #include "game/combat/JHit.h"
 #include "game/combat/WeaponObject.h"
 #include "game/core/ComponentPool.h"
+#include "game/core/JSoundManager.h"
 #include "game/core/JTimeManager.h"
 #include "game/data/core/GameEvents.h"
 #include "game/data/mine/RecordManager.h"
@@ -16,7 +17,6 @@
 #include "game/mine/MapTile.h"
 #include "game/mine/SceneController.h"
 #include "game/ui/UI_StartCount.h"
-#include "game/ui/sound/JSoundManager.h"
 #include "tests/game/mine/SetupSceneFixture.h"
 
 namespace game {

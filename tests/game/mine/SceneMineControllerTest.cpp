@@ -7,6 +7,7 @@
 
 #include "engine/audio/AudioClip.h"
 #include "game/combat/MovingController.h"
+#include "game/core/JSoundManager.h"
 #include "game/data/balance/Balance.h"
 #include "game/data/mine/RecordManager.h"
 #include "game/data/tutorial/TutorialManager.h"
@@ -16,7 +17,6 @@
 #include "game/mine/OreCube.h"
 #include "game/mine/SceneMineController.h"
 #include "game/mine/World_Mine.h"
-#include "game/ui/sound/JSoundManager.h"
 #include "tests/game/data/tutorial/FixtureSteps.h"
 #include "tests/game/mine/SetupSceneFixture.h"
 

@@ -7,10 +7,10 @@
 #include "engine/testing/TestWorld.h"
 #include "game/combat/PlayerController.h"
 #include "game/content/Content.h"
-#include "game/data/items/GameConfig.h"
-#include "game/data/mine/MineController.h"
+#include "game/data/core/GameConfig.h"
 #include "game/managers/GameManager.h"
 #include "game/mine/FollowCam.h"
+#include "game/mine/MineController.h"
 #include "game/ui/UI_Manager.h"
 #include "tests/game/GameBoot.h"
 

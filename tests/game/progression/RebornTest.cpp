@@ -6,13 +6,13 @@
 #include <string>
 
 #include "game/core/JSceneManager.h"
+#include "game/core/JSoundManager.h"
 #include "game/core/JTimeManager.h"
 #include "game/data/format/NumberFormat.h"
 #include "game/progression/UI_RebornCheck.h"
 #include "game/progression/UI_RebornController.h"
 #include "game/progression/UI_Reborn_Upgrade.h"
-#include "game/shop/UI_Rewards_End.h"
-#include "game/ui/sound/JSoundManager.h"
+#include "game/ui/UI_Rewards_End.h"
 #include "tests/game/progression/UpgradeFixture.h"
 
 using testing::ElementsAre;

@@ -10,7 +10,7 @@
 #include "game/progression/UI_RebornController.h"
 #include "game/progression/UI_Reborn_Upgrade.h"
 #include "game/progression/UI_Record.h"
-#include "game/shop/UI_Rewards_End.h"
+#include "game/ui/UI_Rewards_End.h"
 #include "tests/game/progression/UpgradeFixture.h"
 
 namespace game {

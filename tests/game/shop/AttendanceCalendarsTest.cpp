@@ -6,6 +6,7 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/testing/TestWorld.h"
+#include "game/core/JSoundManager.h"
 #include "game/core/JTimeManager.h"
 #include "game/data/core/ItemCodes.h"
 #include "game/data/items/InventoryManager.h"
@@ -13,7 +14,6 @@
 #include "game/data/save/SoundCodes.h"
 #include "game/managers/SaveManager.h"
 #include "game/shop/AttendanceMonth.h"
-#include "game/ui/sound/JSoundManager.h"
 
 namespace game {
 namespace {

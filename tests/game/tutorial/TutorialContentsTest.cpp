@@ -7,12 +7,12 @@
 #include <vector>
 
 #include "engine/testing/TestWorld.h"
-#include "engine/testing/UiDriver.h"
+#include "engine/ui/UiDriver.h"
 #include "game/content/Content.h"
 #include "game/content/UiBuild.h"
 #include "game/core/JCore_UI.h"
+#include "game/data/core/GameConfig.h"
 #include "game/data/core/ItemCodes.h"
-#include "game/data/items/GameConfig.h"
 #include "game/data/tutorial/TutorialLinks.h"
 #include "game/data/tutorial/TutorialManager.h"
 #include "game/tutorial/TutorialContents.h"

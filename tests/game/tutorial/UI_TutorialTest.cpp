@@ -7,14 +7,14 @@
 
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSystem.h"
+#include "game/core/JSoundManager.h"
+#include "game/data/core/GameConfig.h"
 #include "game/data/core/ItemCodes.h"
-#include "game/data/items/GameConfig.h"
 #include "game/data/tutorial/TutorialLinks.h"
 #include "game/data/tutorial/TutorialManager.h"
 #include "game/data/tutorial/TutorialViews.h"
 #include "game/tutorial/UI_Tutorial.h"
 #include "game/ui/UI_Controller.h"
-#include "game/ui/sound/JSoundManager.h"
 #include "tests/game/data/tutorial/FixtureSteps.h"
 #include "tests/game/tutorial/TutorialBoxFixture.h"
 

@@ -4,10 +4,10 @@
 #include "engine/services/Platform.h"
 #include "engine/services/UrlOpener.h"
 #include "engine/testing/TestWorld.h"
-#include "engine/testing/UiDriver.h"
+#include "engine/ui/UiDriver.h"
 #include "game/content/Content.h"
 #include "game/core/JCore_UI.h"
-#include "game/data/items/GameConfig.h"
+#include "game/data/core/GameConfig.h"
 #include "game/ui/UI_VersionCheck.h"
 
 namespace game {

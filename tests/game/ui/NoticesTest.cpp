@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/testing/TestWorld.h"
-#include "engine/testing/UiDriver.h"
+#include "engine/ui/UiDriver.h"
 #include "game/content/Content.h"
 #include "game/content/PresentationContent.h"
 #include "game/core/JCore_UI.h"

@@ -5,9 +5,9 @@
 #include "engine/testing/TestWorld.h"
 #include "game/core/ComponentPool.h"
 #include "game/core/JEffect.h"
+#include "game/data/core/AtlasRegistry.h"
 #include "game/data/items/ItemRegistry.h"
 #include "game/data/items/OreKind.h"
-#include "game/managers/AtlasRegistry.h"
 #include "game/ui/JTemplateLoader.h"
 #include "game/ui/MaterialManager.h"
 

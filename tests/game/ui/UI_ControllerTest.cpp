@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/testing/TestWorld.h"
-#include "engine/testing/UiDriver.h"
+#include "engine/ui/UiDriver.h"
 #include "game/content/UiBuild.h"
 #include "game/data/items/MoveAmountController.h"
 #include "game/data/play/PlayerLinks.h"

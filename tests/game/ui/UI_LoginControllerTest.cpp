@@ -5,14 +5,14 @@
 
 #include <algorithm>
 
-#include "engine/services/Platform.h"
 #include "engine/services/OnlineServices.h"
+#include "engine/services/Platform.h"
 #include "engine/services/ScriptedGamesService.h"
 #include "engine/testing/TestWorld.h"
-#include "engine/testing/UiDriver.h"
+#include "engine/ui/UiDriver.h"
 #include "game/content/Content.h"
+#include "game/data/core/GameConfig.h"
 #include "game/data/core/ServerEvents.h"
-#include "game/data/items/GameConfig.h"
 #include "game/data/save/LocalSaveStorage.h"
 #include "game/managers/SaveManager.h"
 #include "game/ui/UI_LoginController.h"

@@ -3,10 +3,10 @@
 #include <memory>
 #include <string>
 
-#include "engine/testing/TestWorld.h"
 #include "engine/render/SpriteSet.h"
+#include "engine/testing/TestWorld.h"
+#include "game/data/core/AtlasRegistry.h"
 #include "game/data/core/CodeDefinition.h"
-#include "game/managers/AtlasRegistry.h"
 
 namespace game {
 namespace {

@@ -6,11 +6,11 @@
 #include "engine/testing/TestWorld.h"
 #include "game/data/core/BossEvents.h"
 #include "game/data/core/ColorPalette.h"
+#include "game/data/core/GameConfig.h"
 #include "game/data/core/ItemCodes.h"
 #include "game/data/core/ResourceNames.h"
 #include "game/data/core/ServerEventCodes.h"
 #include "game/data/format/LocalizedName.h"
-#include "game/data/items/GameConfig.h"
 
 namespace game {
 namespace {

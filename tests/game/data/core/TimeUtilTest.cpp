@@ -4,8 +4,8 @@
 #include "engine/testing/TestWorld.h"
 #include "game/content/Content.h"
 #include "game/core/JCore_UI.h"
+#include "game/data/core/GameConfig.h"
 #include "game/data/core/TimeUtil.h"
-#include "game/data/items/GameConfig.h"
 
 using eng::DateTime;
 using eng::TimeSpan;

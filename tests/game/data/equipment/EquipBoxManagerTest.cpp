@@ -12,6 +12,7 @@
 #include "engine/audio/AudioSystem.h"
 #include "engine/testing/TestWorld.h"
 #include "engine/text/Format.h"
+#include "game/core/JSoundManager.h"
 #include "game/data/balance/Balance.h"
 #include "game/data/core/GameEvents.h"
 #include "game/data/core/ItemCodes.h"
@@ -27,7 +28,6 @@
 #include "game/data/tutorial/TutorialLinks.h"
 #include "game/data/tutorial/TutorialManager.h"
 #include "game/managers/SaveManager.h"
-#include "game/ui/sound/JSoundManager.h"
 
 using testing::ElementsAre;
 using testing::IsEmpty;

@@ -7,11 +7,11 @@
 
 #include "engine/render/SpriteSet.h"
 #include "engine/testing/TestWorld.h"
+#include "game/data/core/AtlasRegistry.h"
 #include "game/data/core/ItemCodes.h"
 #include "game/data/equipment/EquipItem.h"
 #include "game/data/tutorial/TutorialLinks.h"
 #include "game/data/tutorial/TutorialManager.h"
-#include "game/managers/AtlasRegistry.h"
 
 using testing::ElementsAre;
 using testing::Pair;

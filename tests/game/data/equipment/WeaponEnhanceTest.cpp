@@ -5,9 +5,9 @@
 #include <string>
 
 #include "engine/testing/TestWorld.h"
+#include "game/data/core/GameConfig.h"
 #include "game/data/equipment/WeaponEnhance.h"
 #include "game/data/equipment/WeaponEnhanceManager.h"
-#include "game/data/items/GameConfig.h"
 #include "game/data/save/SaveKeys.h"
 #include "game/managers/SaveManager.h"
 

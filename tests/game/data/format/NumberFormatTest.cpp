@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "engine/testing/TestWorld.h"
+#include "game/data/core/GameConfig.h"
 #include "game/data/format/NumberFormat.h"
-#include "game/data/items/GameConfig.h"
 #include "game/data/items/InventoryManager.h"
 #include "game/data/items/ItemAmount.h"
 

@@ -3,9 +3,9 @@
 #include <limits>
 
 #include "engine/testing/TestWorld.h"
+#include "game/data/core/GameConfig.h"
 #include "game/data/format/NumberFormat.h"
 #include "game/data/items/CurrencyValue.h"
-#include "game/data/items/GameConfig.h"
 #include "game/data/items/InventoryManager.h"
 #include "game/data/items/ItemAmount.h"
 #include "game/data/items/ItemRegistry.h"

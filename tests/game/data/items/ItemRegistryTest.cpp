@@ -2,10 +2,10 @@
 
 #include "engine/render/SpriteSet.h"
 #include "engine/testing/TestWorld.h"
+#include "game/data/core/AtlasRegistry.h"
 #include "game/data/equipment/Rarity.h"
 #include "game/data/items/ItemRef.h"
 #include "game/data/items/ItemRegistry.h"
-#include "game/managers/AtlasRegistry.h"
 
 namespace game {
 namespace {

@@ -2,9 +2,9 @@
 #include <gtest/gtest.h>
 
 #include "engine/testing/TestWorld.h"
+#include "game/data/core/OreTable.h"
 #include "game/data/items/MineKind.h"
 #include "game/data/items/OreKind.h"
-#include "game/managers/OreTable.h"
 
 namespace game {
 namespace {

@@ -4,8 +4,8 @@
 #include <map>
 
 #include "engine/testing/TestWorld.h"
+#include "game/data/core/OreTable.h"
 #include "game/data/mine/OrePool.h"
-#include "game/managers/OreTable.h"
 
 namespace game {
 namespace {

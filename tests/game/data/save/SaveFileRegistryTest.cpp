@@ -9,7 +9,7 @@
 #include "game/content/Content.h"
 #include "game/core/JCore_UI.h"
 #include "game/core/JTimeManager.h"
-#include "game/data/items/GameConfig.h"
+#include "game/data/core/GameConfig.h"
 #include "game/data/save/SaveFileForms.h"
 #include "game/data/save/SaveFileRegistry.h"
 

@@ -10,10 +10,10 @@
 #include "engine/render/SpriteSet.h"
 #include "engine/testing/TestWorld.h"
 #include "engine/text/Format.h"
+#include "game/data/core/AtlasRegistry.h"
+#include "game/data/core/GameConfig.h"
 #include "game/data/equipment/GradeInfo.h"
-#include "game/data/items/GameConfig.h"
 #include "game/data/supply/SupplyItem.h"
-#include "game/managers/AtlasRegistry.h"
 
 using testing::ElementsAre;
 using testing::IsEmpty;

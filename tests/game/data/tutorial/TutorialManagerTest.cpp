@@ -13,7 +13,7 @@
 #include "game/core/JCore_UI.h"
 #include "game/core/JSceneManager.h"
 #include "game/core/JTimeManager.h"
-#include "game/data/items/GameConfig.h"
+#include "game/data/core/GameConfig.h"
 #include "game/data/items/InventoryManager.h"
 #include "game/data/items/ItemRegistry.h"
 #include "game/data/items/MoveAmountController.h"

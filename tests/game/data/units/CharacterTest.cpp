@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "engine/testing/TestWorld.h"
+#include "game/data/core/GameConfig.h"
 #include "game/data/equipment/EquipItem.h"
 #include "game/data/equipment/UnitAbilitySet.h"
-#include "game/data/items/GameConfig.h"
 #include "game/data/items/MoveAmountController.h"
 #include "game/data/play/PlayerLinks.h"
 #include "game/data/units/Character.h"

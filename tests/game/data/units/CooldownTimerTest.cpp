@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/testing/TestWorld.h"
-#include "game/data/items/GameConfig.h"
+#include "game/data/core/GameConfig.h"
 #include "game/data/units/CooldownTimer.h"
 #include "game/data/units/SkillSlotData.h"
 

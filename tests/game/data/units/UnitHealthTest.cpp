@@ -8,9 +8,9 @@
 
 #include "engine/testing/TestWorld.h"
 #include "engine/text/Format.h"
+#include "game/data/core/GameConfig.h"
 #include "game/data/equipment/ManaPool.h"
 #include "game/data/equipment/UnitAbilitySet.h"
-#include "game/data/items/GameConfig.h"
 #include "game/data/units/UnitHealth.h"
 
 using testing::ElementsAre;

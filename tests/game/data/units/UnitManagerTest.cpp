@@ -6,10 +6,10 @@
 
 #include "engine/render/SpriteSet.h"
 #include "engine/testing/TestWorld.h"
+#include "game/data/core/AtlasRegistry.h"
 #include "game/data/save/SaveKeys.h"
 #include "game/data/save/TextUtil.h"
 #include "game/data/units/UnitManager.h"
-#include "game/managers/AtlasRegistry.h"
 #include "game/managers/SaveManager.h"
 
 using testing::ElementsAre;

@@ -5,8 +5,8 @@
 
 #include <string>
 
-#include "engine/testing/UiDriver.h"
 #include "engine/text/Format.h"
+#include "engine/ui/UiDriver.h"
 #include "game/core/JAds.h"
 #include "game/data/core/ItemCodes.h"
 #include "game/data/items/ModeEnergy.h"

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/audio/AudioClip.h"
+#include "game/core/JSoundManager.h"
 #include "game/data/core/ItemCodes.h"
 #include "game/data/mine/BlockManager.h"
 #include "game/mine/MapTile.h"
@@ -10,7 +11,6 @@
 #include "game/mine/modes/SceneBlockController.h"
 #include "game/ui/UI_Manager.h"
 #include "game/ui/modes/UI_Result.h"
-#include "game/ui/sound/JSoundManager.h"
 #include "tests/game/mine/modes/ModeSceneFixture.h"
 
 namespace game {

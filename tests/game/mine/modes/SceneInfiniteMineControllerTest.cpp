@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "engine/audio/AudioClip.h"
+#include "game/core/JSoundManager.h"
 #include "game/data/balance/Balance.h"
 #include "game/data/core/GameEvents.h"
 #include "game/data/core/ItemCodes.h"
@@ -18,7 +19,6 @@
 #include "game/mine/modes/SceneInfiniteMineController.h"
 #include "game/ui/UI_Manager.h"
 #include "game/ui/modes/UI_Result.h"
-#include "game/ui/sound/JSoundManager.h"
 #include "tests/game/mine/modes/ModeSceneFixture.h"
 
 namespace game {

@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "game/data/core/ItemCodes.h"
-#include "game/shop/UI_Rewards_End.h"
 #include "game/tutorial/quests/Quest_TakeSettlementBox.h"
+#include "game/ui/UI_Rewards_End.h"
 #include "tests/game/tutorial/quests/RunEventQuestFixture.h"
 
 namespace game {

@@ -12,6 +12,7 @@
 #include "game/content/ShellContent.h"
 #include "game/content/UiBuild.h"
 #include "game/core/JObjectManager.h"
+#include "game/core/JSoundManager.h"
 #include "game/data/core/GameEvents.h"
 #include "game/data/items/InventoryManager.h"
 #include "game/data/items/ItemChange.h"
@@ -21,7 +22,6 @@
 #include "game/ui/animations/ItemPop.h"
 #include "game/ui/animations/UI_SlideTextAwayDisplay.h"
 #include "game/ui/animations/UI_SlideTextAwayDisplay_Item.h"
-#include "game/ui/sound/JSoundManager.h"
 
 namespace game {
 namespace {

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "engine/testing/TestWorld.h"
-#include "engine/testing/UiDriver.h"
+#include "engine/ui/UiDriver.h"
 #include "game/content/UiBuild.h"
 #include "game/core/JCore_UI.h"
 #include "game/data/tutorial/TutorialViews.h"

@@ -3,9 +3,9 @@
 #include "engine/services/Platform.h"
 #include "engine/services/UrlOpener.h"
 #include "engine/testing/TestWorld.h"
-#include "engine/testing/UiDriver.h"
+#include "engine/ui/UiDriver.h"
 #include "game/content/UiBuild.h"
-#include "game/data/items/GameConfig.h"
+#include "game/data/core/GameConfig.h"
 #include "game/ui/buttons/JButton.h"
 
 namespace game {

@@ -7,12 +7,12 @@
 
 #include "engine/render/SpriteSet.h"
 #include "engine/testing/TestWorld.h"
-#include "engine/testing/UiDriver.h"
+#include "engine/ui/UiDriver.h"
 #include "game/content/EquipmentContent.h"
 #include "game/content/SupplyViewsContent.h"
 #include "game/content/UiBuild.h"
+#include "game/data/core/AtlasRegistry.h"
 #include "game/data/format/NumberFormat.h"
-#include "game/managers/AtlasRegistry.h"
 #include "game/ui/supply/SupplyViewLinks.h"
 #include "tests/game/ui/equipment/EquipTestItems.h"
 

@@ -5,7 +5,7 @@
 #include "engine/storage/DeviceInfo.h"
 #include "game/combat/PlayerController.h"
 #include "game/core/JSaveFile.h"
-#include "game/data/items/GameConfig.h"
+#include "game/data/core/GameConfig.h"
 #include "game/data/tutorial/TutorialViews.h"
 #include "game/managers/BackKeyHandler.h"
 #include "game/ui/events/UI_Review.h"

@@ -9,7 +9,7 @@
 #include "engine/services/Platform.h"
 #include "engine/services/ScriptedAds.h"
 #include "engine/testing/TestWorld.h"
-#include "engine/testing/UiDriver.h"
+#include "engine/ui/UiDriver.h"
 #include "game/content/Content.h"
 #include "game/content/UiBuild.h"
 #include "game/core/JAds.h"

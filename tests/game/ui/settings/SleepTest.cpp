@@ -2,12 +2,13 @@
 #include <gtest/gtest.h>
 
 #include "engine/testing/TestWorld.h"
-#include "engine/testing/UiDriver.h"
+#include "engine/ui/UiDriver.h"
 #include "game/combat/PlayerController.h"
 #include "game/content/Content.h"
 #include "game/content/ShellContent.h"
 #include "game/content/UiBuild.h"
 #include "game/core/JCoroutineManager.h"
+#include "game/core/JSoundManager.h"
 #include "game/data/core/ItemCodes.h"
 #include "game/data/equipment/EquipItemManager.h"
 #include "game/data/items/InventoryManager.h"
@@ -20,7 +21,6 @@
 #include "game/ui/autobox/Panel_AutoBox.h"
 #include "game/ui/settings/JCore_UI_Sleep.h"
 #include "game/ui/settings/UI_Sleep.h"
-#include "game/ui/sound/JSoundManager.h"
 
 namespace game {
 namespace {

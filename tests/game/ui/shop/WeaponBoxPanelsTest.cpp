@@ -8,11 +8,11 @@
 #include "engine/audio/AudioClip.h"
 #include "game/content/WeaponBoxContent.h"
 #include "game/core/JCoroutineManager.h"
+#include "game/core/JSoundManager.h"
 #include "game/data/core/ItemCodes.h"
 #include "game/data/equipment/WeaponBoxData.h"
 #include "game/data/items/ItemRegistry.h"
 #include "game/data/save/SoundCodes.h"
-#include "game/ui/sound/JSoundManager.h"
 #include "tests/game/ui/modes/ModeScreensFixture.h"
 
 namespace game {

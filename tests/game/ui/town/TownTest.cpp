@@ -5,13 +5,13 @@
 #include <functional>
 
 #include "engine/testing/TestWorld.h"
-#include "engine/testing/UiDriver.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/UiDriver.h"
 #include "game/combat/UI_SkillController.h"
 #include "game/content/Content.h"
 #include "game/content/UiBuild.h"
 #include "game/core/JSceneManager.h"
-#include "game/data/items/GameConfig.h"
+#include "game/data/core/GameConfig.h"
 #include "game/ui/UI_Controller.h"
 #include "game/ui/UI_Manager.h"
 #include "game/ui/town/Btn_GoTown.h"

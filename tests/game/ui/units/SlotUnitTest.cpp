@@ -8,13 +8,13 @@
 
 #include "engine/render/SpriteSet.h"
 #include "engine/testing/TestWorld.h"
-#include "engine/testing/UiDriver.h"
+#include "engine/ui/UiDriver.h"
 #include "game/content/UiBuild.h"
 #include "game/content/UnitContent.h"
 #include "game/core/JCoroutineManager.h"
+#include "game/data/core/AtlasRegistry.h"
 #include "game/data/equipment/GradeInfo.h"
 #include "game/data/units/UnitManager.h"
-#include "game/managers/AtlasRegistry.h"
 
 namespace game {
 namespace {

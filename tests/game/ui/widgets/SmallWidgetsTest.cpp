@@ -2,14 +2,14 @@
 #include <gtest/gtest.h>
 
 #include "engine/testing/TestWorld.h"
-#include "engine/testing/UiDriver.h"
 #include "engine/ui/ScrollView.h"
+#include "engine/ui/UiDriver.h"
 #include "game/content/Content.h"
 #include "game/content/UiBuild.h"
 #include "game/core/JSceneManager.h"
+#include "game/data/core/GameConfig.h"
 #include "game/data/core/GameEvents.h"
 #include "game/data/core/ItemCodes.h"
-#include "game/data/items/GameConfig.h"
 #include "game/data/items/InventoryManager.h"
 #include "game/ui/Button_SceneMove.h"
 #include "game/ui/widgets/JCopyRectTransform.h"

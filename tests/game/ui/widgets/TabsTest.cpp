@@ -7,9 +7,9 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/testing/TestWorld.h"
-#include "engine/testing/UiDriver.h"
+#include "engine/ui/UiDriver.h"
 #include "game/content/UiBuild.h"
-#include "game/ui/sound/JSoundManager.h"
+#include "game/core/JSoundManager.h"
 #include "game/ui/widgets/JTap_Controller.h"
 
 using testing::ElementsAre;

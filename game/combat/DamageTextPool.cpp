@@ -1,4 +1,4 @@
-#include "game/managers/DamageTextPool.h"
+#include "game/combat/DamageTextPool.h"
 
 #include "engine/core/Log.h"
 #include "engine/scene/World.h"

@@ -1,9 +1,9 @@
-#include "game/data/units/CharacterState.h"
+#include "game/combat/CharacterState.h"
 
 #include "game/combat/JCharacterController.h"
 #include "game/combat/JCharacterStateController.h"
+#include "game/combat/StateNames.h"
 #include "game/core/JCoroutineManager.h"
-#include "game/data/units/StateNames.h"
 
 namespace game {
 

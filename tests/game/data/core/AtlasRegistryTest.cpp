@@ -2,7 +2,7 @@
 
 #include "engine/render/SpriteSet.h"
 #include "engine/testing/TestWorld.h"
-#include "game/managers/AtlasRegistry.h"
+#include "game/data/core/AtlasRegistry.h"
 
 namespace game {
 namespace {

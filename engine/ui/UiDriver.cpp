@@ -1,4 +1,4 @@
-#include "engine/testing/UiDriver.h"
+#include "engine/ui/UiDriver.h"
 
 #include "engine/audio/AudioSystem.h"
 

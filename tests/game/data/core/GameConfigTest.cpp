@@ -3,7 +3,7 @@
 #include "engine/services/Platform.h"
 #include "engine/services/ScriptedGamesService.h"
 #include "engine/testing/TestWorld.h"
-#include "game/data/items/GameConfig.h"
+#include "game/data/core/GameConfig.h"
 
 namespace game {
 namespace {

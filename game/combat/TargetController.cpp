@@ -1,4 +1,4 @@
-#include "game/data/units/TargetController.h"
+#include "game/combat/TargetController.h"
 
 #include <limits>
 

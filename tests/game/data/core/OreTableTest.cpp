@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/testing/TestWorld.h"
-#include "game/managers/OreTable.h"
+#include "game/data/core/OreTable.h"
 
 namespace game {
 namespace {

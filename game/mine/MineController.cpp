@@ -1,4 +1,4 @@
-#include "game/data/mine/MineController.h"
+#include "game/mine/MineController.h"
 
 #include <limits>
 

@@ -1,4 +1,4 @@
-#include "game/shop/UI_Rewards_End.h"
+#include "game/ui/UI_Rewards_End.h"
 
 #include <algorithm>
 #include <cmath>
@@ -8,6 +8,7 @@
 #include "engine/text/Parse.h"
 #include "engine/text/Split.h"
 #include "game/core/JAds.h"
+#include "game/core/WaitCache.h"
 #include "game/data/balance/Balance.h"
 #include "game/data/core/ItemCodes.h"
 #include "game/data/core/ServerEventCodes.h"
@@ -19,7 +20,6 @@
 #include "game/data/save/SaveKeys.h"
 #include "game/data/save/TextUtil.h"
 #include "game/managers/SaveManager.h"
-#include "game/managers/WaitCache.h"
 #include "game/network/IGameServer.h"
 
 namespace game {

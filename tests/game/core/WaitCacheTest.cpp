@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/testing/TestWorld.h"
-#include "game/managers/WaitCache.h"
+#include "game/core/WaitCache.h"
 
 namespace game {
 namespace {

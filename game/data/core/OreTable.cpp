@@ -1,4 +1,4 @@
-#include "game/managers/OreTable.h"
+#include "game/data/core/OreTable.h"
 
 #include <array>
 #include <string_view>

@@ -1,4 +1,4 @@
-#include "game/managers/AtlasRegistry.h"
+#include "game/data/core/AtlasRegistry.h"
 
 #include "engine/core/Log.h"
 

@@ -1,4 +1,4 @@
-#include "game/data/items/GameConfig.h"
+#include "game/data/core/GameConfig.h"
 
 #include "engine/scene/World.h"
 #include "engine/services/Platform.h"

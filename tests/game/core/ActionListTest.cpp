@@ -5,7 +5,7 @@
 #include <stdexcept>
 
 #include "engine/testing/TestWorld.h"
-#include "game/data/events/ActionList.h"
+#include "game/core/ActionList.h"
 
 using testing::ElementsAre;
 

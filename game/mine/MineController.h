@@ -15,7 +15,7 @@
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 #include "engine/event/Callback.h"
-#include "game/data/events/ActionList.h"
+#include "game/core/ActionList.h"
 #include "game/data/mine/IMineController.h"
 #include "game/mine/OreCube.h"
 

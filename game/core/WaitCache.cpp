@@ -1,4 +1,4 @@
-#include "game/managers/WaitCache.h"
+#include "game/core/WaitCache.h"
 
 #include <cmath>
 

@@ -11,7 +11,7 @@
 #include "game/progression/UI_RebornCheck.h"
 #include "game/progression/UI_RebornController.h"
 #include "game/progression/UI_Reborn_Upgrade.h"
-#include "game/shop/UI_Rewards_End.h"
+#include "game/ui/UI_Rewards_End.h"
 #include "tests/game/progression/UpgradeFixture.h"
 
 using testing::ElementsAre;

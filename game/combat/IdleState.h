@@ -4,7 +4,7 @@
 // range, then faces it and stops. Every start or stop of its movement is announced as "WALK" or
 // "IDLE".
 #include "engine/event/Callback.h"
-#include "game/data/units/CharacterState.h"
+#include "game/combat/CharacterState.h"
 
 namespace game {
 

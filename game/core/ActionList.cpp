@@ -1,4 +1,4 @@
-#include "game/data/events/ActionList.h"
+#include "game/core/ActionList.h"
 
 #include "game/core/JCoroutineManager.h"
 

@@ -1,4 +1,4 @@
-#include "game/ui/sound/JSoundManager.h"
+#include "game/core/JSoundManager.h"
 
 #include <algorithm>
 #include <cmath>
@@ -10,10 +10,10 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/text/Format.h"
 #include "engine/text/Parse.h"
+#include "game/core/WaitCache.h"
 #include "game/data/core/RandomUtil.h"
+#include "game/data/save/SaveFileRegistry.h"
 #include "game/data/save/SaveKeys.h"
-#include "game/managers/SaveManager.h"
-#include "game/managers/WaitCache.h"
 
 namespace game {
 
@@ -126,11 +126,11 @@ void JSoundManager::UnPause() {
 void JSoundManager::SaveData() {
   const float music = audio_bgm_ ? audio_bgm_->volume() : 1.0f;
   const float effects = audio_sfx_ ? audio_sfx_->volume() : 1.0f;
-  SaveManager::Instance().registry.SetText(SaveKeys::Sound, eng::ToText(music) + "_" + eng::ToText(effects));
+  SaveFileRegistry::Of(world()).SetText(SaveKeys::Sound, eng::ToText(music) + "_" + eng::ToText(effects));
 }
 
 void JSoundManager::LoadData() {
-  const std::string text = SaveManager::Instance().registry.GetText(SaveKeys::Sound);
+  const std::string text = SaveFileRegistry::Of(world()).GetText(SaveKeys::Sound);
   float music = 1.0f;
   float effects = 1.0f;
   if (!text.empty()) {

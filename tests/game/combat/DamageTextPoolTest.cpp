@@ -6,9 +6,9 @@
 #include <string>
 
 #include "engine/testing/TestWorld.h"
+#include "game/combat/DamageTextPool.h"
 #include "game/combat/JDamageText.h"
 #include "game/content/Content.h"
-#include "game/managers/DamageTextPool.h"
 #include "game/managers/DamageTextStyleTable.h"
 
 namespace game {
