@@ -330,6 +330,8 @@ void RunPhase(const std::vector<std::shared_ptr<TaskRunner>>& runners,
               std::vector<std::shared_ptr<TaskRunner>>& buffer, Fn&& satisfied_then_drive) {
   std::vector<std::shared_ptr<TaskRunner>> own;
   std::vector<std::shared_ptr<TaskRunner>>& snapshot = buffer.empty() ? buffer : own;
+  // Grown by doubling: assign alone would allocate anew each time the count passes its best.
+  if (snapshot.capacity() < runners.size()) snapshot.reserve(std::max(runners.size(), 2 * snapshot.capacity()));
   snapshot.assign(runners.begin(), runners.end());
   for (const auto& r : snapshot) satisfied_then_drive(*r);
   snapshot.clear();
@@ -355,7 +357,11 @@ void TaskScheduler::ResumePhase() {
 }
 
 void TaskScheduler::EndOfFramePhase() {
-  RunPhase(runners_, phase_runners_, [this](TaskRunner& r) {
+  // Most frames no task waits for the end of the frame: then there is nothing to walk.
+  const bool any_waits = std::any_of(runners_.begin(), runners_.end(), [](const std::shared_ptr<TaskRunner>& r) {
+    return r->IsRunning() && r->wait_.kind == WaitKind::kEndOfFrame;
+  });
+  if (any_waits) RunPhase(runners_, phase_runners_, [this](TaskRunner& r) {
     if (!r.IsRunning() || r.wait_.kind != WaitKind::kEndOfFrame) return;
     if (!HostCanRun(r)) {
       r.RequestStop();
