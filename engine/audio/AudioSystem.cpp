@@ -27,8 +27,11 @@ const char* AudioEventKindName(AudioEventKind kind) {
 std::string ToString(const AudioEvent& e) {
   char numbers[64];
   std::snprintf(numbers, sizeof numbers, " vol=%g scale=%g", e.volume, e.scale);
-  std::string out = std::to_string(e.frame) + " " + AudioEventKindName(e.kind) + " " + e.source + " " +
-                    (e.clip.empty() ? "-" : e.clip) + numbers;
+  std::string out = std::to_string(e.frame) + " " + AudioEventKindName(e.kind) + " ";
+  out += e.source;
+  out += ' ';
+  out += e.clip.empty() ? std::string_view("-") : e.clip;
+  out += numbers;
   if (e.mute) out += " muted";
   return out;
 }
@@ -50,9 +53,18 @@ void AudioSystem::Wake(AudioSource& source) {
   if (std::find(sounding_.begin(), sounding_.end(), ref) == sounding_.end()) sounding_.push_back(ref);
 }
 
+std::string_view AudioSystem::Keep(std::string_view text) {
+  if (text.empty()) return {};
+  auto it = texts_.find(text);
+  if (it == texts_.end()) it = texts_.emplace(text).first;
+  return *it;
+}
+
 void AudioSystem::Record(const AudioSource& source, AudioEventKind kind, const AudioClip* clip, float scale) {
-  events_.push_back({kind, world_.Clock().frameCount(), source.gameObject().Path(), clip ? clip->name() : "",
-                     source.volume(), scale, source.mute()});
+  source.gameObject().WritePath(path_);
+  const std::string_view path = Keep(path_);
+  const std::string_view clip_name = clip ? Keep(clip->name()) : std::string_view();
+  events_.push_back({kind, world_.Clock().frameCount(), path, clip_name, source.volume(), scale, source.mute()});
 }
 
 std::vector<std::string> AudioSystem::EventLines(std::string_view source) const {

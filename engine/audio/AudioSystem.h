@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <unordered_set>
 #include <vector>
 
 #include "engine/core/Ref.h"
@@ -22,8 +23,8 @@ const char* AudioEventKindName(AudioEventKind kind);
 struct AudioEvent {
   AudioEventKind kind;
   int64_t frame;       // the world's frame count when the call was made
-  std::string source;  // path of the source's object
-  std::string clip;    // the one-shot's clip, else the source's clip; empty when none
+  std::string_view source;  // path of the source's object (kept by the system)
+  std::string_view clip;    // the one-shot's clip, else the source's clip; empty when none
   float volume;        // the source's volume at the call
   float scale;         // the one-shot's volume scale; 1 for the other kinds
   bool mute;           // the source's mute flag at the call
@@ -54,7 +55,17 @@ class AudioSystem : public WorldSystem {
   void Record(const AudioSource& source, AudioEventKind kind, const AudioClip* clip, float scale);
   void Wake(AudioSource& source);
 
+  // The one kept copy of a text the recording names: plays name the same few paths and clips, so
+  // a play costs no heap once they were seen. Set nodes never move, so the views stay valid.
+  std::string_view Keep(std::string_view text);
+  struct TextHash {
+    using is_transparent = void;
+    size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+  };
+
   World& world_;
+  std::unordered_set<std::string, TextHash, std::equal_to<>> texts_;
+  std::string path_;  // scratch for the source's path
   std::vector<AudioEvent> events_;
   std::vector<Ref<AudioSource>> sounding_;
 };

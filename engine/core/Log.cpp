@@ -24,16 +24,56 @@ void Log::Info(std::string_view text) { Write(LogLevel::Info, text); }
 void Log::Warning(std::string_view text) { Write(LogLevel::Warning, text); }
 void Log::Error(std::string_view text) { Write(LogLevel::Error, text); }
 
-void Log::Write(LogLevel level, std::string_view text) {
-  const LogRecord record{level, std::string(text)};
+namespace {
+// The record being written. A sink may write a record of its own; that nested one gets a record
+// of its own, so the outer text stays as it was for the sinks after it.
+int g_depth = 0;
+
+void Deliver(LogRecord& record) {
   auto& sinks = Sinks();
   if (sinks.empty()) {
-    std::fprintf(stderr, "[%s] %s\n", LogLevelName(level), record.text.c_str());
+    std::fprintf(stderr, "[%s] %s\n", LogLevelName(record.level), record.text.c_str());
     return;
   }
-  // A sink may remove itself while writing; walk a copy.
+  // A sink may remove itself while writing; walk a copy (kept on the stack for the usual few).
+  constexpr size_t kInline = 8;
+  if (sinks.size() <= kInline) {
+    LogSink* snapshot[kInline];
+    const size_t n = sinks.size();
+    std::copy(sinks.begin(), sinks.end(), snapshot);
+    for (size_t i = 0; i < n; ++i) snapshot[i]->Write(record);
+    return;
+  }
   const std::vector<LogSink*> snapshot = sinks;
   for (LogSink* sink : snapshot) sink->Write(record);
+}
+
+template <class Fill>
+void WriteRecord(LogLevel level, Fill&& fill) {
+  static LogRecord kept{LogLevel::Info, {}};
+  LogRecord nested{level, {}};
+  LogRecord& record = g_depth == 0 ? kept : nested;
+  record.level = level;
+  record.text.clear();
+  fill(record.text);
+  ++g_depth;
+  struct Leave {
+    ~Leave() { --g_depth; }
+  } leave;
+  Deliver(record);
+}
+}  // namespace
+
+void Log::Write(LogLevel level, std::string_view text) {
+  WriteRecord(level, [&](std::string& out) { out.assign(text); });
+}
+
+void Log::Error(std::initializer_list<std::string_view> pieces) { Write(LogLevel::Error, pieces); }
+
+void Log::Write(LogLevel level, std::initializer_list<std::string_view> pieces) {
+  WriteRecord(level, [&](std::string& out) {
+    for (std::string_view piece : pieces) out.append(piece);
+  });
 }
 
 void Log::AddSink(LogSink* sink) {

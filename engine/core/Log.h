@@ -1,6 +1,7 @@
 #pragma once
 // The engine's log: three levels, UTF-8 kept byte for byte. Sinks receive every record; with no sink
 // installed records go to stderr. Main thread only.
+#include <initializer_list>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -28,6 +29,10 @@ class Log {
   static void Warning(std::string_view text);
   static void Error(std::string_view text);
   static void Write(LogLevel level, std::string_view text);
+  // The pieces joined into one record, for messages built every frame: the joined text is kept in
+  // a buffer the log reuses, so writing costs no heap once the buffer is large enough.
+  static void Error(std::initializer_list<std::string_view> pieces);
+  static void Write(LogLevel level, std::initializer_list<std::string_view> pieces);
 
   // Sinks are not owned; remove a sink before it is destroyed.
   static void AddSink(LogSink* sink);

@@ -124,7 +124,23 @@ std::string Fixed2(float v) {
   auto res = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::fixed, 2);
   return std::string(buf, res.ptr);
 }
+char* PutFixed2(char* at, char* end, float v) { return std::to_chars(at, end, v, std::chars_format::fixed, 2).ptr; }
+char* PutText(char* at, std::string_view text) {
+  for (char c : text) *at++ = c;
+  return at;
+}
 }  // namespace
+
+VectorText ToText(Vector3 v) {
+  VectorText t;
+  char* const end = t.data + sizeof t.data;
+  char* at = PutText(t.data, "(");
+  at = PutText(PutFixed2(at, end, v.x), ", ");
+  at = PutText(PutFixed2(at, end, v.y), ", ");
+  at = PutText(PutFixed2(at, end, v.z), ")");
+  t.size = static_cast<size_t>(at - t.data);
+  return t;
+}
 
 bool Color::TryParseHtml(std::string_view text, Color* out) {
   if (!text.empty() && text[0] == '#') text.remove_prefix(1);
@@ -145,7 +161,7 @@ std::string Color::ToHtmlRGBA() const { return ToHtmlRGB() + Hex2(ToByte(a)); }
 Color32 Color32::FromColor(Color c) { return {ToByte(c.r), ToByte(c.g), ToByte(c.b), ToByte(c.a)}; }
 
 std::string ToString(Vector2 v) { return "(" + Fixed2(v.x) + ", " + Fixed2(v.y) + ")"; }
-std::string ToString(Vector3 v) { return "(" + Fixed2(v.x) + ", " + Fixed2(v.y) + ", " + Fixed2(v.z) + ")"; }
+std::string ToString(Vector3 v) { return std::string(ToText(v).view()); }
 std::string ToString(Quaternion q) {
   return "(" + Fixed2(q.x) + ", " + Fixed2(q.y) + ", " + Fixed2(q.z) + ", " + Fixed2(q.w) + ")";
 }

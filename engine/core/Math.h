@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <ostream>
 #include <string>
+#include <string_view>
 
 namespace eng {
 
@@ -249,6 +250,14 @@ struct Rect {
 
 std::string ToString(Vector2 v);
 std::string ToString(Vector3 v);
+// The text of ToString(Vector3) in a buffer of its own, for messages built every frame.
+struct VectorText {
+  char data[144];
+  size_t size = 0;
+  std::string_view view() const { return {data, size}; }
+  operator std::string_view() const { return view(); }  // NOLINT: reads as the text
+};
+VectorText ToText(Vector3 v);
 std::string ToString(Quaternion q);
 std::string ToString(Color c);
 std::ostream& operator<<(std::ostream& os, Vector2 v);

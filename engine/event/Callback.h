@@ -123,12 +123,24 @@ class Callback {
   template <class F, class = std::enable_if_t<std::is_invocable_v<F&, Args...> && !std::is_pointer_v<std::decay_t<F>> &&
                                               !std::is_function_v<std::remove_reference_t<F>> &&
                                               !std::is_same_v<std::decay_t<F>, Callback>>>
-  Callback(F&& f) : fn_(std::forward<F>(f)) {}  // NOLINT
+  Callback(F&& f) {  // NOLINT
+    Hold(std::forward<F>(f));
+  }
   // A callable with an explicit identity and no owner.
   Callback(CallbackKey key, Function fn) : fn_(std::move(fn)), key_(key) {}
+  template <class F, class = std::enable_if_t<std::is_invocable_v<F&, Args...> && !std::is_pointer_v<std::decay_t<F>> &&
+                                              !std::is_same_v<std::decay_t<F>, Function>>>
+  Callback(CallbackKey key, F&& f) : key_(key) {
+    Hold(std::forward<F>(f));
+  }
   // A callable with an explicit identity that dies with its owner.
   Callback(CallbackKey key, Function fn, CallbackOwner owner)
       : fn_(std::move(fn)), key_(key), owner_(std::move(owner)) {}
+  template <class F, class = std::enable_if_t<std::is_invocable_v<F&, Args...> && !std::is_pointer_v<std::decay_t<F>> &&
+                                              !std::is_same_v<std::decay_t<F>, Function>>>
+  Callback(CallbackKey key, F&& f, CallbackOwner owner) : key_(key), owner_(std::move(owner)) {
+    Hold(std::forward<F>(f));
+  }
 
   // Member function bound to an object, which must be a world object or a Lifetime.
   template <auto Method, class T>
@@ -144,7 +156,7 @@ class Callback {
   }
 
   // No function, or its owner is gone.
-  bool IsEmpty() const { return !fn_ || !owner_.Alive(); }
+  bool IsEmpty() const { return (!fn_ && !shared_) || !owner_.Alive(); }
   explicit operator bool() const { return !IsEmpty(); }
   bool HasIdentity() const { return key_.IsSet(); }
   const CallbackKey& Key() const { return key_; }
@@ -162,11 +174,40 @@ class Callback {
   friend bool operator==(const Callback& a, const Callback& b) { return a.SameAs(b); }
 
   void operator()(Args... args) const {
-    if (!IsEmpty()) fn_(std::forward<Args>(args)...);
+    if (IsEmpty()) return;
+    if (shared_)
+      shared_->Call(std::forward<Args>(args)...);
+    else
+      fn_(std::forward<Args>(args)...);
   }
 
  private:
+  // A callable too large for the function's own storage sits in one shared block instead, so that
+  // copying the callback (an event walk copies each one it calls) never reaches the heap.
+  struct Body {
+    virtual ~Body() = default;
+    virtual void Call(Args... args) = 0;
+  };
+  template <class F>
+  struct BodyOf final : Body {
+    explicit BodyOf(F fn) : f(std::move(fn)) {}
+    void Call(Args... args) override { f(std::forward<Args>(args)...); }
+    F f;
+  };
+  template <class F>
+  void Hold(F&& f) {
+    using D = std::decay_t<F>;
+    // std::function keeps a small trivially copyable callable inline and copies it without the heap.
+    constexpr bool kInline = sizeof(D) <= 2 * sizeof(void*) && std::is_trivially_copyable_v<D>;
+    if constexpr (kInline || std::is_same_v<D, Function>) {
+      fn_ = std::forward<F>(f);
+    } else {
+      shared_ = std::make_shared<BodyOf<D>>(std::forward<F>(f));
+    }
+  }
+
   Function fn_;
+  std::shared_ptr<Body> shared_;
   CallbackKey key_;
   CallbackOwner owner_ = CallbackOwner::Static();  // free functions and lambdas
 };

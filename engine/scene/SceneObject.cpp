@@ -39,9 +39,21 @@ SceneObject& SceneObject::Root() {
 }
 
 std::string SceneObject::Path() const {
-  std::string path = name_;
-  for (const SceneObject* p = parent_; p; p = p->parent_) path = p->name_ + "/" + path;
+  std::string path;
+  WritePath(path);
   return path;
+}
+
+void SceneObject::WritePath(std::string& out) const {
+  size_t size = name_.size();
+  for (const SceneObject* p = parent_; p; p = p->parent_) size += p->name_.size() + 1;
+  out.resize(size);
+  size_t end = size;
+  for (const SceneObject* o = this; o; o = o->parent_) {
+    end -= o->name_.size();
+    o->name_.copy(out.data() + end, o->name_.size());
+    if (end > 0) out[--end] = '/';
+  }
 }
 
 Scene* SceneObject::scene() const { return world_->SceneOf(*this); }

@@ -50,6 +50,8 @@ class SceneObject : public Object {
   SceneObject& Root();
   // Full path of names from the root, joined with '/'.
   std::string Path() const;
+  // The same path written over out, which keeps its storage.
+  void WritePath(std::string& out) const;
 
   Scene* scene() const;
   // Marked for destruction at the end of the frame (or already torn down).

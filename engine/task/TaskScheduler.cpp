@@ -1,5 +1,6 @@
 #include "engine/task/TaskScheduler.h"
 
+#include <algorithm>
 #include <array>
 #include <exception>
 #include <utility>
@@ -21,23 +22,24 @@ constexpr bool kPoolTaskMemory = true;
 #endif
 
 // Free blocks of task memory, one list per 64-byte size class up to 4 KiB; larger ones use the heap.
+// An empty list is refilled with a run of blocks cut from one allocation (about 4 KiB), so a game
+// whose number of live tasks still grows now and then rarely reaches the heap for them.
 class TaskMemoryPool {
  public:
   static constexpr std::size_t kGrain = 64;
   static constexpr std::size_t kClasses = 64;
+  static constexpr std::size_t kRunBytes = 4096;
 
   ~TaskMemoryPool() {
-    for (FreeBlock*& head : free_)
-      while (head) ::operator delete(std::exchange(head, head->next));
+    while (runs_) ::operator delete(std::exchange(runs_, runs_->next));
   }
   void* Allocate(std::size_t size) {
     const std::size_t c = ClassOf(size);
     if (c >= kClasses) return ::operator new(size);
-    if (FreeBlock* block = free_[c]) {
-      free_[c] = block->next;
-      return block;
-    }
-    return ::operator new((c + 1) * kGrain);
+    if (!free_[c]) Refill(c);
+    FreeBlock* block = free_[c];
+    free_[c] = block->next;
+    return block;
   }
   void Free(void* p, std::size_t size) noexcept {
     const std::size_t c = ClassOf(size);
@@ -55,7 +57,22 @@ class TaskMemoryPool {
     FreeBlock* next;
   };
   static std::size_t ClassOf(std::size_t size) { return size == 0 ? 0 : (size - 1) / kGrain; }
+  void Refill(std::size_t c) {
+    const std::size_t block_bytes = (c + 1) * kGrain;
+    const std::size_t count = std::max<std::size_t>(1, (kRunBytes - kGrain) / block_bytes);
+    // The run's first grain links the runs for the destructor; blocks follow it.
+    char* run = static_cast<char*>(::operator new(kGrain + count * block_bytes));
+    auto* link = reinterpret_cast<FreeBlock*>(run);
+    link->next = runs_;
+    runs_ = link;
+    for (std::size_t i = count; i-- > 0;) {
+      auto* block = reinterpret_cast<FreeBlock*>(run + kGrain + i * block_bytes);
+      block->next = free_[c];
+      free_[c] = block;
+    }
+  }
   std::array<FreeBlock*, kClasses> free_{};
+  FreeBlock* runs_ = nullptr;
 };
 
 TaskMemoryPool& Pool() {
@@ -313,6 +330,8 @@ void RunPhase(const std::vector<std::shared_ptr<TaskRunner>>& runners,
               std::vector<std::shared_ptr<TaskRunner>>& buffer, Fn&& satisfied_then_drive) {
   std::vector<std::shared_ptr<TaskRunner>> own;
   std::vector<std::shared_ptr<TaskRunner>>& snapshot = buffer.empty() ? buffer : own;
+  // Grown by doubling: assign alone would allocate anew each time the count passes its best.
+  if (snapshot.capacity() < runners.size()) snapshot.reserve(std::max(runners.size(), 2 * snapshot.capacity()));
   snapshot.assign(runners.begin(), runners.end());
   for (const auto& r : snapshot) satisfied_then_drive(*r);
   snapshot.clear();
@@ -338,7 +357,11 @@ void TaskScheduler::ResumePhase() {
 }
 
 void TaskScheduler::EndOfFramePhase() {
-  RunPhase(runners_, phase_runners_, [this](TaskRunner& r) {
+  // Most frames no task waits for the end of the frame: then there is nothing to walk.
+  const bool any_waits = std::any_of(runners_.begin(), runners_.end(), [](const std::shared_ptr<TaskRunner>& r) {
+    return r->IsRunning() && r->wait_.kind == WaitKind::kEndOfFrame;
+  });
+  if (any_waits) RunPhase(runners_, phase_runners_, [this](TaskRunner& r) {
     if (!r.IsRunning() || r.wait_.kind != WaitKind::kEndOfFrame) return;
     if (!HostCanRun(r)) {
       r.RequestStop();

@@ -9,7 +9,6 @@
 // given back. A copy already waiting is not queued a second time, so two takers never share one.
 #include <algorithm>
 #include <cstdint>
-#include <deque>
 #include <map>
 #include <string>
 #include <vector>
@@ -179,9 +178,36 @@ class ComponentPool {
   }
 
  private:
+  // Idle copies, first in first out, over one vector that keeps its storage: taking moves the head on,
+  // and the taken slots are reclaimed once the queue empties or half of it was taken (a deque would
+  // allocate and free blocks as the queue moves through it).
+  class IdleQueue {
+   public:
+    bool empty() const { return head_ == items_.size(); }
+    size_t size() const { return items_.size() - head_; }
+    const eng::Ref<T>& front() const { return items_[head_]; }
+    void pop_front() {
+      if (++head_ == items_.size()) {
+        items_.clear();
+        head_ = 0;
+      } else if (head_ >= kReclaimAt && head_ * 2 >= items_.size()) {
+        items_.erase(items_.begin(), items_.begin() + static_cast<std::ptrdiff_t>(head_));
+        head_ = 0;
+      }
+    }
+    void push_back(eng::Ref<T> item) { items_.push_back(item); }
+    auto begin() const { return items_.begin() + static_cast<std::ptrdiff_t>(head_); }
+    auto end() const { return items_.end(); }
+
+   private:
+    static constexpr size_t kReclaimAt = 32;
+    std::vector<eng::Ref<T>> items_;
+    size_t head_ = 0;
+  };
+
   eng::Ref<eng::SceneObject> root_;
   std::map<std::string, eng::Ref<T>> samples_;
-  std::map<std::string, std::deque<eng::Ref<T>>> wait_queues_;
+  std::map<std::string, IdleQueue> wait_queues_;
   std::map<std::string, RentalList> rental_lists_;
   std::vector<std::string> rental_order_;
 };

@@ -48,16 +48,25 @@ class RandomUtil {
       -> std::vector<std::decay_t<decltype(*std::begin(items))>> {
     using T = std::decay_t<decltype(*std::begin(items))>;
     const std::vector<T> all(std::begin(items), std::end(items));
+    std::vector<T> picked, distinct;
+    PickDistinctInto(all, k, picked, distinct);
+    return picked;
+  }
+  // The same draw into kept vectors (picked gets the result, distinct is scratch), so that a pick
+  // made every frame reuses their storage.
+  template <class T>
+  static void PickDistinctInto(const std::vector<T>& all, int k, std::vector<T>& picked, std::vector<T>& distinct) {
+    picked.clear();
     if (static_cast<int64_t>(all.size()) < k) {
       eng::Log::Error("뽑으려는 수가 컬렉션의 크기보다 큽니다.");
-      return all;
+      picked.assign(all.begin(), all.end());
+      return;
     }
-    std::vector<T> distinct;
+    distinct.clear();
     for (const T& item : all)
       if (!Contains(distinct, item)) distinct.push_back(item);
     if (distinct.size() != all.size())
       eng::Log::Error("ICollection 안에 중복된 요소가 있습니다\n원하는 결과 값이 안나올 수 있습니다");
-    std::vector<T> picked;
     const size_t want = k < 0 ? 0 : static_cast<size_t>(k);
     const size_t reachable = want < distinct.size() ? want : distinct.size();
     eng::Random& random = Generator();
@@ -65,7 +74,6 @@ class RandomUtil {
       const T& item = all[static_cast<size_t>(random.Range(0, static_cast<int>(all.size())))];
       if (!Contains(picked, item)) picked.push_back(item);
     }
-    return picked;
   }
 
  private:

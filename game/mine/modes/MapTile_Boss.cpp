@@ -16,10 +16,15 @@ bool Standing(const OreCube& cube) {
 }
 }  // namespace
 
+void MapTile_Boss::CollectPositions(std::vector<OreCube*>& out) const {
+  out.clear();
+  for (const auto& ref : oreCubeList)
+    if (OreCube* cube = ref.Get()) out.push_back(cube);
+}
+
 std::vector<OreCube*> MapTile_Boss::Positions() const {
   std::vector<OreCube*> positions;
-  for (const auto& ref : oreCubeList)
-    if (OreCube* cube = ref.Get()) positions.push_back(cube);
+  CollectPositions(positions);
   return positions;
 }
 
@@ -39,15 +44,18 @@ void MapTile_Boss::GenOre(double health, int32_t armor, int32_t count) {
 
 void MapTile_Boss::ReGenOre(double health, int32_t armor, int32_t count) {
   const OreKind& kind = OreTable::Instance().GetOre(kOreCode);
-  for (OreCube* cube : RandomUtil::PickDistinct(Positions(), count))
+  CollectPositions(positions_);
+  RandomUtil::PickDistinctInto(positions_, count, picked_, distinct_);
+  for (OreCube* cube : picked_)
     if (!Standing(*cube)) cube->SetOre(kind, health, armor, 0);
 }
 
 OreCube* MapTile_Boss::GetClosestUnit(eng::Vector3 position) {
   OreCube* closest = nullptr;
   float best = std::numeric_limits<float>::infinity();
-  for (OreCube* cube : Positions()) {
-    if (!Standing(*cube)) continue;
+  for (const auto& ref : oreCubeList) {
+    OreCube* cube = ref.Get();
+    if (!cube || !Standing(*cube)) continue;
     const float distance = eng::Vector3::Distance(cube->transform().position(), position);
     if (distance < best) {
       best = distance;

@@ -38,6 +38,9 @@ class MapTile_Boss : public MapTile {
 
  private:
   std::vector<OreCube*> Positions() const;
+  void CollectPositions(std::vector<OreCube*>& out) const;
+  // Kept between regenerations so that one costs no heap: the positions, the draw and its scratch.
+  std::vector<OreCube*> positions_, picked_, distinct_;
 };
 
 }  // namespace game

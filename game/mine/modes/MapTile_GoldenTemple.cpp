@@ -30,11 +30,12 @@ void MapTile_GoldenTemple::OnCubeBroken(OreCube* cube) {
 }
 
 void MapTile_GoldenTemple::ReGenOre(const OrePool& pool) {
-  std::vector<OreCube*> listed;
+  listed_.clear();
   for (auto& ref : brokenCubes)
-    if (OreCube* cube = ref.Get()) listed.push_back(cube);
-  const int count = static_cast<int>(listed.size()) / 2;
-  for (OreCube* cube : RandomUtil::PickDistinct(listed, count)) {
+    if (OreCube* cube = ref.Get()) listed_.push_back(cube);
+  const int count = static_cast<int>(listed_.size()) / 2;
+  RandomUtil::PickDistinctInto(listed_, count, picked_, distinct_);
+  for (OreCube* cube : picked_) {
     eng::Log::Error("황금광산 보상 코인 & armor 지정필요");
     cube->SetOre(pool.PickOre(), kRegenHealth, kRegenArmor, kRegenReward);
     brokenCubes.erase(std::find(brokenCubes.begin(), brokenCubes.end(), eng::Ref<OreCube>(cube)));
@@ -53,7 +54,7 @@ OreCube* MapTile_GoldenTemple::GetClosestUnit(eng::Vector3 position) {
       closest = cube;
     }
   }
-  if (!closest) eng::Log::Error("못찾음 요청 " + eng::ToString(position));
+  if (!closest) eng::Log::Error({"못찾음 요청 ", eng::ToText(position)});
   return closest;
 }
 

@@ -35,6 +35,8 @@ class MapTile_GoldenTemple : public MapTile {
 
  private:
   void OnCubeBroken(OreCube* cube);
+  // Kept between regenerations so that one costs no heap: the listed cubes, the draw and its scratch.
+  std::vector<OreCube*> listed_, picked_, distinct_;
 };
 
 }  // namespace game

@@ -239,5 +239,25 @@ TEST(AudioListenerTest, FirstActiveListenerHears) {
   EXPECT_EQ(audio.Listener(), nullptr);
 }
 
+TEST_F(AudioSourceTest, EachPlayNamesThePathItsSourceHasThen) {
+  // The recording keeps one copy of each text it names: a source moved or renamed between plays is
+  // recorded under its new path, and earlier events keep the old one.
+  world_.RunFrames(1);
+  sfx_->PlayOneShot(gem_, 1.0f);
+  sfx_->gameObject().SetName("SFX2");
+  sfx_->PlayOneShot(gem_, 1.0f);
+  SceneObject& other = world_.Spawn("Other");
+  sfx_->gameObject().SetParent(&other);
+  sfx_->PlayOneShot(cash_, 1.0f);
+  sfx_->gameObject().SetName("SFX");
+  sfx_->gameObject().SetParent(bgm_->gameObject().parent());
+  sfx_->PlayOneShot(gem_, 1.0f);
+  EXPECT_THAT(audio().EventLines(),
+              ElementsAre("1 OneShot Sound/SFX gem vol=1 scale=1", "1 OneShot Sound/SFX2 gem vol=1 scale=1",
+                          "1 OneShot Other/SFX2 cash vol=1 scale=1", "1 OneShot Sound/SFX gem vol=1 scale=1"));
+  EXPECT_EQ(audio().Events().front().source.data(), audio().Events().back().source.data());
+  EXPECT_THAT(audio().EventLines("Other/SFX2"), testing::SizeIs(1));
+}
+
 }  // namespace
 }  // namespace eng

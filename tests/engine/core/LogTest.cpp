@@ -24,3 +24,32 @@ TEST(LogTest, NestedCapturesBothSeeRecordsUntilRemoved) {
   eng::Log::Info("b");
   EXPECT_THAT(outer.Texts(), testing::ElementsAre("a", "b"));
 }
+
+TEST(LogTest, PiecesAreJoinedIntoOneRecord) {
+  eng::LogCapture capture;
+  eng::Log::Error({"못찾음 요청 ", "(1.00, ", "", "2.00)"});
+  eng::Log::Write(eng::LogLevel::Warning, {"a", "b"});
+  EXPECT_THAT(capture.Texts(), testing::ElementsAre("못찾음 요청 (1.00, 2.00)", "ab"));
+  EXPECT_EQ(capture.Records().front().level, eng::LogLevel::Error);
+}
+
+// A sink that writes a record of its own while it is given one.
+class EchoSink : public eng::LogSink {
+ public:
+  EchoSink() { eng::Log::AddSink(this); }
+  ~EchoSink() override { eng::Log::RemoveSink(this); }
+  void Write(const eng::LogRecord& record) override {
+    if (record.text.rfind("echo:", 0) != 0) eng::Log::Info("echo:" + record.text + " and a text long enough");
+  }
+};
+
+TEST(LogTest, ARecordWrittenFromASinkLeavesTheOuterTextForLaterSinks) {
+  EchoSink echo;          // given each record first
+  eng::LogCapture later;  // then this one
+  eng::Log::Error("an outer text longer than a short string");
+  eng::Log::Error({"pieces of ", "another outer text"});
+  EXPECT_THAT(later.Texts(), testing::ElementsAre("echo:an outer text longer than a short string and a text long enough",
+                                                  "an outer text longer than a short string",
+                                                  "echo:pieces of another outer text and a text long enough",
+                                                  "pieces of another outer text"));
+}

@@ -75,5 +75,47 @@ TEST(CallbackOwnerTest, ADeadOwnersCallbackIsDroppedNeverCalled) {
   EXPECT_EQ(calls, 1);
 }
 
+// A callable larger than a function's own storage is shared by the copies of its callback: each copy
+// calls the same callable, and a copy outlives the original. Small ones are copied as they were.
+TEST(CallbackTest, CopiesOfLargeAndSmallCallablesCallTheSameWay) {
+  int calls = 0;
+  const std::string tag = "a text too long for the short-string storage";
+  std::vector<std::string> seen;
+  auto large = std::make_unique<Callback<int>>([&calls, &seen, tag](int n) {
+    calls += n;
+    seen.push_back(tag);
+  });
+  const Callback<int> small([&calls](int n) { calls += 10 * n; });
+  Callback<int> large_copy = *large;
+  const Callback<int> small_copy = small;
+  large.reset();  // the copy keeps the shared callable alive
+  ASSERT_FALSE(large_copy.IsEmpty());
+  large_copy(1);
+  small_copy(2);
+  small(3);
+  EXPECT_EQ(calls, 1 + 20 + 30);
+  EXPECT_EQ(seen, std::vector<std::string>{tag});
+  large_copy = nullptr;
+  EXPECT_TRUE(large_copy.IsEmpty());
+}
+
+// A keyed callback keeps its key and owner whichever way its callable is stored.
+TEST(CallbackTest, KeyedLargeCallableDiesWithItsOwner) {
+  int calls = 0;
+  auto holder = std::make_unique<Holder>();
+  const std::string tag = "another text too long for the short-string storage";
+  const Action keyed(
+      CallbackKey{holder.get(), &calls, 7}, [&calls, tag] { calls += static_cast<int>(tag.size() > 0); },
+      CallbackOwner::Of(holder.get()));
+  const Action copy = keyed;
+  EXPECT_TRUE(copy.SameAs(keyed));
+  copy();
+  EXPECT_EQ(calls, 1);
+  holder.reset();
+  EXPECT_TRUE(copy.IsEmpty());
+  copy();
+  EXPECT_EQ(calls, 1);
+}
+
 }  // namespace
 }  // namespace eng

@@ -235,5 +235,26 @@ TEST(TransformTest, KeptWorldValuesFollowTheChildOutAndBack) {
   EXPECT_EQ(child.transform().lossyScale(), Vector3(2, 2, 2));
 }
 
+TEST(MathTest, VectorTextMatchesToString) {
+  const Vector3 kCases[] = {{1, 2.5f, -3}, {0, -0.0f, 0.005f}, {-3.4e38f, 3.4e38f, -1e-9f}, {123456.789f, -0.125f, 7}};
+  for (const Vector3& v : kCases) {
+    SCOPED_TRACE(testing::Message() << v.x << " " << v.y << " " << v.z);
+    EXPECT_EQ(std::string(ToText(v).view()), ToString(v));
+  }
+  EXPECT_EQ(ToText(Vector3(1, 2.5f, -3)).view(), "(1.00, 2.50, -3.00)");
+}
+
+TEST(TransformTest, WritePathOverwritesWhatTheBufferHeld) {
+  TestWorld world;
+  auto& root = world.Spawn("root");
+  auto& deep = world.Spawn("deeper", &world.Spawn("y", &root));
+  std::string buffer = "a much longer text that was in the buffer before";
+  deep.WritePath(buffer);
+  EXPECT_EQ(buffer, "root/y/deeper");
+  root.WritePath(buffer);
+  EXPECT_EQ(buffer, "root");
+  EXPECT_EQ(deep.Path(), "root/y/deeper");
+}
+
 }  // namespace
 }  // namespace eng

@@ -302,5 +302,29 @@ TEST(TaskShutdownTest, WorldShutdownStopsTasksAndFreesFrames) {
   (void)steps;
 }
 
+TEST_F(TaskFixture, AStoppedTaskIsNeverResumedWhenItsFrameIsReused) {
+  // Frames of one coroutine share a size, so the next start reuses the stopped one's freed memory.
+  auto first = tasks().Start(host, host->Forever("old"));
+  tasks().Stop(first);
+  auto second = tasks().Start(host, host->Forever("new"));
+  world.RunFrames(2);
+  EXPECT_THAT(host->steps, ElementsAre("old@0", "new@0", "new@1", "new@2"));
+  EXPECT_FALSE(first.IsRunning());
+  EXPECT_TRUE(second.IsRunning());
+}
+
+TEST_F(TaskFixture, ManyLiveTasksEachKeepTheirOwnFrame) {
+  // More tasks alive at once than one run of pooled blocks holds: none may share memory.
+  constexpr int kTasks = 300;
+  for (int i = 0; i < kTasks; ++i) tasks().Start(host, host->WaitThen(NextFrame(), std::to_string(i)));
+  world.RunFrames(1);
+  ASSERT_EQ(host->steps.size(), 2u * kTasks);
+  for (int i = 0; i < kTasks; ++i) {
+    SCOPED_TRACE(testing::Message() << "task=" << i);
+    EXPECT_EQ(host->steps[static_cast<size_t>(i)], std::to_string(i) + ":begin@0");
+    EXPECT_EQ(host->steps[static_cast<size_t>(kTasks + i)], std::to_string(i) + ":end@1");
+  }
+}
+
 }  // namespace
 }  // namespace eng

@@ -2,6 +2,7 @@
 // rules; one table of both runs every case. Then the numbering of JObjects.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <string>
@@ -167,6 +168,28 @@ TEST_P(PoolsTest, ForeignObjectsAreDestroyedAndDestroyedCopiesIgnored) {
   pool.returnRentals("B");
   EXPECT_EQ(pool.idle("B"), 4u);
   EXPECT_FALSE(world.log().Contains("Destroy"));
+}
+
+// Long enough that the idle queue reclaims the slots of the copies taken from it on the way.
+TEST_P(PoolsTest, ALongRunOfTakesAndGiveBacksStaysFirstInFirstOut) {
+  pool.regist(world, "B", 40);
+  std::vector<eng::SceneObject*> taken;
+  for (int i = 0; i < 35; ++i) taken.push_back(pool.take("B"));
+  EXPECT_EQ(pool.idle("B"), 5u);
+  for (auto it = taken.rbegin(); it != taken.rend(); ++it) pool.give(*it);
+  EXPECT_EQ(pool.idle("B"), 40u);
+  std::vector<eng::SceneObject*> again;
+  for (int i = 0; i < 40; ++i) again.push_back(pool.take("B"));
+  for (int i = 0; i < 5; ++i) {
+    SCOPED_TRACE(testing::Message() << "never taken " << i);
+    EXPECT_EQ(std::count(taken.begin(), taken.end(), again[static_cast<size_t>(i)]), 0);
+  }
+  for (size_t i = 0; i < taken.size(); ++i) {
+    SCOPED_TRACE(testing::Message() << "given back " << i);
+    EXPECT_EQ(again[5 + i], taken[taken.size() - 1 - i]);
+  }
+  EXPECT_EQ(pool.idle("B"), 0u);
+  EXPECT_EQ(pool.rented("B"), 40u);
 }
 
 INSTANTIATE_TEST_SUITE_P(BothPools, PoolsTest, testing::Values(&ObjectManagerView, &ComponentPoolView),

@@ -123,5 +123,18 @@ TEST_F(RandomUtilTest, SeededWorldsDrawTheSameSequence) {
   EXPECT_EQ(run(), run());
 }
 
+TEST_F(RandomUtilTest, PickDistinctIntoReusesItsVectorsAndDrawsTheSame) {
+  // Kept vectors full of an earlier draw: the new draw starts from nothing.
+  std::vector<int> picked{99, 98, 97}, scratch{96};
+  random().Script({kMiddle, kMiddle, kLowest});
+  RandomUtil::PickDistinctInto(std::vector<int>{7, 8, 9, 10}, 2, picked, scratch);
+  EXPECT_THAT(picked, ElementsAre(9, 7));
+  RandomUtil::PickDistinctInto(std::vector<int>{1, 2}, 0, picked, scratch);
+  EXPECT_THAT(picked, IsEmpty());
+  RandomUtil::PickDistinctInto(std::vector<int>{4, 5}, 3, picked, scratch);
+  EXPECT_THAT(picked, ElementsAre(4, 5));
+  EXPECT_THAT(world.log().Texts(eng::LogLevel::Error), ElementsAre("뽑으려는 수가 컬렉션의 크기보다 큽니다."));
+}
+
 }  // namespace
 }  // namespace game

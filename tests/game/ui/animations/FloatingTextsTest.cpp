@@ -265,7 +265,7 @@ struct ItemPopTest : testing::Test {
   std::string LastSound() {
     const auto& events = world->System<eng::AudioSystem>().Events();
     for (auto it = events.rbegin(); it != events.rend(); ++it)
-      if (it->kind == eng::AudioEventKind::kOneShot) return it->clip;
+      if (it->kind == eng::AudioEventKind::kOneShot) return std::string(it->clip);
     return "";
   }
 };
