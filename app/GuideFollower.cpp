@@ -110,9 +110,9 @@ game::JTutorialBox::Pointing Pointing(const game::JTutorialBox* box) {
   return box ? box->pointing() : game::JTutorialBox::Pointing{};
 }
 
+// Shown and forced, without reading the whole view.
 bool Forced(const game::JTutorialBox* box) {
-  const game::JTutorialBox::Pointing p = Pointing(box);
-  return p.shown && p.forced;
+  return box && box->Forced() && box->gameObject().activeInHierarchy();
 }
 
 // Shown, unforced, and pointing at nothing a player can reach: its target went with a closed screen,
@@ -197,8 +197,16 @@ const QuestPlay& PlayOf(game::QuestKind kind) { return kPlays.at(static_cast<siz
 const QuestPlay* RunningPlay() {
   const game::TutorialManager* quests = Quests();
   if (!quests || !quests->currentStep) return nullptr;
-  const game::QuestRow* row = game::QuestCatalogue::FindRow(quests->currentStepId);
-  return row ? &PlayOf(row->kind) : nullptr;
+  // The catalogue never changes: the row of the last id asked for is kept, so the several asks of a
+  // look search the rows once a quest.
+  static int32_t kept_id = -1;
+  static const QuestPlay* kept_play = nullptr;
+  if (quests->currentStepId != kept_id || kept_id < 0) {
+    const game::QuestRow* row = game::QuestCatalogue::FindRow(quests->currentStepId);
+    kept_id = quests->currentStepId;
+    kept_play = row ? &PlayOf(row->kind) : nullptr;
+  }
+  return kept_play;
 }
 
 int32_t GuideFollower::longestWaitId() const {
@@ -547,7 +555,10 @@ void GuideFollower::WatchStage(eng::World& world) {
   const game::UI_Boss* panel = StagePanel();
   if (!stages || !panel || panel->sceneName.empty() || Loading()) return;
   const int64_t frame = world.Clock().frameCount();
-  const std::string scene = world.ActiveSceneName();
+  // The active scene's name read in place: this look comes every frame.
+  static const std::string kNoScene;
+  const eng::Scene* active = world.ActiveScene();
+  const std::string& scene = active ? active->name : kNoScene;
   if (scene == panel->sceneName) {
     if (!in_stage_) {
       in_stage_ = true;
