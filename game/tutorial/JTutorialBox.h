@@ -54,7 +54,8 @@ class JTutorialBox : public eng::Component, public ITutorialBox {
   eng::Ref<eng::Button> btnCloseForce;
   eng::Ref<eng::SceneObject> tutoNotice;
 
-  // What the box shows now, read without changing it (the scripted player and the tests read it).
+  // What the box shows now, read without changing it (the scripted player and the tests read it). The
+  // raised elements and the key are the box's own: read them before it opens or closes again.
   struct Pointing {
     bool shown = false;   // active in the hierarchy
     bool forced = false;  // only the box takes touches
