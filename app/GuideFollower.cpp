@@ -26,8 +26,6 @@
 #include "game/progression/UI_Upgrade.h"
 #include "game/tutorial/JTutorialBox.h"
 #include "game/tutorial/quests/ClaimsQuestGuide.h"
-#include "game/tutorial/quests/Quest_OpenEquipBoxes.h"
-#include "game/tutorial/quests/Quest_SellEquipment.h"
 #include "game/ui/CorePopups.h"
 #include "game/ui/UI_Manager.h"
 #include "game/ui/equipment/UI_Weapon.h"
@@ -107,23 +105,24 @@ game::JTutorialBox* PointingBox() {
   return core ? dynamic_cast<game::JTutorialBox*>(core->JTutorialBox.Get()) : nullptr;
 }
 
-bool Shown(const game::JTutorialBox* box) { return box && box->gameObject().activeInHierarchy(); }
-
-// The guide shows the drawn item and leaves its sale, and the next box, to the player.
-bool LeavesBoxesToThePlayer(const game::GuideQuestStep* step) {
-  return dynamic_cast<const game::Quest_SellEquipment*>(step) || dynamic_cast<const game::Quest_OpenEquipBoxes*>(step);
+// What the pointing box shows, read through its view (not shown when there is no box).
+game::JTutorialBox::Pointing Pointing(const game::JTutorialBox* box) {
+  return box ? box->pointing() : game::JTutorialBox::Pointing{};
 }
 
-bool Forced(const game::JTutorialBox* box) { return Shown(box) && box->Forced(); }
+// Shown and forced, without reading the whole view.
+bool Forced(const game::JTutorialBox* box) {
+  return box && box->Forced() && box->gameObject().activeInHierarchy();
+}
 
 // Shown, unforced, and pointing at nothing a player can reach: its target went with a closed screen,
 // another screen covers it, or it takes no touch.
-bool PointsAtNothingReachable(eng::World& world, const game::JTutorialBox* box) {
-  if (!Shown(box) || box->Forced()) return false;
-  if (box->tutoNotice && box->tutoNotice->activeInHierarchy()) return false;
-  if (box->raisedGroups.size() >= 2) return false;
-  if (!box->targetGroup || !box->targetGroup->gameObject().activeInHierarchy()) return true;
-  const std::string why = eng::UiDriver(world).WhyNotPressable(box->targetGroup->gameObject());
+bool PointsAtNothingReachable(eng::World& world, const game::JTutorialBox::Pointing& pointing) {
+  if (!pointing.shown || pointing.forced) return false;
+  if (pointing.notice) return false;
+  if (pointing.raised.size() >= 2) return false;
+  if (!pointing.target || !pointing.target->gameObject().activeInHierarchy()) return true;
+  const std::string why = eng::UiDriver(world).WhyNotPressable(pointing.target->gameObject());
   // A button greyed for want of coins or stones is reachable: the quest waits on the economy.
   return !why.empty() && !why.starts_with("is not interactable") && !why.starts_with("its ");
 }
@@ -198,8 +197,16 @@ const QuestPlay& PlayOf(game::QuestKind kind) { return kPlays.at(static_cast<siz
 const QuestPlay* RunningPlay() {
   const game::TutorialManager* quests = Quests();
   if (!quests || !quests->currentStep) return nullptr;
-  const game::QuestRow* row = game::QuestCatalogue::FindRow(quests->currentStepId);
-  return row ? &PlayOf(row->kind) : nullptr;
+  // The catalogue never changes: the row of the last id asked for is kept, so the several asks of a
+  // look search the rows once a quest.
+  static int32_t kept_id = -1;
+  static const QuestPlay* kept_play = nullptr;
+  if (quests->currentStepId != kept_id || kept_id < 0) {
+    const game::QuestRow* row = game::QuestCatalogue::FindRow(quests->currentStepId);
+    kept_id = quests->currentStepId;
+    kept_play = row ? &PlayOf(row->kind) : nullptr;
+  }
+  return kept_play;
 }
 
 int32_t GuideFollower::longestWaitId() const {
@@ -254,20 +261,20 @@ bool GuideFollower::SellDrawnItem(eng::World& world) {
 // The notice, the two raised slots swapped by a drag, or the pointed element.
 bool GuideFollower::FollowPointing(eng::World& world) {
   const game::GuideQuestStep* step = Quests()->currentStep;
-  if (LeavesBoxesToThePlayer(step) && SellDrawnItem(world)) return true;
-  game::JTutorialBox* box = PointingBox();
+  if (step && step->LeavesBoxesToThePlayer() && SellDrawnItem(world)) return true;
+  const game::JTutorialBox::Pointing box = Pointing(PointingBox());
   const QuestPlay* play = RunningPlay();
-  if (play && play->hands == QuestHands::OpenBoxes && HeldBoxes() > 0 && !(Shown(box) && box->targetGroup)) {
+  if (play && play->hands == QuestHands::OpenBoxes && HeldBoxes() > 0 && !(box.shown && box.target)) {
     auto* open = dynamic_cast<game::Btn_NewEquip*>(game::claims_quests::BoxOpenButton());
     if (open && Press(world, &open->gameObject())) return true;
     if (Press(world, game::claims_quests::WeaponBoxOpener(game::claims_quests::Screens()))) return true;
   }
-  if (!Shown(box)) return false;
-  if (box->tutoNotice && box->tutoNotice->activeInHierarchy() && Press(world, box->tutoNotice.Get())) return true;
-  if (box->raisedGroups.size() >= 2 && box->raisedGroups[0] && box->raisedGroups[1]) {
+  if (!box.shown) return false;
+  if (box.notice && Press(world, box.notice)) return true;
+  if (box.raised.size() >= 2 && box.raised[0] && box.raised[1]) {
     eng::UiDriver ui(world);
-    eng::SceneObject& from = box->raisedGroups[0]->gameObject();
-    const eng::SceneObject& to = box->raisedGroups[1]->gameObject();
+    eng::SceneObject& from = box.raised[0]->gameObject();
+    const eng::SceneObject& to = box.raised[1]->gameObject();
     if (ui.IsPressable(from) && ui.Drag(from, ui.CenterOf(to))) {
       wait_until_ = world.Clock().frameCount() + 2;
       idle_since_ = -1;
@@ -276,17 +283,17 @@ bool GuideFollower::FollowPointing(eng::World& world) {
   }
   // The pointed element; on a pointed upgrade slot, its level-up button; or the button inside the
   // element that the box listens to.
-  eng::CanvasGroup* target = box->targetGroup.Get();
+  eng::CanvasGroup* target = box.target;
   if (target && Press(world, &target->gameObject())) return true;
   if (auto* slot = target ? target->gameObject().GetComponent<game::Slot_Unit_Upgrade>() : nullptr;
       slot && slot->btnLevelUP && Press(world, &slot->btnLevelUP->gameObject()))
     return true;
   else if (slot && PressOtherMercenaryLevelUp(world, slot))
     return true;
-  eng::Button* inside = box->clickButton.Get();
+  eng::Button* inside = box.button;
   if (target && inside && Press(world, &inside->gameObject())) return true;
   // A drawn item left on the new weapon screen covers what is pointed at: it is sold.
-  return !box->Forced() && SellDrawnItem(world);
+  return !box.forced && SellDrawnItem(world);
 }
 
 // A pointed mercenary row whose level-up button another element covers (the list scrolled under a
@@ -321,7 +328,7 @@ bool GuideFollower::PressOtherMercenaryLevelUp(eng::World& world, const game::Sl
 bool GuideFollower::Claim(eng::World& world) {
   eng::UiDriver ui(world);
   game::JTutorialBox* box = PointingBox();
-  if (Shown(box)) {
+  if (Pointing(box).shown) {
     if (box->Forced() && box->btnCloseForce && box->btnCloseForce->gameObject().activeInHierarchy())
       return Press(world, &box->btnCloseForce->gameObject());
     if (FollowPointing(world)) return true;
@@ -548,7 +555,10 @@ void GuideFollower::WatchStage(eng::World& world) {
   const game::UI_Boss* panel = StagePanel();
   if (!stages || !panel || panel->sceneName.empty() || Loading()) return;
   const int64_t frame = world.Clock().frameCount();
-  const std::string scene = world.ActiveSceneName();
+  // The active scene's name read in place: this look comes every frame.
+  static const std::string kNoScene;
+  const eng::Scene* active = world.ActiveScene();
+  const std::string& scene = active ? active->name : kNoScene;
   if (scene == panel->sceneName) {
     if (!in_stage_) {
       in_stage_ = true;
@@ -836,7 +846,8 @@ void GuideFollower::Poll(eng::World& world) {
   const QuestPlay* play = RunningPlay();
   const bool guided =
       !stage_alone && (!play || (play->hands != QuestHands::Dig && play->kind != QuestKind::ReachDepth));
-  if (!done && guided && (!Shown(box) || PointsAtNothingReachable(world, box)) &&
+  if (const game::JTutorialBox::Pointing pointing = Pointing(box);
+      !done && guided && (!pointing.shown || PointsAtNothingReachable(world, pointing)) &&
       frame - idle_since_ >= kPanelFrames &&
       (Dismiss(world) || CloseMenu(world) || Press(world, eng::UiDriver(world).Find(kQuestPanel))))
     return;

@@ -14,7 +14,6 @@
 #include <thread>
 
 #include "app/AppOptions.h"
-#include "app/DeviceClockStart.h"
 #include "app/QuitSaves.h"
 #include "app/RunLines.h"
 #include "app/Screen.h"
@@ -32,6 +31,7 @@
 #include "game/combat/MovingController.h"
 #include "game/combat/PlayerController.h"
 #include "game/content/Content.h"
+#include "game/content/HeadlessSession.h"
 #include "game/core/JCore_UI.h"
 #include "game/core/JSceneManager.h"
 #include "game/core/JTimeManager.h"
@@ -42,10 +42,8 @@
 #include "game/data/format/NumberFormat.h"
 #include "game/data/items/InventoryManager.h"
 #include "game/data/mine/FeverLevel.h"
-#include "game/data/save/LocalSaveStorage.h"
 #include "game/managers/BackKeyHandler.h"
 #include "game/managers/GameManager.h"
-#include "game/managers/SaveManager.h"
 #include "game/ui/UI_Manager.h"
 
 namespace {
@@ -280,37 +278,22 @@ int main(int argc, char** argv) {
   SpdlogSink sink;
   eng::Log::AddSink(&sink);
 
-  eng::World::Options world_options;
-  world_options.seed = opt.seed;
-  world_options.dataFolder = opt.dataFolder;
+  game::HeadlessOptions session_options;
+  session_options.seed = opt.seed;
+  session_options.dataFolder = opt.dataFolder;
+  session_options.lock = &lock;  // every write in the folder first makes sure it is still this run's
+  session_options.realtime = realtime;
+  session_options.online = opt.online;
+  session_options.serverHost = opt.serverHost;
+  session_options.serverPort = opt.serverPort;
+  // The side modes' contents screen opens only with a late guide quest: the tour plays without them.
+  session_options.guide = !opt.sideModes && !gallery;
   int exit_code = 0;
   {
-    eng::World world(world_options);
-    // Every write in the folder first makes sure the folder is still this run's.
-    if (eng::DataFolder* data = world.Data()) data->KeepLocked(&lock);
-    if (realtime) {
-      world.DeviceClock().UseSystemClock();
-    } else {
-      // Fast-forward starts a minute before the game day ends, so a short run shows the 04:00 reset, or
-      // just after the last save when that is later, so the clock never runs back. A new installation id
-      // comes from the seed, so one seed on fresh folders gives one save.
-      const game::LocalSaveStorage<game::JSaveFile> local(game::SaveManager::kLocalFileName);
-      const eng::DateTime start = app::DeviceClockStart(local.Peek());
-      world.DeviceClock().FollowWorld(start);
-      world.Device()->DeriveNewIdsFromSeed(opt.seed);
-      std::cout << "device clock starts at " << start.ToString("yyyy-MM-dd HH:mm:ss") << "\n";
-    }
-    game::content::RegisterContent(world);
-    // Offline unless a server is given: the game clock follows the device clock and saves stay on this
-    // device. Online, the login connects to the server and every save also goes there.
-    game::BuildSettings::Get().offlineMode = !opt.online;
-    game::BuildSettings::Get().cloudSave = false;
-    game::BuildSettings::Get().serverSave = opt.online;
-    game::BuildSettings::Get().gameServer =
-        game::JServerInfo(opt.serverHost, eng::ToText(opt.serverPort), "");
-    // The side modes' contents screen opens only with a late guide quest: the tour plays without them.
-    if (opt.sideModes || gallery) game::GameConfig::Get().skipTutorial = true;
-    world.LoadSceneAsync(game::content::kBootScene);
+    game::HeadlessSession session(session_options);
+    eng::World& world = session.world();
+    if (const std::optional<eng::DateTime>& start = session.clockStart())
+      std::cout << "device clock starts at " << start->ToString("yyyy-MM-dd HH:mm:ss") << "\n";
     BootWatch boot;
     ClockReport clock;
     LoginReport login;

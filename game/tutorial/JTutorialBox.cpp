@@ -35,6 +35,22 @@ JTutorialBox::JTutorialBox(const JTutorialBox& other)
 
 void JTutorialBox::Awake() { Hook(); }
 
+JTutorialBox::Pointing JTutorialBox::pointing() const {
+  Pointing p;
+  p.shown = gameObject().activeInHierarchy();
+  p.forced = forced_;
+  p.target = targetGroup.Get();
+  p.raised = raisedGroups;
+  eng::SceneObject* notice = tutoNotice.Get();
+  p.notice = notice && notice->activeInHierarchy() ? notice : nullptr;
+  p.noticeShown = noticeShown;
+  p.button = clickButton.Get();
+  p.catcher = clickCatcher.Get();
+  p.hasOnClose = static_cast<bool>(onClose);
+  if (closeKey) p.closeKey = *closeKey;
+  return p;
+}
+
 void JTutorialBox::Hook() {
   if (hooked_) return;
   hooked_ = true;

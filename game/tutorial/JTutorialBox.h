@@ -5,7 +5,9 @@
 // first closes the one still shown, without its action.
 #include <array>
 #include <optional>
+#include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/Math.h"
@@ -52,14 +54,21 @@ class JTutorialBox : public eng::Component, public ITutorialBox {
   eng::Ref<eng::Button> btnCloseForce;
   eng::Ref<eng::SceneObject> tutoNotice;
 
-  eng::Action onClose;
-  std::optional<std::string> closeKey;
-  eng::Ref<eng::CanvasGroup> targetGroup;
-  std::vector<eng::Ref<eng::CanvasGroup>> raisedGroups;
-  eng::Ref<DisposableBtn> clickCatcher;
-  // The pointed element's button, whose click also closes the box with its action.
-  eng::Ref<eng::Button> clickButton;
-  bool noticeShown = false;
+  // What the box shows now, read without changing it (the scripted player and the tests read it). The
+  // raised elements and the key are the box's own: read them before it opens or closes again.
+  struct Pointing {
+    bool shown = false;   // active in the hierarchy
+    bool forced = false;  // only the box takes touches
+    eng::CanvasGroup* target = nullptr;                  // the pointed element's own group
+    std::span<const eng::Ref<eng::CanvasGroup>> raised;  // the elements kept pressable (a swap: from, to)
+    eng::SceneObject* notice = nullptr;                  // the text notice, while it is shown
+    bool noticeShown = false;                            // opened as a notice
+    eng::Button* button = nullptr;       // the pointed element's button, whose click also closes the box
+    DisposableBtn* catcher = nullptr;    // hears the press on the pointed element
+    bool hasOnClose = false;             // a close by the press or the key runs an action
+    std::optional<std::string_view> closeKey;  // the tutorial event that closes the box with its action
+  };
+  Pointing pointing() const;
 
   // Points at the target; pressing it closes the box and runs the action.
   void OpenTutorial_ActionClick(eng::SceneObject* target, eng::Action action, ArrowDirection direction);
@@ -100,6 +109,15 @@ class JTutorialBox : public eng::Component, public ITutorialBox {
   }
 
  private:
+  eng::Action onClose;
+  std::optional<std::string> closeKey;
+  eng::Ref<eng::CanvasGroup> targetGroup;
+  std::vector<eng::Ref<eng::CanvasGroup>> raisedGroups;
+  eng::Ref<DisposableBtn> clickCatcher;
+  // The pointed element's button, whose click also closes the box with its action.
+  eng::Ref<eng::Button> clickButton;
+  bool noticeShown = false;
+
   bool CheckTarget(eng::SceneObject* target);
   void PlaceArrow(const std::array<eng::Vector3, 4>* corners, ArrowDirection direction);
   void FrameHole(eng::SceneObject& target);

@@ -6,7 +6,7 @@
 #include <optional>
 #include <string>
 
-#include "app/DeviceClockStart.h"
+#include "game/content/HeadlessSession.h"
 #include "engine/testing/TestWorld.h"
 #include "engine/time/TimeSpan.h"
 #include "game/content/Content.h"
@@ -21,6 +21,8 @@ namespace {
 
 using eng::DateTime;
 using eng::TimeSpan;
+using game::DeviceClockStart;
+using game::FastForwardStart;
 using game::JSaveFile;
 using game::TimeUtil;
 

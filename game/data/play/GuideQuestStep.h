@@ -29,6 +29,8 @@ class GuideQuestStep : public eng::Lifetime {
   virtual std::string GetDescription() const = 0;
   // Points the player at the place to act again.
   virtual void ShowGuide() {}
+  // The guide shows a drawn item and leaves its sale, and the next box, to the player.
+  virtual bool LeavesBoxesToThePlayer() const { return false; }
 
   // Progress reached the target (or passed it).
   bool IsDone() const { return GetProgress() >= targetCount; }

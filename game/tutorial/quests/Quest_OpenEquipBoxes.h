@@ -28,6 +28,7 @@ class Quest_OpenEquipBoxes : public GuideQuestStep {
   // The box screen button; unless automatic opening is paused or playing, the open button and then
   // the drawn item.
   void ShowGuide() override;
+  bool LeavesBoxesToThePlayer() const override { return true; }
 
   void OnBoxesOpened(int32_t count);
 

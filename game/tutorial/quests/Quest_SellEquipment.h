@@ -30,6 +30,7 @@ class Quest_SellEquipment : public GuideQuestStep {
   // The box screen button, the open button unless a drawn item is shown, then (until quest 30 is
   // claimed) the drawn item.
   void ShowGuide() override;
+  bool LeavesBoxesToThePlayer() const override { return true; }
 
   void OnSellEquipEvent(std::string key);
 

@@ -10,7 +10,7 @@
 #include <iterator>
 #include <system_error>
 
-#include "app/DeviceClockStart.h"
+#include "game/content/HeadlessSession.h"
 #include "app/RunLines.h"
 #include "engine/services/Platform.h"
 #include "engine/services/ScriptedAds.h"
@@ -83,7 +83,7 @@ GameRun::GameRun(const std::filesystem::path& data_folder, uint64_t seed) : data
   // The device clock starts a minute before the game day ends, or just after the last save when that
   // is later, so a resumed run's clock never runs back; new ids come from the seed.
   const game::LocalSaveStorage<game::JSaveFile> local(game::SaveManager::kLocalFileName);
-  world.DeviceClock().FollowWorld(app::DeviceClockStart(local.Peek()));
+  world.DeviceClock().FollowWorld(game::DeviceClockStart(local.Peek()));
   world.Device()->DeriveNewIdsFromSeed(seed);
   games_ = &eng::Platform::Of(world).Install<eng::ScriptedGamesService>();
   for (int code :

@@ -131,8 +131,8 @@ std::string GuideState(const eng::UiDriver& ui) {
   game::JTutorialBox* box = PointingBox();
   if (!Shown(box)) return "no pointing";
   if (box->tutoNotice && box->tutoNotice->activeInHierarchy()) return "a notice";
-  if (!box->targetGroup) return "no target";
-  const std::string path = box->targetGroup->gameObject().Path();
+  if (!box->pointing().target) return "no target";
+  const std::string path = box->pointing().target->gameObject().Path();
   return "pointing at " + path + " (" + ui.WhyNotPressable(path) + ")";
 }
 

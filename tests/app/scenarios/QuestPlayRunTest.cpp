@@ -6,6 +6,8 @@
 
 #include <algorithm>
 #include <map>
+#include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -15,6 +17,7 @@
 #include "game/data/core/ItemCodes.h"
 #include "game/data/items/InventoryManager.h"
 #include "game/data/mine/BossManager.h"
+#include "game/data/play/GuideQuestStep.h"
 #include "game/data/tutorial/TutorialManager.h"
 #include "game/data/units/CharacterManager.h"
 #include "game/managers/GameManager.h"
@@ -68,6 +71,22 @@ TEST(QuestPlayRunTest, EveryKindHasOneRowOfPlay) {
     EXPECT_EQ(app::PlayOf(c.kind).hands, c.hands);
   }
   EXPECT_EQ(app::PlayOf(QuestKind::LevelUpMercenaries).waits, app::QuestWait::Coins);
+}
+
+// The player sells a drawn item and opens the next box itself exactly while a quest whose guide leaves
+// them to it runs: the quest says so, and those are the kinds whose play opens boxes.
+TEST(QuestPlayRunTest, OnlyTheBoxOpeningKindsLeaveTheBoxesToThePlayer) {
+  std::set<QuestKind> seen;
+  for (const game::QuestRow& row : game::QuestCatalogue::Rows()) {
+    if (!seen.insert(row.kind).second) continue;
+    SCOPED_TRACE(std::string(game::QuestKindName(row.kind)));
+    const game::QuestCatalogue::Factory make = game::QuestCatalogue::FactoryOf(row.kind);
+    ASSERT_NE(make, nullptr);
+    const std::unique_ptr<game::GuideQuestStep> step = make(row, "quest", game::ItemAmount(0, 1, false));
+    ASSERT_NE(step, nullptr);
+    EXPECT_EQ(step->LeavesBoxesToThePlayer(), app::PlayOf(row.kind).hands == app::QuestHands::OpenBoxes);
+  }
+  EXPECT_TRUE(seen.count(QuestKind::SellEquipment) && seen.count(QuestKind::OpenEquipBoxes));
 }
 
 TEST(QuestPlayRunTest, TheRunsLinesShowTheQuestsProgressAndTheLongestWait) {

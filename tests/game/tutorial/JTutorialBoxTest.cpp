@@ -101,7 +101,7 @@ TEST_F(TutorialBoxFixture, AKeyedBoxClosesOnlyOnItsKeyAndAnUnkeyedOneOnAnyEvent)
   signal.Invoke("equip_unit");
   EXPECT_FALSE(Shown());
   EXPECT_EQ(journal, (Strings{"keyed closed"}));
-  EXPECT_FALSE(box->closeKey.has_value());
+  EXPECT_FALSE(box->pointing().closeKey.has_value());
   box->OpenTutorial(&Element("Target"), ArrowDirection::LEFT, Record("unkeyed closed"));
   signal.Invoke("sell_equip");
   EXPECT_FALSE(Shown());
@@ -225,7 +225,7 @@ TEST_F(TutorialBoxFixture, TheNoticeShowsItsTextAndAPressRunsItsAction) {
   EXPECT_EQ(journal, (Strings{"notice done"}));
   EXPECT_FALSE(Shown());
   EXPECT_FALSE(box->tutoNotice->activeSelf());
-  EXPECT_FALSE(box->noticeShown);
+  EXPECT_FALSE(box->pointing().noticeShown);
 }
 
 // A menu's open face hides itself on its press (its close face takes its place); the step still goes
@@ -398,8 +398,8 @@ TEST_F(TutorialBoxFixture, UnforcedAStepThatPointsOnAtOnceKeepsItsPointingAfterT
   world.Step();
   world.Step();
   EXPECT_TRUE(Shown()) << "the press that ran the step does not count as a press elsewhere";
-  ASSERT_NE(box->clickCatcher.Get(), nullptr);
-  EXPECT_EQ(&box->clickCatcher->gameObject(), &Element("Other"));
+  ASSERT_NE(box->pointing().catcher, nullptr);
+  EXPECT_EQ(&box->pointing().catcher->gameObject(), &Element("Other"));
   ui.Tap(ui.CenterOf(Path("Target")));  // a later press elsewhere still closes it
   world.Step();
   EXPECT_FALSE(Shown());

@@ -57,7 +57,7 @@ struct ClaimsQuestFixture : ShopFixture {
   // The path of the element the box points at, or empty when it points at nothing.
   std::string Pointed() {
     if (!Shown()) return "";
-    JTutorialBox::DisposableBtn* catcher = PointingBox().clickCatcher.Get();
+    JTutorialBox::DisposableBtn* catcher = PointingBox().pointing().catcher;
     return catcher ? catcher->gameObject().Path() : "";
   }
   // Presses the pointed element like a player, then lets the seconds pass.

@@ -85,7 +85,7 @@ struct GearQuestFixture : ::testing::Test {
   // The element the box frames now, or null while it is closed.
   eng::SceneObject* Pointed() const {
     if (!Shown()) return nullptr;
-    eng::CanvasGroup* group = box->targetGroup.Get();
+    eng::CanvasGroup* group = box->pointing().target;
     return group ? &group->gameObject() : nullptr;
   }
   std::string PointedPath() const {

@@ -114,8 +114,8 @@ struct GrowthQuestFixture : ::testing::Test {
   bool Forced() const { return box->Forced(); }
   // The element the box points at and waits a press of, or null while it shows none.
   eng::SceneObject* Pointed() const {
-    if (!Shown() || !box->clickCatcher) return nullptr;
-    return &box->clickCatcher->gameObject();
+    if (!Shown() || !box->pointing().catcher) return nullptr;
+    return &box->pointing().catcher->gameObject();
   }
   // Presses the pointed element the way a player does; false (and a failure) when there is none.
   bool PressPointed() {

@@ -54,7 +54,7 @@ struct MiningQuestFixture : UpgradeFixture {
   // The object the box points at (whose press runs the quest's next step), or null.
   eng::SceneObject* Pointed() {
     if (!BoxShown()) return nullptr;
-    JTutorialBox::DisposableBtn* catcher = Box()->clickCatcher.Get();
+    JTutorialBox::DisposableBtn* catcher = Box()->pointing().catcher;
     return catcher ? &catcher->gameObject() : nullptr;
   }
   template <class T>

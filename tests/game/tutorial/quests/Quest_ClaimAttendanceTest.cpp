@@ -67,7 +67,7 @@ TEST_F(ClaimAttendanceTest, TheGuidePointsAtTheMenuButtonThenAtTheScreen) {
   EXPECT_FALSE(Shown());
   world.RunFor(0.3);
   EXPECT_EQ(Pointed(), Screen().gameObject().transform().GetChild(0)->gameObject().Path());
-  EXPECT_EQ(PointingBox().onClose.IsEmpty(), true) << "the last step has no next step";
+  EXPECT_FALSE(PointingBox().pointing().hasOnClose) << "the last step has no next step";
 }
 
 }  // namespace

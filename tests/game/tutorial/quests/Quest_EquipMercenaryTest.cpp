@@ -68,7 +68,7 @@ struct EquipMercenaryTest : testing_gear::GearQuestFixture {
     ASSERT_EQ(PointedPath(), PathOf(Units().Panel_Unit_List->UI_UnitInfo->btnEquip.Get()));
     ASSERT_TRUE(PressPointed());
     EXPECT_EQ(PointedPath(), PathOf(&Position4()));
-    EXPECT_EQ(box->closeKey, std::optional<std::string>(Quest_EquipMercenary::kEquipKey));
+    EXPECT_EQ(box->pointing().closeKey, std::optional<std::string_view>(Quest_EquipMercenary::kEquipKey));
   }
 };
 

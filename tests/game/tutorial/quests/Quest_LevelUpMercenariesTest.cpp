@@ -95,7 +95,7 @@ TEST_F(LevelUpMercenariesTest, GuidancePicksTheLowestShownMercenaryAndPlacesTheL
     EXPECT_FLOAT_EQ(ScrollPosition(), c.scroll);
     if (Slot(c.slot).gameObject().activeSelf()) {
       EXPECT_EQ(Pointed(), &Slot(c.slot).gameObject()) << "not forced: the slot itself";
-      EXPECT_FALSE(Box()->onClose) << "with no next step";
+      EXPECT_FALSE(Box()->pointing().hasOnClose) << "with no next step";
     } else {
       EXPECT_FALSE(BoxShown()) << "a hidden fallback slot stops the chain";
       EXPECT_GE(world.log().Count("objectTutorial 꺼져있음"), 1);
@@ -153,7 +153,7 @@ TEST_F(LevelUpMercenariesTest, OnTheSoulSideTheToggleComesFirst) {
   EXPECT_FALSE(Screen().toggle_Soul->isOn()) << "the press shows the coin levels";
   EXPECT_EQ(Pointed(), &Slot(2).gameObject());
   EXPECT_FALSE(Forced());
-  EXPECT_FALSE(Box()->onClose) << "the slot is the last step";
+  EXPECT_FALSE(Box()->pointing().hasOnClose) << "the slot is the last step";
 }
 
 TEST_F(LevelUpMercenariesTest, EndUnlocksTheListOfAForcedEntryAndHidesTheScreen) {

@@ -102,7 +102,7 @@ TEST_F(OpenEquipBoxesTest, TheGuideStopsAfterTheBoxScreenButtonUnlessAutomaticOp
   EXPECT_EQ(Pointed(), marked ? "" : info->Path());
   world.RunFor(1.8);
   EXPECT_EQ(Pointed(), info->Path());
-  EXPECT_TRUE(PointingBox().onClose.IsEmpty()) << "the last step has no next step";
+  EXPECT_FALSE(PointingBox().pointing().hasOnClose) << "the last step has no next step";
 }
 
 TEST_F(OpenEquipBoxesTest, TheWaitForTheDrawnItemFollowsItsNewMark) {

@@ -67,8 +67,8 @@ TEST_F(SwapMercenaryPositionTest, TheGuidanceWaitsForTheSwapWhichCompletesIt) {
   ASSERT_TRUE(Shown());
   EXPECT_TRUE(Forced());
   EXPECT_TRUE(SwitchFrame().activeSelf()) << "the frame the arrow points at";
-  EXPECT_EQ(box->closeKey, std::optional<std::string>("unit_switch"));
-  EXPECT_EQ(box->raisedGroups.size(), 2u);
+  EXPECT_EQ(box->pointing().closeKey, std::optional<std::string_view>("unit_switch"));
+  EXPECT_EQ(box->pointing().raised.size(), 2u);
   EXPECT_NE(ui.WhyNotPressable(Cell(2)), "") << "other positions stay blocked";
   for (const char* other : {"equip_unit", "sell_equip"}) {
     GameEvents::Get().onGuideSignal.Invoke(other);
@@ -126,7 +126,7 @@ TEST_F(SwapMercenaryPositionTest, WithTheMercenaryScreenAlreadyOpenTheGuideGoesS
   ASSERT_TRUE(PressPointed());
   EXPECT_TRUE(Shown());
   EXPECT_TRUE(Forced());
-  EXPECT_EQ(box->raisedGroups.size(), 2u);
+  EXPECT_EQ(box->pointing().raised.size(), 2u);
 }
 
 }  // namespace

@@ -75,7 +75,7 @@ TEST_F(UpgradeGemStatTest, NeverGuidesByItselfAndPointsAtTheSlotOnTheGemSide) {
   ASSERT_TRUE(PressPointed());
   EXPECT_FALSE(Screen().toggle_Soul->isOn());
   EXPECT_EQ(Pointed(), ObjectOf(Screen().slots[0]));
-  EXPECT_FALSE(Box()->onClose) << "the slot is the last step";
+  EXPECT_FALSE(Box()->pointing().hasOnClose) << "the slot is the last step";
   EXPECT_FALSE(Forced());
 
   // Already on the gem side: straight to the slot.

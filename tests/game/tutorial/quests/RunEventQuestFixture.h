@@ -55,7 +55,7 @@ struct RunEventQuestFixture : testing_modes::ModeSetupFixture {
   float TimeScale() { return world->Clock().timeScale(); }
   bool BoxShown() const { return box->gameObject().activeSelf(); }
   bool Forced() const { return box->Forced(); }
-  bool NoticeShown() const { return BoxShown() && box->noticeShown; }
+  bool NoticeShown() const { return BoxShown() && box->pointing().noticeShown; }
   std::string NoticeText() const {
     eng::SceneObject* notice = box->tutoNotice.Get();
     if (!notice || notice->transform().childCount() == 0) return "";
@@ -64,7 +64,7 @@ struct RunEventQuestFixture : testing_modes::ModeSetupFixture {
   }
   // The element the box is pointing at now (whose press it catches), or null.
   eng::SceneObject* Pointed() const {
-    return BoxShown() && box->clickCatcher ? &box->clickCatcher->gameObject() : nullptr;
+    return BoxShown() && box->pointing().catcher ? &box->pointing().catcher->gameObject() : nullptr;
   }
   bool PressNotice() {
     const bool pressed = ui.Click(box->tutoNotice->Path());

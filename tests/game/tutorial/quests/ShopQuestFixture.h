@@ -57,8 +57,8 @@ struct ShopQuestFixture : ShopFixture {
   // The path of the element pointed at now; empty while the box is closed.
   std::string Pointed() const {
     JTutorialBox* box = GuideBox();
-    if (!box || !box->gameObject().activeSelf() || !box->clickCatcher) return "";
-    return box->clickCatcher->gameObject().Path();
+    if (!box || !box->gameObject().activeSelf() || !box->pointing().catcher) return "";
+    return box->pointing().catcher->gameObject().Path();
   }
   static std::string PathOf(const eng::Component* c) { return c ? c->gameObject().Path() : "<none>"; }
   // Presses the pointed element as a player does (down in one frame, up in the next), then lets the
