@@ -28,6 +28,10 @@ class Slot_Attendance : public eng::Component {
   ENG_COMPONENT(Slot_Attendance)
 
  public:
+  static void Fields(eng::FieldList<Self> f) {
+    f(&Self::panelReceived, &Self::effectCanReward, &Self::iconItem, &Self::textAmount, &Self::btn);
+  }
+
   eng::Ref<eng::SceneObject> panelReceived;
   eng::Ref<eng::SceneObject> effectCanReward;
   eng::Ref<eng::Image> iconItem;
@@ -38,14 +42,6 @@ class Slot_Attendance : public eng::Component {
   void SetSlot(bool received);
   void SetSlotCanReward();
   void SetItem(const ItemAmount& reward);
-
-  void VisitRefs(eng::RefVisitor& v) override {
-    v(panelReceived);
-    v(effectCanReward);
-    v(iconItem);
-    v(textAmount);
-    v(btn);
-  }
 };
 
 class UI_Attendance : public eng::Component, public IUiInit {
