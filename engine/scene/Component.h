@@ -9,13 +9,13 @@
 
 #include "engine/core/Object.h"
 #include "engine/core/Ref.h"
+#include "engine/scene/Fields.h"
 
 namespace eng {
 
 class SceneObject;
 class Transform;
 class World;
-class RefVisitor;
 
 class Component : public Object {
  public:
@@ -28,8 +28,13 @@ class Component : public Object {
   virtual std::string_view TypeName() const = 0;
   // A copy for live-object copies; components that cannot be copied return null.
   virtual std::unique_ptr<Component> CloneComponent() const = 0;
-  // Lists the Refs a copy must remap when they point into the copied subtree.
+  // Lists the Refs a copy must remap when they point into the copied subtree (components without a
+  // field list).
   virtual void VisitRefs(RefVisitor&) {}
+  // Walks the Refs in the members of the class's field list (see Fields.h).
+  virtual void VisitFieldRefs(RefVisitor&) {}
+  // The root of every field list. A copy made from a list also takes the enabled flag.
+  static void Fields(FieldList<Component>) {}
 
   // Steps. A class that leaves one of the three per-frame steps as it is here is left out of that
   // step's walk after the step first runs for it, so a frame walks only the components that do
@@ -82,25 +87,44 @@ class Component : public Object {
 };
 
 namespace detail {
+// The nearest field list T inherits is one of a class above Component.
+template <class T>
+concept InheritsFieldList = !std::is_same_v<decltype(&T::Fields), void (*)(FieldList<Component>)>;
+
 template <class T>
 std::unique_ptr<Component> CloneAs(const T& source) {
-  if constexpr (std::is_copy_constructible_v<T>) {
-    return std::make_unique<T>(source);
+  if constexpr (ListsOwnFields<T>) {
+    auto copy = std::make_unique<T>();
+    copy->SetEnabled(source.enabled());
+    T::Fields(FieldList<T>::Copy(*copy, source));
+    return copy;
   } else {
-    return nullptr;
+    static_assert(!InheritsFieldList<T>, "a component whose base has a field list needs one of its own");
+    if constexpr (std::is_copy_constructible_v<T>) {
+      return std::make_unique<T>(source);
+    } else {
+      return nullptr;
+    }
   }
+}
+
+template <class T>
+void VisitFieldRefs(T& self, RefVisitor& v) {
+  T::Fields(FieldList<T>::Refs(self, v));
 }
 }  // namespace detail
 
 }  // namespace eng
 
 // Put at the top of every concrete component class body.
-#define ENG_COMPONENT(Type)                                                                   \
- public:                                                                                      \
-  static constexpr std::string_view StaticTypeName() { return #Type; }                        \
-  std::string_view TypeName() const override { return StaticTypeName(); }                     \
-  std::unique_ptr<::eng::Component> CloneComponent() const override {                         \
-    return ::eng::detail::CloneAs<Type>(*this);                                               \
-  }                                                                                           \
-                                                                                              \
+#define ENG_COMPONENT(Type)                                                                             \
+ public:                                                                                                \
+  using Self = Type;                                                                                    \
+  static constexpr std::string_view StaticTypeName() { return #Type; }                                  \
+  std::string_view TypeName() const override { return StaticTypeName(); }                               \
+  std::unique_ptr<::eng::Component> CloneComponent() const override {                                   \
+    return ::eng::detail::CloneAs<Type>(*this);                                                         \
+  }                                                                                                     \
+  void VisitFieldRefs(::eng::RefVisitor& v) override { ::eng::detail::VisitFieldRefs<Type>(*this, v); } \
+                                                                                                        \
  private:

@@ -173,23 +173,4 @@ T* Component::GetComponent() const {
 inline std::string ToString(const SceneObject* o) { return o ? o->name() : std::string("null"); }
 inline std::string ToString(const Component* c) { return c ? c->name() : std::string("null"); }
 
-// Walks the Refs a component lists so that a copy can point them into the copied subtree.
-class RefVisitor {
- public:
-  virtual ~RefVisitor() = default;
-  template <class T>
-  void operator()(Ref<T>& ref) {
-    ObjectId id = ref.Id();
-    if (Visit(id)) ref.SetId(id);
-  }
-  template <class T>
-  void operator()(std::vector<Ref<T>>& refs) {
-    for (auto& r : refs) (*this)(r);
-  }
-
- protected:
-  // Returns true and rewrites the id when it must change.
-  virtual bool Visit(ObjectId& id) = 0;
-};
-
 }  // namespace eng

@@ -229,7 +229,10 @@ SceneObject& World::CopyLive(const SceneObject& original, SceneObject* parent) {
   SceneObject& root = copier.Copy(original, parent, true);
   const ObjectId root_id = root.Id();
   RemapVisitor visitor(map);
-  for (Component* c : copies) c->VisitRefs(visitor);
+  for (Component* c : copies) {
+    c->VisitFieldRefs(visitor);
+    c->VisitRefs(visitor);
+  }
   // Active flags as copied; the build pass at the end applies them.
   std::vector<SceneObject*> stack{&root};
   while (!stack.empty()) {

@@ -16,15 +16,6 @@
 
 namespace game {
 
-Btn_Skill::Btn_Skill(const Btn_Skill& other)
-    : eng::Component(other),
-      btn_Skill(other.btn_Skill),
-      sliderSkill(other.sliderSkill),
-      btn_Lock(other.btn_Lock),
-      textLevel(other.textLevel),
-      textName(other.textName),
-      effectLevelUP(other.effectLevelUP) {}
-
 void Btn_Skill::Awake() {
   if (btn_Lock) btn_Lock->onClick.AddListener(eng::Bind<&Btn_Skill::ShowLockNotice>(this));
   if (btn_Skill) btn_Skill->onClick.AddListener(eng::Bind<&Btn_Skill::UseSkill>(this));

@@ -25,7 +25,10 @@ class Btn_Skill : public eng::Component {
   static constexpr const char* kLockNoticeSuffix = " 진행이 필요합니다";
 
   Btn_Skill() = default;
-  Btn_Skill(const Btn_Skill& other);
+  static void Fields(eng::FieldList<Self> f) {
+    f(&Self::btn_Skill, &Self::sliderSkill, &Self::btn_Lock, &Self::textLevel, &Self::textName,
+      &Self::effectLevelUP);
+  }
 
   eng::Ref<eng::Button> btn_Skill;
   eng::Ref<eng::Slider> sliderSkill;
@@ -52,14 +55,6 @@ class Btn_Skill : public eng::Component {
 
   void Awake() override;
   void OnEnable() override;
-  void VisitRefs(eng::RefVisitor& v) override {
-    v(btn_Skill);
-    v(sliderSkill);
-    v(btn_Lock);
-    v(textLevel);
-    v(textName);
-    v(effectLevelUP);
-  }
 
  private:
   bool IsLocked() const;

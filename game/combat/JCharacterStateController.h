@@ -21,7 +21,7 @@ class JCharacterStateController : public eng::Component {
  public:
   JCharacterStateController() = default;
   // A copy is unbound: the character binds it again.
-  JCharacterStateController(const JCharacterStateController& other) : eng::Component(other) {}
+  static void Fields(eng::FieldList<Self>) {}
 
   JCharacterController* CharacterController() const { return owner_; }
   void SetCharacterController(JCharacterController* owner);

@@ -24,18 +24,8 @@ class JHPBar : public eng::Component {
   static constexpr float kEffectStepMax = 0.1f;
 
   JHPBar() = default;
-  JHPBar(const JHPBar& other)
-      : eng::Component(other),
-        slider(other.slider),
-        slider_effect(other.slider_effect),
-        textLayer(other.textLayer) {}
+  static void Fields(eng::FieldList<Self> f) { f(&Self::slider, &Self::slider_effect, &Self::textLayer); }
   ~JHPBar() override;
-
-  void VisitRefs(eng::RefVisitor& v) override {
-    v(slider);
-    v(slider_effect);
-    v(textLayer);
-  }
 
   // Binds the bar to the gauge (UpdateUI at every value change), then UpdateUI.
   void SetHP(UnitHealth& g);

@@ -15,7 +15,7 @@ class UI_SkillController : public eng::Component {
 
  public:
   UI_SkillController() = default;
-  UI_SkillController(const UI_SkillController& other) : eng::Component(other), btn_Skills(other.btn_Skills) {}
+  static void Fields(eng::FieldList<Self> f) { f(&Self::btn_Skills); }
 
   std::vector<SkillSlotData> skillDatas;
   std::vector<eng::Ref<Btn_Skill>> btn_Skills;
@@ -25,9 +25,6 @@ class UI_SkillController : public eng::Component {
 
   void Awake() override;
   void FixedUpdate() override;
-  void VisitRefs(eng::RefVisitor& v) override {
-    for (auto& b : btn_Skills) v(b);
-  }
 };
 
 }  // namespace game

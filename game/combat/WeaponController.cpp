@@ -22,12 +22,6 @@ constexpr int32_t kGigantShotKind = 3;
 
 WeaponController::WeaponController() = default;
 
-WeaponController::WeaponController(const WeaponController& other)
-    : eng::Component(other),
-      gradeWeaponObjects(other.gradeWeaponObjects),
-      trFire(other.trFire),
-      reloadImage(other.reloadImage) {}
-
 JUnit* WeaponController::Player() { return PlayerUnit::Get(); }
 
 double WeaponController::AbilityValue(int32_t code, double fallback) {

@@ -40,14 +40,8 @@ class WeaponController : public eng::Component {
   static constexpr float kNoReload = 0.1f;
 
   WeaponController();
-  WeaponController(const WeaponController& other);
-
-  void VisitRefs(eng::RefVisitor& v) override {
-    v(gradeWeaponObjects);
-    v(selectWeaponObject);
-    v(trFire);
-    v(reloadImage);
-    v(target);
+  static void Fields(eng::FieldList<Self> f) {
+    f(&Self::gradeWeaponObjects, &Self::trFire, &Self::reloadImage);
   }
 
   // The player whose abilities scale the figures (null without a squad: neutral values).

@@ -11,7 +11,7 @@ class ActiveStateHandler : public eng::Component {
 
  public:
   ActiveStateHandler() = default;
-  ActiveStateHandler(const ActiveStateHandler& other) : eng::Component(other) {}
+  static void Fields(eng::FieldList<Self>) {}
 
   ActionList onChangeActive;
 

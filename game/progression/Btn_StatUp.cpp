@@ -14,16 +14,6 @@ void Show(eng::Component* c, bool on) {
 bool Shown(const eng::Component* c) { return c && c->gameObject().activeSelf(); }
 }  // namespace
 
-Btn_StatUp::Btn_StatUp(const Btn_StatUp& other)
-    : eng::Component(other),
-      sliderCharge(other.sliderCharge),
-      imgLock(other.imgLock),
-      imgLockMaxLevel(other.imgLockMaxLevel),
-      btnPressed(other.btnPressed),
-      textLevel(other.textLevel),
-      StatIndex(other.StatIndex),
-      stat(other.stat) {}
-
 Btn_StatUp::~Btn_StatUp() = default;
 
 void Btn_StatUp::Awake() {

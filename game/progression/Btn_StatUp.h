@@ -22,7 +22,10 @@ class Btn_StatUp : public eng::Component {
 
  public:
   Btn_StatUp() = default;
-  Btn_StatUp(const Btn_StatUp& other);
+  static void Fields(eng::FieldList<Self> f) {
+    f(&Self::sliderCharge, &Self::imgLock, &Self::imgLockMaxLevel, &Self::btnPressed, &Self::textLevel,
+      &Self::StatIndex, &Self::stat);
+  }
   ~Btn_StatUp() override;
 
   eng::Ref<eng::Slider> sliderCharge;
@@ -45,14 +48,6 @@ class Btn_StatUp : public eng::Component {
   void Awake() override;
   void OnEnable() override;
   void OnDestroy() override;
-  void VisitRefs(eng::RefVisitor& v) override {
-    v(sliderCharge);
-    v(imgLock);
-    v(imgLockMaxLevel);
-    v(btnPressed);
-    v(textLevel);
-    v(image_Btn);
-  }
 
  private:
   void Follow(bool on);

@@ -9,13 +9,6 @@ namespace game {
 
 CharacterAppearance* CharacterAppearance::instance = nullptr;
 
-CharacterAppearance::CharacterAppearance(const CharacterAppearance& other)
-    : eng::Component(other),
-      tf(other.tf),
-      animator(other.animator),
-      spriteRenderer(other.spriteRenderer),
-      SpriteSheetName(other.SpriteSheetName) {}
-
 CharacterAppearance::~CharacterAppearance() {
   if (instance == this) instance = nullptr;
 }

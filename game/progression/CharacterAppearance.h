@@ -24,7 +24,9 @@ class CharacterAppearance : public eng::Component {
   static constexpr const char* kFallbackSheet = "chara_01";
 
   CharacterAppearance() = default;
-  CharacterAppearance(const CharacterAppearance& other);
+  static void Fields(eng::FieldList<Self> f) {
+    f(&Self::tf, &Self::animator, &Self::spriteRenderer, &Self::SpriteSheetName);
+  }
   ~CharacterAppearance() override;
 
   eng::Ref<eng::SceneObject> tf;
@@ -46,11 +48,6 @@ class CharacterAppearance : public eng::Component {
   void Awake() override;
   void FixedUpdate() override;
   void LateUpdate() override;
-  void VisitRefs(eng::RefVisitor& v) override {
-    v(tf);
-    v(animator);
-    v(spriteRenderer);
-  }
 
  private:
   eng::Vector2 Position() const;

@@ -22,36 +22,6 @@ using RecordListener = eng::Callback<int32_t>;
 bool IsGemStat(const StatEntry* stat) { return dynamic_cast<const GemStatEntry*>(stat) != nullptr; }
 }  // namespace
 
-Slot_Reborn_Upgrade::Slot_Reborn_Upgrade(const Slot_Reborn_Upgrade& other)
-    : eng::Component(other),
-      Text_Name(other.Text_Name),
-      Text_Value(other.Text_Value),
-      Text_AddValue(other.Text_AddValue),
-      Text_Level(other.Text_Level),
-      btnLevelUP(other.btnLevelUP),
-      sliderLevelUp(other.sliderLevelUp),
-      imageBtn(other.imageBtn),
-      imageCost(other.imageCost),
-      textCostUP(other.textCostUP),
-      textUpLevel(other.textUpLevel),
-      panelLock(other.panelLock),
-      textLock(other.textLock) {}
-
-void Slot_Reborn_Upgrade::VisitRefs(eng::RefVisitor& v) {
-  v(Text_Name);
-  v(Text_Value);
-  v(Text_AddValue);
-  v(Text_Level);
-  v(btnLevelUP);
-  v(sliderLevelUp);
-  v(imageBtn);
-  v(imageCost);
-  v(textCostUP);
-  v(textUpLevel);
-  v(panelLock);
-  v(textLock);
-}
-
 void Slot_Reborn_Upgrade::Awake() {
   if (btnLevelUP) btnLevelUP->onPressed.Add(eng::Bind<&Slot_Reborn_Upgrade::OnLevelUpPressed>(this));
 }

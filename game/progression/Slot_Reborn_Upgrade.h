@@ -27,7 +27,11 @@ class Slot_Reborn_Upgrade : public eng::Component {
   static constexpr eng::Color lockedTint{1, 1, 1, 0.55f};
 
   Slot_Reborn_Upgrade() = default;
-  Slot_Reborn_Upgrade(const Slot_Reborn_Upgrade& other);
+  static void Fields(eng::FieldList<Self> f) {
+    f(&Self::Text_Name, &Self::Text_Value, &Self::Text_AddValue, &Self::Text_Level, &Self::btnLevelUP,
+      &Self::sliderLevelUp, &Self::imageBtn, &Self::imageCost, &Self::textCostUP, &Self::textUpLevel,
+      &Self::panelLock, &Self::textLock);
+  }
 
   eng::Ref<eng::TextBase> Text_Name;
   eng::Ref<eng::TextBase> Text_Value;
@@ -59,7 +63,6 @@ class Slot_Reborn_Upgrade : public eng::Component {
 
   void Awake() override;
   void OnDestroy() override;
-  void VisitRefs(eng::RefVisitor& v) override;
 
  private:
   void Watch(bool on);

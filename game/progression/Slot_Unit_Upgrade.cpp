@@ -15,34 +15,6 @@
 
 namespace game {
 
-Slot_Unit_Upgrade::Slot_Unit_Upgrade(const Slot_Unit_Upgrade& other)
-    : eng::Component(other),
-      slot_Unit(other.slot_Unit),
-      Text_Level(other.Text_Level),
-      Text_DPS(other.Text_DPS),
-      btnLevelUP(other.btnLevelUP),
-      imageBtn(other.imageBtn),
-      sliderLevelUp(other.sliderLevelUp),
-      textCostUP(other.textCostUP),
-      textUpLevel(other.textUpLevel),
-      iconCost(other.iconCost),
-      slider(other.slider),
-      text_Slider(other.text_Slider) {}
-
-void Slot_Unit_Upgrade::VisitRefs(eng::RefVisitor& v) {
-  v(slot_Unit);
-  v(Text_Level);
-  v(Text_DPS);
-  v(btnLevelUP);
-  v(imageBtn);
-  v(sliderLevelUp);
-  v(textCostUP);
-  v(textUpLevel);
-  v(iconCost);
-  v(slider);
-  v(text_Slider);
-}
-
 void Slot_Unit_Upgrade::Awake() {
   if (btnLevelUP) btnLevelUP->onPressed.Add(eng::Bind<&Slot_Unit_Upgrade::OnLevelUpPressed>(this));
 }

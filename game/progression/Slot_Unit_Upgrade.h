@@ -29,7 +29,11 @@ class Slot_Unit_Upgrade : public eng::Component {
   static constexpr const char* kMaxText = "최대 레벨";
 
   Slot_Unit_Upgrade() = default;
-  Slot_Unit_Upgrade(const Slot_Unit_Upgrade& other);
+  static void Fields(eng::FieldList<Self> f) {
+    f(&Self::slot_Unit, &Self::Text_Level, &Self::Text_DPS, &Self::btnLevelUP, &Self::imageBtn,
+      &Self::sliderLevelUp, &Self::textCostUP, &Self::textUpLevel, &Self::iconCost, &Self::slider,
+      &Self::text_Slider);
+  }
 
   eng::Ref<Slot_Unit> slot_Unit;
   eng::Ref<eng::TextBase> Text_Level;
@@ -67,7 +71,6 @@ class Slot_Unit_Upgrade : public eng::Component {
   static double UnitLevelSum(int32_t from, int32_t n);
 
   void Awake() override;
-  void VisitRefs(eng::RefVisitor& v) override;
 
  private:
   bool SoulSide() const { return isSoulMode && isSoulMode(); }

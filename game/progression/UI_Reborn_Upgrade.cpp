@@ -37,35 +37,6 @@ void SetGapY(int gap) {
 }
 }  // namespace
 
-UI_Reborn_Upgrade::UI_Reborn_Upgrade(const UI_Reborn_Upgrade& other)
-    : eng::Component(other),
-      ISaveFile(),
-      btn_OpenReborn(other.btn_OpenReborn),
-      text_AmountSoul(other.text_AmountSoul),
-      icon_NoticeReborn(other.icon_NoticeReborn),
-      toggle_Soul(other.toggle_Soul),
-      object_Gem(other.object_Gem),
-      ui_resource(other.ui_resource),
-      btnChangeLevelUpMode(other.btnChangeLevelUpMode),
-      text_LevelUpMode(other.text_LevelUpMode),
-      slots(other.slots),
-      UI_Reborn(other.UI_Reborn),
-      gemLevelUpMode(other.gemLevelUpMode),
-      soulLevelUpMode(other.soulLevelUpMode) {}
-
-void UI_Reborn_Upgrade::VisitRefs(eng::RefVisitor& v) {
-  v(btn_OpenReborn);
-  v(text_AmountSoul);
-  v(icon_NoticeReborn);
-  v(toggle_Soul);
-  v(object_Gem);
-  v(ui_resource);
-  v(btnChangeLevelUpMode);
-  v(text_LevelUpMode);
-  for (auto& slot : slots) v(slot);
-  v(UI_Reborn);
-}
-
 void UI_Reborn_Upgrade::Awake() {
   created_ = true;
   if (btn_OpenReborn) btn_OpenReborn->onClick.AddListener(eng::Bind<&UI_Reborn_Upgrade::OnOpenReborn>(this));

@@ -32,7 +32,11 @@ class UI_Reborn_Upgrade : public eng::Component, public ISaveFile, public IUiIni
   static constexpr int32_t kNoticeMetres = 499;
 
   UI_Reborn_Upgrade() = default;
-  UI_Reborn_Upgrade(const UI_Reborn_Upgrade& other);
+  static void Fields(eng::FieldList<Self> f) {
+    f(&Self::btn_OpenReborn, &Self::text_AmountSoul, &Self::icon_NoticeReborn, &Self::toggle_Soul,
+      &Self::object_Gem, &Self::ui_resource, &Self::btnChangeLevelUpMode, &Self::text_LevelUpMode,
+      &Self::slots, &Self::UI_Reborn, &Self::gemLevelUpMode, &Self::soulLevelUpMode);
+  }
 
   eng::Ref<eng::Button> btn_OpenReborn;
   eng::Ref<eng::TextBase> text_AmountSoul;
@@ -72,7 +76,6 @@ class UI_Reborn_Upgrade : public eng::Component, public ISaveFile, public IUiIni
   void OnEnable() override;
   void OnDisable() override;
   void OnDestroy() override;
-  void VisitRefs(eng::RefVisitor& v) override;
 
  private:
   bool initialised_ = false;

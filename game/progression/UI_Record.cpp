@@ -34,14 +34,6 @@ void Flip(eng::TextBase* text, bool flag) {
 }
 }  // namespace
 
-UI_Record::UI_Record(const UI_Record& other)
-    : eng::Component(other),
-      slider_record_before(other.slider_record_before),
-      record_handle_before(other.record_handle_before),
-      text_record_before(other.text_record_before),
-      slider_record_now(other.slider_record_now),
-      text_record_now(other.text_record_now) {}
-
 void UI_Record::Awake() {
   beforeFlipped.OnChanged().AddListener(FlagListener::Bind<&UI_Record::FlipBeforeText>(this));
   nowFlipped.OnChanged().AddListener(FlagListener::Bind<&UI_Record::FlipNowText>(this));

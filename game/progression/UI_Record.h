@@ -26,7 +26,10 @@ class UI_Record : public eng::Component {
   static constexpr int32_t kAutoRebornMetres = 10000;
 
   UI_Record() = default;
-  UI_Record(const UI_Record& other);
+  static void Fields(eng::FieldList<Self> f) {
+    f(&Self::slider_record_before, &Self::record_handle_before, &Self::text_record_before,
+      &Self::slider_record_now, &Self::text_record_now);
+  }
 
   eng::Ref<eng::Slider> slider_record_before;
   eng::Ref<eng::SceneObject> record_handle_before;
@@ -46,13 +49,6 @@ class UI_Record : public eng::Component {
   void Start() override;
   void OnEnable() override;
   void OnDestroy() override;
-  void VisitRefs(eng::RefVisitor& v) override {
-    v(slider_record_before);
-    v(record_handle_before);
-    v(text_record_before);
-    v(slider_record_now);
-    v(text_record_now);
-  }
 
  private:
   void FollowDepth();

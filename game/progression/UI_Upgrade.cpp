@@ -45,39 +45,6 @@ CharacterManager* Squad() {
 }
 }  // namespace
 
-UI_Upgrade::UI_Upgrade(const UI_Upgrade& other)
-    : eng::Component(other),
-      ISaveFile(),
-      toggle_Soul(other.toggle_Soul),
-      object_Coin(other.object_Coin),
-      text_TotalDPS(other.text_TotalDPS),
-      slot_unit_upgrades(other.slot_unit_upgrades),
-      slotLocked(other.slotLocked),
-      btn_OpenMercenariesPanel(other.btn_OpenMercenariesPanel),
-      text_SlotLocked(other.text_SlotLocked),
-      Panel_CharacterOption(other.Panel_CharacterOption),
-      btnChangeLevelUpMode(other.btnChangeLevelUpMode),
-      text_LevelUpMode(other.text_LevelUpMode),
-      UI_Ability(other.UI_Ability),
-      scroll(other.scroll),
-      coinLevelUpMode(other.coinLevelUpMode),
-      soulLevelUpMode(other.soulLevelUpMode) {}
-
-void UI_Upgrade::VisitRefs(eng::RefVisitor& v) {
-  v(toggle_Soul);
-  v(object_Coin);
-  v(text_TotalDPS);
-  for (auto& row : slot_unit_upgrades) v(row);
-  v(slotLocked);
-  v(btn_OpenMercenariesPanel);
-  v(text_SlotLocked);
-  v(Panel_CharacterOption);
-  v(btnChangeLevelUpMode);
-  v(text_LevelUpMode);
-  v(UI_Ability);
-  v(scroll);
-}
-
 void UI_Upgrade::Awake() {
   BindCharacters();
   if (toggle_Soul) {

@@ -36,7 +36,12 @@ class UI_Upgrade : public eng::Component, public ISaveFile, public IUiInit {
   static constexpr const char* kSlotOpenText = "용병 슬롯 오픈 가능!";
 
   UI_Upgrade() = default;
-  UI_Upgrade(const UI_Upgrade& other);
+  static void Fields(eng::FieldList<Self> f) {
+    f(&Self::toggle_Soul, &Self::object_Coin, &Self::text_TotalDPS, &Self::slot_unit_upgrades,
+      &Self::slotLocked, &Self::btn_OpenMercenariesPanel, &Self::text_SlotLocked,
+      &Self::Panel_CharacterOption, &Self::btnChangeLevelUpMode, &Self::text_LevelUpMode, &Self::UI_Ability,
+      &Self::scroll, &Self::coinLevelUpMode, &Self::soulLevelUpMode);
+  }
 
   eng::Ref<eng::Toggle> toggle_Soul;
   eng::Ref<eng::SceneObject> object_Coin;
@@ -79,7 +84,6 @@ class UI_Upgrade : public eng::Component, public ISaveFile, public IUiInit {
   void OnEnable() override;
   void OnDisable() override;
   void OnDestroy() override;
-  void VisitRefs(eng::RefVisitor& v) override;
 
  private:
   bool initialised_ = false;

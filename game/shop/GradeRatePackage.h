@@ -15,15 +15,13 @@ class GradeRatePackage : public eng::Component {
   ENG_COMPONENT(GradeRatePackage)
 
  public:
+  static void Fields(eng::FieldList<Self> f) { f(&Self::textRates); }
+
   std::vector<eng::Ref<eng::TextBase>> textRates;
 
   // Writes rate i into text i; a row longer than the texts fills only the texts there are, and texts
   // past the row keep what they show.
   void SetRate(std::span<const float> rates);
-
-  void VisitRefs(eng::RefVisitor& v) override {
-    for (auto& text : textRates) v(text);
-  }
 };
 
 }  // namespace game

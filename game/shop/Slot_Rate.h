@@ -14,6 +14,10 @@ class Slot_Rate : public eng::Component {
   ENG_COMPONENT(Slot_Rate)
 
  public:
+  static void Fields(eng::FieldList<Self> f) {
+    f(&Self::textName, &Self::textValue, &Self::textValue_Next, &Self::icon_Up, &Self::icon_Down);
+  }
+
   eng::Ref<eng::StyledText> textName;
   eng::Ref<eng::TextBase> textValue;
   eng::Ref<eng::TextBase> textValue_Next;
@@ -24,14 +28,6 @@ class Slot_Rate : public eng::Component {
   void SetRate(float current, float next);
   // Two decimals always: 0.1 → "0.10%", 88 → "88.00%".
   static std::string ToStringDot_Double(float value);
-
-  void VisitRefs(eng::RefVisitor& v) override {
-    v(textName);
-    v(textValue);
-    v(textValue_Next);
-    v(icon_Up);
-    v(icon_Down);
-  }
 };
 
 }  // namespace game

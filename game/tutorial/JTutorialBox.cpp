@@ -25,14 +25,6 @@ eng::CanvasGroup& AddIgnoringGroup(eng::SceneObject& object) {
 }
 }  // namespace
 
-JTutorialBox::JTutorialBox(const JTutorialBox& other)
-    : eng::Component(other),
-      icon_Arrow(other.icon_Arrow),
-      holeRect(other.holeRect),
-      holeImage(other.holeImage),
-      btnCloseForce(other.btnCloseForce),
-      tutoNotice(other.tutoNotice) {}
-
 void JTutorialBox::Awake() { Hook(); }
 
 JTutorialBox::Pointing JTutorialBox::pointing() const {

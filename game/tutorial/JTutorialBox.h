@@ -46,7 +46,9 @@ class JTutorialBox : public eng::Component, public ITutorialBox {
   };
 
   JTutorialBox() = default;
-  JTutorialBox(const JTutorialBox& other);
+  static void Fields(eng::FieldList<Self> f) {
+    f(&Self::icon_Arrow, &Self::holeRect, &Self::holeImage, &Self::btnCloseForce, &Self::tutoNotice);
+  }
 
   eng::Ref<eng::RectTransform> icon_Arrow;
   eng::Ref<eng::RectTransform> holeRect;
@@ -96,17 +98,6 @@ class JTutorialBox : public eng::Component, public ITutorialBox {
 
   void Awake() override;
   void Update() override;
-  void VisitRefs(eng::RefVisitor& v) override {
-    v(icon_Arrow);
-    v(holeRect);
-    v(holeImage);
-    v(btnCloseForce);
-    v(tutoNotice);
-    v(targetGroup);
-    for (auto& g : raisedGroups) v(g);
-    v(clickCatcher);
-    v(clickButton);
-  }
 
  private:
   eng::Action onClose;

@@ -12,17 +12,6 @@
 
 namespace game {
 
-UI_Tutorial::UI_Tutorial(const UI_Tutorial& other)
-    : eng::Component(other),
-      btn_Tutorial(other.btn_Tutorial),
-      text_Name(other.text_Name),
-      text_Info(other.text_Info),
-      text_Condition(other.text_Condition),
-      img_Rewards(other.img_Rewards),
-      text_RewardsAmount(other.text_RewardsAmount),
-      effectComplete(other.effectComplete),
-      guidePointer(other.guidePointer) {}
-
 JTutorialBox* UI_Tutorial::TutorialBox() const {
   JCore_UI* core = JCore_UI::Find();
   return core ? dynamic_cast<JTutorialBox*>(core->JTutorialBox.Get()) : nullptr;

@@ -20,7 +20,10 @@ class UI_Tutorial : public eng::Component, public ITutorialPanel {
   static constexpr int32_t kClickSound = 11;  // uiClicked
 
   UI_Tutorial() = default;
-  UI_Tutorial(const UI_Tutorial& other);
+  static void Fields(eng::FieldList<Self> f) {
+    f(&Self::btn_Tutorial, &Self::text_Name, &Self::text_Info, &Self::text_Condition, &Self::img_Rewards,
+      &Self::text_RewardsAmount, &Self::effectComplete, &Self::guidePointer);
+  }
 
   eng::Ref<JButton> btn_Tutorial;
   eng::Ref<eng::TextBase> text_Name;
@@ -39,16 +42,6 @@ class UI_Tutorial : public eng::Component, public ITutorialPanel {
 
   void Awake() override;
   void Start() override;
-  void VisitRefs(eng::RefVisitor& v) override {
-    v(btn_Tutorial);
-    v(text_Name);
-    v(text_Info);
-    v(text_Condition);
-    v(img_Rewards);
-    v(text_RewardsAmount);
-    v(effectComplete);
-    v(guidePointer);
-  }
 
  private:
   void OnClickQuest();

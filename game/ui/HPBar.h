@@ -14,11 +14,9 @@ class HPBar : public JHPBar {
 
  public:
   HPBar() = default;
-  HPBar(const HPBar& other) : JHPBar(other), sliderShield(other.sliderShield) {}
-
-  void VisitRefs(eng::RefVisitor& v) override {
-    JHPBar::VisitRefs(v);
-    v(sliderShield);
+  static void Fields(eng::FieldList<Self> f) {
+    JHPBar::Fields(f);
+    f(&Self::sliderShield);
   }
 
   // The shield slider's maximum and value; shown only for a maximum above 0.

@@ -22,15 +22,13 @@ class JUI_PopUP_CloseAll : public eng::Component {
   ENG_COMPONENT(JUI_PopUP_CloseAll)
 
  public:
+  static void Fields(eng::FieldList<Self> f) { f(&Self::bgClose, &Self::trContents); }
+
   eng::Ref<eng::Button> bgClose;
   eng::Ref<eng::SceneObject> trContents;
 
   void Awake() override;
   void CloseUI() {}
-  void VisitRefs(eng::RefVisitor& v) override {
-    v(bgClose);
-    v(trContents);
-  }
 };
 
 }  // namespace game

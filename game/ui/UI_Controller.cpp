@@ -10,16 +10,6 @@ namespace {
 using DepthListener = eng::Callback<int32_t>;
 }
 
-UI_Controller::UI_Controller(const UI_Controller& other)
-    : eng::Component(other),
-      TextMoveAmount(other.TextMoveAmount),
-      TextMaxMoveAmount(other.TextMaxMoveAmount),
-      TextArmor(other.TextArmor),
-      UI_Tutorial(other.UI_Tutorial),
-      UI_SkillController(other.UI_SkillController),
-      btn_Stats(other.btn_Stats),
-      btn_GoHome(other.btn_GoHome) {}
-
 void UI_Controller::SetGoHome(eng::Action action) {
   if (btn_GoHome) btn_GoHome->gameObject().SetActive(!action.IsEmpty());
   goHomeAction = std::move(action);

@@ -24,7 +24,10 @@ class UI_Controller : public eng::Component {
 
  public:
   UI_Controller() = default;
-  UI_Controller(const UI_Controller& other);
+  static void Fields(eng::FieldList<Self> f) {
+    f(&Self::TextMoveAmount, &Self::TextMaxMoveAmount, &Self::TextArmor, &Self::UI_Tutorial,
+      &Self::UI_SkillController, &Self::btn_Stats, &Self::btn_GoHome);
+  }
 
   eng::Ref<eng::TextBase> TextMoveAmount;
   eng::Ref<eng::TextBase> TextMaxMoveAmount;
@@ -45,15 +48,6 @@ class UI_Controller : public eng::Component {
   void Start() override;
   void OnEnable() override;
   void OnDestroy() override;
-  void VisitRefs(eng::RefVisitor& v) override {
-    v(TextMoveAmount);
-    v(TextMaxMoveAmount);
-    v(TextArmor);
-    v(UI_Tutorial);
-    v(UI_SkillController);
-    for (auto& b : btn_Stats) v(b);
-    v(btn_GoHome);
-  }
 
  private:
   // Follows the depth counter linked now, leaving the one followed before while it lives.

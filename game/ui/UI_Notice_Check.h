@@ -14,6 +14,8 @@ class UI_Notice_Check : public eng::Component {
   ENG_COMPONENT(UI_Notice_Check)
 
  public:
+  static void Fields(eng::FieldList<Self> f) { f(&Self::textInfo, &Self::trGrid, &Self::DisplayBundle); }
+
   eng::Ref<eng::TextBase> textInfo;
   eng::Ref<eng::SceneObject> trGrid;
   eng::Ref<JDisplay_Bundle> DisplayBundle;
@@ -23,11 +25,6 @@ class UI_Notice_Check : public eng::Component {
   void Notice(const std::string& text);
 
   void Awake() override;
-  void VisitRefs(eng::RefVisitor& v) override {
-    v(textInfo);
-    v(trGrid);
-    v(DisplayBundle);
-  }
 };
 
 }  // namespace game

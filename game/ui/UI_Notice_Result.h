@@ -14,14 +14,12 @@ class UI_Notice_Result : public eng::Component {
   ENG_COMPONENT(UI_Notice_Result)
 
  public:
+  static void Fields(eng::FieldList<Self> f) { f(&Self::slot_Items); }
+
   std::vector<eng::Ref<Slot_Item>> slot_Items;
 
   // An empty list changes nothing.
   void Notice(std::span<const ItemAmount> items);
-
-  void VisitRefs(eng::RefVisitor& v) override {
-    for (auto& slot : slot_Items) v(slot);
-  }
 };
 
 }  // namespace game

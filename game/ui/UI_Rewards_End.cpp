@@ -24,19 +24,6 @@
 
 namespace game {
 
-UI_Rewards_End::UI_Rewards_End(const UI_Rewards_End& other)
-    : eng::Component(other),
-      ISaveFile(),
-      animOut(other.animOut),
-      slot_Items(other.slot_Items),
-      text_Amount(other.text_Amount),
-      slider_Amount(other.slider_Amount),
-      btnReward(other.btnReward),
-      btnReward_Ads(other.btnReward_Ads),
-      Btn_Menu(other.Btn_Menu),
-      amounts(other.amounts),
-      settleCount(other.settleCount) {}
-
 void UI_Rewards_End::Awake() {
   if (btnReward) btnReward->onClick.AddListener(eng::Bind<&UI_Rewards_End::OnClickReward>(this));
   if (btnReward_Ads) btnReward_Ads->onClick.AddListener(eng::Bind<&UI_Rewards_End::OnClickRewardAds>(this));

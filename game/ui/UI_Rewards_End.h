@@ -29,7 +29,10 @@ class UI_Rewards_End : public eng::Component, public ISaveFile {
   static constexpr const char* kTripledReport = "광고_자동정산3배";
 
   UI_Rewards_End() = default;
-  UI_Rewards_End(const UI_Rewards_End& other);
+  static void Fields(eng::FieldList<Self> f) {
+    f(&Self::animOut, &Self::slot_Items, &Self::text_Amount, &Self::slider_Amount, &Self::btnReward,
+      &Self::btnReward_Ads, &Self::Btn_Menu, &Self::amounts, &Self::settleCount);
+  }
 
   std::vector<eng::Ref<eng::TweenAnimation>> animOut;
   std::vector<eng::Ref<Slot_Item>> slot_Items;
@@ -61,15 +64,6 @@ class UI_Rewards_End : public eng::Component, public ISaveFile {
 
   void Awake() override;
   void OnEnable() override;
-  void VisitRefs(eng::RefVisitor& v) override {
-    for (auto& a : animOut) v(a);
-    for (auto& s : slot_Items) v(s);
-    v(text_Amount);
-    v(slider_Amount);
-    v(btnReward);
-    v(btnReward_Ads);
-    v(Btn_Menu);
-  }
 
  private:
   eng::Task<> CloseAfterDelay();

@@ -12,6 +12,11 @@ class UI_VersionCheck : public eng::Component {
   ENG_COMPONENT(UI_VersionCheck)
 
  public:
+  static void Fields(eng::FieldList<Self> f) {
+    f(&Self::btnStore, &Self::btnCafe_Update, &Self::btnCafe, &Self::btnPlay, &Self::textTitle,
+      &Self::textInfo);
+  }
+
   static constexpr int TYPE_UNKOWN = 0;
   static constexpr int TYPE_UPDATE = 1;
   static constexpr int TYPE_DISABLE = 2;
@@ -28,14 +33,6 @@ class UI_VersionCheck : public eng::Component {
   void OpenPanel(int type);
 
   void Awake() override;
-  void VisitRefs(eng::RefVisitor& v) override {
-    v(btnStore);
-    v(btnCafe_Update);
-    v(btnCafe);
-    v(btnPlay);
-    v(textTitle);
-    v(textInfo);
-  }
 
  private:
   void OpenStore();

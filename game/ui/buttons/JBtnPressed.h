@@ -24,11 +24,7 @@ class JBtnPressed : public eng::Component, public eng::IPointerDownHandler, publ
   static constexpr float kHoldDelay = 0.6f;
 
   JBtnPressed() = default;
-  JBtnPressed(const JBtnPressed& other)
-      : eng::Component(other),
-        delayCycle(other.delayCycle),
-        image(other.image),
-        normalColor(other.normalColor) {}
+  static void Fields(eng::FieldList<Self> f) { f(&Self::delayCycle, &Self::image, &Self::normalColor); }
 
   // The repeat interval, read once when the button is created.
   float delayCycle = 0.04f;
@@ -43,7 +39,6 @@ class JBtnPressed : public eng::Component, public eng::IPointerDownHandler, publ
   void OnDisable() override;
   void OnPointerDown(const eng::PointerEventData& data) override;
   void OnPointerUp(const eng::PointerEventData& data) override;
-  void VisitRefs(eng::RefVisitor& v) override { v(image); }
 
  protected:
   // Whether a press goes on to repeat.
@@ -61,6 +56,9 @@ class JBtnPressed : public eng::Component, public eng::IPointerDownHandler, publ
 // its one event, however long it is held.
 class JBtnPressed_Steady : public JBtnPressed {
   ENG_COMPONENT(JBtnPressed_Steady)
+
+ public:
+  static void Fields(eng::FieldList<Self> f) { JBtnPressed::Fields(f); }
 
  protected:
   bool RepeatsOnHold() const override;

@@ -24,7 +24,7 @@ class JBtnPressed_Increase : public eng::Component,
   static constexpr int32_t kMaxStep = 10000;
 
   JBtnPressed_Increase() = default;
-  JBtnPressed_Increase(const JBtnPressed_Increase& other) : eng::Component(other) {}
+  static void Fields(eng::FieldList<Self>) {}
 
   ListenerEvent<int32_t> onPressed;
   // Sent with each event.

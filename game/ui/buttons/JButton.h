@@ -17,7 +17,7 @@ class JButton : public eng::Component, public eng::IPointerDownHandler {
 
  public:
   JButton() = default;
-  JButton(const JButton& other) : eng::Component(other) {}
+  static void Fields(eng::FieldList<Self>) {}
 
   ActionList onClick;
 

@@ -34,15 +34,6 @@ void Slot_Attendance::SetItem(const ItemAmount& reward) {
 
 // ---------------------------------------------------------------- monthly screen
 
-UI_Attendance::UI_Attendance(const UI_Attendance& other)
-    : eng::Component(other), IUiInit(other), trGrid(other.trGrid), Btn_Menu(other.Btn_Menu), slotList(other.slotList) {}
-
-void UI_Attendance::VisitRefs(eng::RefVisitor& v) {
-  v(trGrid);
-  v(Btn_Menu);
-  for (auto& s : slotList) v(s);
-}
-
 AttendanceCalendar* UI_Attendance::GetCalendar() const {
   GameManager* game = GameManager::Find();
   return game ? game->Attendance_Month.get() : nullptr;

@@ -28,6 +28,10 @@ class Slot_Attendance : public eng::Component {
   ENG_COMPONENT(Slot_Attendance)
 
  public:
+  static void Fields(eng::FieldList<Self> f) {
+    f(&Self::panelReceived, &Self::effectCanReward, &Self::iconItem, &Self::textAmount, &Self::btn);
+  }
+
   eng::Ref<eng::SceneObject> panelReceived;
   eng::Ref<eng::SceneObject> effectCanReward;
   eng::Ref<eng::Image> iconItem;
@@ -38,14 +42,6 @@ class Slot_Attendance : public eng::Component {
   void SetSlot(bool received);
   void SetSlotCanReward();
   void SetItem(const ItemAmount& reward);
-
-  void VisitRefs(eng::RefVisitor& v) override {
-    v(panelReceived);
-    v(effectCanReward);
-    v(iconItem);
-    v(textAmount);
-    v(btn);
-  }
 };
 
 class UI_Attendance : public eng::Component, public IUiInit {
@@ -56,7 +52,7 @@ class UI_Attendance : public eng::Component, public IUiInit {
   static constexpr const char* kNoSlotScript = "일일 보상 슬롯 스크립트가 없습니다";
 
   UI_Attendance() = default;
-  UI_Attendance(const UI_Attendance& other);
+  static void Fields(eng::FieldList<Self> f) { f(&Self::trGrid, &Self::Btn_Menu, &Self::slotList); }
 
   eng::Ref<eng::SceneObject> trGrid;
   eng::Ref<game::Btn_Menu> Btn_Menu;
@@ -74,7 +70,6 @@ class UI_Attendance : public eng::Component, public IUiInit {
 
   void OnEnable() override;
   void OnDestroy() override;
-  void VisitRefs(eng::RefVisitor& v) override;
 
  protected:
   virtual void CollectSlots(size_t required);
@@ -99,7 +94,10 @@ class UI_Attendance_New : public UI_Attendance {
   static constexpr int32_t kNewMenuQuest = 13;
 
   UI_Attendance_New() = default;
-  UI_Attendance_New(const UI_Attendance_New& other) : UI_Attendance(other), slots(other.slots) {}
+  static void Fields(eng::FieldList<Self> f) {
+    UI_Attendance::Fields(f);
+    f(&Self::slots);
+  }
 
   // The day slots in day order.
   std::vector<eng::Ref<Slot_Attendance>> slots;
@@ -107,11 +105,6 @@ class UI_Attendance_New : public UI_Attendance {
   // The menu button shows only while days are left.
   void OnQuestChanged() override;
   AttendanceCalendar* GetCalendar() const override;
-
-  void VisitRefs(eng::RefVisitor& v) override {
-    UI_Attendance::VisitRefs(v);
-    for (auto& s : slots) v(s);
-  }
 
  protected:
   void CollectSlots(size_t required) override;

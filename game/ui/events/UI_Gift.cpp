@@ -44,15 +44,6 @@ void Inventory_Gift::SetInventory(const std::vector<ItemAmount>& gifts) {
 
 // ---------------------------------------------------------------- screen
 
-UI_Gift::UI_Gift(const UI_Gift& other)
-    : eng::Component(other),
-      IUiInit(other),
-      ISaveFile(other),
-      Inventory_Gift(other.Inventory_Gift),
-      btnUseCoupon(other.btnUseCoupon),
-      inputField(other.inputField),
-      gifts(other.gifts) {}
-
 void UI_Gift::Awake() {
   if (btnUseCoupon) {
     btnUseCoupon->onClick.AddListener(eng::Bind<&UI_Gift::OnClickUseCoupon>(this));

@@ -89,7 +89,9 @@ class UI_Gift : public eng::Component, public IUiInit, public ISaveFile {
   static constexpr uint64_t kMaxAmount = uint64_t{1} << 53;
 
   UI_Gift() = default;
-  UI_Gift(const UI_Gift& other);
+  static void Fields(eng::FieldList<Self> f) {
+    f(&Self::Inventory_Gift, &Self::btnUseCoupon, &Self::inputField, &Self::gifts);
+  }
 
   eng::Ref<game::Inventory_Gift> Inventory_Gift;
   eng::Ref<eng::Button> btnUseCoupon;
@@ -114,11 +116,6 @@ class UI_Gift : public eng::Component, public IUiInit, public ISaveFile {
 
   void Awake() override;
   void OnEnable() override;
-  void VisitRefs(eng::RefVisitor& v) override {
-    v(Inventory_Gift);
-    v(btnUseCoupon);
-    v(inputField);
-  }
 };
 
 }  // namespace game

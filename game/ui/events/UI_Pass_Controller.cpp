@@ -108,33 +108,6 @@ bool UI_Layer_Pass::CanClaim(int32_t lane) const {
 
 // ---------------------------------------------------------------- screen
 
-UI_Pass_Controller::UI_Pass_Controller(const UI_Pass_Controller& other)
-    : eng::Component(other),
-      IUiInit(other),
-      ISaveFile(other),
-      btn_BuyPass_1(other.btn_BuyPass_1),
-      text_Price_Pass_1(other.text_Price_Pass_1),
-      text_Info_Pass_1(other.text_Info_Pass_1),
-      btn_BuyPass_2(other.btn_BuyPass_2),
-      text_Price_Pass_2(other.text_Price_Pass_2),
-      text_Info_Pass_2(other.text_Info_Pass_2),
-      scroll(other.scroll),
-      trGrid(other.trGrid),
-      Btn_Menu(other.Btn_Menu) {}
-
-void UI_Pass_Controller::VisitRefs(eng::RefVisitor& v) {
-  v(btn_BuyPass_1);
-  v(text_Price_Pass_1);
-  v(text_Info_Pass_1);
-  v(btn_BuyPass_2);
-  v(text_Price_Pass_2);
-  v(text_Info_Pass_2);
-  v(scroll);
-  v(trGrid);
-  for (auto& row : listPasses) v(row);
-  v(Btn_Menu);
-}
-
 namespace {
 // One event for every pass object of a world.
 struct PassEvent {

@@ -110,7 +110,10 @@ class UI_Pass_Controller : public eng::Component, public IUiInit, public ISaveFi
   static const std::array<PassRow, kRowCount> kPassTable;
 
   UI_Pass_Controller() = default;
-  UI_Pass_Controller(const UI_Pass_Controller& other);
+  static void Fields(eng::FieldList<Self> f) {
+    f(&Self::btn_BuyPass_1, &Self::text_Price_Pass_1, &Self::text_Info_Pass_1, &Self::btn_BuyPass_2,
+      &Self::text_Price_Pass_2, &Self::text_Info_Pass_2, &Self::scroll, &Self::trGrid, &Self::Btn_Menu);
+  }
 
   eng::Ref<eng::Button> btn_BuyPass_1;
   eng::Ref<eng::TextBase> text_Price_Pass_1;
@@ -153,7 +156,6 @@ class UI_Pass_Controller : public eng::Component, public IUiInit, public ISaveFi
   void Awake() override;
   void OnEnable() override;
   void OnDestroy() override;
-  void VisitRefs(eng::RefVisitor& v) override;
 
  private:
   void CollectRows();

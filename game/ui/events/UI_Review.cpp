@@ -20,14 +20,6 @@
 
 namespace game {
 
-UI_Review::UI_Review(const UI_Review& other)
-    : eng::Component(other),
-      ISaveFile(other),
-      btnReview(other.btnReview),
-      btnLater(other.btnLater),
-      btnReject(other.btnReject),
-      animOut(other.animOut) {}
-
 void UI_Review::Awake() {
   if (btnReview) btnReview->onClick.AddListener(eng::Bind<&UI_Review::OnReviewClicked>(this));
   if (btnLater) btnLater->onClick.AddListener(eng::Bind<&UI_Review::OnLaterClicked>(this));

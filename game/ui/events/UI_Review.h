@@ -31,7 +31,9 @@ class UI_Review : public eng::Component, public ISaveFile {
   static constexpr const char* kLogEvent = "600";
 
   UI_Review() = default;
-  UI_Review(const UI_Review& other);
+  static void Fields(eng::FieldList<Self> f) {
+    f(&Self::btnReview, &Self::btnLater, &Self::btnReject, &Self::animOut);
+  }
 
   eng::Ref<eng::Button> btnReview;
   eng::Ref<eng::Button> btnLater;
@@ -55,12 +57,6 @@ class UI_Review : public eng::Component, public ISaveFile {
   void Awake() override;
   void OnEnable() override;
   void OnDestroy() override;
-  void VisitRefs(eng::RefVisitor& v) override {
-    v(btnReview);
-    v(btnLater);
-    v(btnReject);
-    for (auto& a : animOut) v(a);
-  }
 
  private:
   static PlayerController* Player();

@@ -14,35 +14,6 @@
 
 namespace game {
 
-UI_SpecialShop::UI_SpecialShop(const UI_SpecialShop& other)
-    : eng::Component(other),
-      ISaveFile(other),
-      animOut(other.animOut),
-      slot_Items(other.slot_Items),
-      textTime(other.textTime),
-      text_Btn_Time(other.text_Btn_Time),
-      btnBuy(other.btnBuy),
-      imagePrice(other.imagePrice),
-      textPrice(other.textPrice),
-      btnExit(other.btnExit),
-      btnClose(other.btnClose),
-      decoTextAdsFree(other.decoTextAdsFree),
-      Btn_Menu(other.Btn_Menu) {}
-
-void UI_SpecialShop::VisitRefs(eng::RefVisitor& v) {
-  for (auto& a : animOut) v(a);
-  for (auto& s : slot_Items) v(s);
-  v(textTime);
-  v(text_Btn_Time);
-  v(btnBuy);
-  v(imagePrice);
-  v(textPrice);
-  v(btnExit);
-  v(btnClose);
-  v(decoTextAdsFree);
-  v(Btn_Menu);
-}
-
 void UI_SpecialShop::Awake() {
   if (btnBuy) btnBuy->onClick.AddListener(eng::Bind<&UI_SpecialShop::OnClickBuy>(this));
   if (btnExit) btnExit->onClick.AddListener(eng::Bind<&UI_SpecialShop::Close>(this));

@@ -34,7 +34,11 @@ class UI_SpecialShop : public eng::Component, public ISaveFile {
   static constexpr const char* kExpired = "구매 기한이 종료되었습니다";
 
   UI_SpecialShop() = default;
-  UI_SpecialShop(const UI_SpecialShop& other);
+  static void Fields(eng::FieldList<Self> f) {
+    f(&Self::animOut, &Self::slot_Items, &Self::textTime, &Self::text_Btn_Time, &Self::btnBuy,
+      &Self::imagePrice, &Self::textPrice, &Self::btnExit, &Self::btnClose, &Self::decoTextAdsFree,
+      &Self::Btn_Menu);
+  }
 
   std::string productKey;
   eng::DateTime deadline = eng::DateTime::MinValue();
@@ -68,7 +72,6 @@ class UI_SpecialShop : public eng::Component, public ISaveFile {
   void Awake() override;
   void OnEnable() override;
   void OnDestroy() override;
-  void VisitRefs(eng::RefVisitor& v) override;
 
  private:
   void UpdateMenuButton();

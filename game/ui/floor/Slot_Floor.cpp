@@ -12,15 +12,6 @@
 
 namespace game {
 
-Slot_Floor::Slot_Floor(const Slot_Floor& other)
-    : eng::Component(other),
-      btn(other.btn),
-      text_Floor(other.text_Floor),
-      text_Record(other.text_Record),
-      effectPlaying(other.effectPlaying),
-      effectSelected(other.effectSelected),
-      decoLock(other.decoLock) {}
-
 void Slot_Floor::SetSlot(eng::Callback<int32_t> on_click, int32_t value) {
   on_click_ = std::move(on_click);
   floor = value;

@@ -23,7 +23,10 @@ class Slot_Floor : public eng::Component {
   static constexpr int32_t kClickSound = 11;
 
   Slot_Floor() = default;
-  Slot_Floor(const Slot_Floor& other);
+  static void Fields(eng::FieldList<Self> f) {
+    f(&Self::btn, &Self::text_Floor, &Self::text_Record, &Self::effectPlaying, &Self::effectSelected,
+      &Self::decoLock);
+  }
 
   eng::Ref<eng::Button> btn;
   eng::Ref<eng::TextBase> text_Floor;
@@ -44,14 +47,6 @@ class Slot_Floor : public eng::Component {
   static std::string RecordText(const FloorRecord* value);
 
   void OnDestroy() override;
-  void VisitRefs(eng::RefVisitor& v) override {
-    v(btn);
-    v(text_Floor);
-    v(text_Record);
-    v(effectPlaying);
-    v(effectSelected);
-    v(decoLock);
-  }
 
  private:
   // The record of the floor from the squad's record manager once there is one.

@@ -13,12 +13,6 @@
 
 namespace game {
 
-Slot_Energy::Slot_Energy(const Slot_Energy& other)
-    : eng::Component(other),
-      button_TicketBuy(other.button_TicketBuy),
-      text_AmountTicket(other.text_AmountTicket),
-      text_LeftTimeTicket(other.text_LeftTimeTicket) {}
-
 void Slot_Energy::Init(ModeEnergy* ticket) {
   ticket_ = ticket;
   if (gameObject().activeInHierarchy()) Refresh();

@@ -27,7 +27,9 @@ class Slot_Energy : public eng::Component {
   static eng::TimeSpan RefillInterval() { return eng::TimeSpan::FromMinutes(10); }
 
   Slot_Energy() = default;
-  Slot_Energy(const Slot_Energy& other);
+  static void Fields(eng::FieldList<Self> f) {
+    f(&Self::button_TicketBuy, &Self::text_AmountTicket, &Self::text_LeftTimeTicket);
+  }
 
   eng::Ref<eng::Button> button_TicketBuy;
   eng::Ref<eng::TextBase> text_AmountTicket;
@@ -49,11 +51,6 @@ class Slot_Energy : public eng::Component {
   void Awake() override;
   void OnEnable() override;
   void OnDisable() override;
-  void VisitRefs(eng::RefVisitor& v) override {
-    v(button_TicketBuy);
-    v(text_AmountTicket);
-    v(text_LeftTimeTicket);
-  }
 
  private:
   eng::Weak<ModeEnergy> ticket_;

@@ -8,17 +8,6 @@
 
 namespace game {
 
-UI_Result::UI_Result(const UI_Result& other)
-    : eng::Component(other),
-      animOut(other.animOut),
-      textScore(other.textScore),
-      textDia(other.textDia),
-      textDia_Ads(other.textDia_Ads),
-      btnGoHome(other.btnGoHome),
-      btnAds(other.btnAds),
-      togglePlayNext(other.togglePlayNext),
-      Slot_Energy(other.Slot_Energy) {}
-
 void UI_Result::Awake() {
   if (btnGoHome) btnGoHome->onClick.AddListener(eng::Bind<&UI_Result::OnClickGoHome>(this));
   if (btnAds) btnAds->onClick.AddListener(eng::Bind<&UI_Result::OnClickAds>(this));

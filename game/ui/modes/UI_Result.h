@@ -30,7 +30,10 @@ class UI_Result : public eng::Component {
   static constexpr float kCloseSeconds = 0.6f;
 
   UI_Result() = default;
-  UI_Result(const UI_Result& other);
+  static void Fields(eng::FieldList<Self> f) {
+    f(&Self::animOut, &Self::textScore, &Self::textDia, &Self::textDia_Ads, &Self::btnGoHome, &Self::btnAds,
+      &Self::togglePlayNext, &Self::Slot_Energy);
+  }
 
   std::vector<eng::Ref<eng::TweenAnimation>> animOut;
   eng::Ref<eng::TextBase> textScore;
@@ -61,16 +64,6 @@ class UI_Result : public eng::Component {
   bool IsOpen() const { return open_; }
 
   void Awake() override;
-  void VisitRefs(eng::RefVisitor& v) override {
-    for (auto& a : animOut) v(a);
-    v(textScore);
-    v(textDia);
-    v(textDia_Ads);
-    v(btnGoHome);
-    v(btnAds);
-    v(togglePlayNext);
-    v(Slot_Energy);
-  }
 
  private:
   void Hide();

@@ -7,17 +7,6 @@
 
 namespace game {
 
-UI_Result_DPS::UI_Result_DPS(const UI_Result_DPS& other)
-    : eng::Component(other),
-      animOut(other.animOut),
-      imgMedal(other.imgMedal),
-      btnHome(other.btnHome),
-      btnReward(other.btnReward),
-      textRank(other.textRank),
-      textDamage(other.textDamage),
-      textGetRewardButton(other.textGetRewardButton),
-      textGetRewardNextTime(other.textGetRewardNextTime) {}
-
 void UI_Result_DPS::Awake() {
   if (btnHome) btnHome->onClick.AddListener(eng::Bind<&UI_Result_DPS::GoHome>(this));
   if (btnReward) btnReward->onClick.AddListener(eng::Bind<&UI_Result_DPS::OnClickReward>(this));

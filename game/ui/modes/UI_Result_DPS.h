@@ -25,7 +25,10 @@ class UI_Result_DPS : public eng::Component {
   static constexpr const char* kCountdownPrefix = "초기화까지";
 
   UI_Result_DPS() = default;
-  UI_Result_DPS(const UI_Result_DPS& other);
+  static void Fields(eng::FieldList<Self> f) {
+    f(&Self::animOut, &Self::imgMedal, &Self::btnHome, &Self::btnReward, &Self::textRank, &Self::textDamage,
+      &Self::textGetRewardButton, &Self::textGetRewardNextTime);
+  }
 
   std::vector<eng::Ref<eng::TweenAnimation>> animOut;
   eng::Ref<eng::Image> imgMedal;
@@ -45,16 +48,6 @@ class UI_Result_DPS : public eng::Component {
   void GoHome();
 
   void Awake() override;
-  void VisitRefs(eng::RefVisitor& v) override {
-    for (auto& a : animOut) v(a);
-    v(imgMedal);
-    v(btnHome);
-    v(btnReward);
-    v(textRank);
-    v(textDamage);
-    v(textGetRewardButton);
-    v(textGetRewardNextTime);
-  }
 
  private:
   eng::Task<> ResetCountdownRoutine();

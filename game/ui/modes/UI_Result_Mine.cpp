@@ -17,21 +17,6 @@
 
 namespace game {
 
-UI_Result_Mine::UI_Result_Mine(const UI_Result_Mine& other)
-    : eng::Component(other),
-      animOut(other.animOut),
-      decoWin(other.decoWin),
-      decoLose(other.decoLose),
-      textPlayTime(other.textPlayTime),
-      textCoinPerSec(other.textCoinPerSec),
-      textCoin(other.textCoin),
-      textGem(other.textGem),
-      btnGoHome(other.btnGoHome),
-      btnAds(other.btnAds),
-      effectAds(other.effectAds),
-      textAds(other.textAds),
-      tipAdsDouble(other.tipAdsDouble) {}
-
 void UI_Result_Mine::Awake() {
   if (btnGoHome) btnGoHome->onClick.AddListener(eng::Bind<&UI_Result_Mine::GoHome>(this));
   if (btnAds) btnAds->onClick.AddListener(eng::Bind<&UI_Result_Mine::OnClickAds>(this));

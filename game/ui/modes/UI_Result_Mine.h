@@ -31,7 +31,11 @@ class UI_Result_Mine : public eng::Component {
   static constexpr const char* kAdsTaken = "이미보상을\n받았습니다.";
 
   UI_Result_Mine() = default;
-  UI_Result_Mine(const UI_Result_Mine& other);
+  static void Fields(eng::FieldList<Self> f) {
+    f(&Self::animOut, &Self::decoWin, &Self::decoLose, &Self::textPlayTime, &Self::textCoinPerSec,
+      &Self::textCoin, &Self::textGem, &Self::btnGoHome, &Self::btnAds, &Self::effectAds, &Self::textAds,
+      &Self::tipAdsDouble);
+  }
 
   std::vector<eng::Ref<eng::TweenAnimation>> animOut;
   eng::Ref<eng::SceneObject> decoWin;
@@ -66,20 +70,6 @@ class UI_Result_Mine : public eng::Component {
 
   void Awake() override;
   void OnDestroy() override;
-  void VisitRefs(eng::RefVisitor& v) override {
-    for (auto& a : animOut) v(a);
-    v(decoWin);
-    v(decoLose);
-    v(textPlayTime);
-    v(textCoinPerSec);
-    v(textCoin);
-    v(textGem);
-    v(btnGoHome);
-    v(btnAds);
-    v(effectAds);
-    v(textAds);
-    v(tipAdsDouble);
-  }
 
  private:
   static AdsTimer* Timer();

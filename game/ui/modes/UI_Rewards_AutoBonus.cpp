@@ -13,16 +13,6 @@
 
 namespace game {
 
-UI_Rewards_AutoBonus::UI_Rewards_AutoBonus(const UI_Rewards_AutoBonus& other)
-    : eng::Component(other),
-      ISaveFile(),
-      animOut(other.animOut),
-      slot_Items(other.slot_Items),
-      btnReward(other.btnReward),
-      Btn_Menu(other.Btn_Menu),
-      itemOrder(other.itemOrder),
-      amounts(other.amounts) {}
-
 void UI_Rewards_AutoBonus::Awake() {
   if (btnReward) btnReward->onClick.AddListener(eng::Bind<&UI_Rewards_AutoBonus::OnClickReward>(this));
 }

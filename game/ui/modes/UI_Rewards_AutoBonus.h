@@ -29,7 +29,9 @@ class UI_Rewards_AutoBonus : public eng::Component, public ISaveFile {
   static constexpr float kCloseSeconds = 0.8f;
 
   UI_Rewards_AutoBonus() = default;
-  UI_Rewards_AutoBonus(const UI_Rewards_AutoBonus& other);
+  static void Fields(eng::FieldList<Self> f) {
+    f(&Self::animOut, &Self::slot_Items, &Self::btnReward, &Self::Btn_Menu, &Self::itemOrder, &Self::amounts);
+  }
 
   std::vector<eng::Ref<eng::TweenAnimation>> animOut;
   std::vector<eng::Ref<Slot_Item>> slot_Items;
@@ -54,12 +56,6 @@ class UI_Rewards_AutoBonus : public eng::Component, public ISaveFile {
 
   void Awake() override;
   void OnEnable() override;
-  void VisitRefs(eng::RefVisitor& v) override {
-    for (auto& a : animOut) v(a);
-    for (auto& s : slot_Items) v(s);
-    v(btnReward);
-    v(Btn_Menu);
-  }
 
  private:
   void ShowMenuButton(bool shown);

@@ -27,17 +27,6 @@ int32_t CurrentFloor() {
 }
 }  // namespace
 
-UI_Rewards_AutoHunt::UI_Rewards_AutoHunt(const UI_Rewards_AutoHunt& other)
-    : eng::Component(other),
-      animOut(other.animOut),
-      slot_Items(other.slot_Items),
-      btnReward(other.btnReward),
-      btnReward_Ads(other.btnReward_Ads),
-      slider(other.slider),
-      text_slider(other.text_slider),
-      text_floor(other.text_floor),
-      maxMinutes(other.maxMinutes) {}
-
 void UI_Rewards_AutoHunt::Awake() {
   if (btnReward) btnReward->onClick.AddListener(eng::Bind<&UI_Rewards_AutoHunt::OnClickReward>(this));
   if (btnReward_Ads)

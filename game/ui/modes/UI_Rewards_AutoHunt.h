@@ -28,7 +28,10 @@ class UI_Rewards_AutoHunt : public eng::Component, public IUiInit {
   static constexpr int32_t kBoxesPerFloor = 40;
 
   UI_Rewards_AutoHunt() = default;
-  UI_Rewards_AutoHunt(const UI_Rewards_AutoHunt& other);
+  static void Fields(eng::FieldList<Self> f) {
+    f(&Self::animOut, &Self::slot_Items, &Self::btnReward, &Self::btnReward_Ads, &Self::slider,
+      &Self::text_slider, &Self::text_floor, &Self::maxMinutes);
+  }
 
   std::vector<eng::Ref<eng::TweenAnimation>> animOut;
   std::vector<eng::Ref<Slot_Item>> slot_Items;
@@ -61,15 +64,6 @@ class UI_Rewards_AutoHunt : public eng::Component, public IUiInit {
   void Close();
 
   void Awake() override;
-  void VisitRefs(eng::RefVisitor& v) override {
-    for (auto& a : animOut) v(a);
-    for (auto& s : slot_Items) v(s);
-    v(btnReward);
-    v(btnReward_Ads);
-    v(slider);
-    v(text_slider);
-    v(text_floor);
-  }
 
  private:
   static int32_t HighestClearedFloor();

@@ -30,9 +30,6 @@ AdBuffInfo Buff(int32_t kind, const char* name, const char* prefix, double value
 
 }  // namespace
 
-AdsBuffController::AdsBuffController(const AdsBuffController& other)
-    : eng::Component(other), ISaveFile(), slots(other.slots), Panel_InfoAdsBuff(other.Panel_InfoAdsBuff) {}
-
 std::array<AdBuffInfo, AdsBuffController::kSlotCount> AdsBuffController::Definitions() {
   return {Buff(72, "이동속도 증가", "이동속도가 ", 2), Buff(71, "코인획득 증가", "코인획득이 ", 5),
           Buff(70, "공격력 증가", "공격력이 ", 5)};

@@ -28,7 +28,7 @@ class AdsBuffController : public eng::Component, public ISaveFile {
   static constexpr int32_t kSlotCount = 3;
 
   AdsBuffController() = default;
-  AdsBuffController(const AdsBuffController& other);
+  static void Fields(eng::FieldList<Self> f) { f(&Self::slots, &Self::Panel_InfoAdsBuff); }
 
   std::array<eng::Ref<Slot_AdsBuff>, kSlotCount> slots;
   eng::Ref<game::Panel_InfoAdsBuff> Panel_InfoAdsBuff;
@@ -47,10 +47,6 @@ class AdsBuffController : public eng::Component, public ISaveFile {
 
   void Awake() override;
   void OnEnable() override;
-  void VisitRefs(eng::RefVisitor& v) override {
-    for (auto& s : slots) v(s);
-    v(Panel_InfoAdsBuff);
-  }
 
  private:
   bool created_ = false;

@@ -12,12 +12,11 @@ class Panel_DailyShop : public eng::Component {
   ENG_COMPONENT(Panel_DailyShop)
 
  public:
+  static void Fields(eng::FieldList<Self> f) { f(&Self::slots); }
+
   std::vector<eng::Ref<Slot_ShopItem>> slots;
 
   void Awake() override;
-  void VisitRefs(eng::RefVisitor& v) override {
-    for (auto& slot : slots) v(slot);
-  }
 };
 
 }  // namespace game

@@ -18,15 +18,6 @@ bool IsFreeAds() {
 }
 }  // namespace
 
-Panel_InfoAdsBuff::Panel_InfoAdsBuff(const Panel_InfoAdsBuff& other)
-    : eng::Component(other),
-      iconBuff(other.iconBuff),
-      slider(other.slider),
-      textName(other.textName),
-      textInfo(other.textInfo),
-      textTime(other.textTime),
-      btnAds(other.btnAds) {}
-
 void Panel_InfoAdsBuff::Awake() {
   if (btnAds) btnAds->onClick.AddListener(eng::Bind<&Panel_InfoAdsBuff::OnClickAds>(this));
 }

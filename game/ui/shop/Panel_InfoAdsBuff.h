@@ -27,7 +27,9 @@ class Panel_InfoAdsBuff : public eng::Component {
   static constexpr int32_t kAdsSeconds = 7200;
 
   Panel_InfoAdsBuff() = default;
-  Panel_InfoAdsBuff(const Panel_InfoAdsBuff& other);
+  static void Fields(eng::FieldList<Self> f) {
+    f(&Self::iconBuff, &Self::slider, &Self::textName, &Self::textInfo, &Self::textTime, &Self::btnAds);
+  }
 
   eng::Ref<eng::Image> iconBuff;
   eng::Ref<eng::Slider> slider;
@@ -48,16 +50,6 @@ class Panel_InfoAdsBuff : public eng::Component {
 
   void Awake() override;
   void OnDisable() override;
-  void VisitRefs(eng::RefVisitor& v) override {
-    v(iconBuff);
-    v(slider);
-    v(textName);
-    v(textInfo);
-    v(textTime);
-    v(btnAds);
-    v(slot);
-    v(asking_);
-  }
 
  private:
   eng::Ref<Slot_AdsBuff> asking_;

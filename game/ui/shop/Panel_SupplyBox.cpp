@@ -12,21 +12,6 @@
 
 namespace game {
 
-void Panel_SupplyBox::VisitRefs(eng::RefVisitor& v) {
-  v(sliderLevel);
-  v(textLevel);
-  v(textSlider);
-  v(tap_Controller);
-  for (auto& slot : slots) v(slot);
-  v(gradeRate);
-  v(Panel_Rate);
-  v(text_RateInfo);
-  v(buttonTutorial);
-  v(btnBuy_30);
-  v(btnBuy_300);
-  v(animationSequentialOpen);
-}
-
 int Panel_SupplyBox::SelectedType() const {
   return (tap_Controller ? tap_Controller->SelectedIndex() : 0) + 1;
 }

@@ -23,6 +23,12 @@ class Panel_SupplyBox : public eng::Component {
   ENG_COMPONENT(Panel_SupplyBox)
 
  public:
+  static void Fields(eng::FieldList<Self> f) {
+    f(&Self::sliderLevel, &Self::textLevel, &Self::textSlider, &Self::tap_Controller, &Self::slots,
+      &Self::gradeRate, &Self::Panel_Rate, &Self::text_RateInfo, &Self::buttonTutorial, &Self::btnBuy_30,
+      &Self::btnBuy_300, &Self::animationSequentialOpen);
+  }
+
   eng::Ref<eng::Slider> sliderLevel;
   eng::Ref<eng::TextBase> textLevel;
   eng::Ref<eng::TextBase> textSlider;
@@ -42,7 +48,6 @@ class Panel_SupplyBox : public eng::Component {
 
   void Awake() override;
   void OnEnable() override;
-  void VisitRefs(eng::RefVisitor& v) override;
 
  private:
   void OnTabChanged();

@@ -25,20 +25,6 @@ void SetInteractable(const eng::Ref<eng::Button>& button, bool on) {
 }
 }  // namespace
 
-Panel_Timer::Panel_Timer(const Panel_Timer& other)
-    : eng::Component(other),
-      textTime(other.textTime),
-      textAmountTimer(other.textAmountTimer),
-      textUseAmount(other.textUseAmount),
-      textTimeCanUse(other.textTimeCanUse),
-      btnMinTimer(other.btnMinTimer),
-      btnSubTimer(other.btnSubTimer),
-      btnAddTimer(other.btnAddTimer),
-      btnMaxTimer(other.btnMaxTimer),
-      btnUseTimer(other.btnUseTimer),
-      btnUseDia(other.btnUseDia),
-      textCostDia(other.textCostDia) {}
-
 void Panel_Timer::OpenPanel(eng::DateTime end, eng::Callback<int> timersSpent, eng::Action diaPaid) {
   endTime = end;
   onUseTimers = std::move(timersSpent);

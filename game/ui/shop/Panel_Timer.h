@@ -25,7 +25,11 @@ class Panel_Timer : public eng::Component {
   static constexpr const char* kNotEnough = "재료가 부족합니다";
 
   Panel_Timer() = default;
-  Panel_Timer(const Panel_Timer& other);
+  static void Fields(eng::FieldList<Self> f) {
+    f(&Self::textTime, &Self::textAmountTimer, &Self::textUseAmount, &Self::textTimeCanUse,
+      &Self::btnMinTimer, &Self::btnSubTimer, &Self::btnAddTimer, &Self::btnMaxTimer, &Self::btnUseTimer,
+      &Self::btnUseDia, &Self::textCostDia);
+  }
 
   eng::Ref<eng::TextBase> textTime;
   eng::Ref<eng::TextBase> textAmountTimer;
@@ -74,19 +78,6 @@ class Panel_Timer : public eng::Component {
   void OnEnable() override;
   void OnDisable() override;
   void OnDestroy() override;
-  void VisitRefs(eng::RefVisitor& v) override {
-    v(textTime);
-    v(textAmountTimer);
-    v(textUseAmount);
-    v(textTimeCanUse);
-    v(btnMinTimer);
-    v(btnSubTimer);
-    v(btnAddTimer);
-    v(btnMaxTimer);
-    v(btnUseTimer);
-    v(btnUseDia);
-    v(textCostDia);
-  }
 
  private:
   void PayDia(double price);

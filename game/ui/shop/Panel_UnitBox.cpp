@@ -12,21 +12,6 @@
 
 namespace game {
 
-void Panel_UnitBox::VisitRefs(eng::RefVisitor& v) {
-  v(sliderLevel);
-  v(textLevel);
-  v(textSlider);
-  v(gradeRate);
-  for (auto& slot : slots_Normal) v(slot);
-  v(Panel_Rate);
-  v(text_RateInfo);
-  v(buttonTutorial);
-  v(buttonTutorial_5);
-  v(btn_Buy10);
-  v(btn_Buy100);
-  v(animationSequentialOpen);
-}
-
 void Panel_UnitBox::Awake() {
   animationSequentialOpen = gameObject().GetComponent<UI_Animation_SequentialOpen>();
   if (ShopDataManager* shop = ShopLinks::ShopData())

@@ -21,6 +21,12 @@ class Panel_UnitBox : public eng::Component {
   ENG_COMPONENT(Panel_UnitBox)
 
  public:
+  static void Fields(eng::FieldList<Self> f) {
+    f(&Self::sliderLevel, &Self::textLevel, &Self::textSlider, &Self::gradeRate, &Self::slots_Normal,
+      &Self::Panel_Rate, &Self::text_RateInfo, &Self::buttonTutorial, &Self::buttonTutorial_5,
+      &Self::btn_Buy10, &Self::btn_Buy100, &Self::animationSequentialOpen);
+  }
+
   // The guide step after which the page opens with its animation.
   static constexpr int32_t kAnimationStep = 60;
 
@@ -41,7 +47,6 @@ class Panel_UnitBox : public eng::Component {
 
   void Awake() override;
   void OnEnable() override;
-  void VisitRefs(eng::RefVisitor& v) override;
 };
 
 }  // namespace game

@@ -13,16 +13,6 @@
 
 namespace game {
 
-Slot_AdsBuff::Slot_AdsBuff(const Slot_AdsBuff& other)
-    : eng::Component(other),
-      btn(other.btn),
-      iconBuff(other.iconBuff),
-      iconProgress(other.iconProgress),
-      textEfficient(other.textEfficient),
-      effectLevelUP(other.effectLevelUP),
-      Data(other.Data),
-      remainingSeconds(other.remainingSeconds) {}
-
 void Slot_AdsBuff::InitData(const AdBuffInfo& data) {
   Data = data;
   if (textEfficient) textEfficient->SetText("x" + std::to_string(static_cast<int64_t>(data.value)));

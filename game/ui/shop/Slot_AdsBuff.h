@@ -26,7 +26,10 @@ class Slot_AdsBuff : public eng::Component {
   static constexpr float kEffectSeconds = 1.4f;
 
   Slot_AdsBuff() = default;
-  Slot_AdsBuff(const Slot_AdsBuff& other);
+  static void Fields(eng::FieldList<Self> f) {
+    f(&Self::btn, &Self::iconBuff, &Self::iconProgress, &Self::textEfficient, &Self::effectLevelUP,
+      &Self::Data, &Self::remainingSeconds);
+  }
 
   eng::Ref<eng::Button> btn;
   eng::Ref<eng::Image> iconBuff;
@@ -52,13 +55,6 @@ class Slot_AdsBuff : public eng::Component {
   void ActiveEffect();
 
   void OnEnable() override;
-  void VisitRefs(eng::RefVisitor& v) override {
-    v(btn);
-    v(iconBuff);
-    v(iconProgress);
-    v(textEfficient);
-    v(effectLevelUP);
-  }
 
  private:
   void RemoveBonus();

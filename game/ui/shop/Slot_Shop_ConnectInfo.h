@@ -15,6 +15,10 @@ class Slot_Shop_ConnectInfo : public eng::Component {
   ENG_COMPONENT(Slot_Shop_ConnectInfo)
 
  public:
+  static void Fields(eng::FieldList<Self> f) {
+    f(&Self::btn, &Self::infoDetail, &Self::textPrice, &Self::productID);
+  }
+
   static constexpr const char* kUnavailable = "구매 불가";
 
   eng::Ref<eng::Button> btn;
@@ -26,11 +30,6 @@ class Slot_Shop_ConnectInfo : public eng::Component {
 
   void Awake() override;
   void OnEnable() override { UpdateUI(); }
-  void VisitRefs(eng::RefVisitor& v) override {
-    v(btn);
-    v(infoDetail);
-    v(textPrice);
-  }
 
  private:
   void OnClickInfo();

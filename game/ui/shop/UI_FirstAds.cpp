@@ -39,16 +39,6 @@ UI_FirstAds::UI_FirstAds()
     : rewards{ItemAmount(ItemCodes::Dia, 100000, false), ItemAmount(ItemCodes::Timer, 100, false),
               ItemAmount(ItemCodes::Soul, 100000, false)} {}
 
-UI_FirstAds::UI_FirstAds(const UI_FirstAds& other)
-    : eng::Component(other),
-      animOut(other.animOut),
-      slot_Items(other.slot_Items),
-      btnReward(other.btnReward),
-      btnExit(other.btnExit),
-      btnClose(other.btnClose),
-      decoTextAdsFree(other.decoTextAdsFree),
-      rewards(other.rewards) {}
-
 void UI_FirstAds::Awake() {
   if (btnReward) btnReward->onClick.AddListener(eng::Bind<&UI_FirstAds::OnClickReward>(this));
   if (btnExit) btnExit->onClick.AddListener(eng::Bind<&UI_FirstAds::ConfirmClose>(this));

@@ -27,7 +27,10 @@ class UI_FirstAds : public eng::Component {
   static constexpr const char* kReport = "광고_특별보상";
 
   UI_FirstAds();
-  UI_FirstAds(const UI_FirstAds& other);
+  static void Fields(eng::FieldList<Self> f) {
+    f(&Self::animOut, &Self::slot_Items, &Self::btnReward, &Self::btnExit, &Self::btnClose,
+      &Self::decoTextAdsFree, &Self::rewards);
+  }
 
   std::vector<eng::Ref<eng::TweenAnimation>> animOut;
   std::vector<eng::Ref<Slot_Item>> slot_Items;
@@ -49,14 +52,6 @@ class UI_FirstAds : public eng::Component {
   void OnEnable() override;
   // Hidden any way at all, the back key no longer asks about it.
   void OnDisable() override;
-  void VisitRefs(eng::RefVisitor& v) override {
-    for (auto& a : animOut) v(a);
-    for (auto& s : slot_Items) v(s);
-    v(btnReward);
-    v(btnExit);
-    v(btnClose);
-    v(decoTextAdsFree);
-  }
 
  private:
   void SetButtonsUsable(bool usable);

@@ -49,9 +49,9 @@ class Btn_NewEquip : public eng::Component, public IBoxOpenButton {
   static constexpr float kTabDelay = 0.01f;
 
   Btn_NewEquip() = default;
-  Btn_NewEquip(const Btn_NewEquip& other)
-      : eng::Component(other), imageFilled(other.imageFilled), boxAnimation(other.boxAnimation),
-        UI_Weapon(other.UI_Weapon), textAmount(other.textAmount) {}
+  static void Fields(eng::FieldList<Self> f) {
+    f(&Self::imageFilled, &Self::boxAnimation, &Self::UI_Weapon, &Self::textAmount);
+  }
 
   eng::Ref<eng::Image> imageFilled;
   // An IBoxAnimation.
@@ -68,12 +68,6 @@ class Btn_NewEquip : public eng::Component, public IBoxOpenButton {
   void Awake() override;
   void OnEnable() override;
   void OnDestroy() override;
-  void VisitRefs(eng::RefVisitor& v) override {
-    v(imageFilled);
-    v(boxAnimation);
-    v(UI_Weapon);
-    v(textAmount);
-  }
 
  private:
   void SelectShopTab();
@@ -87,9 +81,9 @@ class Btn_OpenUI_WeaponBoxDetail : public eng::Component {
 
  public:
   Btn_OpenUI_WeaponBoxDetail() = default;
-  Btn_OpenUI_WeaponBoxDetail(const Btn_OpenUI_WeaponBoxDetail& other)
-      : eng::Component(other), imageFilled(other.imageFilled), UI_WeaponBoxDetail(other.UI_WeaponBoxDetail),
-        textAmount(other.textAmount), effectBox(other.effectBox), button(other.button) {}
+  static void Fields(eng::FieldList<Self> f) {
+    f(&Self::imageFilled, &Self::UI_WeaponBoxDetail, &Self::textAmount, &Self::effectBox, &Self::button);
+  }
 
   eng::Ref<eng::Image> imageFilled;
   // The detail screen object; the UI manager's UI_WeaponBox_Detail when the layout leaves it empty.
@@ -110,13 +104,6 @@ class Btn_OpenUI_WeaponBoxDetail : public eng::Component {
   void Start() override;
   void OnEnable() override;
   void OnDestroy() override;
-  void VisitRefs(eng::RefVisitor& v) override {
-    v(imageFilled);
-    v(UI_WeaponBoxDetail);
-    v(textAmount);
-    v(effectBox);
-    v(button);
-  }
 
  private:
   bool started_ = false;
@@ -128,9 +115,9 @@ class Slot_ShopWeaponBox : public eng::Component {
 
  public:
   Slot_ShopWeaponBox() = default;
-  Slot_ShopWeaponBox(const Slot_ShopWeaponBox& other)
-      : eng::Component(other), Amount(other.Amount), textBuy(other.textBuy), textCost(other.textCost),
-        btnBuy(other.btnBuy) {}
+  static void Fields(eng::FieldList<Self> f) {
+    f(&Self::Amount, &Self::textBuy, &Self::textCost, &Self::btnBuy);
+  }
 
   int32_t Amount = 1;
   eng::Ref<eng::TextBase> textBuy;
@@ -145,11 +132,6 @@ class Slot_ShopWeaponBox : public eng::Component {
   void Awake() override;
   void OnEnable() override;
   void OnDestroy() override;
-  void VisitRefs(eng::RefVisitor& v) override {
-    v(textBuy);
-    v(textCost);
-    v(btnBuy);
-  }
 
  private:
   eng::Subscriptions coins_;

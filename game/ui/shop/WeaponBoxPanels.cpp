@@ -148,40 +148,6 @@ void Panel_WeaponBoxOption::OnClickUpgrade() {
 
 // --- The level panel ---
 
-Panel_WeaponBoxLevel::Panel_WeaponBoxLevel(const Panel_WeaponBoxLevel& other)
-    : eng::Component(other),
-      btnOptions(other.btnOptions),
-      sliderBoxEXP(other.sliderBoxEXP),
-      btnMode(other.btnMode),
-      btnLevelUP(other.btnLevelUP),
-      textLevelUPTitle(other.textLevelUPTitle),
-      textCostLevelUP_Mode(other.textCostLevelUP_Mode),
-      textCostLevelUP_Dia(other.textCostLevelUP_Dia),
-      textCostLevelUP_Timer(other.textCostLevelUP_Timer),
-      btnOpenTimer(other.btnOpenTimer),
-      textTime(other.textTime),
-      effectLevelUp(other.effectLevelUp),
-      Panel_WeaponBoxRate(other.Panel_WeaponBoxRate),
-      Panel_WeaponBoxOption(other.Panel_WeaponBoxOption),
-      Panel_Timer(other.Panel_Timer) {}
-
-void Panel_WeaponBoxLevel::VisitRefs(eng::RefVisitor& v) {
-  for (auto& b : btnOptions) v(b);
-  v(sliderBoxEXP);
-  v(btnMode);
-  v(btnLevelUP);
-  v(textLevelUPTitle);
-  v(textCostLevelUP_Mode);
-  v(textCostLevelUP_Dia);
-  v(textCostLevelUP_Timer);
-  v(btnOpenTimer);
-  v(textTime);
-  v(effectLevelUp);
-  v(Panel_WeaponBoxRate);
-  v(Panel_WeaponBoxOption);
-  v(Panel_Timer);
-}
-
 void Panel_WeaponBoxLevel::BindAll(WeaponBoxData* data) {
   box_changed_.Clear();
   BindData(data);

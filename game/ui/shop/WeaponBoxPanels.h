@@ -39,9 +39,7 @@ class Panel_WeaponBoxRate : public eng::Component, public WeaponBoxDataUser {
   static constexpr const char* kMaxText = "Lv.Max";
 
   Panel_WeaponBoxRate() = default;
-  Panel_WeaponBoxRate(const Panel_WeaponBoxRate& other)
-      : eng::Component(other), Slot_Rates(other.Slot_Rates), textLevel(other.textLevel),
-        textLevelNext(other.textLevelNext) {}
+  static void Fields(eng::FieldList<Self> f) { f(&Self::Slot_Rates, &Self::textLevel, &Self::textLevelNext); }
 
   std::vector<eng::Ref<Slot_Rate>> Slot_Rates;
   eng::Ref<eng::TextBase> textLevel;
@@ -50,11 +48,6 @@ class Panel_WeaponBoxRate : public eng::Component, public WeaponBoxDataUser {
   void UpdateUI();
 
   void Awake() override;
-  void VisitRefs(eng::RefVisitor& v) override {
-    for (auto& s : Slot_Rates) v(s);
-    v(textLevel);
-    v(textLevelNext);
-  }
 };
 
 class Panel_WeaponBoxOption : public eng::Component, public WeaponBoxDataUser {
@@ -65,10 +58,10 @@ class Panel_WeaponBoxOption : public eng::Component, public WeaponBoxDataUser {
   static constexpr int32_t kUpgradeSound = 25;
 
   Panel_WeaponBoxOption() = default;
-  Panel_WeaponBoxOption(const Panel_WeaponBoxOption& other)
-      : eng::Component(other), btnOptions(other.btnOptions), textLevel(other.textLevel),
-        textOptionName(other.textOptionName), textOptionValue(other.textOptionValue),
-        btn_Upgrade(other.btn_Upgrade), btn_Close(other.btn_Close), textCost(other.textCost) {}
+  static void Fields(eng::FieldList<Self> f) {
+    f(&Self::btnOptions, &Self::textLevel, &Self::textOptionName, &Self::textOptionValue, &Self::btn_Upgrade,
+      &Self::btn_Close, &Self::textCost);
+  }
 
   std::vector<eng::Ref<eng::Button>> btnOptions;
   eng::Ref<eng::TextBase> textLevel;
@@ -87,15 +80,6 @@ class Panel_WeaponBoxOption : public eng::Component, public WeaponBoxDataUser {
 
   void Awake() override;
   void OnDestroy() override;
-  void VisitRefs(eng::RefVisitor& v) override {
-    for (auto& b : btnOptions) v(b);
-    v(textLevel);
-    v(textOptionName);
-    v(textOptionValue);
-    v(btn_Upgrade);
-    v(btn_Close);
-    v(textCost);
-  }
 
  private:
   eng::Subscriptions bolts_;
@@ -111,7 +95,12 @@ class Panel_WeaponBoxLevel : public eng::Component, public WeaponBoxDataUser {
   static constexpr float kEffectSeconds = 0.8f;
 
   Panel_WeaponBoxLevel() = default;
-  Panel_WeaponBoxLevel(const Panel_WeaponBoxLevel& other);
+  static void Fields(eng::FieldList<Self> f) {
+    f(&Self::btnOptions, &Self::sliderBoxEXP, &Self::btnMode, &Self::btnLevelUP, &Self::textLevelUPTitle,
+      &Self::textCostLevelUP_Mode, &Self::textCostLevelUP_Dia, &Self::textCostLevelUP_Timer,
+      &Self::btnOpenTimer, &Self::textTime, &Self::effectLevelUp, &Self::Panel_WeaponBoxRate,
+      &Self::Panel_WeaponBoxOption, &Self::Panel_Timer);
+  }
 
   std::vector<eng::Ref<eng::Button>> btnOptions;
   eng::Ref<eng::Slider> sliderBoxEXP;
@@ -150,7 +139,6 @@ class Panel_WeaponBoxLevel : public eng::Component, public WeaponBoxDataUser {
   void OnEnable() override;
   void OnDisable() override;
   void OnDestroy() override;
-  void VisitRefs(eng::RefVisitor& v) override;
 
  private:
   void ShowSpeedUpButtons();

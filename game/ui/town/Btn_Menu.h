@@ -13,6 +13,10 @@ class Btn_Menu : public eng::Component {
   ENG_COMPONENT(Btn_Menu)
 
  public:
+  static void Fields(eng::FieldList<Self> f) {
+    f(&Self::openPanelName, &Self::openObject, &Self::button, &Self::redDot);
+  }
+
   static constexpr float kAlphaBg = 0.5f;
 
   std::string openPanelName;
@@ -24,11 +28,6 @@ class Btn_Menu : public eng::Component {
   void OnClickMenu();
 
   void Awake() override;
-  void VisitRefs(eng::RefVisitor& v) override {
-    v(openObject);
-    v(button);
-    v(redDot);
-  }
 };
 
 }  // namespace game

@@ -12,13 +12,6 @@ constexpr std::array<std::string_view, UI_Town::kPanelCount> kPanelNames{
     "boss", "upgrade", "shop", "unit", "supply", "reborn", "setting", "attendance", "attendanceNew", "pass"};
 }  // namespace
 
-UI_Town::UI_Town(const UI_Town& other)
-    : eng::Component(other),
-      panelSub(other.panelSub),
-      image_Bg(other.image_Bg),
-      panelMenus(other.panelMenus),
-      panel_MenuAll(other.panel_MenuAll) {}
-
 int UI_Town::PanelIndex(std::string_view name) {
   for (size_t i = 0; i < kPanelNames.size(); ++i)
     if (kPanelNames[i] == name) return static_cast<int>(i);

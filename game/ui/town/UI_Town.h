@@ -21,7 +21,9 @@ class UI_Town : public eng::Component {
   static constexpr const char* kMissingPanel = "패널이 연결되지 않았습니다 : ";
 
   UI_Town() = default;
-  UI_Town(const UI_Town& other);
+  static void Fields(eng::FieldList<Self> f) {
+    f(&Self::panelSub, &Self::image_Bg, &Self::panelMenus, &Self::panel_MenuAll);
+  }
 
   eng::Ref<eng::SceneObject> panelSub;
   eng::Ref<eng::Image> image_Bg;
@@ -44,12 +46,6 @@ class UI_Town : public eng::Component {
 
   // Showing the screen hides the sub area; the name and the event stay.
   void OnEnable() override;
-  void VisitRefs(eng::RefVisitor& v) override {
-    v(panelSub);
-    v(image_Bg);
-    for (auto& p : panelMenus) v(p);
-    v(panel_MenuAll);
-  }
 };
 
 }  // namespace game

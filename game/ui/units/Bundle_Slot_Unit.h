@@ -15,15 +15,13 @@ class Bundle_Slot_Unit : public eng::Component {
   ENG_COMPONENT(Bundle_Slot_Unit)
 
  public:
+  static void Fields(eng::FieldList<Self> f) { f(&Self::Slots); }
+
   std::vector<eng::Ref<Slot_Unit>> Slots;
 
   // Each cell j takes the unit of (grade, level j, type) with its amount, then goes to the callback.
   void SetBundle(UnitManager& units, int32_t grade, WeaponType type,
                  const std::function<void(Slot_Unit&)>& onSlot);
-
-  void VisitRefs(eng::RefVisitor& v) override {
-    for (auto& slot : Slots) v(slot);
-  }
 };
 
 }  // namespace game

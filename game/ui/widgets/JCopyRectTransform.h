@@ -10,13 +10,14 @@ class JCopyRectTransform : public eng::Component {
   ENG_COMPONENT(JCopyRectTransform)
 
  public:
+  static void Fields(eng::FieldList<Self> f) { f(&Self::originalRectTransform); }
+
   eng::Ref<eng::RectTransform> originalRectTransform;
 
   // Pivot, anchors, anchored position, size, and last the world position.
   void CopyRect();
 
   void OnEnable() override { CopyRect(); }
-  void VisitRefs(eng::RefVisitor& v) override { v(originalRectTransform); }
 };
 
 }  // namespace game

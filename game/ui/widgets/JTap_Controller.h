@@ -20,15 +20,13 @@ class JTap : public eng::Component {
  public:
   JTap() = default;
   // A copy is wired anew by its own controller.
-  JTap(const JTap& other) : eng::Component(other) {}
+  static void Fields(eng::FieldList<Self>) {}
 
   // Called with the tab object's position among its parent's children.
   eng::Callback<int> onClick;
 
   // The button of the tab's object (added when it has none), wired to OnButtonClick on first use.
   eng::Button* Button();
-
-  void VisitRefs(eng::RefVisitor& v) override { v(button_); }
 
  private:
   void OnButtonClick();
@@ -42,8 +40,7 @@ class JTap_Controller : public eng::Component {
  public:
   JTap_Controller() = default;
   // A copy keeps the layout settings and collects its own tabs.
-  JTap_Controller(const JTap_Controller& other)
-      : eng::Component(other), IsLock(other.IsLock), codeClickSound(other.codeClickSound) {}
+  static void Fields(eng::FieldList<Self> f) { f(&Self::IsLock, &Self::codeClickSound); }
 
   static constexpr const char* kNoTapScript = "탭 스크립트가 없습니다 : ";
   static constexpr const char* kIndexOutOfCount = "Index Out Of Count";
@@ -67,9 +64,6 @@ class JTap_Controller : public eng::Component {
 
   void Awake() override;
   void Start() override;
-  void VisitRefs(eng::RefVisitor& v) override {
-    for (auto& tap : taps) v(tap);
-  }
 
  private:
   void CollectTaps();

@@ -12,7 +12,7 @@ class JText_ResetDaily : public eng::Component {
 
  public:
   JText_ResetDaily() = default;
-  JText_ResetDaily(const JText_ResetDaily& other) : eng::Component(other) {}
+  static void Fields(eng::FieldList<Self>) {}
 
   eng::Ref<eng::TextBase> text;
 
@@ -21,7 +21,6 @@ class JText_ResetDaily : public eng::Component {
   void Awake() override;
   void OnEnable() override;
   void OnDisable() override;
-  void VisitRefs(eng::RefVisitor& v) override { v(text); }
 
  private:
   eng::Subscriptions ticking_;

@@ -12,12 +12,6 @@ namespace {
 using ChangeListener = eng::Callback<ItemChange>;
 }
 
-JUI_Resource::JUI_Resource(const JUI_Resource& other)
-    : eng::Component(other),
-      itemCode(other.itemCode),
-      iconResource(other.iconResource),
-      textAmount(other.textAmount) {}
-
 void JUI_Resource::Awake() {
   if (!textAmount) {
     eng::Log::Error(kTextRequired);

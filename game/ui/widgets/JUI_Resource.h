@@ -23,7 +23,7 @@ class JUI_Resource : public eng::Component {
   static constexpr const char* kTextRequired = "Text가 필요합니다";
 
   JUI_Resource() = default;
-  JUI_Resource(const JUI_Resource& other);
+  static void Fields(eng::FieldList<Self> f) { f(&Self::itemCode, &Self::iconResource, &Self::textAmount); }
 
   // The item shown at creation; -1 for none.
   int itemCode = -1;
@@ -43,10 +43,6 @@ class JUI_Resource : public eng::Component {
   void Awake() override;
   void Update() override;
   void OnDestroy() override;
-  void VisitRefs(eng::RefVisitor& v) override {
-    v(iconResource);
-    v(textAmount);
-  }
 
  private:
   void Show(int code, NumberStyle first_style, bool notify_now);

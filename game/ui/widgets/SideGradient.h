@@ -10,6 +10,8 @@ class SideGradient : public eng::Component {
   ENG_COMPONENT(SideGradient)
 
  public:
+  static void Fields(eng::FieldList<Self> f) { f(&Self::SideGradient_Left, &Self::SideGradient_Right); }
+
   static constexpr float kTallX = 14.24f;
   static constexpr float kNormalX = 17.0f;
 
@@ -17,10 +19,6 @@ class SideGradient : public eng::Component {
   eng::Ref<eng::SceneObject> SideGradient_Right;
 
   void Awake() override;
-  void VisitRefs(eng::RefVisitor& v) override {
-    v(SideGradient_Left);
-    v(SideGradient_Right);
-  }
 };
 
 }  // namespace game

@@ -12,14 +12,13 @@ class ToggleName : public eng::Component {
   ENG_COMPONENT(ToggleName)
 
  public:
+  static void Fields(eng::FieldList<Self> f) { f(&Self::nameEffectText); }
+
   std::vector<eng::Ref<eng::SceneObject>> nameEffectText;
 
   void ToggleChanged(bool isOn);
 
   void Start() override { ToggleChanged(false); }
-  void VisitRefs(eng::RefVisitor& v) override {
-    for (auto& o : nameEffectText) v(o);
-  }
 };
 
 }  // namespace game

@@ -16,6 +16,10 @@ class UI_SlotHoldItem : public eng::Component {
   ENG_COMPONENT(UI_SlotHoldItem)
 
  public:
+  static void Fields(eng::FieldList<Self> f) {
+    f(&Self::iconHoldBG, &Self::iconItemHold, &Self::ani_Scalgrow);
+  }
+
   // How often a slot shown during the boot looks again whether the boot has finished.
   static constexpr float kBootCheckSeconds = 0.1f;
 
@@ -32,11 +36,6 @@ class UI_SlotHoldItem : public eng::Component {
 
   void Awake() override;
   void OnEnable() override;
-  void VisitRefs(eng::RefVisitor& v) override {
-    v(iconHoldBG);
-    v(iconItemHold);
-    v(ani_Scalgrow);
-  }
 
  private:
   // The bag of the game manager's player; null while there is none.

@@ -11,6 +11,11 @@ class Marker : public Component {
   ENG_COMPONENT(Marker)
 };
 
+// A component of another type, for the checked downcast.
+struct Other : Component {
+  ENG_COMPONENT(Other)
+};
+
 TEST(RefTest, LiveUntilTheEndOfTheFrameThenEmptyAlsoAfterSlotReuse) {
   TestWorld world;
   auto& a = world.Spawn("a");
@@ -41,9 +46,6 @@ TEST(RefTest, ComparableHashableAndCastable) {
   EXPECT_FALSE(Ref<SceneObject>(&a) == Ref<SceneObject>(&b));
   Ref<Component> base = &a.AddComponent<Marker>();
   EXPECT_NE(base.As<Marker>().Get(), nullptr);
-  struct Other : Component {
-    ENG_COMPONENT(Other)
-  };
   EXPECT_EQ(base.As<Other>().Get(), nullptr);
 }
 

@@ -65,16 +65,18 @@ TEST(JCoroutineManagerTest, KeyedStartReplacesTheSameKindOnlyRealTimeStartsOverl
   EXPECT_EQ(calls, 2);
 }
 
+// An owner whose bound method marks the recorder.
+struct Owner : eng::Component {
+  ENG_COMPONENT(Owner)
+
+ public:
+  Recorder* rec = nullptr;
+  void Mark() { rec->Mark(); }
+};
+
 TEST(JCoroutineManagerTest, AfterFrameMergesEqualActionsAndReportsAdditionsDuringThePass) {
   Recorder r;
   eng::TestWorld world;
-  struct Owner : eng::Component {
-    ENG_COMPONENT(Owner)
-
-   public:
-    Recorder* rec = nullptr;
-    void Mark() { rec->Mark(); }
-  };
   auto& owner = world.Spawn("owner").AddComponent<Owner>();
   owner.rec = &r;
   auto* m = JCoroutineManager::Instance();
