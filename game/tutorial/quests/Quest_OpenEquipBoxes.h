@@ -27,14 +27,13 @@ class Quest_OpenEquipBoxes : public GuideQuestStep {
   std::string GetDescription() const override { return kDescription; }
   // The box screen button; unless automatic opening is paused or playing, the open button and then
   // the drawn item.
-  void ShowGuide() override;
+  Guide RunGuide() override;
 
   void OnBoxesOpened(int32_t count);
 
   int32_t openedCount = 0;
 
  private:
-  void PointAtOpen();
   eng::Subscriptions listening_;  // from Begin to End
 };
 
