@@ -11,8 +11,10 @@
 // The awaitables are built on the box's press callback, the task manager's delayed call and the
 // after-frame queue: each resume runs from that callback, in the frame and order a chain of those
 // callbacks would run. A guide ends where such a chain would stop (a missing or hidden target, a
-// delay the task manager refuses) and is killed when the step ends or dies, so no resume reaches a
-// finished step. Several guides of a step may run at once (the player asked again), as chains did.
+// delay the task manager refuses) and is killed with its step (or by StopGuides), so no resume
+// reaches a step that is gone. Like the chains, a guide still waiting when its step is claimed goes
+// on to its end: the claim quests' last pointing follows the claim. Several guides of a step may run
+// at once (the player asked again), as chains did.
 #include <coroutine>
 #include <cstdint>
 #include <functional>
@@ -56,8 +58,7 @@ class GuideQuestStep : public eng::Lifetime {
   // Points the player at the place to act again: starts the kind's guide.
   virtual void ShowGuide();
 
-  // Kills the step's running guides (the step ended or another one became current). A guide that is
-  // running now stops at its next wait.
+  // Kills the step's running guides. A guide that is running now stops at its next wait.
   void StopGuides();
   // The guides started and not yet over.
   size_t RunningGuides() const;

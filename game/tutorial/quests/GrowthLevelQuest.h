@@ -16,8 +16,8 @@ class GrowthLevelQuest : public GuideQuestStep {
   GrowthLevelQuest(std::string title, int32_t target, ItemAmount reward, bool forceGuide)
       : GuideQuestStep(std::move(title), target, reward), forceGuide(forceGuide) {}
 
-  // Starts the chain from the stats menu button.
-  void ShowGuide() override;
+  // From the stats menu button.
+  Guide RunGuide() override;
 
   bool forceGuide;
 
@@ -35,11 +35,7 @@ class GrowthLevelQuest : public GuideQuestStep {
   void GuideIfForced();
 
  private:
-  void OnStatMenuPressed();
-  void ChooseSide();
-  void PointLevelUp();
   void LockUpgradeScroll();
-  void OnLevelUpClicked();
 };
 
 }  // namespace game
