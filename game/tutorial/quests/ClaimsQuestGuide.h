@@ -27,10 +27,6 @@ inline constexpr float kStepDelay = 0.5f;
 
 // The core UI's pointing box, or null.
 JTutorialBox* Box();
-// Points at the element (DOWN, UP, ...); the press runs `next` (none for the last step). Without a
-// box nothing is shown and the error is logged.
-void PointAt(eng::SceneObject* target, ArrowDirection direction, eng::Action next = {});
-void PointAt(eng::Component* target, ArrowDirection direction, eng::Action next = {});
 // Runs the action after the seconds of scaled game time, through the coroutine manager; nothing at
 // all when the manager is missing or not active and enabled.
 void Delay(float seconds, eng::Action action);

@@ -10,6 +10,7 @@
 #include "game/data/units/WeaponType.h"
 #include "game/tutorial/Btn_Tuto.h"
 #include "game/tutorial/quests/GearQuestGuide.h"
+#include "game/tutorial/quests/QuestGuide.h"
 #include "game/ui/CorePopups.h"
 #include "game/ui/UI_Manager.h"
 #include "game/ui/shop/BoxManager.h"
@@ -166,7 +167,7 @@ GuideQuestStep::Guide Quest_EquipMercenary::RunGuide() {
   co_await PointAt(info ? info->btnEquip.Get() : nullptr);
 
   // The position is pressed by the swap itself: its tutorial event closes the box.
-  JTutorialBox* box = gearquest::Box();
+  JTutorialBox* box = QuestGuide::Box();
   if (!box) co_return;
   box->OpenTutorial(ObjectOf(TargetPosition()), ArrowDirection::UP, eng::Bind<&Quest_EquipMercenary::Finish>(this),
                     std::string(kEquipKey));
