@@ -2,7 +2,7 @@
 // What the shop, claim and equipment guide quests share: the pointing box of the quest panel, delays
 // in scaled game time on the coroutine manager, and the screens and managers they read. Every lookup
 // answers null when the thing is not there; pointing at a missing element makes the box log it and
-// close, which ends the chain.
+// close, which ends the guide.
 #include <functional>
 #include <string>
 
@@ -22,7 +22,7 @@ class UI_Manager;
 
 namespace claims_quests {
 
-// Seconds between the steps of a chain.
+// Seconds between the steps of a guide.
 inline constexpr float kStepDelay = 0.5f;
 
 // The core UI's pointing box, or null.

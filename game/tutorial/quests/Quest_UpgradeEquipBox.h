@@ -3,7 +3,7 @@
 // or less (complete or not) it points the way in forced mode; a press on the quest panel points the
 // same way unforced. The way: the weapon box button, the box level button, then for each option not
 // yet done its button and the option's upgrade button (while the bolts last; short of them a notice
-// ends the chain), and with all five done and a level-up wait running the timer button and its use
+// ends the guide), and with all five done and a level-up wait running the timer button and its use
 // button, whose press leaves forced mode.
 #include <cstdint>
 #include <string>

@@ -26,7 +26,7 @@ class WeaponBoxData;
 
 namespace shop_quest {
 
-// A step of a quest's chain: never runs once the quest is gone.
+// An action of a quest: never runs once the quest is gone.
 template <class F>
 eng::Action Step(const eng::Lifetime* quest, F f) {
   return eng::Action(eng::CallbackKey{}, std::move(f), eng::CallbackOwner::For(quest));
