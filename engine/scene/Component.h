@@ -119,7 +119,7 @@ void VisitFieldRefs(T& self, RefVisitor& v) {
 // Put at the top of every concrete component class body.
 #define ENG_COMPONENT(Type)                                                                             \
  public:                                                                                                \
-  using Self = Type;                                                                                    \
+  using Self [[maybe_unused]] = Type;                                                                                \
   static constexpr std::string_view StaticTypeName() { return #Type; }                                  \
   std::string_view TypeName() const override { return StaticTypeName(); }                               \
   std::unique_ptr<::eng::Component> CloneComponent() const override {                                   \

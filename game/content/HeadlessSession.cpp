@@ -7,7 +7,7 @@
 #include "engine/text/Format.h"
 #include "game/content/Content.h"
 #include "game/data/core/TimeUtil.h"
-#include "game/data/items/GameConfig.h"
+#include "game/data/core/GameConfig.h"
 #include "game/data/save/LocalSaveStorage.h"
 #include "game/managers/SaveManager.h"
 #include "game/network/JServerInfo.h"

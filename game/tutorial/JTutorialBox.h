@@ -24,9 +24,6 @@
 
 namespace game {
 
-// The way the arrow points; it sits on the opposite side of the element.
-enum class ArrowDirection { LEFT = 0, RIGHT = 1, UP = 2, DOWN = 3 };
-
 class JTutorialBox : public eng::Component, public ITutorialBox {
   ENG_COMPONENT(JTutorialBox)
 
@@ -95,6 +92,9 @@ class JTutorialBox : public eng::Component, public ITutorialBox {
 
   bool Forced() const override { return forced_; }
   void SetForced(bool forced) override;
+  void PointAt(eng::SceneObject* target, eng::Action on_press, ArrowDirection direction) override {
+    OpenTutorial_ActionClick(target, std::move(on_press), direction);
+  }
 
   void Awake() override;
   void Update() override;

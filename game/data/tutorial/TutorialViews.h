@@ -6,7 +6,14 @@
 #include "engine/event/Callback.h"
 #include "engine/ui/Canvas.h"
 
+namespace eng {
+class SceneObject;
+}
+
 namespace game {
+
+// The way the tutorial box's arrow points; it sits on the opposite side of the element.
+enum class ArrowDirection { LEFT = 0, RIGHT = 1, UP = 2, DOWN = 3 };
 
 class ITutorialPanel {
  public:
@@ -23,6 +30,11 @@ class ITutorialBox {
   // While set, only the box takes touches.
   virtual bool Forced() const = 0;
   virtual void SetForced(bool forced) = 0;
+  // Points at the target; pressing it closes the box and runs the action. A box that cannot point
+  // drops the action.
+  virtual void PointAt(eng::SceneObject* target, eng::Action on_press, ArrowDirection direction) {
+    (void)target, (void)on_press, (void)direction;
+  }
 };
 
 class TutorialViews {

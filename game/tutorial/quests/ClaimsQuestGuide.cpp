@@ -22,14 +22,6 @@
 namespace game::claims_quests {
 JTutorialBox* Box() { return QuestGuide::Box(); }
 
-void PointAt(eng::SceneObject* target, ArrowDirection direction, eng::Action next) {
-  QuestGuide::Point(target, std::move(next), direction);
-}
-
-void PointAt(eng::Component* target, ArrowDirection direction, eng::Action next) {
-  PointAt(target ? &target->gameObject() : nullptr, direction, std::move(next));
-}
-
 void Delay(float seconds, eng::Action action) { QuestGuide::After(seconds, std::move(action)); }
 
 eng::Action Step(const eng::Lifetime* owner, std::function<void()> fn) {

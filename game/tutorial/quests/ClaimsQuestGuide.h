@@ -2,7 +2,7 @@
 // What the shop, claim and equipment guide quests share: the pointing box of the quest panel, delays
 // in scaled game time on the coroutine manager, and the screens and managers they read. Every lookup
 // answers null when the thing is not there; pointing at a missing element makes the box log it and
-// close, which ends the chain.
+// close, which ends the guide.
 #include <functional>
 #include <string>
 
@@ -22,15 +22,11 @@ class UI_Manager;
 
 namespace claims_quests {
 
-// Seconds between the steps of a chain.
+// Seconds between the steps of a guide.
 inline constexpr float kStepDelay = 0.5f;
 
 // The core UI's pointing box, or null.
 JTutorialBox* Box();
-// Points at the element (DOWN, UP, ...); the press runs `next` (none for the last step). Without a
-// box nothing is shown and the error is logged.
-void PointAt(eng::SceneObject* target, ArrowDirection direction, eng::Action next = {});
-void PointAt(eng::Component* target, ArrowDirection direction, eng::Action next = {});
 // Runs the action after the seconds of scaled game time, through the coroutine manager; nothing at
 // all when the manager is missing or not active and enabled.
 void Delay(float seconds, eng::Action action);

@@ -10,17 +10,9 @@
 
 namespace game::gearquest {
 
-JTutorialBox* Box() { return QuestGuide::Box(); }
-
 UI_Manager* Screens() { return QuestGuide::Screens(); }
 
 PlayerController* Player() { return GameManager::FindPlayer(); }
-
-void Point(eng::SceneObject* target, eng::Action next, ArrowDirection direction) {
-  QuestGuide::Point(target, std::move(next), direction);
-}
-
-void After(float seconds, eng::Action action) { QuestGuide::After(seconds, std::move(action)); }
 
 eng::ScrollView* ScrollOf(eng::SceneObject* object) {
   return object ? object->GetComponentInParent<eng::ScrollView>(true) : nullptr;

@@ -1,8 +1,6 @@
 #pragma once
-// What the gear, mercenary and upgrade guide quests share: the core UI's pointing box, a pointing
-// that ends the chain with a log when its element is missing, a delayed step on the task manager and
-// the player's managers. A missing screen or element never crashes a chain: the box logs it, drops
-// forced mode and closes.
+// What the gear, mercenary and upgrade guide quests read of the game: the screens, the player and the
+// scroll view an element sits in. Every lookup reads null while its part is missing.
 #include <string>
 
 #include "engine/event/Callback.h"
@@ -18,8 +16,6 @@ class UI_Manager;
 
 namespace gearquest {
 
-// The core UI's pointing box, or null.
-JTutorialBox* Box();
 // The main canvas's screen hub, or null.
 UI_Manager* Screens();
 // The running player, or null.
@@ -35,11 +31,6 @@ T* ScreenAs(eng::Component* screen) {
   return dynamic_cast<T*>(screen);
 }
 
-// Points at the target; its press runs next. A missing target is logged by the box, which also
-// leaves forced mode. Without a box the quest logs and the chain ends.
-void Point(eng::SceneObject* target, eng::Action next, ArrowDirection direction);
-// Runs the action after the seconds of game time, on the task manager (unkeyed).
-void After(float seconds, eng::Action action);
 // The scroll view the object sits in (the object's own one first), or null.
 eng::ScrollView* ScrollOf(eng::SceneObject* object);
 

@@ -12,53 +12,33 @@ void GrowthLevelQuest::GuideIfForced() {
   if (forceGuide && !IsDone()) ShowGuide();
 }
 
-void GrowthLevelQuest::ShowGuide() {
+GuideQuestStep::Guide GrowthLevelQuest::RunGuide() {
   if (forceGuide) SetForced(true);
-  GrowthQuestGuide::Point(GrowthQuestGuide::StatMenuButton(),
-                          eng::Bind<&GrowthLevelQuest::OnStatMenuPressed>(this));
-}
-
-void GrowthLevelQuest::OnStatMenuPressed() {
-  GrowthQuestGuide::After(GrowthQuestGuide::kMenuDelay, eng::Bind<&GrowthLevelQuest::ChooseSide>(this));
-}
-
-void GrowthLevelQuest::ChooseSide() {
+  co_await PointAt(GrowthQuestGuide::StatMenuButton());
+  co_await Delay(GrowthQuestGuide::kMenuDelay);
   UI_Upgrade* screen = GrowthQuestGuide::UpgradeScreen();
   eng::Toggle* toggle = screen ? screen->toggle_Soul.Get() : nullptr;
-  if (toggle && toggle->isOn() == WantsSoulSide()) {
-    PointLevelUp();
-    return;
-  }
   // The press switches the toggle.
-  GrowthQuestGuide::Point(toggle ? &toggle->gameObject() : nullptr,
-                          eng::Bind<&GrowthLevelQuest::PointLevelUp>(this));
-}
-
-void GrowthLevelQuest::PointLevelUp() {
-  const int32_t k = PickSlot();
-  GrowthQuestGuide::SetUpgradeScrollPosition(ScrollPositionFor(k));
-  Slot_Unit_Upgrade* slot = GrowthQuestGuide::UpgradeSlot(k);
-  if (!forceGuide) {
-    GrowthQuestGuide::Point(slot ? &slot->gameObject() : nullptr, {});
-    return;
+  if (!toggle || toggle->isOn() != WantsSoulSide()) co_await PointAt(toggle ? &toggle->gameObject() : nullptr);
+  for (;;) {
+    const int32_t k = PickSlot();
+    GrowthQuestGuide::SetUpgradeScrollPosition(ScrollPositionFor(k));
+    Slot_Unit_Upgrade* slot = GrowthQuestGuide::UpgradeSlot(k);
+    if (!forceGuide) {
+      PointAtLast(slot);
+      co_return;
+    }
+    LockUpgradeScroll();
+    co_await PointAt(slot ? slot->btnLevelUP.Get() : nullptr);
+    if (IsDone()) break;
+    co_await NextFrame();
   }
-  LockUpgradeScroll();
-  JBtnPressed_Steady* button = slot ? slot->btnLevelUP.Get() : nullptr;
-  GrowthQuestGuide::Point(button ? &button->gameObject() : nullptr,
-                          eng::Bind<&GrowthLevelQuest::OnLevelUpClicked>(this));
+  SetForced(false);
+  GrowthQuestGuide::SetUpgradeScrolling(true);
 }
 
 void GrowthLevelQuest::LockUpgradeScroll() {
   GrowthQuestGuide::SetUpgradeScrolling(GetProgress() >= targetCount);
-}
-
-void GrowthLevelQuest::OnLevelUpClicked() {
-  if (!IsDone()) {
-    GrowthQuestGuide::AfterFrame(eng::Bind<&GrowthLevelQuest::PointLevelUp>(this));
-    return;
-  }
-  SetForced(false);
-  GrowthQuestGuide::SetUpgradeScrolling(true);
 }
 
 }  // namespace game

@@ -1,7 +1,7 @@
 #pragma once
 // The shared guidance of the three level quests on the stats screen (UI_Upgrade): point at the stats
 // menu button, wait 0.5 s, switch the coin/soul toggle into the quest's side when it is not there yet,
-// then point at one row. With forceGuide the chain runs in forced mode, points at the row's level-up
+// then point at one row. With forceGuide the guide runs in forced mode, points at the row's level-up
 // button, keeps the list from scrolling until the target is reached and points at the same button
 // again after every press (at the end of the frame) until the quest is complete.
 #include <cstdint>
@@ -16,8 +16,8 @@ class GrowthLevelQuest : public GuideQuestStep {
   GrowthLevelQuest(std::string title, int32_t target, ItemAmount reward, bool forceGuide)
       : GuideQuestStep(std::move(title), target, reward), forceGuide(forceGuide) {}
 
-  // Starts the chain from the stats menu button.
-  void ShowGuide() override;
+  // From the stats menu button.
+  Guide RunGuide() override;
 
   bool forceGuide;
 
@@ -35,11 +35,7 @@ class GrowthLevelQuest : public GuideQuestStep {
   void GuideIfForced();
 
  private:
-  void OnStatMenuPressed();
-  void ChooseSide();
-  void PointLevelUp();
   void LockUpgradeScroll();
-  void OnLevelUpClicked();
 };
 
 }  // namespace game

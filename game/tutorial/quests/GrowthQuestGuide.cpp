@@ -19,8 +19,6 @@
 namespace game {
 
 namespace {
-constexpr const char* kNoBox = "가이드 퀘스트 : JTutorialBox 가 없습니다";
-
 bool IsUnder(const eng::SceneObject& object, const eng::SceneObject& ancestor) {
   for (const eng::SceneObject* o = &object; o; o = o->parent())
     if (o == &ancestor) return true;

@@ -2,7 +2,7 @@
 // What the squad growth quests (levels, soul levels, mercenary research and positions) reach of the
 // running game: the squad's characters, the stats and unit screens, and the pointing box with its
 // delays. Every reader gives null while its part is missing; pointing at a null element lets the box
-// log the error, end forced mode and close, which stops a guide chain where it stands.
+// log the error, end forced mode and close, which ends a guide where it stands.
 #include <cstdint>
 
 #include "engine/event/Callback.h"

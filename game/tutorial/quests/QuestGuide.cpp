@@ -17,21 +17,8 @@ JTutorialBox* QuestGuide::Box() {
 
 UI_Manager* QuestGuide::Screens() { return UI_Manager::Find(); }
 
-void QuestGuide::Point(eng::SceneObject* target, eng::Action next, ArrowDirection direction) {
-  JTutorialBox* box = Box();
-  if (!box) {
-    eng::Log::Error(kNoBox);
-    return;
-  }
-  box->OpenTutorial_ActionClick(target, std::move(next), direction);
-}
-
 void QuestGuide::After(float seconds, eng::Action action) {
   NumberFormat::StartDelayedCall(JCoroutineManager::Instance(), std::move(action), seconds);
-}
-
-void QuestGuide::AfterFrame(eng::Action action) {
-  if (JCoroutineManager* tasks = JCoroutineManager::Instance()) tasks->AddOnEventAfterFrame(std::move(action));
 }
 
 }  // namespace game

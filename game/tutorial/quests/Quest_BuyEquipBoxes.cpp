@@ -29,32 +29,23 @@ void Quest_BuyEquipBoxes::OnBoxItemChanged(ItemChange change) {
   if (change.result == ItemChangeResult::INSERT) UpdateUI();
 }
 
-void Quest_BuyEquipBoxes::ShowGuide() {
+GuideQuestStep::Guide Quest_BuyEquipBoxes::RunGuide() {
   UI_Manager* screens = Screens();
   Btn_Menu_Town* menu = screens ? screens->Btn_Menu_Shop.Get() : nullptr;
-  PointAt(menu ? menu->buttonOpen.Get() : nullptr, ArrowDirection::DOWN,
-          Step(this, [this] { Delay(kStepDelay, Step(this, [this] { PointAtTab(); })); }));
-}
-
-void Quest_BuyEquipBoxes::PointAtTab() {
-  UI_Manager* screens = Screens();
+  co_await PointAt(menu ? menu->buttonOpen.Get() : nullptr);
+  co_await Delay(kStepDelay);
+  screens = Screens();
   auto* shop = screens ? dynamic_cast<UI_Shop*>(screens->UI_Shop.Get()) : nullptr;
   JTap_Controller* tap = shop ? shop->tap.Get() : nullptr;
-  if (tap && tap->SelectedIndex() == shopTab) {
-    PointAtBuy();
-    return;
+  if (!tap || tap->SelectedIndex() != shopTab) {
+    co_await PointAt(tap ? tap->GetTap(shopTab) : nullptr);
+    co_await Delay(kStepDelay);
   }
-  PointAt(tap ? tap->GetTap(shopTab) : nullptr, ArrowDirection::DOWN,
-          Step(this, [this] { Delay(kStepDelay, Step(this, [this] { PointAtBuy(); })); }));
-}
-
-void Quest_BuyEquipBoxes::PointAtBuy() {
-  UI_Manager* screens = Screens();
-  auto* shop = screens ? dynamic_cast<UI_Shop*>(screens->UI_Shop.Get()) : nullptr;
-  PointAt(shop ? shop->btn_BuyWeaponBox_1.Get() : nullptr, ArrowDirection::DOWN, Step(this, [] {
-            UI_Manager* screens = Screens();
-            if (UI_Town* town = screens ? screens->UI_Town_Controller.Get() : nullptr) town->CloseSubTown();
-          }));
+  screens = Screens();
+  shop = screens ? dynamic_cast<UI_Shop*>(screens->UI_Shop.Get()) : nullptr;
+  co_await PointAt(shop ? shop->btn_BuyWeaponBox_1.Get() : nullptr);
+  screens = Screens();
+  if (UI_Town* town = screens ? screens->UI_Town_Controller.Get() : nullptr) town->CloseSubTown();
 }
 
 }  // namespace game

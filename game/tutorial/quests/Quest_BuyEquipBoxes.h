@@ -26,7 +26,7 @@ class Quest_BuyEquipBoxes : public GuideQuestStep {
   std::string GetDescription() const override { return kDescription; }
   // Shop button, the weapon box tab unless it is open, the one-box buy button; the press closes the
   // shop.
-  void ShowGuide() override;
+  Guide RunGuide() override;
 
   void OnBoxItemChanged(ItemChange change);
 
@@ -34,8 +34,6 @@ class Quest_BuyEquipBoxes : public GuideQuestStep {
   int32_t shopTab = 1;
 
  private:
-  void PointAtTab();
-  void PointAtBuy();
   eng::Subscriptions listening_;  // from Begin to End
 };
 

@@ -63,41 +63,31 @@ void Quest_BuySupplyBoxes::TopUpDiamonds() {
   if (need > 0) inventory.Insert(ItemAmount(ItemCodes::Dia, need, false));
 }
 
-void Quest_BuySupplyBoxes::ShowGuide() {
+GuideQuestStep::Guide Quest_BuySupplyBoxes::RunGuide() {
   UI_Manager* screens = Screens();
   Btn_Menu_Town* menu = screens ? screens->Btn_Menu_Shop.Get() : nullptr;
-  PointAt(menu ? menu->buttonOpen.Get() : nullptr, ArrowDirection::DOWN,
-          Step(this, [this] { Delay(kStepDelay, Step(this, [this] { PointAtShopTab(); })); }));
-}
+  co_await PointAt(menu ? menu->buttonOpen.Get() : nullptr);
+  co_await Delay(kStepDelay);
 
-void Quest_BuySupplyBoxes::PointAtShopTab() {
   UI_Shop* shop = Shop();
   JTap_Controller* tap = shop ? shop->tap.Get() : nullptr;
-  if (tap && tap->SelectedIndex() == shopTab) {
-    PointAtKindTab();
-    return;
-  }
-  PointAt(tap ? tap->GetTap(shopTab) : nullptr, ArrowDirection::DOWN, Step(this, [this] { PointAtKindTab(); }));
-}
+  if (!tap || tap->SelectedIndex() != shopTab) co_await PointAt(tap ? tap->GetTap(shopTab) : nullptr);
 
-void Quest_BuySupplyBoxes::PointAtKindTab() {
   Panel_SupplyBox* page = SupplyPage();
   JTap_Controller* tabs = page ? page->tap_Controller.Get() : nullptr;
   if (tabs && tabs->SelectedIndex() + 1 == supplyKind) {
-    Delay(kStepDelay, Step(this, [this] { PointAtBuy(); }));
-    return;
+    co_await Delay(kStepDelay);
+  } else {
+    co_await PointAt(tabs ? tabs->GetTap(supplyKind - 1) : nullptr);
+    co_await Delay(kKindTabDelay);
   }
-  PointAt(tabs ? tabs->GetTap(supplyKind - 1) : nullptr, ArrowDirection::DOWN,
-          Step(this, [this] { Delay(kKindTabDelay, Step(this, [this] { PointAtBuy(); })); }));
-}
 
-void Quest_BuySupplyBoxes::PointAtBuy() {
   const int64_t missing = static_cast<int64_t>(targetCount) - GetProgress();
-  if (missing > kLargeBuyLimit) return;
-  Panel_SupplyBox* page = SupplyPage();
+  if (missing > kLargeBuyLimit) co_return;
+  page = SupplyPage();
   eng::Button* button = nullptr;
   if (page) button = missing <= kSmallBuyLimit ? page->btnBuy_30.Get() : page->btnBuy_300.Get();
-  PointAt(button, ArrowDirection::DOWN);
+  PointAtLast(button);
 }
 
 }  // namespace game

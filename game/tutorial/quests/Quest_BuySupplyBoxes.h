@@ -30,7 +30,7 @@ class Quest_BuySupplyBoxes : public GuideQuestStep {
   int32_t GetProgress() const override;
   std::string GetDescription() const override;
   // Shop button, supply box tab, the box type's tab, then the buy button that fits the missing draws.
-  void ShowGuide() override;
+  Guide RunGuide() override;
 
   // Free diamonds so the player holds at least 50 per missing draw.
   void TopUpDiamonds();
@@ -41,9 +41,6 @@ class Quest_BuySupplyBoxes : public GuideQuestStep {
 
  private:
   void OnItemsChanged() { UpdateUI(); }
-  void PointAtShopTab();
-  void PointAtKindTab();
-  void PointAtBuy();
   eng::Subscriptions listening_;  // from Begin to End
 };
 

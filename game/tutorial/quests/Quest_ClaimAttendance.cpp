@@ -37,19 +37,16 @@ int32_t Quest_ClaimAttendance::GetProgress() const {
   return calendar->day + (calendar->claimedToday ? 1 : 0);
 }
 
-void Quest_ClaimAttendance::ShowGuide() {
+GuideQuestStep::Guide Quest_ClaimAttendance::RunGuide() {
   UI_Attendance* screen = AttendanceScreen();
   Btn_Menu* menu = screen ? screen->Btn_Menu.Get() : nullptr;
-  PointAt(menu ? menu->button.Get() : nullptr, ArrowDirection::LEFT,
-          Step(this, [this] { Delay(kStepDelay, Step(this, [this] { PointAtScreen(); })); }));
-}
-
-void Quest_ClaimAttendance::PointAtScreen() {
-  UI_Attendance* screen = AttendanceScreen();
+  co_await PointAt(menu ? menu->button.Get() : nullptr, ArrowDirection::LEFT);
+  co_await Delay(kStepDelay);
+  screen = AttendanceScreen();
   eng::SceneObject* first = nullptr;
   if (screen && screen->gameObject().transform().childCount() > 0)
     first = &screen->gameObject().transform().GetChild(0)->gameObject();
-  PointAt(first, ArrowDirection::DOWN);
+  PointAtLast(first);
 }
 
 }  // namespace game

@@ -25,12 +25,11 @@ class Quest_ClaimAttendance : public GuideQuestStep {
   int32_t GetProgress() const override;
   std::string GetDescription() const override { return kDescription; }
   // The attendance menu button, then the attendance screen.
-  void ShowGuide() override;
+  Guide RunGuide() override;
 
  private:
   static AttendanceCalendar* Calendar();
   void OnCalendarChanged() { UpdateUI(); }
-  void PointAtScreen();
   eng::Subscriptions listening_;  // from Begin to End
 };
 

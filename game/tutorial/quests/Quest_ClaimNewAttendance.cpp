@@ -32,24 +32,16 @@ void Quest_ClaimNewAttendance::End() { listening_.Clear(); }
 
 void Quest_ClaimNewAttendance::OnCalendarChanged() { UpdateUI(); }
 
-void Quest_ClaimNewAttendance::ShowGuide() {
+GuideQuestStep::Guide Quest_ClaimNewAttendance::RunGuide() {
   UI_Manager* screens = RunEventQuestGuide::Screens();
   const UI_Attendance* screen = screens ? screens->UI_Attendance_New.As<UI_Attendance>().Get() : nullptr;
   const Btn_Menu* menu = screen ? screen->Btn_Menu.Get() : nullptr;
-  RunEventQuestGuide::Point(menu && menu->button ? &menu->button->gameObject() : nullptr,
-                            eng::Bind<&Quest_ClaimNewAttendance::OnMenuPressed>(this), ArrowDirection::LEFT);
-}
-
-void Quest_ClaimNewAttendance::OnMenuPressed() {
-  RunEventQuestGuide::After(kScreenDelay, eng::Bind<&Quest_ClaimNewAttendance::PointAtScreen>(this));
-}
-
-void Quest_ClaimNewAttendance::PointAtScreen() {
-  UI_Manager* screens = RunEventQuestGuide::Screens();
-  eng::Component* screen = screens ? screens->UI_Attendance_New.Get() : nullptr;
-  eng::Transform* first =
-      screen && screen->transform().childCount() > 0 ? screen->transform().GetChild(0) : nullptr;
-  RunEventQuestGuide::Point(first ? &first->gameObject() : nullptr, {}, ArrowDirection::DOWN);
+  co_await PointAt(menu ? menu->button.Get() : nullptr, ArrowDirection::LEFT);
+  co_await Delay(kScreenDelay);
+  screens = RunEventQuestGuide::Screens();
+  eng::Component* shown = screens ? screens->UI_Attendance_New.Get() : nullptr;
+  eng::Transform* first = shown && shown->transform().childCount() > 0 ? shown->transform().GetChild(0) : nullptr;
+  PointAtLast(first ? &first->gameObject() : nullptr);
 }
 
 }  // namespace game

@@ -28,13 +28,11 @@ class Quest_ClaimNewAttendance : public GuideQuestStep {
   int32_t GetProgress() const override;
   std::string GetDescription() const override { return kTitle; }
   // Not forced.
-  void ShowGuide() override;
+  Guide RunGuide() override;
 
  private:
   static AttendanceCalendar* Calendar();
   void OnCalendarChanged();
-  void OnMenuPressed();
-  void PointAtScreen();
   eng::Subscriptions listening_;  // from Begin to End
 };
 

@@ -33,21 +33,17 @@ int32_t Quest_ClaimPassReward::GetProgress() const {
   return claimed;
 }
 
-void Quest_ClaimPassReward::ShowGuide() {
+GuideQuestStep::Guide Quest_ClaimPassReward::RunGuide() {
   UI_Pass_Controller* pass = PassScreen();
   Btn_Menu* menu = pass ? pass->Btn_Menu.Get() : nullptr;
-  PointAt(menu ? menu->button.Get() : nullptr, ArrowDirection::LEFT, Step(this, [this] {
-            UI_Pass_Controller* pass = PassScreen();
-            if (eng::ScrollView* scroll = pass ? pass->scroll.Get() : nullptr) scroll->SetVerticalNormalizedPosition(1);
-            Delay(kStepDelay, Step(this, [this] { PointAtFirstSlot(); }));
-          }));
-}
-
-void Quest_ClaimPassReward::PointAtFirstSlot() {
-  UI_Pass_Controller* pass = PassScreen();
+  co_await PointAt(menu ? menu->button.Get() : nullptr, ArrowDirection::LEFT);
+  pass = PassScreen();
+  if (eng::ScrollView* scroll = pass ? pass->scroll.Get() : nullptr) scroll->SetVerticalNormalizedPosition(1);
+  co_await Delay(kStepDelay);
+  pass = PassScreen();
   UI_Slot_Pass* slot = nullptr;
   if (pass && !pass->listPasses.empty() && pass->listPasses[0]) slot = pass->listPasses[0]->slots[0].Get();
-  PointAt(slot, ArrowDirection::DOWN);
+  PointAtLast(slot);
 }
 
 }  // namespace game

@@ -22,11 +22,10 @@ class Quest_ClaimPassReward : public GuideQuestStep {
   int32_t GetProgress() const override;
   std::string GetDescription() const override { return kDescription; }
   // The pass menu button; then the list scrolled to the top and the first row's free slot.
-  void ShowGuide() override;
+  Guide RunGuide() override;
 
  private:
   void OnPassEvent() { UpdateUI(); }
-  void PointAtFirstSlot();
   eng::Subscriptions listening_;  // from Begin to End
 };
 

@@ -33,23 +33,15 @@ void Quest_ClearSpecialMine::Begin() {
 
 void Quest_ClearSpecialMine::End() { listening_.Clear(); }
 
-void Quest_ClearSpecialMine::ShowGuide() {
+GuideQuestStep::Guide Quest_ClearSpecialMine::RunGuide() {
   UI_Manager* ui = MiningQuestGuide::Screens();
   Btn_Menu_Town* menu = ui ? ui->Btn_Menu_Contents.Get() : nullptr;
-  MiningQuestGuide::Point(menu ? MiningQuestGuide::ObjectOf(menu->buttonOpen) : nullptr,
-                            eng::Bind<&Quest_ClearSpecialMine::OnContentsMenuPressed>(this),
-                            ArrowDirection::DOWN);
-}
-
-void Quest_ClearSpecialMine::OnContentsMenuPressed() {
-  MiningQuestGuide::After(kMenuDelay, eng::Bind<&Quest_ClearSpecialMine::PointEnter>(this));
-}
-
-void Quest_ClearSpecialMine::PointEnter() {
-  UI_Manager* ui = MiningQuestGuide::Screens();
+  co_await PointAt(menu ? menu->buttonOpen.Get() : nullptr);
+  co_await Delay(kMenuDelay);
+  ui = MiningQuestGuide::Screens();
   UI_Boss* boss = ui ? ui->UI_Boss.Get() : nullptr;
-  MiningQuestGuide::Point(boss ? MiningQuestGuide::ObjectOf(boss->button_Enter) : nullptr,
-                            eng::Bind<&Quest_ClearSpecialMine::OnEnterPressed>(this), ArrowDirection::UP);
+  co_await PointAt(boss ? boss->button_Enter.Get() : nullptr, ArrowDirection::UP);
+  SetForced(false);
 }
 
 }  // namespace game

@@ -26,13 +26,10 @@ class Quest_ClearSpecialMine : public GuideQuestStep {
   void End() override;
   int32_t GetProgress() const override;
   std::string GetDescription() const override;
-  void ShowGuide() override;
+  Guide RunGuide() override;
 
  private:
   void Refresh() { UpdateUI(); }
-  void OnContentsMenuPressed();
-  void PointEnter();
-  void OnEnterPressed() { SetForced(false); }
   eng::Subscriptions listening_;  // from Begin to End
 };
 

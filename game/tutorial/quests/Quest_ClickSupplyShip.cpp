@@ -27,9 +27,10 @@ void Quest_ClickSupplyShip::Begin() {
 
 void Quest_ClickSupplyShip::End() { listening_.Clear(); }
 
-void Quest_ClickSupplyShip::ShowGuide() {
+GuideQuestStep::Guide Quest_ClickSupplyShip::RunGuide() {
   SetForced(true);
-  RunEventQuestGuide::NoticeWhilePaused(kNotice, eng::Bind<&Quest_ClickSupplyShip::OnNoticePressed>(this));
+  co_await Await(RunEventQuestGuide::PausedNotice(kNotice));
+  OnNoticePressed();
 }
 
 void Quest_ClickSupplyShip::OnNoticePressed() {

@@ -30,7 +30,7 @@ class Quest_ClickSupplyShip : public GuideQuestStep {
   int32_t GetProgress() const override;
   std::string GetDescription() const override { return kTitle; }
   // Forced: the notice with the game stopped; its press starts the game again.
-  void ShowGuide() override;
+  Guide RunGuide() override;
 
  private:
   void OnShipRewardTaken();

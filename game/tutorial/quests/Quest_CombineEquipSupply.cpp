@@ -100,83 +100,56 @@ void Quest_CombineEquipSupply::Begin() {
 
 void Quest_CombineEquipSupply::End() { listening_.Clear(); }
 
-void Quest_CombineEquipSupply::ShowGuide() {
-  SetForced(true);
-  UI_Manager* screens = Screens();
-  if (NeedsSupplyBox()) {
-    Btn_Menu_Town* shop = screens ? screens->Btn_Menu_Shop.Get() : nullptr;
-    PointAt(shop ? shop->buttonOpen.Get() : nullptr, ArrowDirection::DOWN,
-            Step(this, [this] { Delay(kStepDelay, Step(this, [this] { BuyShopTab(); })); }));
-    return;
+GuideQuestStep::Guide Quest_CombineEquipSupply::RunGuide() {
+  for (;;) {
+    SetForced(true);
+    if (!NeedsSupplyBox()) break;
+    UI_Manager* screens = Screens();
+    Btn_Menu_Town* shop_menu = screens ? screens->Btn_Menu_Shop.Get() : nullptr;
+    co_await PointAt(shop_menu ? shop_menu->buttonOpen.Get() : nullptr);
+    co_await Delay(kStepDelay);
+
+    UI_Shop* shop = Shop();
+    JTap_Controller* tap = shop ? shop->tap.Get() : nullptr;
+    if (!tap || tap->SelectedIndex() != shopTab) co_await PointAt(tap ? tap->GetTap(shopTab) : nullptr);
+
+    JTap_Controller* tabs = SupplyPageTabs();
+    if (!tabs || tabs->SelectedIndex() != kKindTab) co_await PointAt(tabs ? tabs->GetTap(kKindTab) : nullptr);
+    co_await Delay(kStepDelay);
+
+    Panel_SupplyBox* page = SupplyPage();
+    co_await PointAt(page ? page->buttonTutorial.Get() : nullptr);
+    co_await Delay(kBoxResultWait);
+
+    screens = Screens();
+    auto* boxes = screens ? dynamic_cast<BoxManager*>(screens->BoxManager.Get()) : nullptr;
+    co_await PointAt(boxes ? boxes->btnClose.Get() : nullptr);
   }
+
+  UI_Manager* screens = Screens();
   Btn_Menu_Town* supply = screens ? screens->Btn_Menu_Supply.Get() : nullptr;
-  PointAt(supply ? supply->buttonOpen.Get() : nullptr, ArrowDirection::DOWN,
-          Step(this, [this] { Delay(kStepDelay, Step(this, [this] { CombineKindTab(); })); }));
-}
+  co_await PointAt(supply ? supply->buttonOpen.Get() : nullptr);
+  co_await Delay(kStepDelay);
 
-void Quest_CombineEquipSupply::BuyShopTab() {
-  UI_Shop* shop = Shop();
-  JTap_Controller* tap = shop ? shop->tap.Get() : nullptr;
-  if (tap && tap->SelectedIndex() == shopTab) {
-    BuyKindTab();
-    return;
-  }
-  PointAt(tap ? tap->GetTap(shopTab) : nullptr, ArrowDirection::DOWN, Step(this, [this] { BuyKindTab(); }));
-}
-
-void Quest_CombineEquipSupply::BuyKindTab() {
-  JTap_Controller* tabs = SupplyPageTabs();
-  if (tabs && tabs->SelectedIndex() == kKindTab) {
-    Delay(kStepDelay, Step(this, [this] { BuyBox(); }));
-    return;
-  }
-  PointAt(tabs ? tabs->GetTap(kKindTab) : nullptr, ArrowDirection::DOWN,
-          Step(this, [this] { Delay(kStepDelay, Step(this, [this] { BuyBox(); })); }));
-}
-
-void Quest_CombineEquipSupply::BuyBox() {
-  Panel_SupplyBox* page = SupplyPage();
-  PointAt(page ? page->buttonTutorial.Get() : nullptr, ArrowDirection::DOWN,
-          Step(this, [this] { Delay(kBoxResultWait, Step(this, [this] { BuyClose(); })); }));
-}
-
-void Quest_CombineEquipSupply::BuyClose() {
-  UI_Manager* screens = Screens();
-  auto* boxes = screens ? dynamic_cast<BoxManager*>(screens->BoxManager.Get()) : nullptr;
-  PointAt(boxes ? boxes->btnClose.Get() : nullptr, ArrowDirection::DOWN, Step(this, [this] { ShowGuide(); }));
-}
-
-void Quest_CombineEquipSupply::CombineKindTab() {
   UI_SupplyItem* screen = SupplyScreen();
   JTap_Controller* tabs = screen ? screen->tap_Controller.Get() : nullptr;
-  if (tabs && tabs->SelectedIndex() == kKindTab) {
-    CombineScroll();
-    return;
-  }
-  PointAt(tabs ? tabs->GetTap(kKindTab) : nullptr, ArrowDirection::DOWN, Step(this, [this] { CombineScroll(); }));
-}
+  if (!tabs || tabs->SelectedIndex() != kKindTab) co_await PointAt(tabs ? tabs->GetTap(kKindTab) : nullptr);
 
-void Quest_CombineEquipSupply::CombineScroll() {
   // The list stays still at its bottom while the player presses the buttons.
   if (eng::ScrollView* scroll = SupplyListScroll()) {
     scroll->SetVerticalNormalizedPosition(0);
     scroll->SetVertical(false);
   }
-  Delay(kStepDelay, Step(this, [this] { CombineAll(); }));
-}
+  co_await Delay(kStepDelay);
 
-void Quest_CombineEquipSupply::CombineAll() {
-  UI_SupplyItem* screen = SupplyScreen();
-  PointAt(screen ? screen->btnCombineAll.Get() : nullptr, ArrowDirection::DOWN,
-          Step(this, [this] { Delay(kStepDelay, Step(this, [this] { CombineEquip(); })); }));
-}
+  screen = SupplyScreen();
+  co_await PointAt(screen ? screen->btnCombineAll.Get() : nullptr);
+  co_await Delay(kStepDelay);
 
-void Quest_CombineEquipSupply::CombineEquip() {
-  UI_SupplyItem* screen = SupplyScreen();
-  PointAt(screen ? screen->btnAutoEquip.Get() : nullptr, ArrowDirection::DOWN, Step(this, [this] {
-            SetForced(false);
-            if (eng::ScrollView* scroll = SupplyListScroll()) scroll->SetVertical(true);
-          }));
+  screen = SupplyScreen();
+  co_await PointAt(screen ? screen->btnAutoEquip.Get() : nullptr);
+  SetForced(false);
+  if (eng::ScrollView* scroll = SupplyListScroll()) scroll->SetVertical(true);
 }
 
 }  // namespace game

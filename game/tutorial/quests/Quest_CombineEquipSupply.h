@@ -30,7 +30,10 @@ class Quest_CombineEquipSupply : public GuideQuestStep {
   void End() override;
   int32_t GetProgress() const override;
   std::string GetDescription() const override;
-  void ShowGuide() override;
+  // Forced. Until the box is bought: the shop, its supply box page, the necessaries tab, the box
+  // button and the box screen's close, then again. Afterwards: the supply screen, its necessaries
+  // tab, the list held at its bottom, combine-all and auto-equip.
+  Guide RunGuide() override;
 
   // The tutorial box is not bought yet.
   bool NeedsSupplyBox() const;
@@ -42,16 +45,6 @@ class Quest_CombineEquipSupply : public GuideQuestStep {
 
  private:
   void OnItemsChanged() { UpdateUI(); }
-  // Buying branch.
-  void BuyShopTab();
-  void BuyKindTab();
-  void BuyBox();
-  void BuyClose();
-  // Combining branch.
-  void CombineKindTab();
-  void CombineScroll();
-  void CombineAll();
-  void CombineEquip();
   eng::Subscriptions listening_;  // from Begin to End
 };
 

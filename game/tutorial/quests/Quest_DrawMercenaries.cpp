@@ -11,6 +11,7 @@
 #include "game/shop/UnitBoxProduct.h"
 #include "game/tutorial/quests/ShopQuestGuide.h"
 #include "game/ui/shop/Panel_UnitBox.h"
+#include "game/ui/shop/UI_Shop.h"
 
 namespace game {
 
@@ -48,21 +49,19 @@ void Quest_DrawMercenaries::TopUpDiamonds() {
   if (missing > 0) inventory.Insert(ItemAmount(ItemCodes::Dia, missing, false));
 }
 
-void Quest_DrawMercenaries::ShowGuide() {
-  Point(ShopMenuButton(), StepAfter(this, kShopDelay, [this] { PointAtShopTab(); }));
-}
-
-void Quest_DrawMercenaries::PointAtShopTab() {
-  SelectShopTab(shopTab, StepAfter(this, kTabDelay, [this] { PointAtBuyButton(); }));
-}
-
-void Quest_DrawMercenaries::PointAtBuyButton() {
+GuideQuestStep::Guide Quest_DrawMercenaries::RunGuide() {
+  co_await PointAt(ShopMenuButton());
+  co_await Delay(kShopDelay);
+  UI_Shop* shop = Shop();
+  JTap_Controller* tabs = shop ? shop->tap.Get() : nullptr;
+  if (!tabs || tabs->SelectedIndex() != shopTab) co_await PointAt(tabs ? tabs->GetTap(shopTab) : nullptr);
+  co_await Delay(kTabDelay);
   const int64_t remaining = static_cast<int64_t>(targetCount) - GetProgress();
-  if (remaining > 50) return;  // too many for one buy: the player chooses
+  if (remaining > 50) co_return;  // too many for one buy: the player chooses
   Panel_UnitBox* page = UnitBoxPage();
   eng::Button* buy = page ? (remaining <= 10 ? page->btn_Buy10.Get() : page->btn_Buy100.Get()) : nullptr;
   // The draws are counted through the units' count event: no next step.
-  Point(ObjectOf(buy));
+  PointAtLast(buy);
 }
 
 }  // namespace game

@@ -30,7 +30,7 @@ class Quest_DrawMercenaries : public GuideQuestStep {
   // The unit box's draws ever made.
   int32_t GetProgress() const override;
   std::string GetDescription() const override { return kDescription; }
-  void ShowGuide() override;
+  Guide RunGuide() override;
 
   // Adds the diamonds still needed for target − progress draws at 150 each (none when held).
   void TopUpDiamonds();
@@ -41,8 +41,6 @@ class Quest_DrawMercenaries : public GuideQuestStep {
  private:
   void OnUnitCountChanged(int32_t code);
   void RefreshPanel() { UpdateUI(); }
-  void PointAtShopTab();
-  void PointAtBuyButton();
   eng::Subscriptions listening_;  // from Begin to End
 };
 

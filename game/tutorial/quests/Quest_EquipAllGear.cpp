@@ -48,42 +48,24 @@ void Quest_EquipAllGear::End() {
   if (UI_WeaponBox_Detail* detail = Detail()) detail->gameObject().SetActive(false);
 }
 
-void Quest_EquipAllGear::ShowGuide() {
+GuideQuestStep::Guide Quest_EquipAllGear::RunGuide() {
   SetForced(true);
   UI_Manager* ui = gearquest::Screens();
   auto* opener = ui ? dynamic_cast<Btn_OpenUI_WeaponBoxDetail*>(ui->Btn_OpenUI_WeaponBoxDetail.Get()) : nullptr;
-  gearquest::Point(opener ? &opener->PressedObject() : nullptr,
-                   eng::Bind<&Quest_EquipAllGear::OpenButtonSoon>(this), ArrowDirection::DOWN);
-}
-
-void Quest_EquipAllGear::OpenButtonSoon() {
-  gearquest::After(0.5f, eng::Bind<&Quest_EquipAllGear::PointOpenButton>(this));
-}
-
-void Quest_EquipAllGear::EquipButtonSoon() {
-  gearquest::After(2.0f, eng::Bind<&Quest_EquipAllGear::PointEquipButton>(this));
-}
-
-void Quest_EquipAllGear::PointOpenButton() {
-  UI_WeaponBox_Detail* detail = Detail();
-  gearquest::Point(detail ? ObjectOf(detail->Btn_WeaponBoxOpen.Get()) : nullptr,
-                   eng::Bind<&Quest_EquipAllGear::EquipButtonSoon>(this), ArrowDirection::DOWN);
-}
-
-void Quest_EquipAllGear::PointEquipButton() {
-  UI_WeaponBox_Detail* detail = Detail();
-  auto* open = detail ? dynamic_cast<Btn_NewEquip*>(detail->Btn_WeaponBoxOpen.Get()) : nullptr;
-  auto* weapon = open ? dynamic_cast<UI_Weapon*>(open->UI_Weapon.Get()) : nullptr;
-  gearquest::Point(weapon ? ObjectOf(weapon->btn_Equip.Get()) : nullptr,
-                   eng::Bind<&Quest_EquipAllGear::CheckDone>(this), ArrowDirection::DOWN);
-}
-
-void Quest_EquipAllGear::CheckDone() {
-  if (IsDone()) {
-    SetForced(false);
-    return;
+  co_await PointAt(opener ? &opener->PressedObject() : nullptr);
+  co_await Delay(0.5f);
+  for (;;) {
+    UI_WeaponBox_Detail* detail = Detail();
+    co_await PointAt(detail ? detail->Btn_WeaponBoxOpen.Get() : nullptr);
+    co_await Delay(2.0f);
+    detail = Detail();
+    auto* open = detail ? dynamic_cast<Btn_NewEquip*>(detail->Btn_WeaponBoxOpen.Get()) : nullptr;
+    auto* weapon = open ? dynamic_cast<UI_Weapon*>(open->UI_Weapon.Get()) : nullptr;
+    co_await PointAt(weapon ? weapon->btn_Equip.Get() : nullptr);
+    if (IsDone()) break;
+    co_await Delay(0.1f);
   }
-  gearquest::After(0.1f, eng::Bind<&Quest_EquipAllGear::PointOpenButton>(this));
+  SetForced(false);
 }
 
 }  // namespace game

@@ -26,16 +26,11 @@ class Quest_EquipAllGear : public GuideQuestStep {
   // Equipment slots that hold an item; 0 without a player.
   int32_t GetProgress() const override;
   std::string GetDescription() const override { return kDescription; }
-  void ShowGuide() override;
+  Guide RunGuide() override;
 
  private:
   static EquipItemManager* Equipment();
   void Refresh() { UpdateUI(); }
-  void OpenButtonSoon();
-  void EquipButtonSoon();
-  void PointOpenButton();
-  void PointEquipButton();
-  void CheckDone();
   eng::Subscriptions listening_;  // from Begin to End
 };
 

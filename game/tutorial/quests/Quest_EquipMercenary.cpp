@@ -10,6 +10,7 @@
 #include "game/data/units/WeaponType.h"
 #include "game/tutorial/Btn_Tuto.h"
 #include "game/tutorial/quests/GearQuestGuide.h"
+#include "game/tutorial/quests/QuestGuide.h"
 #include "game/ui/CorePopups.h"
 #include "game/ui/UI_Manager.h"
 #include "game/ui/shop/BoxManager.h"
@@ -118,107 +119,58 @@ void Quest_EquipMercenary::Begin() {
 
 void Quest_EquipMercenary::End() { Follow(false); }
 
-void Quest_EquipMercenary::ShowGuide() {
-  SetForced(true);
-  const UnitItem* shotgun = GetShotgunUnit();
-  if (!shotgun || shotgun->GetCount() < 1) {
-    gearquest::Point(MenuButton(&UI_Manager::Btn_Menu_Shop),
-                     eng::Bind<&Quest_EquipMercenary::ShopTabSoon>(this), ArrowDirection::DOWN);
-  } else {
-    gearquest::Point(MenuButton(&UI_Manager::Btn_Menu_Unit),
-                     eng::Bind<&Quest_EquipMercenary::UnlockSoon>(this), ArrowDirection::DOWN);
+GuideQuestStep::Guide Quest_EquipMercenary::RunGuide() {
+  for (;;) {
+    SetForced(true);
+    const UnitItem* shotgun = GetShotgunUnit();
+    if (shotgun && shotgun->GetCount() >= 1) break;
+    co_await PointAt(MenuButton(&UI_Manager::Btn_Menu_Shop));
+    co_await Delay(0.5f);
+    UI_Shop* shop = Shop();
+    JTap_Controller* tabs = shop ? shop->tap.Get() : nullptr;
+    if (!tabs || tabs->SelectedIndex() != shopTab) co_await PointAt(tabs ? tabs->GetTap(shopTab) : nullptr);
+    co_await PointAt(FreeBoxButton());
+    co_await Delay(1.0f);
+    UI_Manager* ui = gearquest::Screens();
+    auto* boxes = ui ? gearquest::ScreenAs<BoxManager>(ui->BoxManager.Get()) : nullptr;
+    co_await PointAt(boxes ? boxes->btnClose.Get() : nullptr);
   }
-}
 
-void Quest_EquipMercenary::ShopTabSoon() {
-  gearquest::After(0.5f, eng::Bind<&Quest_EquipMercenary::PointShopTab>(this));
-}
-
-void Quest_EquipMercenary::PointShopTab() {
-  UI_Shop* shop = Shop();
-  JTap_Controller* tabs = shop ? shop->tap.Get() : nullptr;
-  if (tabs && tabs->SelectedIndex() == shopTab) {
-    PointFreeBox();
-    return;
-  }
-  gearquest::Point(tabs ? ObjectOf(tabs->GetTap(shopTab)) : nullptr,
-                   eng::Bind<&Quest_EquipMercenary::PointFreeBox>(this), ArrowDirection::DOWN);
-}
-
-void Quest_EquipMercenary::PointFreeBox() {
-  gearquest::Point(ObjectOf(FreeBoxButton()), eng::Bind<&Quest_EquipMercenary::CloseBoxSoon>(this),
-                   ArrowDirection::DOWN);
-}
-
-void Quest_EquipMercenary::CloseBoxSoon() {
-  gearquest::After(1.0f, eng::Bind<&Quest_EquipMercenary::PointBoxClose>(this));
-}
-
-void Quest_EquipMercenary::PointBoxClose() {
-  UI_Manager* ui = gearquest::Screens();
-  auto* boxes = ui ? gearquest::ScreenAs<BoxManager>(ui->BoxManager.Get()) : nullptr;
-  gearquest::Point(boxes ? ObjectOf(boxes->btnClose.Get()) : nullptr,
-                   eng::Bind<&Quest_EquipMercenary::Restart>(this), ArrowDirection::DOWN);
-}
-
-void Quest_EquipMercenary::UnlockSoon() {
-  gearquest::After(0.5f, eng::Bind<&Quest_EquipMercenary::PointUnlock>(this));
-}
-
-void Quest_EquipMercenary::PointUnlock() {
+  co_await PointAt(MenuButton(&UI_Manager::Btn_Menu_Unit));
+  co_await Delay(0.5f);
   CharacterManager* squad = Squad();
   Character* fifth = squad ? squad->GetCharacter(CharacterManager::EquipUnitTargetSlot) : nullptr;
-  if (fifth && !fifth->IsLocked()) {
-    ScrollList();
-    return;
+  if (!fifth || fifth->IsLocked()) {
+    Slot_EquipedUnit* position = TargetPosition();
+    co_await PointAt(position ? position->btnUnLock.Get() : nullptr, ArrowDirection::UP);
+    JCore_UI* core = JCore_UI::Find();
+    JCore_UI_Confirm* confirm = core ? core->JCore_UI_Confirm.Get() : nullptr;
+    co_await PointAt(confirm ? confirm->btnConfirm.Get() : nullptr, ArrowDirection::UP);
   }
-  Slot_EquipedUnit* position = TargetPosition();
-  gearquest::Point(position ? ObjectOf(position->btnUnLock.Get()) : nullptr,
-                   eng::Bind<&Quest_EquipMercenary::PointConfirm>(this), ArrowDirection::UP);
-}
 
-void Quest_EquipMercenary::PointConfirm() {
-  JCore_UI* core = JCore_UI::Find();
-  JCore_UI_Confirm* confirm = core ? core->JCore_UI_Confirm.Get() : nullptr;
-  gearquest::Point(confirm ? ObjectOf(confirm->btnConfirm.Get()) : nullptr,
-                   eng::Bind<&Quest_EquipMercenary::ScrollList>(this), ArrowDirection::UP);
-}
-
-void Quest_EquipMercenary::ScrollList() {
   if (eng::ScrollView* scroll = gearquest::ScrollOf(ObjectOf(UnitList()))) {
     scroll->SetVerticalNormalizedPosition(kListScroll);
     scroll->SetVertical(false);
   }
-  gearquest::After(0.5f, eng::Bind<&Quest_EquipMercenary::PointListSlot>(this));
-}
-
-void Quest_EquipMercenary::PointListSlot() {
+  co_await Delay(0.5f);
   Panel_Unit_List* list = UnitList();
   Bundle_Slot_Unit* bundle = nullptr;
   if (list && static_cast<size_t>(kListBundle) < list->bundleGrade_D.size())
     bundle = list->bundleGrade_D[kListBundle].Get();
   Slot_Unit* slot = bundle && !bundle->Slots.empty() ? bundle->Slots[0].Get() : nullptr;
-  gearquest::Point(ObjectOf(slot), eng::Bind<&Quest_EquipMercenary::UnitInfoSoon>(this),
-                   ArrowDirection::DOWN);
-}
+  co_await PointAt(slot);
 
-void Quest_EquipMercenary::UnitInfoSoon() {
   if (eng::ScrollView* scroll = gearquest::ScrollOf(ObjectOf(UnitList()))) scroll->SetVertical(true);
-  gearquest::After(0.1f, eng::Bind<&Quest_EquipMercenary::PointEquip>(this));
-}
-
-void Quest_EquipMercenary::PointEquip() {
-  Panel_Unit_List* list = UnitList();
+  co_await Delay(0.1f);
+  list = UnitList();
   UI_UnitInfo* info = list ? list->UI_UnitInfo.Get() : nullptr;
-  gearquest::Point(info ? ObjectOf(info->btnEquip.Get()) : nullptr,
-                   eng::Bind<&Quest_EquipMercenary::PointPosition>(this), ArrowDirection::DOWN);
-}
+  co_await PointAt(info ? info->btnEquip.Get() : nullptr);
 
-void Quest_EquipMercenary::PointPosition() {
-  JTutorialBox* box = gearquest::Box();
-  if (!box) return;
-  box->OpenTutorial(ObjectOf(TargetPosition()), ArrowDirection::UP,
-                    eng::Bind<&Quest_EquipMercenary::Finish>(this), std::string(kEquipKey));
+  // The position is pressed by the swap itself: its tutorial event closes the box.
+  JTutorialBox* box = QuestGuide::Box();
+  if (!box) co_return;
+  box->OpenTutorial(ObjectOf(TargetPosition()), ArrowDirection::UP, eng::Bind<&Quest_EquipMercenary::Finish>(this),
+                    std::string(kEquipKey));
 }
 
 }  // namespace game

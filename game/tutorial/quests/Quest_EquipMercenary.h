@@ -33,7 +33,7 @@ class Quest_EquipMercenary : public GuideQuestStep {
   // Squad positions holding a unit, less the main character's; 0 without a player.
   int32_t GetProgress() const override;
   std::string GetDescription() const override { return kDescription; }
-  void ShowGuide() override;
+  Guide RunGuide() override;
 
   // The grade-D shotgun mercenary, or null without a player.
   static UnitItem* GetShotgunUnit();
@@ -46,20 +46,6 @@ class Quest_EquipMercenary : public GuideQuestStep {
  private:
   void Follow(bool on);
   void Refresh() { UpdateUI(); }
-  void ShopTabSoon();
-  void PointShopTab();
-  void PointFreeBox();
-  void CloseBoxSoon();
-  void PointBoxClose();
-  void Restart() { ShowGuide(); }
-  void UnlockSoon();
-  void PointUnlock();
-  void PointConfirm();
-  void ScrollList();
-  void PointListSlot();
-  void UnitInfoSoon();
-  void PointEquip();
-  void PointPosition();
   void Finish() { SetForced(false); }
   eng::Subscriptions listening_;  // the squad's units and the unit counts, from Begin to End
 };

@@ -60,29 +60,17 @@ void Quest_LevelUpMercenaries::End() {
   GrowthQuestGuide::HideUpgradeScreen();
 }
 
-void Quest_LevelUpMercenaries::ShowGuide() {
+GuideQuestStep::Guide Quest_LevelUpMercenaries::RunGuide() {
   if (forceGuide) SetForced(true);
   UI_Manager* ui = MiningQuestGuide::Screens();
   Btn_Menu_Town* menu = ui ? ui->Btn_Menu_Stat.Get() : nullptr;
-  MiningQuestGuide::Point(menu ? MiningQuestGuide::ObjectOf(menu->buttonOpen) : nullptr,
-                            eng::Bind<&Quest_LevelUpMercenaries::OnStatMenuPressed>(this),
-                            ArrowDirection::DOWN);
-}
-
-void Quest_LevelUpMercenaries::OnStatMenuPressed() {
-  MiningQuestGuide::After(kMenuDelay, eng::Bind<&Quest_LevelUpMercenaries::AfterStatMenu>(this));
-}
-
-void Quest_LevelUpMercenaries::AfterStatMenu() {
+  co_await PointAt(menu ? menu->buttonOpen.Get() : nullptr);
+  co_await Delay(kMenuDelay);
   UI_Upgrade* screen = MiningQuestGuide::UpgradeScreen();
   eng::Toggle* toggle = screen ? screen->toggle_Soul.Get() : nullptr;
-  if (!toggle || !toggle->isOn()) {
-    PointLevelUp();
-    return;
-  }
   // The press on the toggle switches the screen to coin levels.
-  MiningQuestGuide::Point(&toggle->gameObject(), eng::Bind<&Quest_LevelUpMercenaries::PointLevelUp>(this),
-                            ArrowDirection::DOWN);
+  if (toggle && toggle->isOn()) co_await PointAt(&toggle->gameObject());
+  co_await LevelUpGuide();
 }
 
 int32_t Quest_LevelUpMercenaries::PickLevelTarget() const {
@@ -103,33 +91,30 @@ int32_t Quest_LevelUpMercenaries::PickLevelTarget() const {
   return result;
 }
 
-void Quest_LevelUpMercenaries::PointLevelUp() {
-  const int32_t k = PickLevelTarget();
-  UI_Upgrade* screen = MiningQuestGuide::UpgradeScreen();
-  if (screen && screen->scroll)
-    screen->scroll->SetVerticalNormalizedPosition(k <= 3 ? 1.0f : k <= 7 ? 0.3f : 0.0f);
-  Slot_Unit_Upgrade* slot = SlotAt(screen, k);
-  if (forceGuide) {
+void Quest_LevelUpMercenaries::PointLevelUp() { StartGuide(LevelUpGuide()); }
+
+GuideQuestStep::Guide Quest_LevelUpMercenaries::LevelUpGuide() {
+  for (;;) {
+    const int32_t k = PickLevelTarget();
+    UI_Upgrade* screen = MiningQuestGuide::UpgradeScreen();
+    if (screen && screen->scroll)
+      screen->scroll->SetVerticalNormalizedPosition(k <= 3 ? 1.0f : k <= 7 ? 0.3f : 0.0f);
+    Slot_Unit_Upgrade* slot = SlotAt(screen, k);
+    if (!forceGuide) {
+      PointAtLast(slot);
+      co_return;
+    }
     LockUpgradeScroll();
-    MiningQuestGuide::Point(slot ? MiningQuestGuide::ObjectOf(slot->btnLevelUP) : nullptr,
-                              eng::Bind<&Quest_LevelUpMercenaries::OnLevelUpClicked>(this),
-                              ArrowDirection::DOWN);
-  } else {
-    MiningQuestGuide::Point(slot ? &slot->gameObject() : nullptr, {}, ArrowDirection::DOWN);
-  }
-}
-
-void Quest_LevelUpMercenaries::LockUpgradeScroll() { SetScrollEnabled(GetProgress() >= targetCount); }
-
-void Quest_LevelUpMercenaries::OnLevelUpClicked() {
-  if (!IsDone()) {
+    co_await PointAt(slot ? slot->btnLevelUP.Get() : nullptr);
+    if (IsDone()) break;
     // After this press's level change, so that the next lowest mercenary is chosen.
-    MiningQuestGuide::AfterFrame(eng::Bind<&Quest_LevelUpMercenaries::PointLevelUp>(this));
-    return;
+    co_await NextFrame();
   }
   SetForced(false);
   SetScrollEnabled(true);
 }
+
+void Quest_LevelUpMercenaries::LockUpgradeScroll() { SetScrollEnabled(GetProgress() >= targetCount); }
 
 void Quest_LevelUpMercenaries::SetScrollEnabled(bool on) {
   UI_Upgrade* screen = MiningQuestGuide::UpgradeScreen();

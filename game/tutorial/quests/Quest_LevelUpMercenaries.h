@@ -30,21 +30,20 @@ class Quest_LevelUpMercenaries : public GuideQuestStep {
   void End() override;
   int32_t GetProgress() const override;
   std::string GetDescription() const override { return kDescription; }
-  void ShowGuide() override;
+  Guide RunGuide() override;
 
   // The index of the shown mercenary slot with the lowest level (the lowest index among equals); 1
   // when none qualifies. A slot the screen does not have counts as hidden.
   int32_t PickLevelTarget() const;
-  // Places the slot list by the chosen index and points at that slot (forced: at its level-up button).
+  // Places the slot list by the chosen index and points at that slot (forced: at its level-up button,
+  // again after each press until the target).
   void PointLevelUp();
 
   bool forceGuide;
 
  private:
   void Refresh() { UpdateUI(); }
-  void OnStatMenuPressed();
-  void AfterStatMenu();
-  void OnLevelUpClicked();
+  Guide LevelUpGuide();
   void LockUpgradeScroll();
   void SetScrollEnabled(bool on);
 

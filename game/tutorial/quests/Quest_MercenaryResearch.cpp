@@ -13,7 +13,6 @@ eng::Button* UpgradeButton() {
   Panel_WeaponEnhance* panel = GrowthQuestGuide::EnhancePanel();
   return panel ? panel->btnUpgrade.Get() : nullptr;
 }
-eng::SceneObject* ObjectOf(eng::Button* button) { return button ? &button->gameObject() : nullptr; }
 }  // namespace
 
 void Quest_MercenaryResearch::Begin() {
@@ -36,34 +35,16 @@ void Quest_MercenaryResearch::OnUpgradeClicked() {
   UpdateUI();
 }
 
-void Quest_MercenaryResearch::ShowGuide() {
-  GrowthQuestGuide::Point(GrowthQuestGuide::UnitMenuButton(),
-                          eng::Bind<&Quest_MercenaryResearch::OnUnitMenuPressed>(this));
-}
-
-void Quest_MercenaryResearch::OnUnitMenuPressed() {
-  GrowthQuestGuide::After(GrowthQuestGuide::kMenuDelay,
-                          eng::Bind<&Quest_MercenaryResearch::PointEnhanceButton>(this));
-}
-
-void Quest_MercenaryResearch::PointEnhanceButton() {
+GuideQuestStep::Guide Quest_MercenaryResearch::RunGuide() {
+  co_await PointAt(GrowthQuestGuide::UnitMenuButton());
+  co_await Delay(GrowthQuestGuide::kMenuDelay);
   UI_Unit* screen = GrowthQuestGuide::UnitScreen();
-  GrowthQuestGuide::Point(ObjectOf(screen ? screen->btnWeaponEnhance.Get() : nullptr),
-                          eng::Bind<&Quest_MercenaryResearch::OnEnhancePressed>(this));
-}
-
-void Quest_MercenaryResearch::OnEnhancePressed() {
-  GrowthQuestGuide::After(GrowthQuestGuide::kPanelDelay,
-                          eng::Bind<&Quest_MercenaryResearch::PointAuto>(this));
-}
-
-void Quest_MercenaryResearch::PointAuto() {
+  co_await PointAt(screen ? screen->btnWeaponEnhance.Get() : nullptr);
+  co_await Delay(GrowthQuestGuide::kPanelDelay);
   Panel_WeaponEnhance* panel = GrowthQuestGuide::EnhancePanel();
-  GrowthQuestGuide::Point(ObjectOf(panel ? panel->btnAuto.Get() : nullptr),
-                          eng::Bind<&Quest_MercenaryResearch::PointUpgrade>(this));
+  co_await PointAt(panel ? panel->btnAuto.Get() : nullptr);
+  // The press of this button is what the quest counts.
+  PointAtLast(UpgradeButton());
 }
-
-// The press of this button is what the quest counts.
-void Quest_MercenaryResearch::PointUpgrade() { GrowthQuestGuide::Point(ObjectOf(UpgradeButton()), {}); }
 
 }  // namespace game

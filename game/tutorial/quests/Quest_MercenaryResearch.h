@@ -26,17 +26,12 @@ class Quest_MercenaryResearch : public GuideQuestStep {
   void End() override;
   int32_t GetProgress() const override { return clickCount; }
   std::string GetDescription() const override { return kTitle; }
-  void ShowGuide() override;
+  Guide RunGuide() override;
 
   int32_t clickCount = 0;
 
  private:
   void OnUpgradeClicked();
-  void OnUnitMenuPressed();
-  void PointEnhanceButton();
-  void OnEnhancePressed();
-  void PointAuto();
-  void PointUpgrade();
 };
 
 }  // namespace game

@@ -40,10 +40,10 @@ void Quest_MoveForBox::Begin() {
   ShowGuide();
 }
 
-void Quest_MoveForBox::ShowGuide() {
+GuideQuestStep::Guide Quest_MoveForBox::RunGuide() {
   SetForced(true);
-  RunEventQuestGuide::NoticeWhilePaused(eng::Format(kRuleNotice, kMetresPerBox),
-                                        eng::Bind<&Quest_MoveForBox::OnRulePressed>(this));
+  co_await Await(RunEventQuestGuide::PausedNotice(eng::Format(kRuleNotice, kMetresPerBox)));
+  OnRulePressed();
 }
 
 void Quest_MoveForBox::OnRulePressed() {

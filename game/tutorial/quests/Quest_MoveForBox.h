@@ -31,7 +31,7 @@ class Quest_MoveForBox : public GuideQuestStep {
   int32_t GetProgress() const override;
   std::string GetDescription() const override;
   // Forced: the rule's notice with the game stopped; its press starts the game again.
-  void ShowGuide() override;
+  Guide RunGuide() override;
 
   // Not saved: 0 when the object is made.
   mutable int32_t bestMetres = 0;

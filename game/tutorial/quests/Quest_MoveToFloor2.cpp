@@ -37,28 +37,16 @@ void Quest_MoveToFloor2::OnMoveClicked() {
   UpdateUI();
 }
 
-void Quest_MoveToFloor2::ShowGuide() {
+GuideQuestStep::Guide Quest_MoveToFloor2::RunGuide() {
   UI_Floor* floor = Screen();
-  RunEventQuestGuide::Point(floor ? floor->Btn_Menu.Get() : nullptr,
-                            eng::Bind<&Quest_MoveToFloor2::OnMenuPressed>(this), ArrowDirection::LEFT);
-}
-
-void Quest_MoveToFloor2::OnMenuPressed() {
-  RunEventQuestGuide::After(kListDelay, eng::Bind<&Quest_MoveToFloor2::PointAtSlot>(this));
-}
-
-void Quest_MoveToFloor2::PointAtSlot() {
-  UI_Floor* floor = Screen();
+  co_await PointAt(floor ? floor->Btn_Menu.Get() : nullptr, ArrowDirection::LEFT);
+  co_await Delay(kListDelay);
+  floor = Screen();
   // A list without a second slot points at nothing: the box logs and closes.
   Slot_Floor* slot = floor && floor->slots.size() > kSlotIndex ? floor->slots[kSlotIndex].Get() : nullptr;
-  eng::SceneObject* target = slot && slot->btn ? &slot->btn->gameObject() : nullptr;
-  RunEventQuestGuide::Point(target, eng::Bind<&Quest_MoveToFloor2::PointAtMove>(this), ArrowDirection::DOWN);
-}
-
-void Quest_MoveToFloor2::PointAtMove() {
-  UI_Floor* floor = Screen();
-  RunEventQuestGuide::Point(floor && floor->btnMove ? &floor->btnMove->gameObject() : nullptr, {},
-                            ArrowDirection::DOWN);
+  co_await PointAt(slot && slot->btn ? &slot->btn->gameObject() : nullptr);
+  floor = Screen();
+  PointAtLast(floor && floor->btnMove ? &floor->btnMove->gameObject() : nullptr);
 }
 
 }  // namespace game

@@ -32,14 +32,11 @@ class Quest_MoveToFloor2 : public GuideQuestStep {
   int32_t GetProgress() const override;
   std::string GetDescription() const override { return kTitle; }
   // Not forced.
-  void ShowGuide() override;
+  Guide RunGuide() override;
 
  private:
   static UI_Floor* Screen();
   void OnMoveClicked();
-  void OnMenuPressed();
-  void PointAtSlot();
-  void PointAtMove();
 };
 
 }  // namespace game

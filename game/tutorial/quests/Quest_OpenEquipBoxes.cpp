@@ -23,17 +23,13 @@ void Quest_OpenEquipBoxes::OnBoxesOpened(int32_t count) {
   UpdateUI();
 }
 
-void Quest_OpenEquipBoxes::ShowGuide() {
-  UI_Manager* screens = Screens();
-  PointAt(WeaponBoxOpener(screens), ArrowDirection::DOWN,
-          Step(this, [this] { Delay(kStepDelay, Step(this, [this] { PointAtOpen(); })); }));
-}
-
-void Quest_OpenEquipBoxes::PointAtOpen() {
-  if (Panel_AutoBox::Mode().Value() != AutoBoxMode::STOP) return;
-  PointAt(BoxOpenButton(), ArrowDirection::DOWN, Step(this, [this] {
-            Delay(GetOpenResultWait(), Step(this, [] { PointAt(NewWeaponInfo(), ArrowDirection::UP); }));
-          }));
+GuideQuestStep::Guide Quest_OpenEquipBoxes::RunGuide() {
+  co_await PointAt(WeaponBoxOpener(Screens()));
+  co_await Delay(kStepDelay);
+  if (Panel_AutoBox::Mode().Value() != AutoBoxMode::STOP) co_return;
+  co_await PointAt(BoxOpenButton());
+  co_await Delay(GetOpenResultWait());
+  PointAtLast(NewWeaponInfo(), ArrowDirection::UP);
 }
 
 }  // namespace game

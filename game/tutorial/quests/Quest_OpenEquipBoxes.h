@@ -27,7 +27,7 @@ class Quest_OpenEquipBoxes : public GuideQuestStep {
   std::string GetDescription() const override { return kDescription; }
   // The box screen button; unless automatic opening is paused or playing, the open button and then
   // the drawn item.
-  void ShowGuide() override;
+  Guide RunGuide() override;
   bool LeavesBoxesToThePlayer() const override { return true; }
 
   void OnBoxesOpened(int32_t count);
@@ -35,7 +35,6 @@ class Quest_OpenEquipBoxes : public GuideQuestStep {
   int32_t openedCount = 0;
 
  private:
-  void PointAtOpen();
   eng::Subscriptions listening_;  // from Begin to End
 };
 

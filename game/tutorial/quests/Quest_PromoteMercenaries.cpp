@@ -43,36 +43,26 @@ void Quest_PromoteMercenaries::Begin() {
 
 void Quest_PromoteMercenaries::End() { Follow(false); }
 
-void Quest_PromoteMercenaries::ShowGuide() {
+GuideQuestStep::Guide Quest_PromoteMercenaries::RunGuide() {
   if (forced) SetForced(true);
   UI_Unit* screen = UnitScreen();
   if (!screen || (!screen->IsCanCombine() && !screen->IsCanChangeUnit())) {
     MarkDone();
-    return;
+    co_return;
   }
   UI_Manager* ui = gearquest::Screens();
   Btn_Menu_Town* menu = ui ? ui->Btn_Menu_Unit.Get() : nullptr;
-  gearquest::Point(menu ? ObjectOf(menu->buttonOpen.Get()) : nullptr,
-                   eng::Bind<&Quest_PromoteMercenaries::ButtonsSoon>(this), ArrowDirection::DOWN);
-}
-
-void Quest_PromoteMercenaries::ButtonsSoon() {
-  gearquest::After(0.5f, eng::Bind<&Quest_PromoteMercenaries::PointButtons>(this));
-}
-
-void Quest_PromoteMercenaries::PointButtons() {
-  UI_Unit* screen = UnitScreen();
-  if (screen && screen->IsCanCombine()) {
+  co_await PointAt(menu ? menu->buttonOpen.Get() : nullptr);
+  co_await Delay(0.5f);
+  for (;;) {
+    screen = UnitScreen();
+    if (!screen || !screen->IsCanCombine()) break;
     if (eng::ScrollView* scroll = gearquest::ScrollOf(ObjectOf(screen->Panel_Unit_List.Get())))
       scroll->SetVerticalNormalizedPosition(0);
-    gearquest::Point(ObjectOf(screen->btnCombineAll.Get()),
-                     eng::Bind<&Quest_PromoteMercenaries::PointButtons>(this), ArrowDirection::DOWN);
-  } else if (screen && screen->IsCanChangeUnit()) {
-    gearquest::Point(ObjectOf(screen->btnAutoEquip.Get()),
-                     eng::Bind<&Quest_PromoteMercenaries::MarkDone>(this), ArrowDirection::UP);
-  } else {
-    MarkDone();
+    co_await PointAt(screen->btnCombineAll.Get());
   }
+  if (screen && screen->IsCanChangeUnit()) co_await PointAt(screen->btnAutoEquip.Get(), ArrowDirection::UP);
+  MarkDone();
 }
 
 }  // namespace game

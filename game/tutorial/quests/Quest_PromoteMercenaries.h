@@ -23,7 +23,7 @@ class Quest_PromoteMercenaries : public GuideQuestStep {
   void End() override;
   int32_t GetProgress() const override { return done; }
   std::string GetDescription() const override { return kDescription; }
-  void ShowGuide() override;
+  Guide RunGuide() override;
   // The finishing press: leaves forced mode (when forced) and counts.
   void MarkDone();
 
@@ -33,8 +33,6 @@ class Quest_PromoteMercenaries : public GuideQuestStep {
 
  private:
   void Follow(bool on);
-  void ButtonsSoon();
-  void PointButtons();
 };
 
 }  // namespace game

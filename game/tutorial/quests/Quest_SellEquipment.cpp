@@ -47,26 +47,17 @@ void Quest_SellEquipment::OnSellEquipEvent(std::string key) {
   sell_.Clear();
 }
 
-void Quest_SellEquipment::ShowGuide() {
-  UI_Manager* screens = Screens();
-  PointAt(WeaponBoxOpener(screens), ArrowDirection::DOWN,
-          Step(this, [this] { Delay(kStepDelay, Step(this, [this] { AfterBoxScreen(); })); }));
-}
-
-void Quest_SellEquipment::AfterBoxScreen() {
+GuideQuestStep::Guide Quest_SellEquipment::RunGuide() {
+  co_await PointAt(WeaponBoxOpener(Screens()));
+  co_await Delay(kStepDelay);
   UI_Manager* screens = Screens();
   auto* detail = screens ? dynamic_cast<UI_WeaponBox_Detail*>(screens->UI_WeaponBox_Detail.Get()) : nullptr;
-  if (detail && detail->ui_Weapon && detail->ui_Weapon->gameObject().activeInHierarchy()) {
-    PointAtNewItem();
-    return;
+  if (!detail || !detail->ui_Weapon || !detail->ui_Weapon->gameObject().activeInHierarchy()) {
+    co_await PointAt(BoxOpenButton());
+    co_await Delay(GetOpenResultWait());
   }
-  PointAt(BoxOpenButton(), ArrowDirection::DOWN,
-          Step(this, [this] { Delay(GetOpenResultWait(), Step(this, [this] { PointAtNewItem(); })); }));
-}
-
-void Quest_SellEquipment::PointAtNewItem() {
-  if (IsQuestDone(kFirstSellQuest)) return;
-  PointAt(NewWeaponInfo(), ArrowDirection::UP);
+  if (IsQuestDone(kFirstSellQuest)) co_return;
+  PointAtLast(NewWeaponInfo(), ArrowDirection::UP);
 }
 
 }  // namespace game

@@ -29,15 +29,13 @@ class Quest_SellEquipment : public GuideQuestStep {
   std::string GetDescription() const override { return kDescription; }
   // The box screen button, the open button unless a drawn item is shown, then (until quest 30 is
   // claimed) the drawn item.
-  void ShowGuide() override;
+  Guide RunGuide() override;
   bool LeavesBoxesToThePlayer() const override { return true; }
 
   void OnSellEquipEvent(std::string key);
 
  private:
   void OnLevelChanged() { UpdateUI(); }
-  void AfterBoxScreen();
-  void PointAtNewItem();
   eng::Subscriptions levels_;  // from Begin to End
   eng::Subscriptions sell_;    // the first sale's signal, until it is heard
 };

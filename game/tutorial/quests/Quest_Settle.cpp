@@ -32,29 +32,20 @@ void Quest_Settle::OnReborn() {
   UpdateUI();
 }
 
-void Quest_Settle::ShowGuide() {
+GuideQuestStep::Guide Quest_Settle::RunGuide() {
   const MoveAmountController* depth = PlayerLinks::Depth();
   if (depth && depth->GetMetres() < 0) {
     JCore_UI::ShowNotice(kPlayFirst, eng::LogLevel::Info);
-    return;
+    co_return;
   }
   UI_Manager* screens = RunEventQuestGuide::Screens();
   const Btn_Menu_Town* menu = screens ? screens->Btn_Menu_Reborn.Get() : nullptr;
-  eng::SceneObject* open = menu && menu->buttonOpen ? &menu->buttonOpen->gameObject() : nullptr;
-  RunEventQuestGuide::Point(open, eng::Bind<&Quest_Settle::OnMenuPressed>(this), ArrowDirection::DOWN);
-}
-
-void Quest_Settle::OnMenuPressed() {
-  RunEventQuestGuide::After(kScreenDelay, eng::Bind<&Quest_Settle::PointAtReborn>(this));
-}
-
-void Quest_Settle::PointAtReborn() {
-  UI_Manager* screens = RunEventQuestGuide::Screens();
-  const UI_Reborn_Upgrade* screen =
-      screens ? screens->UI_Reborn_Upgrade.As<UI_Reborn_Upgrade>().Get() : nullptr;
-  eng::SceneObject* reborn =
-      screen && screen->btn_OpenReborn ? &screen->btn_OpenReborn->gameObject() : nullptr;
-  RunEventQuestGuide::Point(reborn, {}, ArrowDirection::RIGHT);
+  co_await PointAt(menu && menu->buttonOpen ? &menu->buttonOpen->gameObject() : nullptr);
+  co_await Delay(kScreenDelay);
+  screens = RunEventQuestGuide::Screens();
+  const UI_Reborn_Upgrade* screen = screens ? screens->UI_Reborn_Upgrade.As<UI_Reborn_Upgrade>().Get() : nullptr;
+  PointAtLast(screen && screen->btn_OpenReborn ? &screen->btn_OpenReborn->gameObject() : nullptr,
+              ArrowDirection::RIGHT);
 }
 
 }  // namespace game

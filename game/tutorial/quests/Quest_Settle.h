@@ -30,12 +30,10 @@ class Quest_Settle : public GuideQuestStep {
   int32_t GetProgress() const override;
   std::string GetDescription() const override { return kTitle; }
   // Not forced. Below 0 m it only says kPlayFirst.
-  void ShowGuide() override;
+  Guide RunGuide() override;
 
  private:
   void OnReborn();
-  void OnMenuPressed();
-  void PointAtReborn();
   eng::Subscriptions listening_;  // from Begin to End
 };
 

@@ -34,12 +34,12 @@ void Quest_StartAutoBox::OnClickStart() {
   UpdateUI();
 }
 
-void Quest_StartAutoBox::ShowGuide() {
-  Point(WeaponBoxDetailButton(), StepAfter(this, kOpenDelay, [this] {
-          UI_WeaponBox_Detail* detail = WeaponBoxDetail();
-          Point(ObjectOf(detail ? detail->Btn_AutoBox.Get() : nullptr),
-                Step(this, [] { Point(ObjectOf(StartButton())); }));
-        }));
+GuideQuestStep::Guide Quest_StartAutoBox::RunGuide() {
+  co_await PointAt(WeaponBoxDetailButton());
+  co_await Delay(kOpenDelay);
+  UI_WeaponBox_Detail* detail = WeaponBoxDetail();
+  co_await PointAt(detail ? detail->Btn_AutoBox.Get() : nullptr);
+  PointAtLast(StartButton());
 }
 
 }  // namespace game

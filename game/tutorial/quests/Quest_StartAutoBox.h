@@ -24,7 +24,7 @@ class Quest_StartAutoBox : public GuideQuestStep {
   void End() override;
   int32_t GetProgress() const override { return clickCount; }
   std::string GetDescription() const override { return kDescription; }
-  void ShowGuide() override;
+  Guide RunGuide() override;
 
   // Presses of the start button since the quest was built.
   int32_t clickCount = 0;

@@ -47,53 +47,35 @@ void Quest_SwapMercenaryPosition::OnUnitSwitched(std::string key) {
   UpdateUI();
 }
 
-void Quest_SwapMercenaryPosition::ShowGuide() {
+GuideQuestStep::Guide Quest_SwapMercenaryPosition::RunGuide() {
   SetForced(true);
-  JTutorialBox* box = GrowthQuestGuide::Box();
-  if (!box) {
+  if (!GrowthQuestGuide::Box()) {
     eng::Log::Error(kNoBox);
     SetForced(false);
-    return;
+    co_return;
   }
-  box->OpenTutorial_Notice_ActionClick(kShotgunNotice,
-                                       eng::Bind<&Quest_SwapMercenaryPosition::OnShotgunNoticePressed>(this));
-}
-
-void Quest_SwapMercenaryPosition::OnShotgunNoticePressed() {
+  co_await Notice(kShotgunNotice);
   // The mercenary screen still open (from the quest before) hides the menu's open face: go on to
   // the drag notice at once instead of pointing at a hidden button.
   UI_Unit* screen = GrowthQuestGuide::UnitScreen();
   eng::SceneObject* menu = GrowthQuestGuide::UnitMenuButton();
-  if (screen && screen->gameObject().activeInHierarchy() && !(menu && menu->activeInHierarchy())) {
-    ShowDragNotice();
-    return;
+  if (!screen || !screen->gameObject().activeInHierarchy() || (menu && menu->activeInHierarchy())) {
+    co_await PointAt(GrowthQuestGuide::UnitMenuButton());
+    co_await Delay(GrowthQuestGuide::kMenuDelay);
   }
-  GrowthQuestGuide::Point(GrowthQuestGuide::UnitMenuButton(),
-                          eng::Bind<&Quest_SwapMercenaryPosition::OnUnitMenuPressed>(this));
-}
-
-void Quest_SwapMercenaryPosition::OnUnitMenuPressed() {
-  GrowthQuestGuide::After(GrowthQuestGuide::kMenuDelay,
-                          eng::Bind<&Quest_SwapMercenaryPosition::ShowDragNotice>(this));
-}
-
-void Quest_SwapMercenaryPosition::ShowDragNotice() {
-  JTutorialBox* box = GrowthQuestGuide::Box();
-  if (!box) {
+  if (!GrowthQuestGuide::Box()) {
     eng::Log::Error(kNoBox);
     SetForced(false);
-    return;
+    co_return;
   }
-  box->OpenTutorial_Notice_ActionClick(kDragNotice, eng::Bind<&Quest_SwapMercenaryPosition::PointSwap>(this));
-}
+  co_await Notice(kDragNotice);
 
-void Quest_SwapMercenaryPosition::PointSwap() {
   JTutorialBox* box = GrowthQuestGuide::Box();
-  UI_Unit* screen = GrowthQuestGuide::UnitScreen();
+  screen = GrowthQuestGuide::UnitScreen();
   if (!box || !screen) {
     eng::Log::Error(kNoScreen);
     SetForced(false);
-    return;
+    co_return;
   }
   const std::vector<eng::SceneObject*> raised{EquippedSlot(screen, kFromSlot), EquippedSlot(screen, kToSlot)};
   for (eng::SceneObject* slot : raised) {
@@ -102,13 +84,18 @@ void Quest_SwapMercenaryPosition::PointSwap() {
       eng::Log::Error(kNoSlot);
       SetForced(false);
       box->CloseTutorial(false);
-      return;
+      co_return;
     }
   }
   // The frame the arrow points at is shown while the swap is asked for.
   ShowSwitchFrame(true);
-  box->OpenTutorial(&raised, screen->Panel_TutoSwitch.Get(), ArrowDirection::LEFT, {},
-                    std::string(kSwitchKey));
+  box->OpenTutorial(&raised, screen->Panel_TutoSwitch.Get(), ArrowDirection::LEFT, {}, std::string(kSwitchKey));
+}
+
+GuideQuestStep::GuideWait Quest_SwapMercenaryPosition::Notice(const char* text) {
+  return Await([text](eng::Action resume) {
+    if (JTutorialBox* box = GrowthQuestGuide::Box()) box->OpenTutorial_Notice_ActionClick(text, std::move(resume));
+  });
 }
 
 void Quest_SwapMercenaryPosition::ShowSwitchFrame(bool show) {

@@ -36,17 +36,14 @@ class Quest_SwapMercenaryPosition : public GuideQuestStep {
   void End() override;
   int32_t GetProgress() const override { return switchCount; }
   std::string GetDescription() const override { return kTitle; }
-  void ShowGuide() override;
+  Guide RunGuide() override;
 
   void OnUnitSwitched(std::string key);
 
   int32_t switchCount = 0;
 
  private:
-  void OnShotgunNoticePressed();
-  void OnUnitMenuPressed();
-  void ShowDragNotice();
-  void PointSwap();
+  GuideWait Notice(const char* text);
   static void ShowSwitchFrame(bool show);
   eng::Subscriptions listening_;  // from Begin to End
 };

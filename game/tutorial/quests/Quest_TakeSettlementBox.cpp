@@ -38,7 +38,7 @@ void Quest_TakeSettlementBox::End() {
 
 void Quest_TakeSettlementBox::ShowGuide() {
   UI_Rewards_End* screen = Screen();
-  RunEventQuestGuide::Point(screen ? screen->Btn_Menu.Get() : nullptr, {}, ArrowDirection::LEFT);
+  PointAtLast(screen ? screen->Btn_Menu.Get() : nullptr, ArrowDirection::LEFT);
 }
 
 void Quest_TakeSettlementBox::OnSettlementTaken() {

@@ -34,13 +34,13 @@ void Quest_TriggerFever::Begin() {
   ShowGuide();
 }
 
-void Quest_TriggerFever::ShowGuide() {
+GuideQuestStep::Guide Quest_TriggerFever::RunGuide() {
   FeverController* fever = RunEventQuestGuide::Fever();
   SetForced(true);
   eng::SceneObject* explanation = fever ? fever->TutoFever.Get() : nullptr;
   NumberFormat::SetActiveIfChanged(explanation, true);
-  RunEventQuestGuide::PointWhilePaused(explanation, eng::Bind<&Quest_TriggerFever::OnGaugeExplained>(this),
-                                       ArrowDirection::UP);
+  co_await Await(RunEventQuestGuide::PausedPointing(explanation, ArrowDirection::UP));
+  OnGaugeExplained();
 }
 
 void Quest_TriggerFever::OnGaugeExplained() {

@@ -28,7 +28,7 @@ class Quest_TriggerFever : public GuideQuestStep {
   int32_t GetProgress() const override;
   std::string GetDescription() const override { return kTitle; }
   // Forced: points at the gauge's explanation with the game stopped; its press starts the game again.
-  void ShowGuide() override;
+  Guide RunGuide() override;
 
   // Not saved: 0 when the object is made.
   mutable int32_t bestValue = 0;

@@ -40,53 +40,53 @@ void Quest_UpgradeEquipBox::Begin() {
 
 void Quest_UpgradeEquipBox::End() { listening_.Clear(); }
 
-void Quest_UpgradeEquipBox::ShowGuide() {
-  Point(WeaponBoxDetailButton(), StepAfter(this, kOpenDelay, [this] {
-          UI_WeaponBox_Detail* detail = WeaponBoxDetail();
-          Point(ObjectOf(detail ? detail->Btn_BoxLevel.Get() : nullptr),
-                Step(this, [this] { NextOptionStep(); }));
-        }));
-}
-
-void Quest_UpgradeEquipBox::NextOptionStep() {
-  const WeaponBoxData* box = WeaponBox();
-  int32_t next = -1;
-  for (int32_t i = 0; box && i < WeaponBoxData::kOptionCount; ++i)
-    if (!box->IsOptionUnlocked(i)) {
-      next = i;
-      break;
+GuideQuestStep::Guide Quest_UpgradeEquipBox::RunGuide() {
+  co_await PointAt(WeaponBoxDetailButton());
+  co_await Delay(kOpenDelay);
+  UI_WeaponBox_Detail* detail = WeaponBoxDetail();
+  co_await PointAt(detail ? detail->Btn_BoxLevel.Get() : nullptr);
+  for (;;) {
+    // The first option not yet done, else the timer.
+    const WeaponBoxData* box = WeaponBox();
+    int32_t next = -1;
+    for (int32_t i = 0; box && i < WeaponBoxData::kOptionCount; ++i)
+      if (!box->IsOptionUnlocked(i)) {
+        next = i;
+        break;
+      }
+    if (box && next < 0) {
+      co_await TimerGuide();
+      co_return;
     }
-  if (box && next < 0) {
-    TimerStep();
-    return;
+    Panel_WeaponBoxLevel* panel = BoxLevelPanel();
+    co_await PointAt(panel ? At(panel->btnOptions, next) : nullptr);
+
+    // The shown option's upgrade button while the bolts for one option are held, else the notice.
+    box = WeaponBox();
+    const int32_t level = box ? box->GetLevel() : 0;
+    const ItemAmount cost(ItemCodes::Bolt, WeaponBoxData::optionCosts[static_cast<size_t>(level)], false);
+    if (!InventoryManager::Instance().HasEnough(cost)) {
+      JCore_UI::ShowNotice(kNotEnoughBolts);
+      co_return;
+    }
+    panel = BoxLevelPanel();
+    Panel_WeaponBoxOption* option = panel ? panel->Panel_WeaponBoxOption.Get() : nullptr;
+    co_await PointAt(option ? option->btn_Upgrade.Get() : nullptr);
   }
-  Panel_WeaponBoxLevel* panel = BoxLevelPanel();
-  Point(panel ? At(panel->btnOptions, next) : nullptr, Step(this, [this] { OptionUpgradeStep(); }));
 }
 
-void Quest_UpgradeEquipBox::OptionUpgradeStep() {
-  const WeaponBoxData* box = WeaponBox();
-  const int32_t level = box ? box->GetLevel() : 0;
-  const ItemAmount cost(ItemCodes::Bolt, WeaponBoxData::optionCosts[static_cast<size_t>(level)], false);
-  if (!InventoryManager::Instance().HasEnough(cost)) {
-    JCore_UI::ShowNotice(kNotEnoughBolts);
-    return;
-  }
-  Panel_WeaponBoxLevel* panel = BoxLevelPanel();
-  Panel_WeaponBoxOption* option = panel ? panel->Panel_WeaponBoxOption.Get() : nullptr;
-  Point(ObjectOf(option ? option->btn_Upgrade.Get() : nullptr), Step(this, [this] { NextOptionStep(); }));
-}
+void Quest_UpgradeEquipBox::TimerStep() { StartGuide(TimerGuide()); }
 
-void Quest_UpgradeEquipBox::TimerStep() {
+GuideQuestStep::Guide Quest_UpgradeEquipBox::TimerGuide() {
   const WeaponBoxData* box = WeaponBox();
-  if (!box || !(box->levelUpTime > TimeUtil::Now())) return;  // no wait running: the chain ends
+  if (!box || !(box->levelUpTime > TimeUtil::Now())) co_return;  // no wait running: the guide ends
   Panel_WeaponBoxLevel* panel = BoxLevelPanel();
-  Point(ObjectOf(panel ? panel->btnOpenTimer.Get() : nullptr), StepAfter(this, kTimerDelay, [this] {
-          Panel_WeaponBoxLevel* level_panel = BoxLevelPanel();
-          Panel_Timer* timer = level_panel ? level_panel->Panel_Timer.Get() : nullptr;
-          Point(ObjectOf(timer ? timer->btnUseTimer.Get() : nullptr),
-                Step(this, [this] { SetForced(false); }));
-        }));
+  co_await PointAt(panel ? panel->btnOpenTimer.Get() : nullptr);
+  co_await Delay(kTimerDelay);
+  panel = BoxLevelPanel();
+  Panel_Timer* timer = panel ? panel->Panel_Timer.Get() : nullptr;
+  co_await PointAt(timer ? timer->btnUseTimer.Get() : nullptr);
+  SetForced(false);
 }
 
 }  // namespace game

@@ -3,7 +3,7 @@
 // or less (complete or not) it points the way in forced mode; a press on the quest panel points the
 // same way unforced. The way: the weapon box button, the box level button, then for each option not
 // yet done its button and the option's upgrade button (while the bolts last; short of them a notice
-// ends the chain), and with all five done and a level-up wait running the timer button and its use
+// ends the guide), and with all five done and a level-up wait running the timer button and its use
 // button, whose press leaves forced mode.
 #include <cstdint>
 #include <string>
@@ -33,16 +33,15 @@ class Quest_UpgradeEquipBox : public GuideQuestStep {
   // The player's weapon box level; 0 without a player.
   int32_t GetProgress() const override;
   std::string GetDescription() const override { return kDescription; }
-  void ShowGuide() override;
+  // The box screen, its level panel, then each option not yet done (its upgrade button while the
+  // bolts for it are held, else a notice), then the timer.
+  Guide RunGuide() override;
 
-  // The first option not yet done, else the timer step.
-  void NextOptionStep();
-  // The shown option's upgrade button while the bolts for one option are held, else the notice.
-  void OptionUpgradeStep();
-  // With a level-up wait running: the timer button, then its use button; else the chain ends.
+  // With a level-up wait running: the timer button, then its use button; else the guide ends.
   void TimerStep();
 
  private:
+  Guide TimerGuide();
   void RefreshPanel() { UpdateUI(); }
   eng::Subscriptions listening_;  // from Begin to End
 };

@@ -41,36 +41,20 @@ void Quest_UpgradeGemStat::Begin() {
 
 void Quest_UpgradeGemStat::End() { listening_.Clear(); }
 
-void Quest_UpgradeGemStat::ShowGuide() {
+GuideQuestStep::Guide Quest_UpgradeGemStat::RunGuide() {
   UI_Manager* ui = MiningQuestGuide::Screens();
   Btn_Menu_Town* menu = ui ? ui->Btn_Menu_Reborn.Get() : nullptr;
-  MiningQuestGuide::Point(menu ? MiningQuestGuide::ObjectOf(menu->buttonOpen) : nullptr,
-                            eng::Bind<&Quest_UpgradeGemStat::OnRebornMenuPressed>(this),
-                            ArrowDirection::DOWN);
-}
-
-void Quest_UpgradeGemStat::OnRebornMenuPressed() {
-  MiningQuestGuide::After(kMenuDelay, eng::Bind<&Quest_UpgradeGemStat::AfterRebornMenu>(this));
-}
-
-void Quest_UpgradeGemStat::AfterRebornMenu() {
+  co_await PointAt(menu ? menu->buttonOpen.Get() : nullptr);
+  co_await Delay(kMenuDelay);
   UI_Reborn_Upgrade* screen = MiningQuestGuide::RebornUpgradeScreen();
   eng::Toggle* toggle = screen ? screen->toggle_Soul.Get() : nullptr;
-  if (!toggle || !toggle->isOn()) {
-    PointSlot();
-    return;
-  }
   // On the soul-stone side: the toggle first, its press shows the gem-stone upgrades.
-  MiningQuestGuide::Point(&toggle->gameObject(), eng::Bind<&Quest_UpgradeGemStat::PointSlot>(this),
-                            ArrowDirection::DOWN);
-}
-
-void Quest_UpgradeGemStat::PointSlot() {
-  UI_Reborn_Upgrade* screen = MiningQuestGuide::RebornUpgradeScreen();
+  if (toggle && toggle->isOn()) co_await PointAt(&toggle->gameObject());
+  screen = MiningQuestGuide::RebornUpgradeScreen();
   eng::SceneObject* slot = nullptr;
   if (screen && slotIndex >= 0 && slotIndex < static_cast<int32_t>(screen->slots.size()))
     slot = MiningQuestGuide::ObjectOf(screen->slots[static_cast<size_t>(slotIndex)]);
-  MiningQuestGuide::Point(slot, {}, ArrowDirection::DOWN);
+  PointAtLast(slot);
 }
 
 }  // namespace game

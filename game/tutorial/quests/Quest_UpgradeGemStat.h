@@ -27,7 +27,7 @@ class Quest_UpgradeGemStat : public GuideQuestStep {
   // The upgrade's level; 0 without such an upgrade.
   int32_t GetProgress() const override;
   std::string GetDescription() const override;
-  void ShowGuide() override;
+  Guide RunGuide() override;
 
   int32_t slotIndex;
 
@@ -35,9 +35,6 @@ class Quest_UpgradeGemStat : public GuideQuestStep {
   // The gem-stone upgrade at slotIndex, or null.
   GemStatEntry* Upgrade() const;
   void Refresh() { UpdateUI(); }
-  void OnRebornMenuPressed();
-  void AfterRebornMenu();
-  void PointSlot();
 
   eng::Subscriptions listening_;  // the gem stat, from Begin to End
 };

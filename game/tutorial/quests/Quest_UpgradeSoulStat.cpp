@@ -55,48 +55,29 @@ void Quest_UpgradeSoulStat::Begin() {
 
 void Quest_UpgradeSoulStat::End() { listening_.Clear(); }
 
-void Quest_UpgradeSoulStat::ShowGuide() {
+GuideQuestStep::Guide Quest_UpgradeSoulStat::RunGuide() {
   if (forced) SetForced(true);
   UI_Manager* ui = gearquest::Screens();
   Btn_Menu_Town* menu = ui ? ui->Btn_Menu_Reborn.Get() : nullptr;
-  gearquest::Point(menu ? ObjectOf(menu->buttonOpen.Get()) : nullptr,
-                   eng::Bind<&Quest_UpgradeSoulStat::SideSoon>(this), ArrowDirection::DOWN);
-}
-
-void Quest_UpgradeSoulStat::SideSoon() {
-  gearquest::After(0.5f, eng::Bind<&Quest_UpgradeSoulStat::PointSide>(this));
-}
-
-void Quest_UpgradeSoulStat::PointSide() {
+  co_await PointAt(menu ? menu->buttonOpen.Get() : nullptr);
+  co_await Delay(0.5f);
   UI_Reborn_Upgrade* screen = RebornScreen();
   eng::Toggle* side = screen ? screen->toggle_Soul.Get() : nullptr;
-  if (side && side->isOn()) {
-    PointRow();
-    return;
+  if (!side || !side->isOn()) co_await PointAt(side);
+  for (;;) {
+    screen = RebornScreen();
+    Slot_Reborn_Upgrade* row = nullptr;
+    if (screen && upgradeIndex >= 0 && static_cast<size_t>(upgradeIndex) < screen->slots.size())
+      row = screen->slots[static_cast<size_t>(upgradeIndex)].Get();
+    if (!forced) {
+      PointAtLast(row);
+      co_return;
+    }
+    co_await PointAt(row ? row->btnLevelUP.Get() : nullptr);
+    if (IsDone()) break;
+    co_await NextFrame();
   }
-  gearquest::Point(ObjectOf(side), eng::Bind<&Quest_UpgradeSoulStat::PointRow>(this), ArrowDirection::DOWN);
-}
-
-void Quest_UpgradeSoulStat::PointRow() {
-  UI_Reborn_Upgrade* screen = RebornScreen();
-  Slot_Reborn_Upgrade* row = nullptr;
-  if (screen && upgradeIndex >= 0 && static_cast<size_t>(upgradeIndex) < screen->slots.size())
-    row = screen->slots[static_cast<size_t>(upgradeIndex)].Get();
-  if (!forced) {
-    gearquest::Point(ObjectOf(row), {}, ArrowDirection::DOWN);
-    return;
-  }
-  gearquest::Point(row ? ObjectOf(row->btnLevelUP.Get()) : nullptr,
-                   eng::Bind<&Quest_UpgradeSoulStat::CheckLevel>(this), ArrowDirection::DOWN);
-}
-
-void Quest_UpgradeSoulStat::CheckLevel() {
-  if (IsDone()) {
-    SetForced(false);
-    return;
-  }
-  if (JCoroutineManager* routines = JCoroutineManager::Instance())
-    routines->AddOnEventAfterFrame(eng::Bind<&Quest_UpgradeSoulStat::PointRow>(this));
+  SetForced(false);
 }
 
 }  // namespace game

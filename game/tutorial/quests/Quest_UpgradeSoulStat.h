@@ -29,7 +29,7 @@ class Quest_UpgradeSoulStat : public GuideQuestStep {
   // The upgrade's level; 0 when the player has no upgrade at the index.
   int32_t GetProgress() const override;
   std::string GetDescription() const override;
-  void ShowGuide() override;
+  Guide RunGuide() override;
 
   // The player's soul-stone upgrade at upgradeIndex, or null.
   StatEntry* GetUpgrade() const;
@@ -39,10 +39,6 @@ class Quest_UpgradeSoulStat : public GuideQuestStep {
 
  private:
   void Refresh() { UpdateUI(); }
-  void SideSoon();
-  void PointSide();
-  void PointRow();
-  void CheckLevel();
   eng::Subscriptions listening_;  // from Begin to End
 };
 

@@ -50,59 +50,33 @@ void Quest_UpgradeSupplyKind::Begin() {
 
 void Quest_UpgradeSupplyKind::End() { Follow(false); }
 
-void Quest_UpgradeSupplyKind::ShowGuide() {
+GuideQuestStep::Guide Quest_UpgradeSupplyKind::RunGuide() {
   if (forced) SetForced(true);
   UI_SupplyItem* screen = SupplyScreen();
   if (!screen || (!screen->IsCanLevelUP(supplyKind) && !screen->IsCanEquip(supplyKind))) {
     MarkDone();
-    return;
+    co_return;
   }
   UI_Manager* ui = gearquest::Screens();
   Btn_Menu_Town* menu = ui ? ui->Btn_Menu_Supply.Get() : nullptr;
-  gearquest::Point(menu ? ObjectOf(menu->buttonOpen.Get()) : nullptr,
-                   eng::Bind<&Quest_UpgradeSupplyKind::TabSoon>(this), ArrowDirection::DOWN);
-}
-
-void Quest_UpgradeSupplyKind::TabSoon() {
-  gearquest::After(0.5f, eng::Bind<&Quest_UpgradeSupplyKind::PointTab>(this));
-}
-
-void Quest_UpgradeSupplyKind::PointTab() {
-  UI_SupplyItem* screen = SupplyScreen();
+  co_await PointAt(menu ? menu->buttonOpen.Get() : nullptr);
+  co_await Delay(0.5f);
+  screen = SupplyScreen();
   JTap_Controller* tabs = screen ? screen->tap_Controller.Get() : nullptr;
-  if (tabs && tabs->SelectedIndex() + 1 == supplyKind) {
-    PointLevelUp();
-    return;
-  }
-  gearquest::Point(tabs ? ObjectOf(tabs->GetTap(supplyKind - 1)) : nullptr,
-                   eng::Bind<&Quest_UpgradeSupplyKind::PointLevelUp>(this), ArrowDirection::DOWN);
-}
-
-void Quest_UpgradeSupplyKind::PointLevelUp() {
-  UI_SupplyItem* screen = SupplyScreen();
+  if (!tabs || tabs->SelectedIndex() + 1 != supplyKind)
+    co_await PointAt(tabs ? tabs->GetTap(supplyKind - 1) : nullptr);
+  screen = SupplyScreen();
   if (screen)
     if (eng::ScrollView* scroll = gearquest::ScrollOf(ObjectOf(screen->Inventory_SupplyItem.Get())))
       scroll->SetVerticalNormalizedPosition(0);
   if (screen && screen->IsCanLevelUP(supplyKind)) {
-    gearquest::After(0.5f, eng::Bind<&Quest_UpgradeSupplyKind::PointLevelUpAll>(this));
-    return;
+    co_await Delay(0.5f);
+    screen = SupplyScreen();
+    co_await PointAt(screen ? screen->btnLevelUpAll.Get() : nullptr);
   }
-  AutoEquipSoon();
-}
-
-void Quest_UpgradeSupplyKind::PointLevelUpAll() {
-  UI_SupplyItem* screen = SupplyScreen();
-  gearquest::Point(screen ? ObjectOf(screen->btnLevelUpAll.Get()) : nullptr,
-                   eng::Bind<&Quest_UpgradeSupplyKind::AutoEquipSoon>(this), ArrowDirection::DOWN);
-}
-
-void Quest_UpgradeSupplyKind::AutoEquipSoon() {
-  gearquest::After(0.5f, eng::Bind<&Quest_UpgradeSupplyKind::PointAutoEquip>(this));
-}
-
-void Quest_UpgradeSupplyKind::PointAutoEquip() {
-  UI_SupplyItem* screen = SupplyScreen();
-  gearquest::Point(screen ? ObjectOf(screen->btnAutoEquip.Get()) : nullptr, {}, ArrowDirection::DOWN);
+  co_await Delay(0.5f);
+  screen = SupplyScreen();
+  PointAtLast(screen ? screen->btnAutoEquip.Get() : nullptr);
 }
 
 }  // namespace game

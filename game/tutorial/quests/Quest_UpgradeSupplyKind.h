@@ -25,7 +25,7 @@ class Quest_UpgradeSupplyKind : public GuideQuestStep {
   int32_t GetProgress() const override { return done; }
   // With the kind's name in the current language.
   std::string GetDescription() const override;
-  void ShowGuide() override;
+  Guide RunGuide() override;
   // The finishing press: leaves forced mode (when forced) and counts.
   void MarkDone();
 
@@ -36,12 +36,6 @@ class Quest_UpgradeSupplyKind : public GuideQuestStep {
 
  private:
   void Follow(bool on);
-  void TabSoon();
-  void PointTab();
-  void PointLevelUp();
-  void PointLevelUpAll();
-  void AutoEquipSoon();
-  void PointAutoEquip();
 };
 
 }  // namespace game

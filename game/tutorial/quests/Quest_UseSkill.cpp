@@ -41,10 +41,10 @@ void Quest_UseSkill::OnSkillUsed() {
   UpdateUI();
 }
 
-void Quest_UseSkill::ShowGuide() {
+GuideQuestStep::Guide Quest_UseSkill::RunGuide() {
   Btn_Skill* button = GetSkillButton();
-  MiningQuestGuide::Point(button ? MiningQuestGuide::ObjectOf(button->btn_Skill) : nullptr,
-                            eng::Bind<&Quest_UseSkill::Refresh>(this), ArrowDirection::DOWN);
+  co_await PointAt(button ? button->btn_Skill.Get() : nullptr);
+  Refresh();
 }
 
 }  // namespace game

@@ -27,7 +27,7 @@ class Quest_UseSkill : public GuideQuestStep {
   void End() override;
   int32_t GetProgress() const override { return count; }
   std::string GetDescription() const override;
-  void ShowGuide() override;
+  Guide RunGuide() override;
 
   // The skill bar's button at skillIndex, or null.
   Btn_Skill* GetSkillButton() const;

@@ -46,6 +46,15 @@ void RunEventQuestGuide::NoticeWhilePaused(const std::string& text, eng::Action 
   StopTimeIfShown(box);
 }
 
+std::function<void(eng::Action)> RunEventQuestGuide::PausedPointing(eng::SceneObject* target,
+                                                                  ArrowDirection direction) {
+  return [target, direction](eng::Action resume) { PointWhilePaused(target, std::move(resume), direction); };
+}
+
+std::function<void(eng::Action)> RunEventQuestGuide::PausedNotice(std::string text) {
+  return [text = std::move(text)](eng::Action resume) { NoticeWhilePaused(text, std::move(resume)); };
+}
+
 // After the opening: the opening closes a pointing still shown, whose own restore would otherwise
 // start the time again. A pointing that could not open stops nothing.
 void RunEventQuestGuide::StopTimeIfShown(JTutorialBox* box) {

@@ -3,6 +3,7 @@
 // run's features (the 50 m box, the settlement, the floor list, the new attendance) share: the pointing
 // box, pointings and notices that stop game time until they are pressed, the town's sub-screens and the
 // delayed next step.
+#include <functional>
 #include <string>
 
 #include "engine/event/Callback.h"
@@ -30,6 +31,9 @@ class RunEventQuestGuide : public QuestGuide {
   // opening, a press elsewhere) the time scale goes back to 1 and the fever explanations hide.
   static void PointWhilePaused(eng::SceneObject* target, eng::Action next, ArrowDirection direction);
   static void NoticeWhilePaused(const std::string& text, eng::Action on_press);
+  // The same for a guide to await: each registers the guide's resume as the press's action.
+  static std::function<void(eng::Action)> PausedPointing(eng::SceneObject* target, ArrowDirection direction);
+  static std::function<void(eng::Action)> PausedNotice(std::string text);
 
   static void SetTimeScale(float scale);
   // Hides the fever bar's two explanation objects (each only when shown).

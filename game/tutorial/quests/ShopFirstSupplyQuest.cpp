@@ -13,6 +13,7 @@
 #include "game/tutorial/quests/ShopQuestGuide.h"
 #include "game/ui/shop/BoxManager.h"
 #include "game/ui/shop/Panel_SupplyBox.h"
+#include "game/ui/shop/UI_Shop.h"
 #include "game/ui/supply/UI_SupplyItem.h"
 
 namespace game {
@@ -91,73 +92,47 @@ void ShopFirstSupplyQuest::OnFreeBoxTaken() {
   if (TutorialManager* tutorial = TutorialLinks::Tutorial()) tutorial->SetCounter(key, 1);
 }
 
-void ShopFirstSupplyQuest::ShowGuide() {
-  SetForced(true);
-  if (NeedsSupplyBox())
-    GuideToFreeBox();
-  else
-    GuideToSupplyScreen();
-}
+GuideQuestStep::Guide ShopFirstSupplyQuest::RunGuide() {
+  for (;;) {
+    SetForced(true);
+    if (!NeedsSupplyBox()) break;
+    co_await PointAt(ShopMenuButton());
+    co_await Delay(kOpenDelay);
 
-// --- Before the free box ---
+    UI_Shop* shop = Shop();
+    JTap_Controller* shop_tabs = shop ? shop->tap.Get() : nullptr;
+    if (!shop_tabs || shop_tabs->SelectedIndex() != shopTab)
+      co_await PointAt(shop_tabs ? shop_tabs->GetTap(shopTab) : nullptr);
 
-void ShopFirstSupplyQuest::GuideToFreeBox() {
-  Point(ShopMenuButton(), StepAfter(this, kOpenDelay, [this] {
-          SelectShopTab(shopTab, Step(this, [this] { SupplyPageTabStep(); }));
-        }));
-}
+    JTap_Controller* tabs = SupplyPageTabs();
+    if (!tabs || tabs->SelectedIndex() != SupplyTab()) co_await PointAt(tabs ? tabs->GetTap(SupplyTab()) : nullptr);
+    co_await Delay(kTabDelay);
 
-void ShopFirstSupplyQuest::SupplyPageTabStep() {
-  JTap_Controller* tabs = SupplyPageTabs();
-  if (tabs && tabs->SelectedIndex() == SupplyTab()) {
-    After(kTabDelay, Step(this, [this] { FreeBoxStep(); }));
-    return;
+    co_await PointAt(FreeBoxButton());
+    co_await Delay(kBoxDelay);
+    BoxManager* box = BoxScreen();
+    co_await PointAt(box ? box->btnClose.Get() : nullptr);
   }
-  Point(tabs ? ObjectOf(tabs->GetTap(SupplyTab())) : nullptr,
-        StepAfter(this, kTabDelay, [this] { FreeBoxStep(); }));
-}
 
-void ShopFirstSupplyQuest::FreeBoxStep() {
-  Point(ObjectOf(FreeBoxButton()), StepAfter(this, kBoxDelay, [this] {
-          BoxManager* box = BoxScreen();
-          Point(ObjectOf(box ? box->btnClose.Get() : nullptr), Step(this, [this] { ShowGuide(); }));
-        }));
-}
-
-// --- After it ---
-
-void ShopFirstSupplyQuest::GuideToSupplyScreen() {
-  Point(SupplyMenuButton(), StepAfter(this, kOpenDelay, [this] { SupplyScreenTabStep(); }));
-}
-
-void ShopFirstSupplyQuest::SupplyScreenTabStep() {
+  co_await PointAt(SupplyMenuButton());
+  co_await Delay(kOpenDelay);
   UI_SupplyItem* screen = SupplyScreen();
   JTap_Controller* tabs = screen ? screen->tap_Controller.Get() : nullptr;
-  if (tabs && tabs->SelectedIndex() == SupplyTab()) {
-    ScrollListStep();
-    return;
-  }
-  Point(tabs ? ObjectOf(tabs->GetTap(SupplyTab())) : nullptr, Step(this, [this] { ScrollListStep(); }));
-}
+  if (!tabs || tabs->SelectedIndex() != SupplyTab()) co_await PointAt(tabs ? tabs->GetTap(SupplyTab()) : nullptr);
 
-void ShopFirstSupplyQuest::ScrollListStep() {
   // The lowest grades sit at the bottom: held there while the buttons below are pointed at.
   if (eng::ScrollView* scroll = SupplyListScroll()) {
     scroll->SetVerticalNormalizedPosition(0);
     scroll->SetVertical(false);
   }
-  After(kOpenDelay, Step(this, [this] { LevelUpAllStep(); }));
-}
-
-void ShopFirstSupplyQuest::LevelUpAllStep() {
-  UI_SupplyItem* screen = SupplyScreen();
-  Point(ObjectOf(screen ? screen->btnLevelUpAll.Get() : nullptr), StepAfter(this, kOpenDelay, [this] {
-          UI_SupplyItem* s = SupplyScreen();
-          Point(ObjectOf(s ? s->btnAutoEquip.Get() : nullptr), Step(this, [this] {
-                  SetForced(false);
-                  if (eng::ScrollView* scroll = SupplyListScroll()) scroll->SetVertical(true);
-                }));
-        }));
+  co_await Delay(kOpenDelay);
+  screen = SupplyScreen();
+  co_await PointAt(screen ? screen->btnLevelUpAll.Get() : nullptr);
+  co_await Delay(kOpenDelay);
+  screen = SupplyScreen();
+  co_await PointAt(screen ? screen->btnAutoEquip.Get() : nullptr);
+  SetForced(false);
+  if (eng::ScrollView* scroll = SupplyListScroll()) scroll->SetVertical(true);
 }
 
 }  // namespace game

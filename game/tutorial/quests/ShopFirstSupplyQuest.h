@@ -36,7 +36,7 @@ class ShopFirstSupplyQuest : public GuideQuestStep {
   // The equipped items of the kind.
   int32_t GetProgress() const override;
   std::string GetDescription() const override;
-  void ShowGuide() override;
+  Guide RunGuide() override;
 
   // The tutorial counter under the key reads 0.
   bool NeedsSupplyBox() const;
@@ -55,13 +55,6 @@ class ShopFirstSupplyQuest : public GuideQuestStep {
  private:
   void RefreshPanel() { UpdateUI(); }
   void OnFreeBoxTaken();
-  void GuideToFreeBox();
-  void GuideToSupplyScreen();
-  void SupplyPageTabStep();
-  void FreeBoxStep();
-  void SupplyScreenTabStep();
-  void ScrollListStep();
-  void LevelUpAllStep();
   eng::Subscriptions listening_;  // from Begin to End
 };
 

@@ -20,12 +20,6 @@
 
 namespace game::shop_quest {
 
-JTutorialBox* Box() { return QuestGuide::Box(); }
-
-void Point(eng::SceneObject* target, eng::Action next) { QuestGuide::Point(target, std::move(next)); }
-
-void After(float seconds, eng::Action action) { QuestGuide::After(seconds, std::move(action)); }
-
 UI_Manager* Screens() { return QuestGuide::Screens(); }
 
 UI_Shop* Shop() {
@@ -90,16 +84,6 @@ eng::ScrollView* SupplyListScroll() {
 WeaponBoxData* WeaponBox() {
   EquipBoxManager* bag = AutoBoxLinks::Bag();
   return bag ? &bag->boxData : nullptr;
-}
-
-void SelectShopTab(int tab, eng::Action then) {
-  UI_Shop* shop = Shop();
-  JTap_Controller* tabs = shop ? shop->tap.Get() : nullptr;
-  if (tabs && tabs->SelectedIndex() == tab) {
-    then();
-    return;
-  }
-  Point(tabs ? ObjectOf(tabs->GetTap(tab)) : nullptr, std::move(then));
 }
 
 }  // namespace game::shop_quest

@@ -8,7 +8,7 @@
 
 #include "engine/storage/DeviceInfo.h"
 #include "engine/testing/TestWorld.h"
-#include "game/data/items/GameConfig.h"
+#include "game/data/core/GameConfig.h"
 
 namespace game {
 namespace {

@@ -1,7 +1,11 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <memory>
+
 #include "engine/testing/TestWorld.h"
+#include "game/core/JCoroutineManager.h"
 #include "game/core/JCore_UI.h"
 #include "game/data/tutorial/TutorialViews.h"
 #include "tests/game/data/tutorial/FixtureSteps.h"
@@ -77,6 +81,181 @@ TEST(GuideQuestStepTest, StepsReachThePanelAndTheBoxOnceTheyExist) {
   step.SetForced(false);
   EXPECT_FALSE(box.forced);
   TutorialViews::SetPanel(nullptr, {});
+}
+
+// A step whose guide points at two elements with a delay and a frame between, for the guide tests.
+class PointingBox : public eng::Component, public ITutorialBox {
+  ENG_COMPONENT(PointingBox)
+
+ public:
+  bool Forced() const override { return false; }
+  void SetForced(bool) override {}
+  // A missing target drops the press, as the tutorial box does.
+  void PointAt(eng::SceneObject* target, eng::Action on_press, ArrowDirection) override {
+    pointed = target;
+    press = target ? std::move(on_press) : eng::Action();
+  }
+  void Press() {
+    const eng::Action action = press;
+    action();
+  }
+  eng::SceneObject* pointed = nullptr;
+  eng::Action press;
+};
+
+class GuidedStep : public GuideQuestStep {
+ public:
+  GuidedStep() : GuideQuestStep("가이드 퀘스트 9", 1, ItemAmount(ItemCodes::Coin, 10, false)) {}
+  void Begin() override {}
+  void End() override {}
+  int32_t GetProgress() const override { return 0; }
+  std::string GetDescription() const override { return "x"; }
+  using GuideQuestStep::StartGuide;
+
+  // Writes when the guide's frame goes.
+  struct FrameMark {
+    std::vector<std::string>* journal;
+    ~FrameMark() { journal->push_back("freed"); }
+  };
+
+  Guide RunGuide() override {
+    FrameMark mark{&journal};
+    journal.push_back("start");
+    co_await PointAt(first);
+    journal.push_back("first pressed");
+    co_await Delay(0.5f);
+    journal.push_back("delay over");
+    co_await Inner();
+    journal.push_back("inner over");
+    co_await PointAt(second);
+    journal.push_back("second pressed");
+  }
+  // A guide awaited by another: runs as part of it.
+  Guide Inner() {
+    FrameMark mark{&journal};
+    co_await NextFrame();
+    journal.push_back("next frame");
+  }
+  Guide WaitFrame() {
+    co_await NextFrame();
+    journal.push_back("frame");
+  }
+
+  eng::SceneObject* first = nullptr;
+  eng::SceneObject* second = nullptr;
+  std::vector<std::string> journal;
+};
+
+struct GuideWorld {
+  GuideWorld() {
+    auto& ui = world.Spawn("JCore_UI").AddComponent<JCore_UI>();
+    box = &world.Spawn("JTutorialBox").AddComponent<PointingBox>();
+    ui.JTutorialBox = box;
+    step->first = &world.Spawn("First");
+    step->second = &world.Spawn("Second");
+    world.Step();
+  }
+  eng::TestWorld world;
+  PointingBox* box = nullptr;
+  std::unique_ptr<GuidedStep> step = std::make_unique<GuidedStep>();
+};
+
+struct GuideTest : testing::Test, GuideWorld {};
+
+TEST_F(GuideTest, PressesResumeAtOnceAndWaitsTakeGameTime) {
+  step->ShowGuide();
+  EXPECT_THAT(step->journal, ElementsAre("start"));
+  EXPECT_EQ(box->pointed, step->first);
+  box->Press();
+  EXPECT_THAT(step->journal, ElementsAre("start", "first pressed")) << "within the press";
+  world.RunFor(0.3);
+  world->SetTimeScale(0);
+  world.RunFor(1.0);
+  EXPECT_EQ(step->journal.size(), 2u) << "game time stood still";
+  world->SetTimeScale(1);
+  world.RunFor(0.3);
+  EXPECT_THAT(step->journal, ElementsAre("start", "first pressed", "delay over", "next frame", "freed", "inner over"));
+  EXPECT_EQ(box->pointed, step->second);
+  EXPECT_EQ(step->RunningGuides(), 1u);
+  box->Press();
+  EXPECT_EQ(step->journal.back(), "freed");
+  EXPECT_EQ(step->RunningGuides(), 0u);
+  box->Press();
+  EXPECT_EQ(step->journal.back(), "freed") << "a press of a finished guide does nothing";
+}
+
+TEST(GuideEndTest, AGuideEndsWhereNothingCanResumeIt) {
+  struct Case {
+    const char* name;
+    std::function<void(GuideWorld&)> arrange;
+    std::function<void(GuideWorld&)> act;
+    size_t journal_size;  // entries before "freed"
+  };
+  const Case cases[] = {
+      {"a missing target", [](GuideWorld& t) { t.step->first = nullptr; }, [](GuideWorld&) {}, 1},
+      {"no box", [](GuideWorld& t) { t.world->DestroyImmediate(t.box); }, [](GuideWorld&) {}, 1},
+      {"the task manager off",
+       [](GuideWorld&) { JCoroutineManager::Instance()->SetEnabled(false); },
+       [](GuideWorld& t) { t.box->Press(); }, 2},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    GuideWorld t;
+    c.arrange(t);
+    t.step->ShowGuide();
+    c.act(t);
+    ASSERT_EQ(t.step->journal.size(), c.journal_size + 1);
+    EXPECT_EQ(t.step->journal.back(), "freed");
+    EXPECT_EQ(t.step->RunningGuides(), 0u);
+    JCoroutineManager::Instance()->SetEnabled(true);
+  }
+}
+
+TEST_F(GuideTest, StoppedOrDestroyedStepsAreNeverResumed) {
+  // Waiting for a press, and waiting for a delay.
+  step->ShowGuide();
+  step->StopGuides();
+  EXPECT_THAT(step->journal, ElementsAre("start", "freed"));
+  box->Press();
+  EXPECT_EQ(step->journal.size(), 2u);
+
+  step->journal.clear();
+  step->ShowGuide();
+  box->Press();
+  step->StopGuides();
+  world.RunFor(1.0);
+  EXPECT_THAT(step->journal, ElementsAre("start", "first pressed", "freed"));
+
+  // The step itself is gone, its press still held by the box.
+  step->journal.clear();
+  step->ShowGuide();
+  std::vector<std::string> journal;
+  step->journal.swap(journal);
+  step.reset();
+  box->Press();
+  world.RunFor(1.0);
+  EXPECT_TRUE(box->press.IsEmpty()) << "the press dies with its step";
+}
+
+TEST_F(GuideTest, AnEarlierWaitsCallbackResumesNothing) {
+  step->ShowGuide();
+  const eng::Action first_press = box->press;
+  first_press();
+  world.RunFor(0.6);
+  ASSERT_EQ(box->pointed, step->second);
+  first_press();
+  EXPECT_EQ(step->journal.back(), "inner over") << "still waiting for the second press";
+  box->Press();
+  EXPECT_EQ(step->journal.back(), "freed");
+}
+
+TEST_F(GuideTest, TwoWaitsOfOnePlaceInOneFrameGoOnOnce) {
+  step->StartGuide(step->WaitFrame());
+  step->StartGuide(step->WaitFrame());
+  EXPECT_EQ(step->RunningGuides(), 1u) << "the after-frame queue refused the second";
+  world.Step();
+  EXPECT_THAT(step->journal, ElementsAre("frame"));
+  EXPECT_EQ(step->RunningGuides(), 0u);
 }
 
 }  // namespace
