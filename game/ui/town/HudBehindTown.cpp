@@ -21,8 +21,7 @@ void HudBehindTown::Apply() {
   UI_Town* t = town.Get();
   eng::CanvasGroup* g = group.Get();
   if (!t || !g) return;
-  const eng::SceneObject* sub = t->panelSub.Get();
-  bool open = sub && sub->activeSelf();
+  bool open = t->SubAreaCovers();
   if (!open) {
     // The weapon box screen is a sheet over the whole screen too.
     const UI_Manager* manager = UI_Manager::Find();

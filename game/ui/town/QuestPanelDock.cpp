@@ -29,7 +29,7 @@ void QuestPanelDock::OnDestroy() {
 
 void QuestPanelDock::Apply() {
   UI_Town* t = town.Get();
-  const bool open = t && t->panelSub && t->panelSub->activeSelf();
+  const bool open = t && t->SubAreaCovers();
   if (open == docked_) return;
   docked_ = open;
   for (Place& p : places) {

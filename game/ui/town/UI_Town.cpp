@@ -40,6 +40,15 @@ void UI_Town::OpenPanel(const std::string& name, float alpha) {
   onPanelOnOff.Invoke();
 }
 
+bool UI_Town::SubAreaCovers() const {
+  const eng::SceneObject* sub = panelSub.Get();
+  if (!sub || !sub->activeSelf()) return false;
+  const eng::SceneObject* backdrop = image_Bg ? &image_Bg->gameObject() : nullptr;
+  for (const eng::SceneObject* part : sub->children())
+    if (part != backdrop && part->activeSelf()) return true;
+  return false;
+}
+
 void UI_Town::CloseSubTown() {
   CurrentOpenPanelName.clear();
   if (panelSub) panelSub->SetActive(false);

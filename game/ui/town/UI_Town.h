@@ -42,6 +42,9 @@ class UI_Town : public eng::Component {
   // alpha (clamped to 0..1), records the name and raises onPanelOnOff.
   void OpenPanel(const std::string& name, float alpha);
   void CloseSubTown();
+  // The sub area shows one of its panels or popups: a sheet over the whole screen. Its dim backdrop
+  // alone (left shown by a popup opened from a menu beside it) covers nothing.
+  bool SubAreaCovers() const;
   void ToggleMenuAll();
 
   // Showing the screen hides the sub area; the name and the event stay.

@@ -40,16 +40,10 @@ struct Case {
 
 const Case kCases[] = {
     {"pointing box", "Corvane/JCore_UI", First<JTutorialBox>,
+     [](eng::Component& c) { static_cast<JTutorialBox&>(c).OpenTutorial_Notice_ActionClick("알림", [] {}); },
      [](eng::Component& c) {
-       auto& box = static_cast<JTutorialBox&>(c);
-       box.noticeShown = true;
-       box.closeKey = "key";
-       box.raisedGroups.emplace_back();
-       box.onClose = [] {};
-     },
-     [](eng::Component& c) {
-       auto& box = static_cast<JTutorialBox&>(c);
-       return !box.noticeShown && !box.closeKey && box.raisedGroups.empty() && !box.onClose;
+       const JTutorialBox::Pointing p = static_cast<JTutorialBox&>(c).pointing();
+       return !p.noticeShown && !p.closeKey && p.raised.empty() && !p.hasOnClose;
      }},
     {"pass screen", content::kUiManagerTemplate, First<UI_Pass_Controller>,
      [](eng::Component& c) {

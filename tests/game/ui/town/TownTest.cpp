@@ -245,6 +245,21 @@ TEST_F(TownFixture, TheSideButtonsOverThePanelsRowsStepBackWhileAPanelIsOpen) {
   }
 }
 
+// A popup opened from a menu beside the sub area shows the sub area's dim backdrop and nothing else
+// of it: once the popup is gone the side buttons and the in-run screen are back.
+TEST_F(TownFixture, TheSubAreasBackdropAloneHidesNothing) {
+  const auto alpha = [&](const char* path) { return eng::CanvasGroup::Evaluate(*ui.Find(path)).alpha; };
+  town->panelSub->SetActive(true);
+  world.Step();
+  for (const char* path : {"UI_Manager/UI_Town/EventMenu", "UI_Manager/UI_Town/Btn_Menu_Floor"}) {
+    SCOPED_TRACE(path);
+    EXPECT_FLOAT_EQ(alpha(path), 1);
+  }
+  town->OpenPanel("pass", 0.5f);
+  world.Step();
+  EXPECT_FLOAT_EQ(alpha("UI_Manager/UI_Town/EventMenu"), 0);
+}
+
 TEST_F(TownFixture, PanelsMissingFromTheListAreSkippedWithAnError) {
   town->panelMenus.resize(4);
   town->OpenPanel("pass", 0.5f);
