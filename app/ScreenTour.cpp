@@ -13,10 +13,12 @@
 #include "game/content/ModeScreensContent.h"
 #include "game/core/JSceneManager.h"
 #include "game/data/core/GameConfig.h"
+#include "game/data/core/TimeUtil.h"
 #include "game/data/mine/BossManager.h"
 #include "game/managers/GameManager.h"
 #include "game/mine/modes/RunResult.h"
 #include "game/ui/UI_Manager.h"
+#include "game/ui/events/UI_SpecialShop.h"
 #include "game/ui/town/Btn_Menu.h"
 #include "game/ui/town/UI_Town.h"
 
@@ -326,6 +328,17 @@ void ScreenTour::Build() {
   });
   settle_and_shoot("settings");
   close_sub();
+  // Nothing in the game starts a special offer: a game without one gets one for a day, as a loaded
+  // offer would run.
+  call([this](eng::World& world) {
+    game::UI_Manager* ui = game::UI_Manager::Find();
+    auto* offer = ui ? dynamic_cast<game::UI_SpecialShop*>(ui->UI_SpecialShop.Get()) : nullptr;
+    if (!offer || eng::UiDriver(world).IsShown(std::string(kTown) + "EventMenu/Btn_Menu_Special")) return true;
+    notes_.push_back("special-offer: an offer started by code (none runs in this game)");
+    offer->SetShopdata("special_1", game::TimeUtil::Now().AddSeconds(24 * 3600));
+    return true;
+  });
+  wait(2);
   press(std::string(kTown) + "EventMenu/Btn_Menu_Special/Button");
   settle_and_shoot("special-offer");
   press("UI_Manager/UI_SpecialShop/Frame/btnClose");
