@@ -106,6 +106,8 @@ class PointingBox : public eng::Component, public ITutorialBox {
 class GuidedStep : public GuideQuestStep {
  public:
   GuidedStep() : GuideQuestStep("가이드 퀘스트 9", 1, ItemAmount(ItemCodes::Coin, 10, false)) {}
+  // The guides' frames write into this step's journal as they go: they go before the journal does.
+  ~GuidedStep() override { StopGuides(); }
   void Begin() override {}
   void End() override {}
   int32_t GetProgress() const override { return 0; }
