@@ -175,8 +175,8 @@ GuideQuestStep::GuideWait GuideQuestStep::Delay(float seconds) {
   });
 }
 
-GuideQuestStep::GuideWait GuideQuestStep::NextFrame(std::source_location place) {
-  const eng::CallbackKey key{this, place.file_name(), place.line()};
+GuideQuestStep::GuideWait GuideQuestStep::NextFrame(const char* file, int line) {
+  const eng::CallbackKey key{this, file, static_cast<uintptr_t>(line)};
   return Await(
       [](eng::Action resume) {
         if (JCoroutineManager* tasks = JCoroutineManager::Instance())

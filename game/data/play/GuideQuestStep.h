@@ -19,7 +19,6 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
-#include <source_location>
 #include <string>
 #include <vector>
 
@@ -95,7 +94,7 @@ class GuideQuestStep : public eng::Lifetime {
   GuideWait Delay(float seconds);
   // Goes on after this frame. Two waits of one place of the step in one frame go on once: the
   // after-frame queue refuses the second.
-  GuideWait NextFrame(std::source_location place = std::source_location::current());
+  GuideWait NextFrame(const char* file = __builtin_FILE(), int line = __builtin_LINE());
   // Goes on when the callback that `arm` registers runs; a callback dropped unrun ends the guide.
   GuideWait Await(std::function<void(eng::Action resume)> arm, eng::CallbackKey key = {});
 
