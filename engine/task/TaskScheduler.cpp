@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <exception>
+#include <type_traits>
 #include <utility>
 
 #include "engine/core/Log.h"
@@ -24,21 +25,23 @@ constexpr bool kPoolTaskMemory = true;
 // Free blocks of task memory, one list per 64-byte size class up to 4 KiB; larger ones use the heap.
 // An empty list is refilled with a run of blocks cut from one allocation (about 4 KiB), so a game
 // whose number of live tasks still grows now and then rarely reaches the heap for them.
+//
+// The pool is plain data, so it stays usable while its thread exits: a world that outlives the
+// thread's exit handlers (one held by a static) still frees its tasks into it. The runs go back to the
+// heap at the thread's exit when no block is out, or else when the last block comes back.
 class TaskMemoryPool {
  public:
   static constexpr std::size_t kGrain = 64;
   static constexpr std::size_t kClasses = 64;
   static constexpr std::size_t kRunBytes = 4096;
 
-  ~TaskMemoryPool() {
-    while (runs_) ::operator delete(std::exchange(runs_, runs_->next));
-  }
   void* Allocate(std::size_t size) {
     const std::size_t c = ClassOf(size);
     if (c >= kClasses) return ::operator new(size);
     if (!free_[c]) Refill(c);
     FreeBlock* block = free_[c];
     free_[c] = block->next;
+    ++blocks_out_;
     return block;
   }
   void Free(void* p, std::size_t size) noexcept {
@@ -50,6 +53,18 @@ class TaskMemoryPool {
     auto* block = static_cast<FreeBlock*>(p);
     block->next = free_[c];
     free_[c] = block;
+    if (--blocks_out_ == 0 && thread_exited_) Release();
+  }
+  // The thread's exit handlers have run.
+  void ThreadExited() noexcept {
+    thread_exited_ = true;
+    if (blocks_out_ == 0) Release();
+  }
+  std::size_t BlocksOut() const { return blocks_out_; }
+  std::size_t RunsHeld() const {
+    std::size_t n = 0;
+    for (const FreeBlock* r = runs_; r; r = r->next) ++n;
+    return n;
   }
 
  private:
@@ -57,28 +72,44 @@ class TaskMemoryPool {
     FreeBlock* next;
   };
   static std::size_t ClassOf(std::size_t size) { return size == 0 ? 0 : (size - 1) / kGrain; }
-  void Refill(std::size_t c) {
-    const std::size_t block_bytes = (c + 1) * kGrain;
-    const std::size_t count = std::max<std::size_t>(1, (kRunBytes - kGrain) / block_bytes);
-    // The run's first grain links the runs for the destructor; blocks follow it.
-    char* run = static_cast<char*>(::operator new(kGrain + count * block_bytes));
-    auto* link = reinterpret_cast<FreeBlock*>(run);
-    link->next = runs_;
-    runs_ = link;
-    for (std::size_t i = count; i-- > 0;) {
-      auto* block = reinterpret_cast<FreeBlock*>(run + kGrain + i * block_bytes);
-      block->next = free_[c];
-      free_[c] = block;
-    }
+  void Refill(std::size_t c);
+  void Release() noexcept {
+    while (runs_) ::operator delete(std::exchange(runs_, runs_->next));
+    free_.fill(nullptr);
   }
-  std::array<FreeBlock*, kClasses> free_{};
-  FreeBlock* runs_ = nullptr;
+  std::array<FreeBlock*, kClasses> free_;
+  FreeBlock* runs_;
+  std::size_t blocks_out_;
+  bool thread_exited_;
+};
+static_assert(std::is_trivially_destructible_v<TaskMemoryPool>);
+
+// Zero-initialised and never destroyed.
+thread_local TaskMemoryPool pool;
+
+// Tells the pool when its thread's exit handlers run; made with the pool's first run.
+struct TaskMemoryPoolExit {
+  ~TaskMemoryPoolExit() { pool.ThreadExited(); }
 };
 
-TaskMemoryPool& Pool() {
-  thread_local TaskMemoryPool pool;
-  return pool;
+void TaskMemoryPool::Refill(std::size_t c) {
+  thread_local TaskMemoryPoolExit exit_hook;
+  (void)exit_hook;
+  const std::size_t block_bytes = (c + 1) * kGrain;
+  const std::size_t count = std::max<std::size_t>(1, (kRunBytes - kGrain) / block_bytes);
+  // The run's first grain links the runs for their release; blocks follow it.
+  char* run = static_cast<char*>(::operator new(kGrain + count * block_bytes));
+  auto* link = reinterpret_cast<FreeBlock*>(run);
+  link->next = runs_;
+  runs_ = link;
+  for (std::size_t i = count; i-- > 0;) {
+    auto* block = reinterpret_cast<FreeBlock*>(run + kGrain + i * block_bytes);
+    block->next = free_[c];
+    free_[c] = block;
+  }
 }
+
+TaskMemoryPool& Pool() { return pool; }
 
 }  // namespace
 

@@ -1,7 +1,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <stdexcept>
+#include <thread>
 
 #include "engine/task/Task.h"
 #include "engine/task/TaskScheduler.h"
@@ -300,6 +302,20 @@ TEST(TaskShutdownTest, WorldShutdownStopsTasksAndFreesFrames) {
     EXPECT_EQ(world->Tasks().RunningCount(), 2u);
   }  // TestWorld checks that nothing leaked
   (void)steps;
+}
+
+// A world that outlives its thread's exit handlers, as one held by a static does at the process's
+// exit, still stops its tasks and frees their frames into the thread's task memory.
+TEST(TaskShutdownTest, AWorldOutlivingItsThreadsExitHandlersStopsItsTasks) {
+  std::thread([] {
+    // Made before the thread's first task, so destroyed after the task memory's exit handler.
+    thread_local std::unique_ptr<TestWorld> world;
+    world = std::make_unique<TestWorld>();
+    auto& h = world->Spawn("h").AddComponent<Host>();
+    for (int i = 0; i < 200; ++i) (*world)->Tasks().Start(&h, h.Forever(std::to_string(i)));
+    world->RunFrames(2);
+    EXPECT_EQ((*world)->Tasks().RunningCount(), 200u);
+  }).join();
 }
 
 TEST_F(TaskFixture, AStoppedTaskIsNeverResumedWhenItsFrameIsReused) {
