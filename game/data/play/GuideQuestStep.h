@@ -35,6 +35,18 @@ namespace game {
 
 class ITutorialPanel;
 
+// What a row of the quest list gives every kind of quest; a kind reads the fields it needs.
+struct QuestParams {
+  std::string title{};  // "가이드 퀘스트 " followed by the place
+  // The progress to reach; a kind with a fixed target keeps its own.
+  int32_t target = 0;
+  ItemAmount reward{};  // paid at the claim
+  // The kind's index: skill button, stat upgrade, supply kind or gem upgrade.
+  int32_t index = 0;
+  // The kind's stronger (forced) guidance.
+  bool forced = false;
+};
+
 class GuideQuestStep : public eng::Lifetime {
  public:
   class Guide;

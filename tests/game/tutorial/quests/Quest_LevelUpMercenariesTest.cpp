@@ -25,8 +25,11 @@ constexpr int kHidden = -1;
 
 struct LevelUpMercenariesTest : MiningQuestFixture {
   Quest_LevelUpMercenaries& StartQuest(int32_t target, bool forced) {
-    return Start(std::make_unique<Quest_LevelUpMercenaries>("가이드 퀘스트 9", target,
-                                                            ItemAmount(ItemCodes::Dia, 500, false), forced));
+    return Start(std::make_unique<Quest_LevelUpMercenaries>(
+        QuestParams{.title = "가이드 퀘스트 9",
+                    .target = target,
+                    .reward = ItemAmount(ItemCodes::Dia, 500, false),
+                    .forced = forced}));
   }
   UI_Upgrade& Screen() { return UpgradeFixture::Screen<UI_Upgrade>(manager->UI_Upgrade); }
   Character& At(int32_t i) { return *player->CharacterManager->GetCharacter(i); }

@@ -21,7 +21,10 @@ using testing_growth::kUpgradeScreen;
 struct LevelUpWithCoinsTest : testing_growth::GrowthQuestFixture {
   Quest_LevelUpWithCoins& StartQuest(int32_t target, bool forced) {
     return Start(400, std::make_unique<Quest_LevelUpWithCoins>(
-                          "가이드 퀘스트 4", target, ItemAmount(ItemCodes::Dia, 500, false), forced));
+                          QuestParams{.title = "가이드 퀘스트 4",
+                                      .target = target,
+                                      .reward = ItemAmount(ItemCodes::Dia, 500, false),
+                                      .forced = forced}));
   }
   // Presses the stats menu the box points at and lets its delay pass.
   void PressStatMenu() {
