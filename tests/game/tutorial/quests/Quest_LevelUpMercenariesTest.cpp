@@ -159,6 +159,21 @@ TEST_F(LevelUpMercenariesTest, OnTheSoulSideTheToggleComesFirst) {
   EXPECT_FALSE(Box()->pointing().hasOnClose) << "the slot is the last step";
 }
 
+// Unlike the other level quests, a screen without the coin/soul toggle does not end the guide: it goes
+// on to the lowest mercenary's row.
+TEST_F(LevelUpMercenariesTest, AScreenWithoutTheToggleGoesOnToTheRow) {
+  OpenScreen();
+  Squad({2, 1});
+  Screen().toggle_Soul = nullptr;
+  CloseTown();
+  auto& quest = StartQuest(20, false);
+  quest.ShowGuide();
+  ASSERT_TRUE(PressPointed());
+  world.RunFor(0.6);
+  EXPECT_EQ(Pointed(), &Slot(2).gameObject());
+  EXPECT_EQ(world.log().Count("objectTutorial == null"), 0);
+}
+
 TEST_F(LevelUpMercenariesTest, EndUnlocksTheListOfAForcedEntryAndHidesTheScreen) {
   OpenScreen();
   Squad({1, 1});

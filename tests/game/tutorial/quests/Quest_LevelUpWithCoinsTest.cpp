@@ -67,6 +67,18 @@ TEST_F(LevelUpWithCoinsTest, TheChainSwitchesToTheCoinSideOnlyWhenTheSoulSideIsS
   EXPECT_EQ(world.log().Count("is null"), 0) << "every pointed element has a rect and a look to copy";
 }
 
+// The stats screen without its coin/soul toggle: the guide points at the missing toggle, which ends it
+// (the mercenary level quest goes on to its row instead).
+TEST_F(LevelUpWithCoinsTest, AScreenWithoutTheToggleEndsTheGuideThere) {
+  Upgrade().toggle_Soul = nullptr;
+  Quest_LevelUpWithCoins& quest = StartQuest(5, true);
+  PressStatMenu();
+  EXPECT_FALSE(Shown());
+  EXPECT_FALSE(Forced()) << "the missing target ends forced mode";
+  EXPECT_EQ(world.log().Count("objectTutorial == null"), 1);
+  EXPECT_EQ(quest.RunningGuides(), 0u);
+}
+
 TEST_F(LevelUpWithCoinsTest, EachPressShortOfTheTargetPointsAgainAndTheLastFreesTheList) {
   Member(0).coinLevel = 3;
   Give(ItemCodes::Coin, 1e7);
