@@ -12,9 +12,9 @@
 // after-frame queue: each resume runs from that callback, in the frame and order a chain of those
 // callbacks would run. A guide ends where such a chain would stop (a missing or hidden target, a
 // delay the task manager refuses) and is killed with its step (or by StopGuides), so no resume
-// reaches a step that is gone. Like the chains, a guide still waiting when its step is claimed goes
-// on to its end: the claim quests' last pointing follows the claim. Several guides of a step may run
-// at once (the player asked again), as chains did.
+// reaches a step that is gone. The tutorial manager stops a step's guides at its claim, after End:
+// a pointing left for a quest that is over would replace the next quest's, or leave its forced mode.
+// Several guides of a step may run at once (the player asked again), as chains did.
 #include <coroutine>
 #include <cstdint>
 #include <functional>
