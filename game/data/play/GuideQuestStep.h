@@ -12,9 +12,9 @@
 // after-frame queue: each resume runs from that callback, in the frame and order a chain of those
 // callbacks would run. A guide ends where such a chain would stop (a missing or hidden target, a
 // delay the task manager refuses) and is killed with its step (or by StopGuides), so no resume
-// reaches a step that is gone. Like the chains, a guide still waiting when its step is claimed goes
-// on to its end: the claim quests' last pointing follows the claim. Several guides of a step may run
-// at once (the player asked again), as chains did.
+// reaches a step that is gone. The tutorial manager stops a step's guides at its claim, after End:
+// a pointing left for a quest that is over would replace the next quest's, or leave its forced mode.
+// Several guides of a step may run at once (the player asked again), as chains did.
 #include <coroutine>
 #include <cstdint>
 #include <functional>
@@ -34,6 +34,18 @@ class SceneObject;
 namespace game {
 
 class ITutorialPanel;
+
+// What a row of the quest list gives every kind of quest; a kind reads the fields it needs.
+struct QuestParams {
+  std::string title{};  // "가이드 퀘스트 " followed by the place
+  // The progress to reach; a kind with a fixed target keeps its own.
+  int32_t target = 0;
+  ItemAmount reward{};  // paid at the claim
+  // The kind's index: skill button, stat upgrade, supply kind or gem upgrade.
+  int32_t index = 0;
+  // The kind's stronger (forced) guidance.
+  bool forced = false;
+};
 
 class GuideQuestStep : public eng::Lifetime {
  public:

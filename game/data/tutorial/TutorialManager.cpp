@@ -173,6 +173,7 @@ void TutorialManager::Complete() {
     server->SendGEvent(ServerEventCodes::guideQuestEvent, logLine, "");
 
   detail::CallContained([step] { step->End(); });
+  step->StopGuides();  // a claimed quest points no more: a late pointing would take the next one's box
   const ItemAmount reward = step->GetReward();
   InventoryManager::Instance().Insert(reward);
   completedStepIds.push_back(currentStepId);

@@ -19,7 +19,12 @@ GuideQuestStep::Guide GrowthLevelQuest::RunGuide() {
   UI_Upgrade* screen = GrowthQuestGuide::UpgradeScreen();
   eng::Toggle* toggle = screen ? screen->toggle_Soul.Get() : nullptr;
   // The press switches the toggle.
-  if (!toggle || toggle->isOn() != WantsSoulSide()) co_await PointAt(toggle ? &toggle->gameObject() : nullptr);
+  if (toggle ? toggle->isOn() != WantsSoulSide() : StopsWithoutToggle())
+    co_await PointAt(toggle ? &toggle->gameObject() : nullptr);
+  co_await LevelUpGuide();
+}
+
+GuideQuestStep::Guide GrowthLevelQuest::LevelUpGuide() {
   for (;;) {
     const int32_t k = PickSlot();
     GrowthQuestGuide::SetUpgradeScrollPosition(ScrollPositionFor(k));

@@ -3,7 +3,7 @@
 // box price grows with), so a goal reached before the quest starts completes it at once. While it runs
 // it redraws the panel whenever weapon boxes are added.
 //
-// Constructor: title (the quest's name, "가이드 퀘스트 " + place), target (boxes bought), reward.
+// From its params: title (the quest's name, "가이드 퀘스트 " + place), target (boxes bought), reward.
 #include <cstdint>
 #include <string>
 
@@ -17,8 +17,8 @@ class Quest_BuyEquipBoxes : public GuideQuestStep {
  public:
   static constexpr const char* kDescription = "장비상자를 10개 구매 하세요";
 
-  Quest_BuyEquipBoxes(std::string title, int32_t target, ItemAmount reward)
-      : GuideQuestStep(std::move(title), target, reward) {}
+  explicit Quest_BuyEquipBoxes(QuestParams params)
+      : GuideQuestStep(std::move(params.title), params.target, params.reward) {}
 
   void Begin() override;
   void End() override;

@@ -3,7 +3,7 @@
 // box type. Each time it becomes the running quest it gives the player free diamonds up to 50 per draw
 // still missing; it starts no guidance by itself.
 //
-// Constructor: title (the quest's name), target (draws of the box type), reward, supplyKind (the
+// From its params: title (the quest's name), target (draws of the box type), reward, index (the
 // supply box type 1, 2 or 3; also the supply kind named in the task text).
 #include <cstdint>
 #include <string>
@@ -22,8 +22,8 @@ class Quest_BuySupplyBoxes : public GuideQuestStep {
   static constexpr int32_t kSmallBuyLimit = 30;
   static constexpr int32_t kLargeBuyLimit = 150;
 
-  Quest_BuySupplyBoxes(std::string title, int32_t target, ItemAmount reward, int32_t supplyKind)
-      : GuideQuestStep(std::move(title), target, reward), supplyKind(supplyKind) {}
+  explicit Quest_BuySupplyBoxes(QuestParams params)
+      : GuideQuestStep(std::move(params.title), params.target, params.reward), supplyKind(params.index) {}
 
   void Begin() override;
   void End() override;

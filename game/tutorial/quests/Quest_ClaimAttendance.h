@@ -3,7 +3,7 @@
 // reward plus 1 once today's reward is claimed, so any claim completes it. It starts no guidance by
 // itself.
 //
-// Constructor: title (the quest's name), reward. The target is 1.
+// From its params: title (the quest's name), reward. The target is 1.
 #include <cstdint>
 #include <string>
 
@@ -18,7 +18,8 @@ class Quest_ClaimAttendance : public GuideQuestStep {
  public:
   static constexpr const char* kDescription = "출석 보상을 받으세요";
 
-  Quest_ClaimAttendance(std::string title, ItemAmount reward) : GuideQuestStep(std::move(title), 1, reward) {}
+  explicit Quest_ClaimAttendance(QuestParams params)
+      : GuideQuestStep(std::move(params.title), 1, params.reward) {}
 
   void Begin() override;
   void End() override;

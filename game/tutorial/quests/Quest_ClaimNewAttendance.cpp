@@ -8,8 +8,8 @@
 
 namespace game {
 
-Quest_ClaimNewAttendance::Quest_ClaimNewAttendance(std::string title, ItemAmount reward)
-    : GuideQuestStep(std::move(title), 1, reward) {}
+Quest_ClaimNewAttendance::Quest_ClaimNewAttendance(QuestParams params)
+    : GuideQuestStep(std::move(params.title), 1, params.reward) {}
 
 AttendanceCalendar* Quest_ClaimNewAttendance::Calendar() {
   GameManager* game = GameManager::Find();

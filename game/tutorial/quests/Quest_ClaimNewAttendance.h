@@ -4,7 +4,7 @@
 // claimed. It starts no guidance by itself; from the quest panel it points at the calendar's menu
 // button, then at the screen's first child (the day slots). Target 1.
 //
-// Constructor: (title, reward)
+// From its params: title, reward
 //   title   the quest's name, "가이드 퀘스트 " and its place in the list
 //   reward  what the claim pays
 #include <string>
@@ -21,7 +21,7 @@ class Quest_ClaimNewAttendance : public GuideQuestStep {
   static constexpr const char* kTitle = "신규 출석 보상을 받으세요";
   static constexpr float kScreenDelay = 0.5f;
 
-  Quest_ClaimNewAttendance(std::string title, ItemAmount reward);
+  explicit Quest_ClaimNewAttendance(QuestParams params);
 
   void Begin() override;
   void End() override;

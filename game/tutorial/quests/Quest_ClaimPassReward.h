@@ -2,7 +2,7 @@
 // Guide quest: claim a pass reward. Progress is the number of pass rows whose first (free) reward slot
 // is claimed; claims of a row's other slots do not count. It starts no guidance by itself.
 //
-// Constructor: title (the quest's name), reward. The target is 1.
+// From its params: title (the quest's name), reward. The target is 1.
 #include <cstdint>
 #include <string>
 
@@ -15,7 +15,8 @@ class Quest_ClaimPassReward : public GuideQuestStep {
  public:
   static constexpr const char* kDescription = "패스 보상을 받으세요";
 
-  Quest_ClaimPassReward(std::string title, ItemAmount reward) : GuideQuestStep(std::move(title), 1, reward) {}
+  explicit Quest_ClaimPassReward(QuestParams params)
+      : GuideQuestStep(std::move(params.title), 1, params.reward) {}
 
   void Begin() override;
   void End() override;

@@ -9,8 +9,8 @@
 
 namespace game {
 
-Quest_ClearSpecialMine::Quest_ClearSpecialMine(std::string title, int32_t target, ItemAmount reward)
-    : GuideQuestStep(std::move(title), target, reward) {}
+Quest_ClearSpecialMine::Quest_ClearSpecialMine(QuestParams params)
+    : GuideQuestStep(std::move(params.title), params.target, params.reward) {}
 
 int32_t Quest_ClearSpecialMine::GetProgress() const {
   GameManager* game = GameManager::Find();

@@ -20,7 +20,7 @@ class Quest_ClearSpecialMine : public GuideQuestStep {
 
   // title: the quest's name ("가이드 퀘스트 " + place). target: the stage to clear (1 guides in forced
   // mode). reward: paid at the claim.
-  Quest_ClearSpecialMine(std::string title, int32_t target, ItemAmount reward);
+  explicit Quest_ClearSpecialMine(QuestParams params);
 
   void Begin() override;
   void End() override;

@@ -7,8 +7,8 @@
 
 namespace game {
 
-Quest_ClickSupplyShip::Quest_ClickSupplyShip(std::string title, ItemAmount reward)
-    : GuideQuestStep(std::move(title), 1, reward) {}
+Quest_ClickSupplyShip::Quest_ClickSupplyShip(QuestParams params)
+    : GuideQuestStep(std::move(params.title), 1, params.reward) {}
 
 int32_t Quest_ClickSupplyShip::GetProgress() const {
   const TutorialManager* tutorial = RunEventQuestGuide::Tutorial();

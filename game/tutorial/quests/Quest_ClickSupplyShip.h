@@ -4,7 +4,7 @@
 // reward), sends a ship and explains it with the game stopped; taking a ship's reward sets value 57 to
 // 1, which completes it. Target 1.
 //
-// Constructor: (title, reward)
+// From its params: title, reward
 //   title   the quest's name, "가이드 퀘스트 " and its place in the list
 //   reward  what the claim pays
 #include <string>
@@ -22,7 +22,7 @@ class Quest_ClickSupplyShip : public GuideQuestStep {
   static constexpr const char* kTitle = "보급선을 클릭하여 보급품을 획득하세요";
   static constexpr const char* kNotice = "일정 시간마다 보급선이 지나갑니다\n클릭하여 보상을 획득하세요!";
 
-  Quest_ClickSupplyShip(std::string title, ItemAmount reward);
+  explicit Quest_ClickSupplyShip(QuestParams params);
 
   void Begin() override;
   void End() override;

@@ -5,7 +5,7 @@
 // guide goes to the supply screen. The guide is forced. While it runs, the tutorial box button on the
 // necessaries page of the supply box shop shows only while the box is still to be bought.
 //
-// Constructor: title (the quest's name), reward. The target is 1.
+// From its params: title (the quest's name), reward. The target is 1.
 #include <cstdint>
 #include <string>
 
@@ -24,7 +24,8 @@ class Quest_CombineEquipSupply : public GuideQuestStep {
   static constexpr int32_t kBoughtValue = 71;
   static constexpr float kBoxResultWait = 2.0f;
 
-  Quest_CombineEquipSupply(std::string title, ItemAmount reward) : GuideQuestStep(std::move(title), 1, reward) {}
+  explicit Quest_CombineEquipSupply(QuestParams params)
+      : GuideQuestStep(std::move(params.title), 1, params.reward) {}
 
   void Begin() override;
   void End() override;

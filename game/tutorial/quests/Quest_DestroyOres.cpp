@@ -13,8 +13,8 @@
 
 namespace game {
 
-Quest_DestroyOres::Quest_DestroyOres(std::string title, int32_t target, ItemAmount reward)
-    : GuideQuestStep(std::move(title), target, reward) {}
+Quest_DestroyOres::Quest_DestroyOres(QuestParams params)
+    : GuideQuestStep(std::move(params.title), params.target, params.reward) {}
 
 double Quest_DestroyOres::CurrentOreHp() {
   PlayerController* player = MiningQuestGuide::Player();

@@ -21,7 +21,7 @@ class Quest_DestroyOres : public GuideQuestStep {
 
   // title: the quest's name ("가이드 퀘스트 " + place). target: the unit deaths to count. reward: paid
   // at the claim.
-  Quest_DestroyOres(std::string title, int32_t target, ItemAmount reward);
+  explicit Quest_DestroyOres(QuestParams params);
 
   void Begin() override;
   void End() override;

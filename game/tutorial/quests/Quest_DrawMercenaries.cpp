@@ -17,8 +17,8 @@ namespace game {
 
 using namespace shop_quest;
 
-Quest_DrawMercenaries::Quest_DrawMercenaries(std::string title, int32_t target, ItemAmount reward)
-    : GuideQuestStep(std::move(title), target, reward) {}
+Quest_DrawMercenaries::Quest_DrawMercenaries(QuestParams params)
+    : GuideQuestStep(std::move(params.title), params.target, params.reward) {}
 
 int32_t Quest_DrawMercenaries::GetProgress() const {
   const int64_t draws = UnitBoxProduct::Progress().TotalDraws();

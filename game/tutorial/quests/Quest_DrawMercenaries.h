@@ -23,7 +23,7 @@ class Quest_DrawMercenaries : public GuideQuestStep {
   // title: "가이드 퀘스트 " followed by the place in the list.
   // target: the total of unit draws ever made the quest asks for (10, 20, ... 450).
   // reward: paid on the claim.
-  Quest_DrawMercenaries(std::string title, int32_t target, ItemAmount reward);
+  explicit Quest_DrawMercenaries(QuestParams params);
 
   void Begin() override;
   void End() override;

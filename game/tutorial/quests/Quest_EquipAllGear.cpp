@@ -19,8 +19,8 @@ UI_WeaponBox_Detail* Detail() {
 }
 }  // namespace
 
-Quest_EquipAllGear::Quest_EquipAllGear(std::string title, ItemAmount reward)
-    : GuideQuestStep(std::move(title), kTarget, reward) {}
+Quest_EquipAllGear::Quest_EquipAllGear(QuestParams params)
+    : GuideQuestStep(std::move(params.title), kTarget, params.reward) {}
 
 EquipItemManager* Quest_EquipAllGear::Equipment() {
   PlayerController* player = gearquest::Player();

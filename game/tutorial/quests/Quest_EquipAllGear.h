@@ -19,7 +19,7 @@ class Quest_EquipAllGear : public GuideQuestStep {
 
   // title: the quest's name ("가이드 퀘스트 " + its place); reward: paid on the claim. The target is
   // the seven equipment slots.
-  Quest_EquipAllGear(std::string title, ItemAmount reward);
+  explicit Quest_EquipAllGear(QuestParams params);
 
   void Begin() override;
   void End() override;

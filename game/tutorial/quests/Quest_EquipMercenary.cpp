@@ -67,8 +67,8 @@ eng::SceneObject* MenuButton(eng::Ref<Btn_Menu_Town> UI_Manager::*menu) {
 }
 }  // namespace
 
-Quest_EquipMercenary::Quest_EquipMercenary(std::string title, ItemAmount reward)
-    : GuideQuestStep(std::move(title), kTarget, reward) {}
+Quest_EquipMercenary::Quest_EquipMercenary(QuestParams params)
+    : GuideQuestStep(std::move(params.title), kTarget, params.reward) {}
 
 UnitItem* Quest_EquipMercenary::GetShotgunUnit() {
   PlayerController* player = gearquest::Player();

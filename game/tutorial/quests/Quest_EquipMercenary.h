@@ -26,7 +26,7 @@ class Quest_EquipMercenary : public GuideQuestStep {
   // title: the quest's name ("가이드 퀘스트 " + its place); reward: paid on the claim. The squad
   // position pointed at last is CharacterManager::EquipUnitTargetSlot (4), the shop tab the unit
   // box page (2).
-  Quest_EquipMercenary(std::string title, ItemAmount reward);
+  explicit Quest_EquipMercenary(QuestParams params);
 
   void Begin() override;
   void End() override;

@@ -15,8 +15,8 @@ class Quest_FirstSupplyKind1 : public ShopFirstSupplyQuest {
   static constexpr int32_t kKey = 70;
 
   // title: "가이드 퀘스트 " followed by the place in the list. reward: paid on the claim. Target 1.
-  Quest_FirstSupplyKind1(std::string title, ItemAmount reward)
-      : ShopFirstSupplyQuest(std::move(title), reward, kKind, kKey, false) {}
+  explicit Quest_FirstSupplyKind1(QuestParams params)
+      : ShopFirstSupplyQuest(std::move(params.title), params.reward, kKind, kKey, false) {}
 };
 
 }  // namespace game

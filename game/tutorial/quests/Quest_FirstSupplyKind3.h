@@ -15,8 +15,8 @@ class Quest_FirstSupplyKind3 : public ShopFirstSupplyQuest {
   static constexpr int32_t kKey = 72;
 
   // title: "가이드 퀘스트 " followed by the place in the list. reward: paid on the claim. Target 1.
-  Quest_FirstSupplyKind3(std::string title, ItemAmount reward)
-      : ShopFirstSupplyQuest(std::move(title), reward, kKind, kKey, true) {}
+  explicit Quest_FirstSupplyKind3(QuestParams params)
+      : ShopFirstSupplyQuest(std::move(params.title), params.reward, kKind, kKey, true) {}
 };
 
 }  // namespace game

@@ -5,32 +5,26 @@
 // starts that guidance by itself, keeps the slot list from scrolling and points again after every
 // level-up press until the target is reached.
 #include <cstdint>
-#include <memory>
 #include <string>
-#include <vector>
 
 #include "engine/event/Connection.h"
-#include "game/data/play/GuideQuestStep.h"
+#include "game/tutorial/quests/GrowthLevelQuest.h"
 
 namespace game {
 
-class Character;
-
-class Quest_LevelUpMercenaries : public GuideQuestStep {
+class Quest_LevelUpMercenaries : public GrowthLevelQuest {
  public:
   static constexpr const char* kDescription = "코인을 사용하여 용병의 레벨을 올리세요";
-  static constexpr float kMenuDelay = 0.5f;
 
   // title: the quest's name ("가이드 퀘스트 " + place). target: the sum of the mercenaries' coin levels
-  // to reach. reward: paid at the claim. forceGuide: Begin starts the guidance by itself, in forced
+  // to reach. reward: paid at the claim. forced: Begin starts the guidance by itself, in forced
   // mode, while the quest is incomplete; each level-up press then points at the next lowest slot.
-  Quest_LevelUpMercenaries(std::string title, int32_t target, ItemAmount reward, bool forceGuide);
+  explicit Quest_LevelUpMercenaries(QuestParams params) : GrowthLevelQuest(std::move(params)) {}
 
   void Begin() override;
   void End() override;
   int32_t GetProgress() const override;
   std::string GetDescription() const override { return kDescription; }
-  Guide RunGuide() override;
 
   // The index of the shown mercenary slot with the lowest level (the lowest index among equals); 1
   // when none qualifies. A slot the screen does not have counts as hidden.
@@ -39,14 +33,14 @@ class Quest_LevelUpMercenaries : public GuideQuestStep {
   // again after each press until the target).
   void PointLevelUp();
 
-  bool forceGuide;
+ protected:
+  bool WantsSoulSide() const override { return false; }
+  int32_t PickSlot() const override { return PickLevelTarget(); }
+  float ScrollPositionFor(int32_t slot) const override;
+  // A screen without the toggle: the guide goes on to the row.
+  bool StopsWithoutToggle() const override { return false; }
 
  private:
-  void Refresh() { UpdateUI(); }
-  Guide LevelUpGuide();
-  void LockUpgradeScroll();
-  void SetScrollEnabled(bool on);
-
   eng::Subscriptions listening_;  // the squad's other characters, from Begin to End
 };
 

@@ -1,11 +1,11 @@
 #pragma once
 // Raise the main character's coin level to the target (progress: character 0's coin level).
 //
-// Constructor arguments:
+// From its params:
 //   title       the quest's name, "가이드 퀘스트 " followed by its place in the list
 //   target      the coin level of the main character to reach
 //   reward      what the claim pays
-//   forceGuide  Begin starts the guidance at once in forced mode, the list cannot scroll until the
+//   forced      Begin starts the guidance at once in forced mode, the list cannot scroll until the
 //               target is reached and the level-up button is pointed at again after every press;
 //               false: the guidance runs only from the quest panel and ends by pointing at the row
 #include <cstdint>
@@ -20,8 +20,7 @@ class Quest_LevelUpWithCoins : public GrowthLevelQuest {
  public:
   static constexpr const char* kTitle = "코인을 사용하여 메인 캐릭터의 레벨을 올리세요";
 
-  Quest_LevelUpWithCoins(std::string title, int32_t target, ItemAmount reward, bool forceGuide)
-      : GrowthLevelQuest(std::move(title), target, reward, forceGuide) {}
+  explicit Quest_LevelUpWithCoins(QuestParams params) : GrowthLevelQuest(std::move(params)) {}
 
   void Begin() override;
   void End() override;

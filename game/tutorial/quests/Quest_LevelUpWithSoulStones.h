@@ -2,12 +2,12 @@
 // Raise the main character's soul level to the target (progress: character 0's soul level), guided
 // on the soul side of the stats screen.
 //
-// Constructor arguments:
+// From its params:
 //   title       the quest's name, "가이드 퀘스트 " followed by its place in the list
 //   target      the soul level of the main character to reach
 //   reward      what the claim pays
-//   slotIndex   the stats screen row pointed at (the character index; 0 is the main character)
-//   forceGuide  as for Quest_LevelUpWithCoins: Begin starts the forced guidance at once, the list
+//   index       the stats screen row pointed at (the character index; 0 is the main character)
+//   forced      as for Quest_LevelUpWithCoins: Begin starts the forced guidance at once, the list
 //               is locked until the target and the level-up button is pointed at after every press
 #include <cstdint>
 #include <string>
@@ -21,9 +21,8 @@ class Quest_LevelUpWithSoulStones : public GrowthLevelQuest {
  public:
   static constexpr const char* kTitle = "소울 스톤을 사용하여 메인 캐릭터의 레벨을 올리세요";
 
-  Quest_LevelUpWithSoulStones(std::string title, int32_t target, ItemAmount reward, int32_t slotIndex,
-                              bool forceGuide)
-      : GrowthLevelQuest(std::move(title), target, reward, forceGuide), slotIndex(slotIndex) {}
+  explicit Quest_LevelUpWithSoulStones(QuestParams params)
+      : GrowthLevelQuest(params), slotIndex(params.index) {}
 
   void Begin() override;
   void End() override;

@@ -4,7 +4,7 @@
 // guidance; from the quest panel it points at the unit menu, the enhance panel's button, its
 // automatic choice and then its upgrade button, without forced mode. The target is 1.
 //
-// Constructor arguments:
+// From its params:
 //   title   the quest's name, "가이드 퀘스트 " followed by its place in the list
 //   reward  what the claim pays
 #include <cstdint>
@@ -19,8 +19,8 @@ class Quest_MercenaryResearch : public GuideQuestStep {
   static constexpr const char* kTitle = "용병 연구를 진행하세요";
   static constexpr const char* kNoButton = "용병 연구 버튼(btnUpgrade)을 찾을 수 없습니다";
 
-  Quest_MercenaryResearch(std::string title, ItemAmount reward)
-      : GuideQuestStep(std::move(title), 1, reward) {}
+  explicit Quest_MercenaryResearch(QuestParams params)
+      : GuideQuestStep(std::move(params.title), 1, params.reward) {}
 
   void Begin() override;
   void End() override;

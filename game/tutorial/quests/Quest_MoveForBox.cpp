@@ -16,8 +16,8 @@ using MetresListener = eng::Callback<int32_t>;
 constexpr int32_t kMetresPerBox = EquipBoxManager::MilestoneStep;
 }  // namespace
 
-Quest_MoveForBox::Quest_MoveForBox(std::string title, ItemAmount reward)
-    : GuideQuestStep(std::move(title), kMetresPerBox, reward) {}
+Quest_MoveForBox::Quest_MoveForBox(QuestParams params)
+    : GuideQuestStep(std::move(params.title), kMetresPerBox, params.reward) {}
 
 std::string Quest_MoveForBox::GetDescription() const { return eng::Format(kTitle, kMetresPerBox); }
 

@@ -5,7 +5,7 @@
 // Progress is the run's metres, or the best seen when higher: it never falls while the object lives.
 // Target EquipBoxManager::MilestoneStep (50).
 //
-// Constructor: (title, reward)
+// From its params: title, reward
 //   title   the quest's name, "가이드 퀘스트 " and its place in the list
 //   reward  what the claim pays
 #include <string>
@@ -22,7 +22,7 @@ class Quest_MoveForBox : public GuideQuestStep {
   static constexpr const char* kRuleNotice = "광산 최대 깊이가 {0}m 증가할 때마다\n상자가 1개씩 지급됩니다!";
   static constexpr const char* kBoxNotice = "{0}m 이동하여\n상자를 1개 획득했습니다!";
 
-  Quest_MoveForBox(std::string title, ItemAmount reward);
+  explicit Quest_MoveForBox(QuestParams params);
 
   // Unfinished: follows the metres and the weapon boxes. Then, in every case, the guidance.
   void Begin() override;

@@ -7,8 +7,8 @@
 
 namespace game {
 
-Quest_MoveToFloor2::Quest_MoveToFloor2(std::string title, ItemAmount reward)
-    : GuideQuestStep(std::move(title), kTarget, reward) {}
+Quest_MoveToFloor2::Quest_MoveToFloor2(QuestParams params)
+    : GuideQuestStep(std::move(params.title), kTarget, params.reward) {}
 
 UI_Floor* Quest_MoveToFloor2::Screen() {
   UI_Manager* screens = RunEventQuestGuide::Screens();

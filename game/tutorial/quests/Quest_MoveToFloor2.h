@@ -4,7 +4,7 @@
 // guidance by itself; from the quest panel it points at the list's menu button, the second floor's slot
 // and the move button. Target 2.
 //
-// Constructor: (title, reward)
+// From its params: title, reward
 //   title   the quest's name, "가이드 퀘스트 " and its place in the list
 //   reward  what the claim pays
 #include <string>
@@ -24,7 +24,7 @@ class Quest_MoveToFloor2 : public GuideQuestStep {
   // The slot of floor 2 in the list.
   static constexpr size_t kSlotIndex = 1;
 
-  Quest_MoveToFloor2(std::string title, ItemAmount reward);
+  explicit Quest_MoveToFloor2(QuestParams params);
 
   void Begin() override;
   void End() override;

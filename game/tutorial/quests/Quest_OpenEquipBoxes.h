@@ -3,7 +3,7 @@
 // from the moment the object is made (not saved, not reset when it begins again). Once the automatic
 // box quest (53) is running or claimed it guides only on a press of the quest panel.
 //
-// Constructor: title (the quest's name), target (boxes to open), reward.
+// From its params: title (the quest's name), target (boxes to open), reward.
 #include <cstdint>
 #include <string>
 
@@ -18,8 +18,8 @@ class Quest_OpenEquipBoxes : public GuideQuestStep {
   // The automatic box quest.
   static constexpr int32_t kAutoBoxQuest = 53;
 
-  Quest_OpenEquipBoxes(std::string title, int32_t target, ItemAmount reward)
-      : GuideQuestStep(std::move(title), target, reward) {}
+  explicit Quest_OpenEquipBoxes(QuestParams params)
+      : GuideQuestStep(std::move(params.title), params.target, params.reward) {}
 
   void Begin() override;
   void End() override;

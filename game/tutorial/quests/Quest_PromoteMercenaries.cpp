@@ -16,8 +16,8 @@ UI_Unit* UnitScreen() {
 }
 }  // namespace
 
-Quest_PromoteMercenaries::Quest_PromoteMercenaries(std::string title, ItemAmount reward, bool forced)
-    : GuideQuestStep(std::move(title), kTarget, reward), forced(forced) {}
+Quest_PromoteMercenaries::Quest_PromoteMercenaries(QuestParams params)
+    : GuideQuestStep(std::move(params.title), kTarget, params.reward), forced(params.forced) {}
 
 void Quest_PromoteMercenaries::MarkDone() {
   if (forced) SetForced(false);

@@ -17,7 +17,7 @@ class Quest_PromoteMercenaries : public GuideQuestStep {
 
   // title: the quest's name ("가이드 퀘스트 " + its place); reward: paid on the claim; forced: the
   // guide blocks every other input until it ends.
-  Quest_PromoteMercenaries(std::string title, ItemAmount reward, bool forced);
+  explicit Quest_PromoteMercenaries(QuestParams params);
 
   void Begin() override;
   void End() override;

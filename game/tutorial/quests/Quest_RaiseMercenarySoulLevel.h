@@ -5,11 +5,11 @@
 // when none qualifies, and scrolls the list to it: the top for rows up to 3, 0.3 for rows 4 to 6, the
 // bottom from row 7.
 //
-// Constructor arguments:
+// From its params:
 //   title       the quest's name, "가이드 퀘스트 " followed by its place in the list
 //   target      the sum of the mercenaries' soul levels to reach
 //   reward      what the claim pays
-//   forceGuide  Begin starts the forced guidance at once (list locked until the target, the level-up
+//   forced      Begin starts the forced guidance at once (list locked until the target, the level-up
 //               button pointed at after every press); forced mode ends when the target is reached
 #include <cstdint>
 #include <string>
@@ -24,8 +24,7 @@ class Quest_RaiseMercenarySoulLevel : public GrowthLevelQuest {
   static constexpr const char* kTitle = "용병의 소울 레벨을 올리세요";
   static constexpr float kMiddlePosition = 0.3f;
 
-  Quest_RaiseMercenarySoulLevel(std::string title, int32_t target, ItemAmount reward, bool forceGuide)
-      : GrowthLevelQuest(std::move(title), target, reward, forceGuide) {}
+  explicit Quest_RaiseMercenarySoulLevel(QuestParams params) : GrowthLevelQuest(std::move(params)) {}
 
   void Begin() override;
   void End() override;

@@ -15,8 +15,8 @@ MoveAmountController* Depth() {
 }
 }  // namespace
 
-Quest_ReachDepth::Quest_ReachDepth(std::string title, int32_t target, ItemAmount reward)
-    : GuideQuestStep(std::move(title), target, reward) {}
+Quest_ReachDepth::Quest_ReachDepth(QuestParams params)
+    : GuideQuestStep(std::move(params.title), params.target, params.reward) {}
 
 int32_t Quest_ReachDepth::GetProgress() const {
   const MoveAmountController* depth = Depth();

@@ -19,7 +19,7 @@ class Quest_ReachDepth : public GuideQuestStep {
 
   // title: the quest's name ("가이드 퀘스트 " + place). target: the depth to reach, in metres. reward:
   // paid at the claim.
-  Quest_ReachDepth(std::string title, int32_t target, ItemAmount reward);
+  explicit Quest_ReachDepth(QuestParams params);
 
   void Begin() override;
   void End() override;

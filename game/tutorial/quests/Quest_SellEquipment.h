@@ -3,7 +3,7 @@
 // the saved state of the box manager, so a level already reached completes it at once. While the first
 // sell quest (30) is the running quest, the first sale shows once that selling pays diamonds.
 //
-// Constructor: title (the quest's name), target (the equipment level to reach), reward.
+// From its params: title (the quest's name), target (the equipment level to reach), reward.
 #include <cstdint>
 #include <string>
 
@@ -20,8 +20,8 @@ class Quest_SellEquipment : public GuideQuestStep {
   // The first sell quest.
   static constexpr int32_t kFirstSellQuest = 30;
 
-  Quest_SellEquipment(std::string title, int32_t target, ItemAmount reward)
-      : GuideQuestStep(std::move(title), target, reward) {}
+  explicit Quest_SellEquipment(QuestParams params)
+      : GuideQuestStep(std::move(params.title), params.target, params.reward) {}
 
   void Begin() override;
   void End() override;

@@ -12,8 +12,8 @@
 
 namespace game {
 
-Quest_Settle::Quest_Settle(std::string title, int32_t target, ItemAmount reward)
-    : GuideQuestStep(std::move(title), target, reward) {}
+Quest_Settle::Quest_Settle(QuestParams params)
+    : GuideQuestStep(std::move(params.title), params.target, params.reward) {}
 
 int32_t Quest_Settle::GetProgress() const {
   const PlayerController* player = GameManager::FindPlayer();

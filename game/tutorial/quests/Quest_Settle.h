@@ -3,7 +3,7 @@
 // After the first settlement it tells what the soul stones are for. It starts no guidance by itself;
 // from the quest panel it points at the reborn menu button, then at the screen's reborn button.
 //
-// Constructor: (title, target, reward)
+// From its params: title, target, reward
 //   title   the quest's name, "가이드 퀘스트 " and its place in the list
 //   target  the settlement count to reach
 //   reward  what the claim pays
@@ -22,7 +22,7 @@ class Quest_Settle : public GuideQuestStep {
   static constexpr const char* kPlayFirst = "0m이상 플레이해주세요";
   static constexpr float kScreenDelay = 0.5f;
 
-  Quest_Settle(std::string title, int32_t target, ItemAmount reward);
+  explicit Quest_Settle(QuestParams params);
 
   void Begin() override;
   void End() override;

@@ -16,8 +16,8 @@ eng::Button* StartButton() {
 }
 }  // namespace
 
-Quest_StartAutoBox::Quest_StartAutoBox(std::string title, ItemAmount reward)
-    : GuideQuestStep(std::move(title), 1, reward) {}
+Quest_StartAutoBox::Quest_StartAutoBox(QuestParams params)
+    : GuideQuestStep(std::move(params.title), 1, params.reward) {}
 
 void Quest_StartAutoBox::Begin() {
   listened_ = StartButton();

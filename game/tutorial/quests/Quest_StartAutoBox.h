@@ -18,7 +18,7 @@ class Quest_StartAutoBox : public GuideQuestStep {
   static constexpr float kOpenDelay = 0.5f;
 
   // title: "가이드 퀘스트 " followed by the place in the list. reward: paid on the claim. Target 1.
-  Quest_StartAutoBox(std::string title, ItemAmount reward);
+  explicit Quest_StartAutoBox(QuestParams params);
 
   void Begin() override;
   void End() override;

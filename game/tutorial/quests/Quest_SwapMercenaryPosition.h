@@ -5,7 +5,7 @@
 // 1 pressable and waits for the swap, which closes the box; the swap that completes the quest ends
 // forced mode. The target is 1.
 //
-// Constructor arguments:
+// From its params:
 //   title   the quest's name, "가이드 퀘스트 " followed by its place in the list
 //   reward  what the claim pays
 //
@@ -29,8 +29,8 @@ class Quest_SwapMercenaryPosition : public GuideQuestStep {
   static constexpr int32_t kFromSlot = 4;
   static constexpr int32_t kToSlot = 1;
 
-  Quest_SwapMercenaryPosition(std::string title, ItemAmount reward)
-      : GuideQuestStep(std::move(title), 1, reward) {}
+  explicit Quest_SwapMercenaryPosition(QuestParams params)
+      : GuideQuestStep(std::move(params.title), 1, params.reward) {}
 
   void Begin() override;
   void End() override;

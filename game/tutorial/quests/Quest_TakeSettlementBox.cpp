@@ -7,8 +7,8 @@
 
 namespace game {
 
-Quest_TakeSettlementBox::Quest_TakeSettlementBox(std::string title, ItemAmount reward)
-    : GuideQuestStep(std::move(title), 1, reward) {}
+Quest_TakeSettlementBox::Quest_TakeSettlementBox(QuestParams params)
+    : GuideQuestStep(std::move(params.title), 1, params.reward) {}
 
 UI_Rewards_End* Quest_TakeSettlementBox::Screen() {
   UI_Manager* screens = RunEventQuestGuide::Screens();

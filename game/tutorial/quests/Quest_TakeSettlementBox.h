@@ -4,7 +4,7 @@
 // it. It starts no guidance by itself; from the quest panel it points at the screen's menu button.
 // Target 1.
 //
-// Constructor: (title, reward)
+// From its params: title, reward
 //   title   the quest's name, "가이드 퀘스트 " and its place in the list
 //   reward  what the claim pays
 #include <string>
@@ -20,7 +20,7 @@ class Quest_TakeSettlementBox : public GuideQuestStep {
   static constexpr int32_t kValueKey = 12;
   static constexpr const char* kTitle = "정산 상자를 획득하세요";
 
-  Quest_TakeSettlementBox(std::string title, ItemAmount reward);
+  explicit Quest_TakeSettlementBox(QuestParams params);
 
   void Begin() override;
   void End() override;

@@ -7,8 +7,8 @@
 
 namespace game {
 
-Quest_TriggerFever::Quest_TriggerFever(std::string title, ItemAmount reward)
-    : GuideQuestStep(std::move(title), kTarget, reward) {}
+Quest_TriggerFever::Quest_TriggerFever(QuestParams params)
+    : GuideQuestStep(std::move(params.title), kTarget, params.reward) {}
 
 int32_t Quest_TriggerFever::GetProgress() const {
   FeverController* fever = RunEventQuestGuide::Fever();

@@ -4,7 +4,7 @@
 // rises is explained too (TutoFeverMax), and pressing that explanation completes the quest. Progress is
 // the highest gauge percentage seen and never falls. Target 100.
 //
-// Constructor: (title, reward)
+// From its params: title, reward
 //   title   the quest's name, "가이드 퀘스트 " and its place in the list
 //   reward  what the claim pays
 #include <string>
@@ -19,7 +19,7 @@ class Quest_TriggerFever : public GuideQuestStep {
   static constexpr int32_t kTarget = 100;
   static constexpr const char* kTitle = "광물을 파괴해 피버모드 발동하기";
 
-  Quest_TriggerFever(std::string title, ItemAmount reward);
+  explicit Quest_TriggerFever(QuestParams params);
 
   void Begin() override;
   // Nothing: the listeners go when the level's explanation is pressed.

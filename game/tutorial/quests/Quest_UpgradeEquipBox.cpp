@@ -21,8 +21,8 @@ eng::SceneObject* At(const std::vector<eng::Ref<T>>& list, int32_t index) {
 }
 }  // namespace
 
-Quest_UpgradeEquipBox::Quest_UpgradeEquipBox(std::string title, int32_t target, ItemAmount reward)
-    : GuideQuestStep(std::move(title), target, reward) {}
+Quest_UpgradeEquipBox::Quest_UpgradeEquipBox(QuestParams params)
+    : GuideQuestStep(std::move(params.title), params.target, params.reward) {}
 
 int32_t Quest_UpgradeEquipBox::GetProgress() const {
   const WeaponBoxData* box = WeaponBox();

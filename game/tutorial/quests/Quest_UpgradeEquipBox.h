@@ -26,7 +26,7 @@ class Quest_UpgradeEquipBox : public GuideQuestStep {
   // title: "가이드 퀘스트 " followed by the place in the list.
   // target: the weapon box level the quest asks for (1 to 5).
   // reward: paid on the claim.
-  Quest_UpgradeEquipBox(std::string title, int32_t target, ItemAmount reward);
+  explicit Quest_UpgradeEquipBox(QuestParams params);
 
   void Begin() override;
   void End() override;

@@ -10,9 +10,8 @@
 
 namespace game {
 
-Quest_UpgradeGemStat::Quest_UpgradeGemStat(std::string title, int32_t slotIndex, int32_t target,
-                                           ItemAmount reward)
-    : GuideQuestStep(std::move(title), target, reward), slotIndex(slotIndex) {}
+Quest_UpgradeGemStat::Quest_UpgradeGemStat(QuestParams params)
+    : GuideQuestStep(std::move(params.title), params.target, params.reward), slotIndex(params.index) {}
 
 GemStatEntry* Quest_UpgradeGemStat::Upgrade() const {
   PlayerController* player = MiningQuestGuide::Player();

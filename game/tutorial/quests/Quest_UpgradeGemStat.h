@@ -17,10 +17,10 @@ class Quest_UpgradeGemStat : public GuideQuestStep {
  public:
   static constexpr float kMenuDelay = 0.5f;
 
-  // title: the quest's name ("가이드 퀘스트 " + place). slotIndex: the index of the upgrade in the
+  // title: the quest's name ("가이드 퀘스트 " + place). index: the index of the upgrade in the
   // player's gem-stone upgrade list (and of its slot on the screen). target: the upgrade level to
   // reach. reward: paid at the claim.
-  Quest_UpgradeGemStat(std::string title, int32_t slotIndex, int32_t target, ItemAmount reward);
+  explicit Quest_UpgradeGemStat(QuestParams params);
 
   void Begin() override;
   void End() override;

@@ -24,9 +24,10 @@ UI_Reborn_Upgrade* RebornScreen() {
 }
 }  // namespace
 
-Quest_UpgradeSoulStat::Quest_UpgradeSoulStat(std::string title, int32_t upgradeIndex, int32_t target,
-                                             ItemAmount reward, bool forced)
-    : GuideQuestStep(std::move(title), target, reward), upgradeIndex(upgradeIndex), forced(forced) {}
+Quest_UpgradeSoulStat::Quest_UpgradeSoulStat(QuestParams params)
+    : GuideQuestStep(std::move(params.title), params.target, params.reward),
+      upgradeIndex(params.index),
+      forced(params.forced) {}
 
 StatEntry* Quest_UpgradeSoulStat::GetUpgrade() const {
   PlayerController* player = gearquest::Player();

@@ -17,12 +17,11 @@ class Quest_UpgradeSoulStat : public GuideQuestStep {
  public:
   static constexpr const char* kDescriptionFormat = "소울 스톤을 사용하여 {0} 스탯을 강화하세요";
 
-  // title: the quest's name ("가이드 퀘스트 " + its place); upgradeIndex: the index of the upgrade
+  // title: the quest's name ("가이드 퀘스트 " + its place); index: the index of the upgrade
   // among the player's soul-stone upgrades and among the reborn screen's rows; target: the level to
   // reach; reward: paid on the claim; forced: the guide blocks every other input and stays on the
   // level-up button until the level is reached.
-  Quest_UpgradeSoulStat(std::string title, int32_t upgradeIndex, int32_t target, ItemAmount reward,
-                        bool forced);
+  explicit Quest_UpgradeSoulStat(QuestParams params);
 
   void Begin() override;
   void End() override;

@@ -18,9 +18,10 @@ UI_SupplyItem* SupplyScreen() {
 }
 }  // namespace
 
-Quest_UpgradeSupplyKind::Quest_UpgradeSupplyKind(std::string title, ItemAmount reward, int32_t supplyKind,
-                                                 bool forced)
-    : GuideQuestStep(std::move(title), kTarget, reward), supplyKind(supplyKind), forced(forced) {}
+Quest_UpgradeSupplyKind::Quest_UpgradeSupplyKind(QuestParams params)
+    : GuideQuestStep(std::move(params.title), kTarget, params.reward),
+      supplyKind(params.index),
+      forced(params.forced) {}
 
 std::string Quest_UpgradeSupplyKind::GetDescription() const {
   return eng::Format(kDescriptionFormat, SupplyItemKind::GetKind(supplyKind).kindName.ToString());

@@ -15,10 +15,10 @@ class Quest_UpgradeSupplyKind : public GuideQuestStep {
   static constexpr int32_t kTarget = 1;
   static constexpr const char* kDescriptionFormat = "{0}을 강화하고 장착하세요";
 
-  // title: the quest's name ("가이드 퀘스트 " + its place); reward: paid on the claim; supplyKind: the
-  // supply kind code (1 전투용품, 2 생활용품, 3 소모품; tab supplyKind - 1 of the supply screen); forced:
+  // title: the quest's name ("가이드 퀘스트 " + its place); reward: paid on the claim; index: the
+  // supply kind code (1 전투용품, 2 생활용품, 3 소모품; tab index - 1 of the supply screen); forced:
   // the guide blocks every other input until it ends.
-  Quest_UpgradeSupplyKind(std::string title, ItemAmount reward, int32_t supplyKind, bool forced);
+  explicit Quest_UpgradeSupplyKind(QuestParams params);
 
   void Begin() override;
   void End() override;

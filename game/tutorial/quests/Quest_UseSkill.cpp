@@ -8,8 +8,8 @@
 
 namespace game {
 
-Quest_UseSkill::Quest_UseSkill(std::string title, int32_t skillIndex, ItemAmount reward)
-    : GuideQuestStep(std::move(title), 1, reward), skillIndex(skillIndex) {}
+Quest_UseSkill::Quest_UseSkill(QuestParams params)
+    : GuideQuestStep(std::move(params.title), 1, params.reward), skillIndex(params.index) {}
 
 Btn_Skill* Quest_UseSkill::GetSkillButton() const {
   UI_Manager* ui = MiningQuestGuide::Screens();

@@ -19,9 +19,9 @@ class Quest_UseSkill : public GuideQuestStep {
   static constexpr const char* kDescriptionSuffix = " 스킬을 사용하세요";
   static constexpr float kHeadStartSeconds = 60;
 
-  // title: the quest's name ("가이드 퀘스트 " + place). skillIndex: the index of the skill button on the
+  // title: the quest's name ("가이드 퀘스트 " + place). index: the index of the skill button on the
   // in-run skill bar. reward: paid at the claim. The target is always 1.
-  Quest_UseSkill(std::string title, int32_t skillIndex, ItemAmount reward);
+  explicit Quest_UseSkill(QuestParams params);
 
   void Begin() override;
   void End() override;

@@ -19,7 +19,8 @@ constexpr const char* kWeaponTab = "UI_Manager/UI_Town/PanelSub/Panel_shop/tap/"
 
 struct BuyEquipBoxesTest : ClaimsQuestFixture {
   std::unique_ptr<Quest_BuyEquipBoxes> Make(int32_t target = 10) {
-    return std::make_unique<Quest_BuyEquipBoxes>("가이드 퀘스트 36", target, ItemAmount(ItemCodes::Dia, 500, false));
+    return std::make_unique<Quest_BuyEquipBoxes>(QuestParams{
+        .title = "가이드 퀘스트 36", .target = target, .reward = ItemAmount(ItemCodes::Dia, 500, false)});
   }
 };
 

@@ -16,8 +16,11 @@ using testing_quests::ClaimsQuestFixture;
 
 struct BuySupplyBoxesTest : ClaimsQuestFixture {
   static std::unique_ptr<Quest_BuySupplyBoxes> Make(int32_t kind, int32_t target) {
-    return std::make_unique<Quest_BuySupplyBoxes>("가이드 퀘스트 106", target,
-                                                  ItemAmount(ItemCodes::WeaponBox, 20, false), kind);
+    return std::make_unique<Quest_BuySupplyBoxes>(
+        QuestParams{.title = "가이드 퀘스트 106",
+                    .target = target,
+                    .reward = ItemAmount(ItemCodes::WeaponBox, 20, false),
+                    .index = kind});
   }
   static void Draw(int32_t kind, int32_t draws) {
     for (int32_t i = 0; i < draws; ++i) SupplyBoxProgress::GetProgress(kind).AddDrawExp();

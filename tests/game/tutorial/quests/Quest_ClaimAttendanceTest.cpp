@@ -17,8 +17,9 @@ using testing_quests::ClaimsQuestFixture;
 
 struct ClaimAttendanceTest : ClaimsQuestFixture {
   Quest_ClaimAttendance& StartQuest() {
-    return Start(55, std::make_unique<Quest_ClaimAttendance>("가이드 퀘스트 70",
-                                                             ItemAmount(ItemCodes::WeaponBox, 20, false)));
+    return Start(55,
+                 std::make_unique<Quest_ClaimAttendance>(QuestParams{
+                     .title = "가이드 퀘스트 70", .reward = ItemAmount(ItemCodes::WeaponBox, 20, false)}));
   }
   AttendanceCalendar& Calendar() { return *game->Attendance_Month; }
   UI_Attendance& Screen() { return *dynamic_cast<UI_Attendance*>(manager->UI_Attendance.Get()); }

@@ -18,7 +18,7 @@ struct ClaimNewAttendanceTest : testing_quests::RunEventQuestFixture {
 const ItemAmount kDiamonds(ItemCodes::Dia, 1500, false);
 
 TEST_F(ClaimNewAttendanceTest, ProgressCountsTheRewardsClaimedInTheCycle) {
-  auto& quest = Add<Quest_ClaimNewAttendance>(13, kDiamonds);
+  auto& quest = Add<Quest_ClaimNewAttendance>(13, {.reward = kDiamonds});
   EXPECT_EQ(quest.GetDescription(), "신규 출석 보상을 받으세요");
   EXPECT_EQ(quest.targetCount, 1);
   const struct {
@@ -39,7 +39,7 @@ TEST_F(ClaimNewAttendanceTest, ItFollowsTheCalendarWhileItRuns) {
   calendar().day = 0;
   calendar().claimedToday = false;
   const size_t listeners = calendar().onChanged.Count();
-  auto& quest = Start<Quest_ClaimNewAttendance>(13, kDiamonds);
+  auto& quest = Start<Quest_ClaimNewAttendance>(13, {.reward = kDiamonds});
   EXPECT_EQ(calendar().onChanged.Count(), listeners + 1);
   EXPECT_FALSE(BoxShown()) << "no guidance of its own";
   calendar().Claim();
@@ -51,7 +51,7 @@ TEST_F(ClaimNewAttendanceTest, ItFollowsTheCalendarWhileItRuns) {
 TEST_F(ClaimNewAttendanceTest, ThePanelsGuidePointsAtTheMenuThenAtTheScreensFirstChild) {
   calendar().day = 0;
   calendar().claimedToday = false;
-  auto& quest = Start<Quest_ClaimNewAttendance>(13, kDiamonds);
+  auto& quest = Start<Quest_ClaimNewAttendance>(13, {.reward = kDiamonds});
   manager->UI_Town_Controller->gameObject().SetActive(true);
   auto* screen = manager->UI_Attendance_New.As<UI_Attendance>().Get();
   ASSERT_NE(screen, nullptr);

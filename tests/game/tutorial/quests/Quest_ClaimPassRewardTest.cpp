@@ -17,8 +17,8 @@ using testing_quests::ClaimsQuestFixture;
 
 struct ClaimPassRewardTest : ClaimsQuestFixture {
   Quest_ClaimPassReward& StartQuest() {
-    return Start(56, std::make_unique<Quest_ClaimPassReward>("가이드 퀘스트 71",
-                                                             ItemAmount(ItemCodes::Soul, 1000, false)));
+    return Start(56, std::make_unique<Quest_ClaimPassReward>(QuestParams{
+                         .title = "가이드 퀘스트 71", .reward = ItemAmount(ItemCodes::Soul, 1000, false)}));
   }
   UI_Pass_Controller& Pass() { return *dynamic_cast<UI_Pass_Controller*>(manager->UI_Pass.Get()); }
   void SetClaimed(size_t row, size_t lane) {

@@ -15,7 +15,8 @@ namespace {
 
 struct ClearSpecialMineTest : MiningQuestFixture {
   static Quest_ClearSpecialMine Make(int32_t target) {
-    return Quest_ClearSpecialMine("가이드 퀘스트 96", target, ItemAmount(ItemCodes::Energy, 1, false));
+    return Quest_ClearSpecialMine(QuestParams{
+        .title = "가이드 퀘스트 96", .target = target, .reward = ItemAmount(ItemCodes::Energy, 1, false)});
   }
   BossManager& Boss() { return *game->BossManager; }
   eng::SceneObject* ContentsMenu() { return ObjectOf(manager->Btn_Menu_Contents->buttonOpen); }
@@ -36,8 +37,8 @@ TEST_F(ClearSpecialMineTest, CountsTheStagesClearedAndRedrawsAfterEachClear) {
   EXPECT_TRUE(quest.IsDone());
 
   Boss().level = 1;
-  auto& running = Start(std::make_unique<Quest_ClearSpecialMine>("가이드 퀘스트 116", 2,
-                                                                 ItemAmount(ItemCodes::Dia, 500, false)));
+  auto& running = Start(std::make_unique<Quest_ClearSpecialMine>(QuestParams{
+      .title = "가이드 퀘스트 116", .target = 2, .reward = ItemAmount(ItemCodes::Dia, 500, false)}));
   ShowRunScreen();
   Boss().level = 2;
   BossEvents::onBossCleared().Invoke();
@@ -70,8 +71,8 @@ TEST_F(ClearSpecialMineTest, GuidesByItselfUpToStageTenAndForcedOnlyForTheFirst)
 }
 
 TEST_F(ClearSpecialMineTest, TheChainEndsOnTheEnterButtonAndLeavesForcedMode) {
-  auto& quest = Start(std::make_unique<Quest_ClearSpecialMine>("가이드 퀘스트 96", 1,
-                                                               ItemAmount(ItemCodes::Energy, 1, false)));
+  auto& quest = Start(std::make_unique<Quest_ClearSpecialMine>(QuestParams{
+      .title = "가이드 퀘스트 96", .target = 1, .reward = ItemAmount(ItemCodes::Energy, 1, false)}));
   ASSERT_TRUE(Forced());
   ASSERT_TRUE(PressPointed());
   world.RunFor(0.05);

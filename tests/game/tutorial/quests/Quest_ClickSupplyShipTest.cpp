@@ -27,7 +27,7 @@ struct ClickSupplyShipTest : testing_quests::RunEventQuestFixture {
 TEST_F(ClickSupplyShipTest, BegunItSendsTheTutorialShipAndStopsTheGameUntilTheNoticeIsPressed) {
   ASSERT_NE(plane, nullptr);
   ASSERT_FALSE(plane->IsShown());
-  auto& quest = Start<Quest_ClickSupplyShip>(57, ItemAmount(ItemCodes::Dia, 500, false));
+  auto& quest = Start<Quest_ClickSupplyShip>(57, {.reward = ItemAmount(ItemCodes::Dia, 500, false)});
   EXPECT_EQ(quest.GetDescription(), "보급선을 클릭하여 보급품을 획득하세요");
   EXPECT_EQ(quest.targetCount, 1);
   EXPECT_EQ(Value57(), Quest_ClickSupplyShip::kRunning);
@@ -59,7 +59,7 @@ TEST_F(ClickSupplyShipTest, BegunItSendsTheTutorialShipAndStopsTheGameUntilTheNo
 
 TEST_F(ClickSupplyShipTest, BegunCompleteItSendsNothingAndExplainsNothing) {
   tutorial().SetCounter(Quest_ClickSupplyShip::kValueKey, Quest_ClickSupplyShip::kTaken);
-  auto& quest = Start<Quest_ClickSupplyShip>(57, ItemAmount(ItemCodes::Dia, 500, false));
+  auto& quest = Start<Quest_ClickSupplyShip>(57, {.reward = ItemAmount(ItemCodes::Dia, 500, false)});
   EXPECT_TRUE(quest.IsDone());
   EXPECT_EQ(Value57(), Quest_ClickSupplyShip::kTaken);
   EXPECT_FALSE(plane->IsShown());
@@ -68,7 +68,7 @@ TEST_F(ClickSupplyShipTest, BegunCompleteItSendsNothingAndExplainsNothing) {
 }
 
 TEST_F(ClickSupplyShipTest, OnlyTheRunningQuestHearsTheShipsReward) {
-  auto& quest = Start<Quest_ClickSupplyShip>(57, ItemAmount(ItemCodes::Dia, 500, false));
+  auto& quest = Start<Quest_ClickSupplyShip>(57, {.reward = ItemAmount(ItemCodes::Dia, 500, false)});
   ASSERT_TRUE(PressNotice());
   quest.End();  // claimed: it no longer listens
   BonusController::onGetBonuse().Invoke();
@@ -82,7 +82,7 @@ struct ClickSupplyShipBeforeTheMineTest : ClickSupplyShipTest {
 
 TEST_F(ClickSupplyShipBeforeTheMineTest, BegunOutsideTheMineTheShipFliesOnceTheMineIsEntered) {
   JSceneManager& scenes = StartSceneManager();
-  auto& quest = Start<Quest_ClickSupplyShip>(57, ItemAmount(ItemCodes::Dia, 500, false));
+  auto& quest = Start<Quest_ClickSupplyShip>(57, {.reward = ItemAmount(ItemCodes::Dia, 500, false)});
   EXPECT_FALSE(plane->IsShown());
   EXPECT_EQ(Value57(), Quest_ClickSupplyShip::kRunning);
   ASSERT_TRUE(PressNotice());

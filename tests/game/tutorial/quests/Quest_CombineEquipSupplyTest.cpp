@@ -19,7 +19,8 @@ using testing_quests::ClaimsQuestFixture;
 
 struct CombineEquipSupplyTest : ClaimsQuestFixture {
   Quest_CombineEquipSupply& StartQuest() {
-    return Start(71, std::make_unique<Quest_CombineEquipSupply>("가이드 퀘스트 57", TutorialManager::CoinReward(1000)));
+    return Start(71, std::make_unique<Quest_CombineEquipSupply>(QuestParams{
+                         .title = "가이드 퀘스트 57", .reward = TutorialManager::CoinReward(1000)}));
   }
   Panel_SupplyBox& SupplyPage() { return *ShopScreen().Panel_SupplyBox; }
   UI_SupplyItem& SupplyScreen() { return *dynamic_cast<UI_SupplyItem*>(manager->UI_SupplyItem.Get()); }

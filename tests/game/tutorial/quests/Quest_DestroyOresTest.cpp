@@ -21,8 +21,8 @@ namespace {
 
 struct DestroyOresTest : MiningQuestFixture {
   Quest_DestroyOres& StartQuest(int32_t target) {
-    return Start(std::make_unique<Quest_DestroyOres>("가이드 퀘스트 2", target,
-                                                     ItemAmount(ItemCodes::Dia, 500, false)));
+    return Start(std::make_unique<Quest_DestroyOres>(QuestParams{
+        .title = "가이드 퀘스트 2", .target = target, .reward = ItemAmount(ItemCodes::Dia, 500, false)}));
   }
   static void Die(int code) { GameEvents::Get().onUnitDied.Invoke(code, nullptr); }
   // Puts a unit of the grade into the character's place and opens it.

@@ -23,8 +23,10 @@ struct DrawMercenariesTest : testing_shopquest::ShopQuestFixture {
     while (progress.TotalDraws() < total) progress.AddDrawExp();
   }
   Quest_DrawMercenaries& Begin(int32_t target) {
-    return Run(65, std::make_unique<Quest_DrawMercenaries>("가이드 퀘스트 41", target,
-                                                           ItemAmount(ItemCodes::Bolt, 170, false)));
+    return Run(65, std::make_unique<Quest_DrawMercenaries>(
+                       QuestParams{.title = "가이드 퀘스트 41",
+                                   .target = target,
+                                   .reward = ItemAmount(ItemCodes::Bolt, 170, false)}));
   }
   static constexpr const char* kShopClose = "UI_Manager/UI_Town/MenuBar/Btn_Menu_Shop/ButtonClose";
   void LeaveShop() {
@@ -49,7 +51,8 @@ TEST_F(DrawMercenariesTest, BeginTopsTheDiamondsUpForTheDrawsStillMissing) {
     SCOPED_TRACE(testing::Message() << c.draws << " draws, " << c.held << " held");
     MakeDraws(c.draws);
     SetHeld(ItemCodes::Dia, c.held);
-    Quest_DrawMercenaries quest("가이드 퀘스트 41", 30, ItemAmount(ItemCodes::Bolt, 170, false));
+    Quest_DrawMercenaries quest(
+        {.title = "가이드 퀘스트 41", .target = 30, .reward = ItemAmount(ItemCodes::Bolt, 170, false)});
     quest.TopUpDiamonds();
     EXPECT_EQ(Held(ItemCodes::Dia), c.after);
   }

@@ -31,8 +31,8 @@ struct EquipAllGearTest : testing_gear::GearQuestFixture {
     return weapon ? PathOf(weapon->btn_Equip.Get()) : "(missing)";
   }
   Quest_EquipAllGear& StartQuest() {
-    return Start(
-        std::make_unique<Quest_EquipAllGear>("가이드 퀘스트 1", ItemAmount(ItemCodes::WeaponBox, 10, false)));
+    return Start(std::make_unique<Quest_EquipAllGear>(
+        QuestParams{.title = "가이드 퀘스트 1", .reward = ItemAmount(ItemCodes::WeaponBox, 10, false)}));
   }
 };
 

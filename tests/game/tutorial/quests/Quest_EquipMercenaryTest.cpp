@@ -44,7 +44,8 @@ struct EquipMercenaryTest : testing_gear::GearQuestFixture {
   Slot_EquipedUnit& Position4() { return *Units().Panel_Unit_Equiped->slots[4]; }
   std::string MenuButton(Btn_Menu_Town* menu) { return PathOf(menu->buttonOpen.Get()); }
   Quest_EquipMercenary& StartQuest() {
-    return Start(std::make_unique<Quest_EquipMercenary>("가이드 퀘스트 7", TutorialManager::TimerReward(10)));
+    return Start(std::make_unique<Quest_EquipMercenary>(
+        QuestParams{.title = "가이드 퀘스트 7", .reward = TutorialManager::TimerReward(10)}));
   }
   // The chain from the unit menu button to the keyed box on the fifth position.
   void WalkUnitScreen(bool locked) {

@@ -17,9 +17,10 @@ namespace {
 
 struct FirstSupplyKind1Test : testing_shopquest::ShopQuestFixture {
   Quest_FirstSupplyKind1& Begin(const std::function<void(TutorialManager&)>& prepare = {}) {
-    return Run(
-        70, std::make_unique<Quest_FirstSupplyKind1>("가이드 퀘스트 53", TutorialManager::CoinReward(3000)),
-        prepare);
+    return Run(70,
+               std::make_unique<Quest_FirstSupplyKind1>(
+                   QuestParams{.title = "가이드 퀘스트 53", .reward = TutorialManager::CoinReward(3000)}),
+               prepare);
   }
   Panel_SupplyBox& SupplyPage() { return *ShopScreen().Panel_SupplyBox; }
   eng::SceneObject& FreeBox() { return SupplyPage().buttonTutorial->gameObject(); }

@@ -19,8 +19,8 @@ namespace {
 
 struct FirstSupplyKind3Test : testing_shopquest::ShopQuestFixture {
   Quest_FirstSupplyKind3& Begin() {
-    return Run(72, std::make_unique<Quest_FirstSupplyKind3>("가이드 퀘스트 61",
-                                                            ItemAmount(ItemCodes::WeaponBox, 10, false)));
+    return Run(72, std::make_unique<Quest_FirstSupplyKind3>(QuestParams{
+                       .title = "가이드 퀘스트 61", .reward = ItemAmount(ItemCodes::WeaponBox, 10, false)}));
   }
   Panel_SupplyBox& SupplyPage() { return *ShopScreen().Panel_SupplyBox; }
   eng::SceneObject& FreeBox() { return SupplyPage().buttonTutorial->gameObject(); }

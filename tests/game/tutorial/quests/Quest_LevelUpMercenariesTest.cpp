@@ -25,8 +25,11 @@ constexpr int kHidden = -1;
 
 struct LevelUpMercenariesTest : MiningQuestFixture {
   Quest_LevelUpMercenaries& StartQuest(int32_t target, bool forced) {
-    return Start(std::make_unique<Quest_LevelUpMercenaries>("가이드 퀘스트 9", target,
-                                                            ItemAmount(ItemCodes::Dia, 500, false), forced));
+    return Start(std::make_unique<Quest_LevelUpMercenaries>(
+        QuestParams{.title = "가이드 퀘스트 9",
+                    .target = target,
+                    .reward = ItemAmount(ItemCodes::Dia, 500, false),
+                    .forced = forced}));
   }
   UI_Upgrade& Screen() { return UpgradeFixture::Screen<UI_Upgrade>(manager->UI_Upgrade); }
   Character& At(int32_t i) { return *player->CharacterManager->GetCharacter(i); }
@@ -154,6 +157,21 @@ TEST_F(LevelUpMercenariesTest, OnTheSoulSideTheToggleComesFirst) {
   EXPECT_EQ(Pointed(), &Slot(2).gameObject());
   EXPECT_FALSE(Forced());
   EXPECT_FALSE(Box()->pointing().hasOnClose) << "the slot is the last step";
+}
+
+// Unlike the other level quests, a screen without the coin/soul toggle does not end the guide: it goes
+// on to the lowest mercenary's row.
+TEST_F(LevelUpMercenariesTest, AScreenWithoutTheToggleGoesOnToTheRow) {
+  OpenScreen();
+  Squad({2, 1});
+  Screen().toggle_Soul = nullptr;
+  CloseTown();
+  auto& quest = StartQuest(20, false);
+  quest.ShowGuide();
+  ASSERT_TRUE(PressPointed());
+  world.RunFor(0.6);
+  EXPECT_EQ(Pointed(), &Slot(2).gameObject());
+  EXPECT_EQ(world.log().Count("objectTutorial == null"), 0);
 }
 
 TEST_F(LevelUpMercenariesTest, EndUnlocksTheListOfAForcedEntryAndHidesTheScreen) {

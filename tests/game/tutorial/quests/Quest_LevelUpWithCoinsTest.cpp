@@ -21,7 +21,10 @@ using testing_growth::kUpgradeScreen;
 struct LevelUpWithCoinsTest : testing_growth::GrowthQuestFixture {
   Quest_LevelUpWithCoins& StartQuest(int32_t target, bool forced) {
     return Start(400, std::make_unique<Quest_LevelUpWithCoins>(
-                          "가이드 퀘스트 4", target, ItemAmount(ItemCodes::Dia, 500, false), forced));
+                          QuestParams{.title = "가이드 퀘스트 4",
+                                      .target = target,
+                                      .reward = ItemAmount(ItemCodes::Dia, 500, false),
+                                      .forced = forced}));
   }
   // Presses the stats menu the box points at and lets its delay pass.
   void PressStatMenu() {
@@ -62,6 +65,18 @@ TEST_F(LevelUpWithCoinsTest, TheChainSwitchesToTheCoinSideOnlyWhenTheSoulSideIsS
     world.Step();
   }
   EXPECT_EQ(world.log().Count("is null"), 0) << "every pointed element has a rect and a look to copy";
+}
+
+// The stats screen without its coin/soul toggle: the guide points at the missing toggle, which ends it
+// (the mercenary level quest goes on to its row instead).
+TEST_F(LevelUpWithCoinsTest, AScreenWithoutTheToggleEndsTheGuideThere) {
+  Upgrade().toggle_Soul = nullptr;
+  Quest_LevelUpWithCoins& quest = StartQuest(5, true);
+  PressStatMenu();
+  EXPECT_FALSE(Shown());
+  EXPECT_FALSE(Forced()) << "the missing target ends forced mode";
+  EXPECT_EQ(world.log().Count("objectTutorial == null"), 1);
+  EXPECT_EQ(quest.RunningGuides(), 0u);
 }
 
 TEST_F(LevelUpWithCoinsTest, EachPressShortOfTheTargetPointsAgainAndTheLastFreesTheList) {

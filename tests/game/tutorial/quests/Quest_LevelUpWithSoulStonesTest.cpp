@@ -15,7 +15,11 @@ using testing_growth::kStatMenu;
 struct LevelUpWithSoulStonesTest : testing_growth::GrowthQuestFixture {
   Quest_LevelUpWithSoulStones& StartQuest(int32_t target) {
     return Start(600, std::make_unique<Quest_LevelUpWithSoulStones>(
-                          "가이드 퀘스트 65", target, ItemAmount(ItemCodes::Soul, 2000, false), 0, true));
+                          QuestParams{.title = "가이드 퀘스트 65",
+                                      .target = target,
+                                      .reward = ItemAmount(ItemCodes::Soul, 2000, false),
+                                      .index = 0,
+                                      .forced = true}));
   }
 };
 
@@ -44,8 +48,11 @@ TEST_F(LevelUpWithSoulStonesTest, TheChainSwitchesToTheSoulSideAndEachPressRaise
 }
 
 TEST_F(LevelUpWithSoulStonesTest, ProgressIsTheSoulLevelOnly) {
-  Quest_LevelUpWithSoulStones quest("가이드 퀘스트 133", 20, ItemAmount(ItemCodes::WeaponBox, 20, false), 0,
-                                    true);
+  Quest_LevelUpWithSoulStones quest({.title = "가이드 퀘스트 133",
+                                     .target = 20,
+                                     .reward = ItemAmount(ItemCodes::WeaponBox, 20, false),
+                                     .index = 0,
+                                     .forced = true});
   Member(0).coinLevel = 40;
   EXPECT_EQ(quest.GetProgress(), 0);
   Member(0).soulLevel = 19;

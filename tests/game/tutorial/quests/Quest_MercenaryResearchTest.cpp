@@ -21,8 +21,8 @@ constexpr const char* kUpgradeButton =
 
 struct MercenaryResearchTest : testing_growth::GrowthQuestFixture {
   Quest_MercenaryResearch& StartQuest() {
-    return Start(1300, std::make_unique<Quest_MercenaryResearch>("가이드 퀘스트 223",
-                                                                 ItemAmount(ItemCodes::Dia, 500, false)));
+    return Start(1300, std::make_unique<Quest_MercenaryResearch>(QuestParams{
+                           .title = "가이드 퀘스트 223", .reward = ItemAmount(ItemCodes::Dia, 500, false)}));
   }
   Panel_WeaponEnhance& Enhance() {
     return *dynamic_cast<Panel_WeaponEnhance*>(Units().Panel_WeaponEnhance.Get());

@@ -22,7 +22,7 @@ TEST_F(MoveForBoxTest, BegunItExplainsTheRuleWithTheGameStopped) {
   depth().SetMetres(20);
   const size_t metre_listeners = depth().onMetresChanged.Count();
   const size_t box_listeners = BoxListeners();
-  auto& quest = Start<Quest_MoveForBox>(8, kBoxes);
+  auto& quest = Start<Quest_MoveForBox>(8, {.reward = kBoxes});
   EXPECT_EQ(quest.GetDescription(), "플레이어를 50m 이동하여 상자 획득하기");
   EXPECT_EQ(quest.targetCount, 50);
   EXPECT_EQ(depth().onMetresChanged.Count(), metre_listeners + 1);
@@ -41,7 +41,7 @@ TEST_F(MoveForBoxTest, AnyWeaponBoxReceivedCompletesItBelow50m) {
   depth().SetMetres(20);
   const size_t metre_listeners = depth().onMetresChanged.Count();
   const size_t box_listeners = BoxListeners();
-  auto& quest = Start<Quest_MoveForBox>(8, kBoxes);
+  auto& quest = Start<Quest_MoveForBox>(8, {.reward = kBoxes});
   ASSERT_TRUE(PressNotice());
   InventoryManager& wallet = InventoryManager::Instance();
   wallet.Insert(ItemAmount(ItemCodes::Dia, 5, false));  // another item: nothing
@@ -64,7 +64,7 @@ TEST_F(MoveForBoxTest, AnyWeaponBoxReceivedCompletesItBelow50m) {
 
 // The box's notice stands over the run: the town's sub-screens close and the weapon box screen hides.
 TEST_F(MoveForBoxTest, TheBoxNoticeClearsTheTownAndTheWeaponBoxScreen) {
-  auto& quest = Start<Quest_MoveForBox>(8, kBoxes);
+  auto& quest = Start<Quest_MoveForBox>(8, {.reward = kBoxes});
   ASSERT_TRUE(PressNotice());
   UI_Town& town = *manager->UI_Town_Controller;
   town.gameObject().SetActive(true);
@@ -82,7 +82,7 @@ TEST_F(MoveForBoxTest, TheBoxNoticeClearsTheTownAndTheWeaponBoxScreen) {
 
 TEST_F(MoveForBoxTest, AUseOfABoxIsNoInsert) {
   InventoryManager::Instance().Insert(ItemAmount(ItemCodes::WeaponBox, 3, false));
-  auto& quest = Start<Quest_MoveForBox>(8, kBoxes);
+  auto& quest = Start<Quest_MoveForBox>(8, {.reward = kBoxes});
   ASSERT_TRUE(PressNotice());
   ASSERT_TRUE(InventoryManager::Instance().Use(ItemAmount(ItemCodes::WeaponBox, 1, false)));
   EXPECT_FALSE(quest.IsDone());
@@ -91,7 +91,7 @@ TEST_F(MoveForBoxTest, AUseOfABoxIsNoInsert) {
 }
 
 TEST_F(MoveForBoxTest, ProgressNeverFallsOnANewRun) {
-  auto& quest = Add<Quest_MoveForBox>(8, kBoxes);
+  auto& quest = Add<Quest_MoveForBox>(8, {.reward = kBoxes});
   const struct {
     float metres;
     int32_t want;
@@ -107,7 +107,7 @@ TEST_F(MoveForBoxTest, BegunCompleteItListensToNothingYetStillExplainsTheRule) {
   depth().SetMetres(60);
   const size_t metre_listeners = depth().onMetresChanged.Count();
   const size_t box_listeners = BoxListeners();
-  auto& quest = Start<Quest_MoveForBox>(8, kBoxes);
+  auto& quest = Start<Quest_MoveForBox>(8, {.reward = kBoxes});
   EXPECT_TRUE(quest.IsDone());
   EXPECT_EQ(depth().onMetresChanged.Count(), metre_listeners);
   EXPECT_EQ(BoxListeners(), box_listeners);

@@ -20,7 +20,7 @@ const ItemAmount kDiamonds(ItemCodes::Dia, 500, false);
 
 TEST_F(MoveToFloor2Test, AnyPressOfTheMoveButtonCompletesIt) {
   ASSERT_NE(floors, nullptr);
-  auto& quest = Start<Quest_MoveToFloor2>(54, kDiamonds);
+  auto& quest = Start<Quest_MoveToFloor2>(54, {.reward = kDiamonds});
   EXPECT_EQ(quest.GetDescription(), "2층으로 이동하세요");
   EXPECT_EQ(quest.targetCount, 2);
   EXPECT_FALSE(BoxShown()) << "no guidance of its own";
@@ -35,7 +35,7 @@ TEST_F(MoveToFloor2Test, AnyPressOfTheMoveButtonCompletesIt) {
 }
 
 TEST_F(MoveToFloor2Test, ThePanelsGuideLeadsThroughTheListToTheMoveButton) {
-  auto& quest = Start<Quest_MoveToFloor2>(54, kDiamonds);
+  auto& quest = Start<Quest_MoveToFloor2>(54, {.reward = kDiamonds});
   manager->UI_Town_Controller->gameObject().SetActive(true);
   world.Step();
   quest.ShowGuide();
@@ -59,7 +59,7 @@ TEST_F(MoveToFloor2Test, ThePanelsGuideLeadsThroughTheListToTheMoveButton) {
 }
 
 TEST_F(MoveToFloor2Test, AListWithoutASecondSlotEndsTheChainWithAnError) {
-  auto& quest = Start<Quest_MoveToFloor2>(54, kDiamonds);
+  auto& quest = Start<Quest_MoveToFloor2>(54, {.reward = kDiamonds});
   manager->UI_Town_Controller->gameObject().SetActive(true);
   world.Step();
   floors->slots.resize(1);

@@ -22,7 +22,8 @@ struct OpenEquipBoxesTest : ClaimsQuestFixture {
 
   ~OpenEquipBoxesTest() override { Panel_AutoBox::Mode().SetValue(AutoBoxMode::STOP); }
   static std::unique_ptr<Quest_OpenEquipBoxes> Make(int32_t target = 5) {
-    return std::make_unique<Quest_OpenEquipBoxes>("가이드 퀘스트 5", target, ItemAmount(ItemCodes::WeaponBox, 10, false));
+    return std::make_unique<Quest_OpenEquipBoxes>(QuestParams{
+        .title = "가이드 퀘스트 5", .target = target, .reward = ItemAmount(ItemCodes::WeaponBox, 10, false)});
   }
   std::unique_ptr<fakes::FixtureStep> AutoBoxQuest() {
     return std::make_unique<fakes::FixtureStep>("가이드 퀘스트 54", 1, ItemAmount(ItemCodes::Dia, 500, false),

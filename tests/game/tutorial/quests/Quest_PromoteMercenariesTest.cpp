@@ -23,7 +23,8 @@ struct PromoteMercenariesTest : testing_gear::GearQuestFixture {
   Character& Member(int32_t i) { return *player->CharacterManager->GetCharacter(i); }
   UI_Unit& Units() { return *dynamic_cast<UI_Unit*>(manager->UI_Unit.Get()); }
   Quest_PromoteMercenaries& StartQuest(bool forced) {
-    return Start(std::make_unique<Quest_PromoteMercenaries>("가이드 퀘스트 17", Reward(), forced));
+    return Start(std::make_unique<Quest_PromoteMercenaries>(
+        QuestParams{.title = "가이드 퀘스트 17", .reward = Reward(), .forced = forced}));
   }
   void ClearOwnedUnits() {
     for (const auto& unit : player->UnitManager->units()) unit->SetCount(0);
@@ -36,7 +37,8 @@ TEST_F(PromoteMercenariesTest, NothingToCombineOrChangeCompletesAtOnceWithoutPoi
   ASSERT_FALSE(Units().IsCanChangeUnit());
   for (bool forced : {true, false}) {
     SCOPED_TRACE(forced ? "forced" : "unforced");
-    auto q = std::make_unique<Quest_PromoteMercenaries>("가이드 퀘스트 17", Reward(), forced);
+    auto q = std::make_unique<Quest_PromoteMercenaries>(
+        QuestParams{.title = "가이드 퀘스트 17", .reward = Reward(), .forced = forced});
     EXPECT_EQ(q->GetDescription(), "용병을 승급하고 장착하세요");
     EXPECT_EQ(q->GetProgress(), 0);
     q->Begin();

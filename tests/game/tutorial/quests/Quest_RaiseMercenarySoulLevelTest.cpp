@@ -17,7 +17,10 @@ using testing_growth::kUpgradeScreen;
 struct RaiseMercenarySoulLevelTest : testing_growth::GrowthQuestFixture {
   Quest_RaiseMercenarySoulLevel& StartQuest(int32_t target) {
     return Start(700, std::make_unique<Quest_RaiseMercenarySoulLevel>(
-                          "가이드 퀘스트 66", target, ItemAmount(ItemCodes::Dia, 500, false), true));
+                          QuestParams{.title = "가이드 퀘스트 66",
+                                      .target = target,
+                                      .reward = ItemAmount(ItemCodes::Dia, 500, false),
+                                      .forced = true}));
   }
   // Runs the chain from the stats menu to the row's level-up button (or wherever it stops).
   void RunChain() {
@@ -31,7 +34,10 @@ struct RaiseMercenarySoulLevelTest : testing_growth::GrowthQuestFixture {
 };
 
 TEST_F(RaiseMercenarySoulLevelTest, ProgressSumsTheMercenariesSoulLevelsOnly) {
-  Quest_RaiseMercenarySoulLevel quest("가이드 퀘스트 140", 50, ItemAmount(ItemCodes::Coin, 1e6, false), true);
+  Quest_RaiseMercenarySoulLevel quest({.title = "가이드 퀘스트 140",
+                                       .target = 50,
+                                       .reward = ItemAmount(ItemCodes::Coin, 1e6, false),
+                                       .forced = true});
   Member(0).soulLevel = 30;
   EXPECT_EQ(quest.GetProgress(), 0);
   Mercenaries({7, 3, 4});

@@ -13,8 +13,8 @@ namespace {
 
 struct ReachDepthTest : MiningQuestFixture {
   Quest_ReachDepth& StartQuest(int32_t target) {
-    return Start(std::make_unique<Quest_ReachDepth>("가이드 퀘스트 31", target,
-                                                    ItemAmount(ItemCodes::Dia, 2000, false)));
+    return Start(std::make_unique<Quest_ReachDepth>(QuestParams{
+        .title = "가이드 퀘스트 31", .target = target, .reward = ItemAmount(ItemCodes::Dia, 2000, false)}));
   }
 };
 
@@ -27,7 +27,8 @@ TEST_F(ReachDepthTest, ReadsTheBestDepthOverAllFloors) {
   Quest_ReachDepth* quest = nullptr;
   for (const auto& c : kCases) {
     SCOPED_TRACE(testing::Message() << "target=" << c.target << " best=" << c.best);
-    Quest_ReachDepth q("가이드 퀘스트 31", c.target, ItemAmount(ItemCodes::Dia, 2000, false));
+    Quest_ReachDepth q(
+        {.title = "가이드 퀘스트 31", .target = c.target, .reward = ItemAmount(ItemCodes::Dia, 2000, false)});
     quest = &q;
     Depth().SetBestDepth(c.best);
     EXPECT_EQ(quest->GetProgress(), c.best);

@@ -20,7 +20,8 @@ using testing_quests::ClaimsQuestFixture;
 
 struct SellEquipmentTest : ClaimsQuestFixture {
   static std::unique_ptr<Quest_SellEquipment> Make(int32_t target) {
-    return std::make_unique<Quest_SellEquipment>("가이드 퀘스트 3", target, TutorialManager::CoinReward(20000));
+    return std::make_unique<Quest_SellEquipment>(QuestParams{
+        .title = "가이드 퀘스트 3", .target = target, .reward = TutorialManager::CoinReward(20000)});
   }
   // The pressed face of the town screen's weapon box button.
   std::string BoxScreenButton() { return claims_quests::WeaponBoxOpener(manager)->Path(); }

@@ -34,7 +34,7 @@ TEST_F(SettleTest, TheSoulStoneNoticeFollowsTheFirstSettlementOnly) {
   for (const auto& c : kCases) {
     SCOPED_TRACE(testing::Message() << "target=" << c.target << " count=" << c.count);
     player().Record->rebornCount.SetValue(c.count - 1);
-    auto& quest = Start<Quest_Settle>(id++, c.target, kBoxes);
+    auto& quest = Start<Quest_Settle>(id++, {.target = c.target, .reward = kBoxes});
     EXPECT_EQ(quest.GetDescription(), "정산을 진행하세요");
     EXPECT_EQ(quest.targetCount, c.target);
     EXPECT_FALSE(BoxShown()) << "no guidance of its own";
@@ -54,7 +54,7 @@ TEST_F(SettleTest, TheSoulStoneNoticeFollowsTheFirstSettlementOnly) {
   }
   // Ended, it hears no settlement.
   player().Record->rebornCount.SetValue(0);
-  auto& quest = Add<Quest_Settle>(id, 1, kBoxes);
+  auto& quest = Add<Quest_Settle>(id, {.target = 1, .reward = kBoxes});
   quest.Begin();
   quest.End();
   Settle(1);
@@ -62,7 +62,7 @@ TEST_F(SettleTest, TheSoulStoneNoticeFollowsTheFirstSettlementOnly) {
 }
 
 TEST_F(SettleTest, ThePanelsGuidePointsAtTheRebornMenuThenAtTheRebornButton) {
-  auto& quest = Start<Quest_Settle>(52, 1, kBoxes);
+  auto& quest = Start<Quest_Settle>(52, {.target = 1, .reward = kBoxes});
   manager->UI_Town_Controller->gameObject().SetActive(true);
   world.Step();
   eng::SceneObject& open = manager->Btn_Menu_Reborn->buttonOpen->gameObject();
@@ -80,7 +80,7 @@ TEST_F(SettleTest, ThePanelsGuidePointsAtTheRebornMenuThenAtTheRebornButton) {
 }
 
 TEST_F(SettleTest, BelowZeroMetresTheGuideOnlyAsksForPlay) {
-  auto& quest = Start<Quest_Settle>(52, 1, kBoxes);
+  auto& quest = Start<Quest_Settle>(52, {.target = 1, .reward = kBoxes});
   depth().SetMetres(-3);
   quest.ShowGuide();
   EXPECT_FALSE(BoxShown());

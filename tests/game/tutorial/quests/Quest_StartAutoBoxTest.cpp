@@ -17,8 +17,8 @@ namespace {
 struct StartAutoBoxTest : testing_shopquest::ShopQuestFixture {
   static constexpr const char* kOpener = "UI_Manager/UI_Town/Btn_OpenUI_WeaponBoxDetail/btn";
   Quest_StartAutoBox& Begin() {
-    return Run(
-        53, std::make_unique<Quest_StartAutoBox>("가이드 퀘스트 26", ItemAmount(ItemCodes::Dia, 500, false)));
+    return Run(53, std::make_unique<Quest_StartAutoBox>(QuestParams{
+                       .title = "가이드 퀘스트 26", .reward = ItemAmount(ItemCodes::Dia, 500, false)}));
   }
   UI_WeaponBox_Detail& Detail() {
     return *dynamic_cast<UI_WeaponBox_Detail*>(manager->UI_WeaponBox_Detail.Get());

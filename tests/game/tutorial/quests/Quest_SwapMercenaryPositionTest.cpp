@@ -32,8 +32,8 @@ struct SwapMercenaryPositionTest : testing_growth::GrowthQuestFixture {
     }
   }
   Quest_SwapMercenaryPosition& StartQuest() {
-    return Start(62, std::make_unique<Quest_SwapMercenaryPosition>(
-                         "가이드 퀘스트 8", ItemAmount(ItemCodes::Coin, 55000, false)));
+    return Start(62, std::make_unique<Quest_SwapMercenaryPosition>(QuestParams{
+                         .title = "가이드 퀘스트 8", .reward = ItemAmount(ItemCodes::Coin, 55000, false)}));
   }
   static std::string Cell(int i) {
     return std::string(kUnitScreen) + "/Panel_Unit_Equiped/Slot_EquipedUnit" + std::to_string(i);

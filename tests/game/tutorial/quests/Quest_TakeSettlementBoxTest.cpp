@@ -31,7 +31,7 @@ TEST_F(TakeSettlementBoxTest, EitherRewardButtonCompletesIt) {
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.name);
     tutorial().SetCounter(Quest_TakeSettlementBox::kValueKey, 0);
-    auto& quest = Start<Quest_TakeSettlementBox>(id++, kBoxes);
+    auto& quest = Start<Quest_TakeSettlementBox>(id++, {.reward = kBoxes});
     EXPECT_EQ(quest.GetDescription(), "정산 상자를 획득하세요");
     EXPECT_EQ(quest.targetCount, 1);
     EXPECT_FALSE(BoxShown()) << "no guidance of its own";
@@ -50,7 +50,7 @@ TEST_F(TakeSettlementBoxTest, EitherRewardButtonCompletesIt) {
 }
 
 TEST_F(TakeSettlementBoxTest, ThePanelsGuidePointsAtTheStoresMenuButton) {
-  auto& quest = Start<Quest_TakeSettlementBox>(12, kBoxes);
+  auto& quest = Start<Quest_TakeSettlementBox>(12, {.reward = kBoxes});
   manager->UI_Town_Controller->gameObject().SetActive(true);
   store->Btn_Menu->SetActive(true);
   world.Step();

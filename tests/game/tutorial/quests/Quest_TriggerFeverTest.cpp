@@ -23,7 +23,7 @@ TEST_F(TriggerFeverTest, BegunItFillsALevelAndExplainsTheGaugeAndTheLevelWithThe
   FeverLevel& gauge = *fever->levelFever;
   const size_t gauge_listeners = gauge.onGaugeChanged.Count();
   const size_t level_listeners = gauge.onLevelChanged.Count();
-  auto& quest = Start<Quest_TriggerFever>(50, kBoxes);
+  auto& quest = Start<Quest_TriggerFever>(50, {.reward = kBoxes});
   EXPECT_EQ(quest.GetDescription(), "광물을 파괴해 피버모드 발동하기");
   EXPECT_EQ(quest.targetCount, 100);
   EXPECT_TRUE(fever->gameObject().activeSelf()) << "the bar is shown";
@@ -63,7 +63,7 @@ TEST_F(TriggerFeverTest, BegunItFillsALevelAndExplainsTheGaugeAndTheLevelWithThe
 }
 
 TEST_F(TriggerFeverTest, ThePanelsGuideExplainsTheGaugeAgainUntilItsPress) {
-  auto& quest = Add<Quest_TriggerFever>(50, kBoxes);
+  auto& quest = Add<Quest_TriggerFever>(50, {.reward = kBoxes});
   quest.ShowGuide();
   EXPECT_TRUE(Shown(fever->TutoFever));
   EXPECT_FLOAT_EQ(TimeScale(), 0);
@@ -75,7 +75,7 @@ TEST_F(TriggerFeverTest, ThePanelsGuideExplainsTheGaugeAgainUntilItsPress) {
 }
 
 TEST_F(TriggerFeverTest, ProgressIsTheBestFloatPercentageSeen) {
-  auto& quest = Add<Quest_TriggerFever>(50, kBoxes);
+  auto& quest = Add<Quest_TriggerFever>(50, {.reward = kBoxes});
   FeverLevel& gauge = *fever->levelFever;
   const struct {
     int32_t level;
@@ -93,7 +93,7 @@ TEST_F(TriggerFeverTest, ProgressIsTheBestFloatPercentageSeen) {
     EXPECT_EQ(quest.GetProgress(), c.want);
   }
   // 87 of 300 is 0.29f, whose float product with 100 is 29 (28.99... in double).
-  auto& fresh = Add<Quest_TriggerFever>(51, kBoxes);
+  auto& fresh = Add<Quest_TriggerFever>(51, {.reward = kBoxes});
   gauge.level = 1;
   gauge.gauge = 87;
   EXPECT_EQ(fresh.GetProgress(), 29);
@@ -107,7 +107,7 @@ using TriggerFeverWithoutBarTest = testing_quests::RunEventQuestFixture;
 
 TEST_F(TriggerFeverWithoutBarTest, WithoutTheFeverBarTheGameGoesOn) {
   ASSERT_EQ(fever, nullptr);
-  auto& quest = Start<Quest_TriggerFever>(50, kBoxes);
+  auto& quest = Start<Quest_TriggerFever>(50, {.reward = kBoxes});
   EXPECT_FALSE(BoxShown());
   EXPECT_FALSE(Forced());
   EXPECT_FLOAT_EQ(TimeScale(), 1);

@@ -22,8 +22,10 @@ struct UpgradeEquipBoxTest : testing_shopquest::ShopQuestFixture {
   static constexpr const char* kOpener = "UI_Manager/UI_Town/Btn_OpenUI_WeaponBoxDetail/btn";
   WeaponBoxData& Data() { return AutoBoxLinks::Bag()->boxData; }
   Quest_UpgradeEquipBox& Begin(int32_t target) {
-    return Run(80, std::make_unique<Quest_UpgradeEquipBox>("가이드 퀘스트 12", target,
-                                                           ItemAmount(ItemCodes::WeaponBox, 10, false)));
+    return Run(80, std::make_unique<Quest_UpgradeEquipBox>(
+                       QuestParams{.title = "가이드 퀘스트 12",
+                                   .target = target,
+                                   .reward = ItemAmount(ItemCodes::WeaponBox, 10, false)}));
   }
   UI_WeaponBox_Detail& Detail() {
     return *dynamic_cast<UI_WeaponBox_Detail*>(manager->UI_WeaponBox_Detail.Get());

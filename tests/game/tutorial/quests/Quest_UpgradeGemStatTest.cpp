@@ -17,8 +17,11 @@ namespace {
 
 struct UpgradeGemStatTest : MiningQuestFixture {
   Quest_UpgradeGemStat& StartQuest(int32_t slot, int32_t target) {
-    return Start(std::make_unique<Quest_UpgradeGemStat>("가이드 퀘스트 221", slot, target,
-                                                        ItemAmount(ItemCodes::WeaponBox, 20, false)));
+    return Start(std::make_unique<Quest_UpgradeGemStat>(
+        QuestParams{.title = "가이드 퀘스트 221",
+                    .target = target,
+                    .reward = ItemAmount(ItemCodes::WeaponBox, 20, false),
+                    .index = slot}));
   }
   UI_Reborn_Upgrade& Screen() {
     return UpgradeFixture::Screen<UI_Reborn_Upgrade>(manager->UI_Reborn_Upgrade);
@@ -57,7 +60,10 @@ TEST_F(UpgradeGemStatTest, ReadsTheUpgradesNameAndLevel) {
 TEST_F(UpgradeGemStatTest, AnUpgradeThatDoesNotExistReadsZero) {
   for (int32_t slot : {-1, 5, 99}) {
     SCOPED_TRACE(slot);
-    Quest_UpgradeGemStat quest("가이드 퀘스트 221", slot, 5, ItemAmount(ItemCodes::WeaponBox, 20, false));
+    Quest_UpgradeGemStat quest({.title = "가이드 퀘스트 221",
+                                .target = 5,
+                                .reward = ItemAmount(ItemCodes::WeaponBox, 20, false),
+                                .index = slot});
     quest.Begin();
     EXPECT_EQ(quest.GetProgress(), 0);
     EXPECT_EQ(quest.GetDescription(), "젬 스톤을 사용하여  스탯을 강화하세요");

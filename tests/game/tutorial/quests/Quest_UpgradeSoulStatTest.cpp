@@ -22,8 +22,11 @@ struct UpgradeSoulStatTest : testing_gear::GearQuestFixture {
   UI_Reborn_Upgrade& Reborn() { return *dynamic_cast<UI_Reborn_Upgrade*>(manager->UI_Reborn_Upgrade.Get()); }
   StatEntry& Upgrade(int32_t i) { return *player->Stat->soulStats[static_cast<size_t>(i)]; }
   Quest_UpgradeSoulStat& StartQuest(int32_t index, int32_t target, bool forced) {
-    return Start(
-        std::make_unique<Quest_UpgradeSoulStat>("가이드 퀘스트 64", index, target, Reward(), forced));
+    return Start(std::make_unique<Quest_UpgradeSoulStat>(QuestParams{.title = "가이드 퀘스트 64",
+                                                                     .target = target,
+                                                                     .reward = Reward(),
+                                                                     .index = index,
+                                                                     .forced = forced}));
   }
   std::string LevelUpButton(int32_t i) {
     return PathOf(Reborn().slots[static_cast<size_t>(i)]->btnLevelUP.Get());
@@ -38,7 +41,8 @@ TEST_F(UpgradeSoulStatTest, ReadsTheUpgradesLevelAndNamesItsStat) {
   EXPECT_EQ(q.GetProgress(), 3);
   EXPECT_EQ(q.GetDescription(), "소울 스톤을 사용하여 코인획득 증가 스탯을 강화하세요");
   // No upgrade at the index: level 0, nothing followed, no crash.
-  Quest_UpgradeSoulStat missing("가이드 퀘스트 0", 99, 5, Reward(), true);
+  Quest_UpgradeSoulStat missing(
+      {.title = "가이드 퀘스트 0", .target = 5, .reward = Reward(), .index = 99, .forced = true});
   EXPECT_EQ(missing.GetProgress(), 0);
   EXPECT_EQ(missing.GetDescription(), "소울 스톤을 사용하여  스탯을 강화하세요");
 }

@@ -23,7 +23,8 @@ struct UpgradeSupplyKindTest : testing_gear::GearQuestFixture {
     return *Supplies().GetItem(kind, grade, index);
   }
   Quest_UpgradeSupplyKind& StartQuest(int32_t kind, bool forced) {
-    return Start(std::make_unique<Quest_UpgradeSupplyKind>("가이드 퀘스트 119", Reward(), kind, forced));
+    return Start(std::make_unique<Quest_UpgradeSupplyKind>(
+        QuestParams{.title = "가이드 퀘스트 119", .reward = Reward(), .index = kind, .forced = forced}));
   }
   // Every slot of the kind worn and nothing to level: the guide has nothing to do.
   void FillKind(int32_t kind) {
@@ -47,7 +48,11 @@ TEST_F(UpgradeSupplyKindTest, TitlesNameTheKind) {
                 {3, "소모품을 강화하고 장착하세요"}};
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.kind);
-    EXPECT_EQ(Quest_UpgradeSupplyKind("가이드 퀘스트 107", Reward(), c.kind, true).GetDescription(), c.want);
+    EXPECT_EQ(
+        Quest_UpgradeSupplyKind(
+            QuestParams{.title = "가이드 퀘스트 107", .reward = Reward(), .index = c.kind, .forced = true})
+            .GetDescription(),
+        c.want);
   }
 }
 

@@ -15,8 +15,8 @@ namespace {
 
 struct UseSkillTest : MiningQuestFixture {
   static std::unique_ptr<Quest_UseSkill> Make(int32_t index) {
-    return std::make_unique<Quest_UseSkill>("가이드 퀘스트 13", index,
-                                            ItemAmount(ItemCodes::Dia, 500, false));
+    return std::make_unique<Quest_UseSkill>(QuestParams{
+        .title = "가이드 퀘스트 13", .reward = ItemAmount(ItemCodes::Dia, 500, false), .index = index});
   }
   Btn_Skill& Skill(int32_t i) {
     auto* bar = dynamic_cast<UI_SkillController*>(manager->UI_Controller->UI_SkillController.Get());

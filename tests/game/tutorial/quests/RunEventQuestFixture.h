@@ -37,16 +37,17 @@ struct RunEventQuestFixture : testing_modes::ModeSetupFixture {
   }
 
   // The quest becomes the catalogue's one entry, under the id, and is made current (Begin runs).
-  template <class Quest, class... Args>
-  Quest& Start(int32_t id, Args&&... args) {
-    Quest& quest = Add<Quest>(id, std::forward<Args>(args)...);
+  template <class Quest>
+  Quest& Start(int32_t id, QuestParams params) {
+    Quest& quest = Add<Quest>(id, std::move(params));
     tutorial().SelectCurrentStep();
     return quest;
   }
-  // Only added: not current yet.
-  template <class Quest, class... Args>
-  Quest& Add(int32_t id, Args&&... args) {
-    auto made = std::make_unique<Quest>("가이드 퀘스트 1", std::forward<Args>(args)...);
+  // Only added: not current yet. Every quest here is named "가이드 퀘스트 1".
+  template <class Quest>
+  Quest& Add(int32_t id, QuestParams params) {
+    params.title = "가이드 퀘스트 1";
+    auto made = std::make_unique<Quest>(std::move(params));
     Quest& quest = *made;
     EXPECT_TRUE(tutorial().AddStep(id, std::move(made)));
     return quest;

@@ -29,24 +29,25 @@ struct PauseCase {
 };
 
 const PauseCase kCases[] = {
-    {"ship notice", [](RunEventQuestFixture& f) { f.Start<Quest_ClickSupplyShip>(57, kReward); },
+    {"ship notice", [](RunEventQuestFixture& f) { f.Start<Quest_ClickSupplyShip>(57, {.reward = kReward}); },
      [](RunEventQuestFixture& f) {
        return f.tutorial().GetCounter(Quest_ClickSupplyShip::kValueKey) == Quest_ClickSupplyShip::kRunning;
      }},
-    {"gauge explanation", [](RunEventQuestFixture& f) { f.Add<Quest_TriggerFever>(50, kReward).ShowGuide(); },
+    {"gauge explanation",
+     [](RunEventQuestFixture& f) { f.Add<Quest_TriggerFever>(50, {.reward = kReward}).ShowGuide(); },
      [](RunEventQuestFixture& f) { return !f.tutorial().GetStep(50)->IsDone(); }},
     {"level explanation",
      [](RunEventQuestFixture& f) {
-       f.Start<Quest_TriggerFever>(50, kReward);
+       f.Start<Quest_TriggerFever>(50, {.reward = kReward});
        f.world.Step();  // the level's notice after the frame
        ASSERT_TRUE(f.Shown(f.fever->TutoFeverMax));
      },
      [](RunEventQuestFixture& f) { return !f.tutorial().GetStep(50)->IsDone(); }},
-    {"50 m rule notice", [](RunEventQuestFixture& f) { f.Start<Quest_MoveForBox>(8, kReward); },
+    {"50 m rule notice", [](RunEventQuestFixture& f) { f.Start<Quest_MoveForBox>(8, {.reward = kReward}); },
      [](RunEventQuestFixture& f) { return !f.tutorial().GetStep(8)->IsDone(); }},
     {"50 m box notice",
      [](RunEventQuestFixture& f) {
-       f.Start<Quest_MoveForBox>(8, kReward);
+       f.Start<Quest_MoveForBox>(8, {.reward = kReward});
        ASSERT_TRUE(f.PressNotice());
        InventoryManager::Instance().Insert(ItemAmount(ItemCodes::WeaponBox, 1, false));
        ASSERT_TRUE(f.NoticeShown());
@@ -90,7 +91,7 @@ INSTANTIATE_TEST_SUITE_P(Explanations, RunEventQuestPauseTest, ::testing::Values
 // starts it: nothing of the skipped one is left behind.
 TEST_F(RunEventQuestFixture, AfterAForcedCloseTheNextExplanationPausesAndResumesAsBefore) {
   EnterMine();
-  auto& quest = Start<Quest_MoveForBox>(8, kReward);
+  auto& quest = Start<Quest_MoveForBox>(8, {.reward = kReward});
   ASSERT_TRUE(ForceClose());
   ASSERT_FLOAT_EQ(TimeScale(), 1);
   quest.ShowGuide();
