@@ -1,9 +1,10 @@
 #pragma once
-// The real game in a benchmark, booted as the app boots it: offline with local saves, the device
-// clock following the world from a fixed start, the installation id drawn from the seed, then the
-// boot, set-up and "Login" scenes into "Mine", played by the app's scripted player (the starter gear,
-// then the first skill taps). Asked to, the guide quests are off (every feature open) and the player
-// tours the side modes after its first minute in the mine, as the app's --side-modes does.
+// The real game in a benchmark, booted as the app boots it through the headless session: offline with
+// local saves, the device clock following the world from its fast-forward start, the installation id
+// drawn from the seed, then the boot, set-up and "Login" scenes into "Mine", played by the app's
+// scripted player (the starter gear, then the first skill taps). Asked to, the guide quests are off
+// (every feature open) and the player tours the side modes after its first minute in the mine, as the
+// app's --side-modes does.
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -11,12 +12,10 @@
 
 #include "app/ScriptedPlayer.h"
 #include "engine/scene/World.h"
-#include "engine/time/DateTime.h"
 #include "engine/ui/UiDriver.h"
 #include "game/combat/PlayerController.h"
-#include "game/content/Content.h"
+#include "game/content/HeadlessSession.h"
 #include "game/core/JSceneManager.h"
-#include "game/data/core/GameConfig.h"
 #include "game/managers/GameManager.h"
 
 namespace bench {
@@ -30,23 +29,16 @@ class GameRun {
   explicit GameRun(const std::filesystem::path& folder, uint64_t seed = 1, bool skip_tutorial = false) {
     std::filesystem::remove_all(folder);
     std::filesystem::create_directories(folder);
-    eng::World::Options options;
+    game::HeadlessOptions options;
     options.seed = seed;
-    options.dataFolder = folder;
-    world_ = std::make_unique<eng::World>(options);
-    world_->DeviceClock().FollowWorld(eng::DateTime(2024, 1, 1, 3, 59, 0));
-    world_->Device()->DeriveNewIdsFromSeed(seed);
-    game::content::RegisterContent(*world_);
-    game::BuildSettings::Get().offlineMode = true;
-    game::BuildSettings::Get().cloudSave = false;
-    game::BuildSettings::Get().serverSave = false;
-    game::GameConfig::Get().skipTutorial = skip_tutorial;
-    world_->LoadSceneAsync(game::content::kBootScene);
+    options.dataFolder = folder.string();
+    options.guide = !skip_tutorial;
+    session_ = std::make_unique<game::HeadlessSession>(options);
   }
 
-  eng::World& world() { return *world_; }
+  eng::World& world() { return session_->world(); }
   app::ScriptedPlayer& player() { return player_; }
-  bool InMine() const { return app::InMine(*world_); }
+  bool InMine() const { return app::InMine(session_->world()); }
 
   // Steps until the first frame of the mine has run; false when it never came.
   bool BootToMine(int max_frames = 6000) {
@@ -58,9 +50,10 @@ class GameRun {
 
   // One frame, then the player's look at the game, as the app's frame loop does it.
   void Frame() {
-    world_->Step(kFrame);
-    world_->MakeCurrent();
-    player_.Poll(*world_, [](const std::string&) {});
+    eng::World& world = session_->world();
+    world.Step(kFrame);
+    world.MakeCurrent();
+    player_.Poll(world, [](const std::string&) {});
   }
   void Play(int frames) {
     for (int i = 0; i < frames; ++i) Frame();
@@ -78,16 +71,16 @@ class GameRun {
   // scene loaded and the squad released by the start countdown. False when it never came.
   bool PlayIntoSideMode(const std::string& scene, int max_frames = 12 * kFramesPerMinute) {
     player_.PlaySideModes(true);
-    return PlayUntil([&] { return world_->ActiveSceneName() == scene && !Loading() && !SquadStopped(); },
+    return PlayUntil([&] { return world().ActiveSceneName() == scene && !Loading() && !SquadStopped(); },
                      max_frames);
   }
 
   // A press through the UI driver, as a player's tap; false when the element cannot be pressed.
   bool Tap(const std::string& path) {
-    eng::UiDriver ui(*world_);
+    eng::UiDriver ui(world());
     return ui.WhyNotPressable(path).empty() && ui.Click(path);
   }
-  bool IsShown(const std::string& path) { return eng::UiDriver(*world_).IsShown(path); }
+  bool IsShown(const std::string& path) { return eng::UiDriver(world()).IsShown(path); }
 
   static bool Loading() {
     const game::JSceneManager* scenes = game::JSceneManager::Instance();
@@ -100,7 +93,7 @@ class GameRun {
   }
 
  private:
-  std::unique_ptr<eng::World> world_;
+  std::unique_ptr<game::HeadlessSession> session_;
   app::ScriptedPlayer player_;
 };
 

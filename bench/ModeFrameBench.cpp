@@ -11,6 +11,7 @@
 
 #include "bench/FrameMeasure.h"
 #include "bench/GameRun.h"
+#include "game/content/Content.h"
 #include "game/content/ModeScreensContent.h"
 #include "game/mine/modes/ModeRunController.h"
 

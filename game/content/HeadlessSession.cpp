@@ -34,6 +34,12 @@ eng::World::Options HeadlessSession::WorldOptions(const HeadlessOptions& options
 }
 
 std::optional<eng::DateTime> HeadlessSession::Start(eng::World& world, const HeadlessOptions& options) {
+  std::optional<eng::DateTime> start = StartDevice(world, options);
+  StartGame(world, options);
+  return start;
+}
+
+std::optional<eng::DateTime> HeadlessSession::StartDevice(eng::World& world, const HeadlessOptions& options) {
   if (options.lock)
     if (eng::DataFolder* data = world.Data()) data->KeepLocked(options.lock);
   std::optional<eng::DateTime> start;
@@ -45,14 +51,17 @@ std::optional<eng::DateTime> HeadlessSession::Start(eng::World& world, const Hea
     world.DeviceClock().FollowWorld(*start);
     world.Device()->DeriveNewIdsFromSeed(options.seed);
   }
+  return start;
+}
+
+void HeadlessSession::StartGame(eng::World& world, const HeadlessOptions& options) {
   content::RegisterContent(world);
   BuildSettings::Get().offlineMode = !options.online;
-  BuildSettings::Get().cloudSave = false;
+  BuildSettings::Get().cloudSave = options.cloudSave;
   BuildSettings::Get().serverSave = options.online;
   BuildSettings::Get().gameServer = JServerInfo(options.serverHost, eng::ToText(options.serverPort), "");
   if (!options.guide) GameConfig::Get().skipTutorial = true;
   world.LoadSceneAsync(content::kBootScene);
-  return start;
 }
 
 }  // namespace game

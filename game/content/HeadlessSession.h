@@ -29,6 +29,7 @@ struct HeadlessOptions {
   std::string serverHost = "127.0.0.1";
   int serverPort = 27000;
   bool guide = true;  // false: the guide quests are skipped and every feature is open
+  bool cloudSave = false;  // saves also go to the games service's cloud copy, which the login reads
 };
 
 // The fast-forward clock's first start: a minute before the game day ends, so a short run shows the
@@ -55,8 +56,13 @@ class HeadlessSession {
   static eng::World::Options WorldOptions(const HeadlessOptions& options);
   // Sets up a world made with WorldOptions and asks for the boot scene; returns the fast-forward
   // clock's start (empty in real time). A new installation id comes from the seed, so one seed on
-  // fresh folders gives one save.
+  // fresh folders gives one save. The same as StartDevice, then StartGame.
   static std::optional<eng::DateTime> Start(eng::World& world, const HeadlessOptions& options);
+  // The two halves of Start, for a caller that installs services between them: the folder's lock,
+  // the device clock and the installation ids; then the content, the build's switches and the boot
+  // scene asked for.
+  static std::optional<eng::DateTime> StartDevice(eng::World& world, const HeadlessOptions& options);
+  static void StartGame(eng::World& world, const HeadlessOptions& options);
 
  private:
   eng::World world_;

@@ -77,14 +77,13 @@ std::map<int32_t, std::string> TextsOf(const game::JSaveFile& record) {
   return texts;
 }
 
-GameRun::GameRun(const std::filesystem::path& data_folder, uint64_t seed) : data_folder_(data_folder) {
+GameRun::GameRun(const std::filesystem::path& data_folder, uint64_t seed)
+    : data_folder_(data_folder), seed_(seed) {
   world_ = std::make_unique<eng::TestWorld>(eng::TestWorld::OptionsOn(data_folder, seed));
   eng::World& world = world_->world();
-  // The device clock starts a minute before the game day ends, or just after the last save when that
-  // is later, so a resumed run's clock never runs back; new ids come from the seed.
-  const game::LocalSaveStorage<game::JSaveFile> local(game::SaveManager::kLocalFileName);
-  world.DeviceClock().FollowWorld(game::DeviceClockStart(local.Peek()));
-  world.Device()->DeriveNewIdsFromSeed(seed);
+  // As the app: the device clock starts a minute before the game day ends, or just after the last save
+  // when that is later, so a resumed run's clock never runs back; new ids come from the seed.
+  game::HeadlessSession::StartDevice(world, SessionOptions());
   games_ = &eng::Platform::Of(world).Install<eng::ScriptedGamesService>();
   for (int code :
        {game::ItemCodes::WeaponBox, game::ItemCodes::EnergyInfiniteMine, game::ItemCodes::EnergyGoldenTemple,
@@ -120,17 +119,23 @@ std::vector<double> GameRun::Insertions(int item_code) const {
   return it == insertions_.end() ? std::vector<double>{} : it->second;
 }
 
+game::HeadlessOptions GameRun::SessionOptions() const {
+  game::HeadlessOptions options;
+  options.seed = seed_;
+  options.dataFolder = data_folder_.string();
+  options.online = server_.has_value();
+  if (server_) {
+    options.serverHost = server_->host;
+    options.serverPort = server_->port;
+  }
+  options.guide = !skip_tutorial_;
+  options.cloudSave = cloud_save_;
+  return options;
+}
+
 void GameRun::Start() {
-  eng::World& world = world_->world();
-  game::content::RegisterContent(world);
-  game::BuildSettings& build = game::BuildSettings::Get();
-  build.offlineMode = !server_;
-  build.cloudSave = cloud_save_;
-  build.serverSave = server_.has_value();
-  if (server_) build.gameServer = game::JServerInfo(server_->host, eng::ToText(server_->port), "");
-  if (skip_tutorial_) game::GameConfig::Get().skipTutorial = true;
   if (skip_tutorial_) player_.FollowGuide(false);
-  world.LoadSceneAsync(game::content::kBootScene);
+  game::HeadlessSession::StartGame(world_->world(), SessionOptions());
 }
 
 bool GameRun::Boot(int max_frames) {

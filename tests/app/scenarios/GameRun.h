@@ -15,6 +15,7 @@
 #include "app/ScriptedPlayer.h"
 #include "engine/event/Callback.h"
 #include "engine/testing/TestWorld.h"
+#include "game/content/HeadlessSession.h"
 #include "game/core/JSaveFile.h"
 
 namespace eng {
@@ -135,8 +136,11 @@ class GameRun : public eng::Lifetime {
  private:
   void Step();
   void WatchInsertions(int item_code);
+  // The headless session's options for this run, as the app would set them.
+  game::HeadlessOptions SessionOptions() const;
 
   std::filesystem::path data_folder_;
+  uint64_t seed_;
   std::unique_ptr<eng::TestWorld> world_;
   eng::ScriptedGamesService* games_ = nullptr;
   std::optional<Server> server_;

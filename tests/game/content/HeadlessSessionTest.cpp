@@ -19,10 +19,12 @@ TEST(HeadlessSessionTest, OptionsSetUpTheWorldBeforeItsFirstFrame) {
     bool realtime;
     bool online;
     bool guide;
+    bool cloud = false;
   } kCases[] = {{"fast-forward offline, guided", false, false, true},
                 {"fast-forward online", false, true, true},
                 {"real time", true, false, true},
-                {"guide off", false, false, false}};
+                {"guide off", false, false, false},
+                {"cloud copy", false, false, true, true}};
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.name);
     eng::TestWorld world;
@@ -33,6 +35,7 @@ TEST(HeadlessSessionTest, OptionsSetUpTheWorldBeforeItsFirstFrame) {
     options.serverHost = "127.0.0.2";
     options.serverPort = 27015;
     options.guide = c.guide;
+    options.cloudSave = c.cloud;
     GameConfig::Get().skipTutorial = false;
     const std::optional<eng::DateTime> start = HeadlessSession::Start(world.world(), options);
     // A folder without a save starts the fast-forward clock at its fixed start; real time has none.
@@ -45,7 +48,7 @@ TEST(HeadlessSessionTest, OptionsSetUpTheWorldBeforeItsFirstFrame) {
     const BuildSettings& build = BuildSettings::Get();
     EXPECT_EQ(build.offlineMode, !c.online);
     EXPECT_EQ(build.serverSave, c.online);
-    EXPECT_FALSE(build.cloudSave);
+    EXPECT_EQ(build.cloudSave, c.cloud);
     EXPECT_EQ(build.gameServer.ip, "127.0.0.2");
     EXPECT_EQ(build.gameServer.port, "27015");
     EXPECT_EQ(GameConfig::Get().skipTutorial, !c.guide);
