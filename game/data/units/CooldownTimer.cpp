@@ -1,6 +1,7 @@
 #include "game/data/units/CooldownTimer.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 
 #include "engine/text/Format.h"
@@ -75,10 +76,20 @@ const std::string& CooldownText::Of(const CooldownTimer& timer) {
     return text_;
   }
   const int64_t tenth = ShownTenth(timer.remaining);
-  if (tenth == kUnknown || tenth != tenth_) {
+  if (tenth == kUnknown) {
     text_ = timer.ToString();
-    tenth_ = tenth;
+  } else if (tenth != tenth_) {
+    // What "{0:0.#}s" writes for a value that rounds to this tenth: whole seconds, then the tenth unless 0.
+    char digits[32];
+    char* end = std::to_chars(digits, digits + 20, tenth / 10).ptr;
+    if (tenth % 10 != 0) {
+      *end++ = '.';
+      *end++ = static_cast<char>('0' + tenth % 10);
+    }
+    *end++ = 's';
+    text_.assign(digits, end);
   }
+  tenth_ = tenth;
   return text_;
 }
 

@@ -32,8 +32,8 @@ class CooldownTimer : public eng::Lifetime {
   ActionList onReady;
 };
 
-// A timer's text for a display that shows it every step: the same as ToString, formatted again only
-// when the tenth of a second it shows can have changed.
+// A timer's text for a display that shows it every step: the same as ToString, written again only
+// when the tenth of a second it shows changes (formatted in full only close to a half tenth).
 class CooldownText {
  public:
   const std::string& Of(const CooldownTimer& timer);
