@@ -61,9 +61,15 @@ float CanvasScaler::scaleFactor() const {
   if (!(reference_resolution_.x > 0) || !(reference_resolution_.y > 0)) return 1.0f;
   const ScreenState& screen = gameObject().world().Screen();
   if (screen.width <= 0 || screen.height <= 0) return 1.0f;
-  const float w = std::log(static_cast<float>(screen.width) / reference_resolution_.x);
-  const float h = std::log(static_cast<float>(screen.height) / reference_resolution_.y);
-  return std::exp(w + (h - w) * match_);
+  // Every rect size under the canvas asks for it: kept for the screen and settings it was taken from.
+  Kept& k = kept_;
+  if (!k.valid || k.width != screen.width || k.height != screen.height || !(k.reference == reference_resolution_) ||
+      !(k.match == match_)) {
+    const float w = std::log(static_cast<float>(screen.width) / reference_resolution_.x);
+    const float h = std::log(static_cast<float>(screen.height) / reference_resolution_.y);
+    k = {true, screen.width, screen.height, reference_resolution_, match_, std::exp(w + (h - w) * match_)};
+  }
+  return k.factor;
 }
 
 CanvasGroup::Combined CanvasGroup::Evaluate(const SceneObject& object) {

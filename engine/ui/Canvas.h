@@ -82,6 +82,15 @@ class CanvasScaler : public Component {
   CanvasScaleMode mode_ = CanvasScaleMode::ConstantPixelSize;
   Vector2 reference_resolution_{800, 600};
   float match_ = 0;
+  // The last factor and what it was taken from.
+  struct Kept {
+    bool valid = false;
+    int width = 0, height = 0;
+    Vector2 reference;
+    float match = 0;
+    float factor = 1;
+  };
+  mutable Kept kept_;
 };
 
 // CanvasGroup: alpha and input switches for a subtree. Groups combine from the object upward, up

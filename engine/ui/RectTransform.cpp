@@ -69,15 +69,14 @@ Vector2 RectTransform::ParentSize() const {
   return pr ? pr->Size() : Vector2{};
 }
 
-Vector2 RectTransform::ParentRectMin() const {
-  const RectTransform* pr = Links().parent;
-  if (!pr) return {};
-  return -Mul(pr->pivot_, pr->Size());
-}
-
 Vector2 RectTransform::AnchorReference() const {
   const Vector2 anchor = anchor_min_ + Mul(anchor_max_ - anchor_min_, pivot_);
-  return ParentRectMin() + Mul(ParentSize(), anchor);
+  // The parent's rect min plus its size times the anchor, from one walk up the chain of sizes; without
+  // a parent rect both are zero.
+  const RectTransform* pr = Links().parent;
+  if (!pr) return Vector2{} + Mul(Vector2{}, anchor);
+  const Vector2 parent_size = pr->Size();
+  return -Mul(pr->pivot_, parent_size) + Mul(parent_size, anchor);
 }
 
 Rect RectTransform::rect() const {
@@ -89,7 +88,10 @@ bool RectTransform::IsStretched() const { return (anchor_max_ - anchor_min_).Sqr
 
 // ---------------------------------------------------------------- keeping the Transform in line
 
-void RectTransform::Sync() const {
+void RectTransform::Sync() const { SyncTo(AnchorReference()); }
+
+// `ref` is AnchorReference(), which Sync's own writes leave as it is.
+void RectTransform::SyncTo(Vector2 ref) const {
   Transform& t = transform();
   if (driven_by_screen_) {
     // A root canvas covers the screen: its middle at the screen's middle, unrotated, scaled by its
@@ -101,7 +103,6 @@ void RectTransform::Sync() const {
     const float k = ScreenScale();
     const Vector3 scale{k, k, 1};
     if (!(t.localScale() == scale)) t.SetLocalScale(scale);
-    const Vector2 ref = AnchorReference();
     const Vector2 local = Xy(t.localPosition());
     anchored_ = local - ref;
     written_local_ = local;
@@ -114,7 +115,6 @@ void RectTransform::Sync() const {
 
   SceneObject* p = gameObject().parent();
   const ObjectId parent_id = p ? p->Id() : ObjectId{};
-  const Vector2 ref = AnchorReference();
   const Vector2 local = Xy(t.localPosition());
 
   bool from_local = false;  // the Transform holds the truth this time
@@ -166,10 +166,11 @@ void RectTransform::SyncSubtree() const {
   }
 }
 
-void RectTransform::Push() {
+void RectTransform::Push() { PushTo(AnchorReference()); }
+
+void RectTransform::PushTo(Vector2 ref) {
   // anchored_ is already the new truth; write the Transform and remember it.
   Transform& t = transform();
-  const Vector2 ref = AnchorReference();
   const Vector2 want = ref + anchored_;
   const Vector3 lp = t.localPosition();
   if (!(Xy(lp) == want)) t.SetLocalPosition({want.x, want.y, lp.z});
@@ -209,11 +210,13 @@ Vector2 RectTransform::offsetMax() const {
   return anchoredPosition() + Mul(sizeDelta(), Vector2{1, 1} - pivot_);
 }
 
+// A move keeps the anchors and the parent's size: one reference serves the sync and the write.
 void RectTransform::SetAnchoredPosition(Vector2 v) {
   if (driven_by_screen_) return;
-  Sync();
+  const Vector2 ref = AnchorReference();
+  SyncTo(ref);
   anchored_ = v;
-  Push();
+  PushTo(ref);
 }
 
 void RectTransform::SetAnchoredPositionX(float x) { SetAnchoredPosition({x, anchoredPosition().y}); }

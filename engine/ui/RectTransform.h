@@ -85,9 +85,10 @@ class RectTransform : public Component {
   friend class Canvas;
   friend class UiSystem;
   Vector2 ParentSize() const;
-  Vector2 ParentRectMin() const;
   Vector2 AnchorReference() const;
+  void SyncTo(Vector2 ref) const;
   void Push();
+  void PushTo(Vector2 ref);
   void SetDrivenByScreen(bool driven);
   float ScreenScale() const;
   // The parent's rect transform and this object's scaler, looked up again only after the hierarchy

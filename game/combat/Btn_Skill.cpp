@@ -88,11 +88,10 @@ void Btn_Skill::UpdateSecond(float step) {
 }
 
 void Btn_Skill::UpdateUI() {
-  if (sliderSkill) sliderSkill->SetValue(cooldownTimer.GetReadyRatio());
-  if (btn_Skill)
-    NumberFormat::SetActiveIfChanged(&btn_Skill->gameObject(),
-                                     cooldownTimer.IsReady() && activeTimer.IsReady());
-  if (textLevel) textLevel->SetText(cooldownTimer.ToString());
+  if (eng::Slider* slider = sliderSkill.Get()) slider->SetValue(cooldownTimer.GetReadyRatio());
+  if (eng::Button* button = btn_Skill.Get())
+    NumberFormat::SetActiveIfChanged(&button->gameObject(), cooldownTimer.IsReady() && activeTimer.IsReady());
+  if (eng::TextBase* text = textLevel.Get()) text->SetText(cooldown_text_.Of(cooldownTimer));
 }
 
 void Btn_Skill::UseSkill() {

@@ -75,6 +75,7 @@ class Btn_Skill : public eng::Component {
   bool lock_checked_ = false;
   eng::Subscriptions tutorial_;  // until the skill unlocks
   eng::Subscriptions cooldown_;  // the cooldown ability's changes, while it lives
+  CooldownText cooldown_text_;   // the text is set every fixed step
 };
 
 }  // namespace game

@@ -2,6 +2,7 @@
 // A countdown driven by its owner (skill buttons, weapon controllers): the owner passes the elapsed
 // seconds in. Ready when remaining <= 0; becoming ready through SetReady raises onReady once the boot
 // has finished (GameConfig.bootFinished). Durations below 0 count as 0.
+#include <cstdint>
 #include <string>
 
 #include "game/core/ActionList.h"
@@ -29,6 +30,18 @@ class CooldownTimer : public eng::Lifetime {
   float duration = 0;
   float remaining = 0;
   ActionList onReady;
+};
+
+// A timer's text for a display that shows it every step: the same as ToString, written again only
+// when the tenth of a second it shows changes (formatted in full only close to a half tenth).
+class CooldownText {
+ public:
+  const std::string& Of(const CooldownTimer& timer);
+
+ private:
+  static constexpr int64_t kUnknown = -1;
+  int64_t tenth_ = kUnknown;  // what text_ shows, or kUnknown
+  std::string text_;
 };
 
 }  // namespace game

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 #include <optional>
+#include <string>
 
 #include "engine/testing/TestWorld.h"
 #include "engine/ui/Canvas.h"
@@ -231,6 +233,74 @@ TEST_F(RectTransformTest, SizesFollowHierarchyAndComponentChangesAfterAnyRead) {
     SCOPED_TRACE(step.change);
     step.apply();
     EXPECT_FLOAT_EQ(fill.width(), step.want_width);
+  }
+}
+
+// A move is laid out against the parent's size at the time of the move: after the parent (or one
+// above it) was resized, each way of moving lands where a rect laid out afresh there would.
+TEST_F(RectTransformTest, AMoveAfterTheParentResizedUsesTheNewSize) {
+  RectTransform& mid =
+      MakeRect(world_, "Mid", Parent().gameObject(), {{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {-100, -100}});
+  const Layout corner{{1, 1}, {1, 1}, {0.25f, 0.75f}, {0, 0}, {40, 20}};
+  const struct {
+    const char* move;
+    std::function<void(RectTransform&)> apply;
+    Vector2 anchored;
+  } kMoves[] = {
+      {"SetAnchoredPosition", [](RectTransform& r) { r.SetAnchoredPosition({-12, -7}); }, {-12, -7}},
+      {"SetAnchoredPositionX", [](RectTransform& r) { r.SetAnchoredPositionX(-30); }, {-30, 0}},
+      {"SetAnchoredPositionY", [](RectTransform& r) { r.SetAnchoredPositionY(-9); }, {0, -9}},
+  };
+  const Vector2 kParentSizes[] = {{500, 360}, {260, 180}};
+  int n = 0;
+  for (const auto& move : kMoves) {
+    for (const Vector2 parent_size : kParentSizes) {
+      SCOPED_TRACE(testing::Message() << move.move << " under " << parent_size.x << " x " << parent_size.y);
+      Parent().SetSizeDelta({400, 300});
+      RectTransform& r = MakeRect(world_, "Moved" + std::to_string(n++), mid.gameObject(), corner);
+      move.apply(r);  // placed once under the old size
+      Parent().SetSizeDelta(parent_size);
+      move.apply(r);
+      Layout fresh_layout = corner;
+      fresh_layout.anchored = move.anchored;
+      const RectTransform& fresh = MakeRect(world_, "Fresh" + std::to_string(n++), mid.gameObject(), fresh_layout);
+      // Inner size (p - 100), top-right anchor at half of it; the pivot sits on the anchored point.
+      const Vector2 want = Vector2{(parent_size.x - 100) / 2, (parent_size.y - 100) / 2} + move.anchored;
+      ExpectNear(r.transform().localPosition(), want, "local position");
+      ExpectNear(fresh.transform().localPosition(), want, "fresh layout");
+      ExpectNear(r.anchoredPosition(), move.anchored, "anchoredPosition");
+    }
+  }
+}
+
+TEST_F(RectTransformTest, TheScalersFactorFollowsTheScreenAndItsSettings) {
+  auto& scaler = canvas_.gameObject().AddComponent<CanvasScaler>();
+  EXPECT_FLOAT_EQ(scaler.scaleFactor(), 1) << "constant pixel size";
+  scaler.SetUiScaleMode(CanvasScaleMode::ScaleWithScreenSize);
+  const struct {
+    const char* change;
+    std::function<void()> apply;
+    float want;
+  } kSteps[] = {
+      {"half the screen's reference", [&] { scaler.SetReferenceResolution({540, 960}); }, 2},
+      {"a smaller screen", [&] { world_->SetResolution(720, 1280, true); }, 4.0f / 3},
+      {"a reference as wide as the screen, matching the width", [&] { scaler.SetReferenceResolution({720, 640}); },
+       1},
+      {"matching the height", [&] { scaler.SetMatchWidthOrHeight(1); }, 2},
+      {"halfway", [&] { scaler.SetMatchWidthOrHeight(0.5f); }, std::sqrt(2.0f)},
+      {"the screen back", [&] { world_->SetResolution(1080, 1920, true); }, 1.5f * std::sqrt(2.0f)},
+      {"a reference of no width", [&] { scaler.SetReferenceResolution({0, 640}); }, 1},
+      {"constant pixel size again", [&] {
+         scaler.SetReferenceResolution({540, 960});
+         scaler.SetUiScaleMode(CanvasScaleMode::ConstantPixelSize);
+       }, 1},
+      {"scaling again", [&] { scaler.SetUiScaleMode(CanvasScaleMode::ScaleWithScreenSize); }, 2},
+  };
+  for (const auto& step : kSteps) {
+    SCOPED_TRACE(step.change);
+    step.apply();
+    EXPECT_NEAR(scaler.scaleFactor(), step.want, 1e-5f);
+    EXPECT_NEAR(canvas_.rectTransform().width(), world_->Screen().width / step.want, 1e-2f);
   }
 }
 

@@ -2,6 +2,7 @@
 // fixed steps of the engine's clock.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <string>
@@ -176,6 +177,24 @@ TEST_F(BtnSkillTest, TheTextAndSliderShowTheCooldown) {
   EXPECT_EQ(b.textLevel->text(), "");
   EXPECT_FLOAT_EQ(b.sliderSkill->value(), 1);
   EXPECT_TRUE(b.btn_Skill->gameObject().activeSelf());
+}
+
+// The text is set every step from a kept one: each step still shows the remaining seconds, also after
+// something else wrote over the text.
+TEST_F(BtnSkillTest, TheCooldownTextFollowsEveryStep) {
+  Btn_Skill& b = Bound(SkillSlotData::SkillBar()[0]);  // active 2 s, then a cooldown of 13 s
+  b.btn_Skill->Click();
+  std::vector<std::string> shown;
+  for (int i = 0; i < 1600; ++i) {  // 32 s: two uses and their cooldowns
+    b.UpdateSecond(0.02f);
+    ASSERT_EQ(b.textLevel->text(), b.cooldownTimer.ToString()) << "step " << i;
+    if (shown.empty() || shown.back() != b.textLevel->text()) shown.push_back(b.textLevel->text());
+    if (i == 300) b.textLevel->SetText("stale");
+  }
+  ASSERT_GE(shown.size(), 4u);
+  EXPECT_EQ(std::vector<std::string>(shown.begin(), shown.begin() + 4),
+            (std::vector<std::string>{"", "13s", "12.9s", "12.8s"}));
+  EXPECT_EQ(std::count(shown.begin(), shown.end(), "0.1s"), 2) << "two cooldowns ran down";
 }
 
 TEST_F(BtnSkillTest, SixtySecondsAtOnceEndTheActiveTimeAndTheCooldownInOneCall) {

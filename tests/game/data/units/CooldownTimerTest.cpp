@@ -1,6 +1,10 @@
 // Countdowns driven by their owners, and the skill bar's slot records.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
+#include <vector>
+
 #include "engine/testing/TestWorld.h"
 #include "game/data/core/GameConfig.h"
 #include "game/data/units/CooldownTimer.h"
@@ -87,6 +91,63 @@ TEST_F(CooldownTimerTest, ToStringShowsTheRemainingSeconds) {
     CooldownTimer timer(20);
     timer.remaining = c.remaining;
     EXPECT_EQ(timer.ToString(), c.text);
+  }
+}
+
+// The kept text must be the formatted one for every value it is asked for, whatever came before:
+// across each half tenth (where the shown digit changes), at the float neighbours of the half, and
+// where the kept digit would no longer decide the text.
+TEST_F(CooldownTimerTest, TheKeptTextIsTheFormattedTextOfEveryValue) {
+  std::vector<float> values;
+  for (int tenth = 0; tenth <= 1200; ++tenth) {
+    float half = static_cast<float>(tenth / 10.0 + 0.05);
+    for (int i = 0; i < 12; ++i) half = std::nextafter(half, 0.0f);
+    for (int i = 0; i < 24; ++i, half = std::nextafter(half, 1e9f)) values.push_back(half);
+    values.push_back(static_cast<float>(tenth / 10.0 + 0.05 + 1.2e-4));  // just past the margin
+  }
+  for (float v : {999.95f, 99999.94f, 99999.96f, 1e5f, 123456.75f, 9999999.0f, 1.2e7f, 3e38f, 1e-30f})
+    values.push_back(v);
+  values.push_back(std::numeric_limits<float>::infinity());
+  values.push_back(std::numeric_limits<float>::quiet_NaN());
+
+  struct Order {
+    const char* name;
+    bool descending;
+  } orders[] = {{"rising", false}, {"falling", true}};
+  for (const Order& order : orders) {
+    SCOPED_TRACE(order.name);
+    CooldownTimer timer(1e9f);
+    CooldownText text;
+    for (size_t i = 0; i < values.size(); ++i) {
+      timer.remaining = values[order.descending ? values.size() - 1 - i : i];
+      ASSERT_EQ(text.Of(timer), timer.ToString()) << "remaining " << timer.remaining;
+    }
+  }
+}
+
+TEST_F(CooldownTimerTest, TheKeptTextFollowsARunningTimerStepByStep) {
+  struct Case {
+    float duration, step;
+  } cases[] = {{13, 0.02f}, {15, 1.0f / 32}, {2.5f, 0.05f}, {30, 0.3f}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.step);
+    CooldownTimer timer(c.duration);
+    CooldownText text;
+    EXPECT_EQ(text.Of(timer), "") << "ready";
+    for (int round = 0; round < 2; ++round) {  // and again after a restart
+      timer.Restart();
+      int changes = 0;
+      std::string last = text.Of(timer);
+      while (!timer.IsReady()) {
+        timer.Tick(c.step);
+        const std::string& shown = text.Of(timer);
+        ASSERT_EQ(shown, timer.ToString()) << "remaining " << timer.remaining;
+        if (shown != last) ++changes;
+        last = shown;
+      }
+      EXPECT_EQ(last, "");
+      EXPECT_GT(changes, 1);
+    }
   }
 }
 
