@@ -1,5 +1,6 @@
 #include "game/combat/Btn_Skill.h"
 
+#include <cmath>
 #include <string>
 
 #include "game/core/JCore_UI.h"
@@ -92,7 +93,26 @@ void Btn_Skill::UpdateUI() {
   if (btn_Skill)
     NumberFormat::SetActiveIfChanged(&btn_Skill->gameObject(),
                                      cooldownTimer.IsReady() && activeTimer.IsReady());
-  if (textLevel) textLevel->SetText(cooldownTimer.ToString());
+  if (textLevel) textLevel->SetText(CooldownText());
+}
+
+const std::string& Btn_Skill::CooldownText() {
+  const float remaining = cooldownTimer.remaining;
+  // Away from a half tenth, the shown tenths are the nearest: the format's rounding to seven digits
+  // moves a value below 1000 by under 0.0001 s. Ready, large, odd or near-half values are formatted.
+  const double tenths = static_cast<double>(remaining) * 10;
+  const double fraction = tenths - std::floor(tenths);
+  if (!cooldownTimer.IsReady() && remaining < 1000 && std::abs(fraction - 0.5) > 1e-3) {
+    const auto shown = static_cast<int64_t>(std::floor(tenths + 0.5));
+    if (shown != cooldown_text_tenths_) {
+      cooldown_text_ = cooldownTimer.ToString();
+      cooldown_text_tenths_ = shown;
+    }
+    return cooldown_text_;
+  }
+  cooldown_text_ = cooldownTimer.ToString();
+  cooldown_text_tenths_ = -1;
+  return cooldown_text_;
 }
 
 void Btn_Skill::UseSkill() {

@@ -70,7 +70,13 @@ class Btn_Skill : public eng::Component {
   void OnSaveLoaded();
   eng::Task<> LevelUpRoutine();
 
+  // The cooldown's text as CooldownTimer::ToString gives it, formatted again only when the tenth of a
+  // second it shows changes (the buttons refresh every fixed step).
+  const std::string& CooldownText();
+
   bool bound_ = false;
+  int64_t cooldown_text_tenths_ = -1;  // the tenths cooldown_text_ shows; -1: none kept
+  std::string cooldown_text_;
   // Whether the binding found the guide quests to follow.
   bool lock_checked_ = false;
   eng::Subscriptions tutorial_;  // until the skill unlocks
