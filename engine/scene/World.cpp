@@ -644,6 +644,13 @@ void World::UpdateComponentState(Component& c) {
 
 namespace {
 
+// Takes a list kept for its storage back to the size it had when a pass began, however the pass ends.
+struct TruncateOnExit {
+  std::vector<ObjectId>& ids;
+  size_t size;
+  ~TruncateOnExit() { ids.resize(size); }
+};
+
 }  // namespace
 
 void World::RefreshSubtree(SceneObject& object, bool prune_unchanged) {
@@ -659,11 +666,7 @@ void World::RefreshSubtree(SceneObject& object, bool prune_unchanged) {
   // The ids this call walks (components, then children) sit at the end of the kept list; the calls it
   // makes push theirs after them and take them off again, so a refresh needs no heap of its own.
   const size_t base = refresh_ids_.size();
-  struct Truncate {
-    std::vector<ObjectId>& ids;
-    size_t size;
-    ~Truncate() { ids.resize(size); }
-  } truncate{refresh_ids_, base};
+  const TruncateOnExit truncate{refresh_ids_, base};
   for (auto& c : object.components_) refresh_ids_.push_back(c->Id());
   for (size_t i = base, n = refresh_ids_.size(); i < n; ++i) {
     if (auto* c = static_cast<Component*>(registry_.Resolve(refresh_ids_[i]))) UpdateComponentState(*c);
@@ -698,7 +701,11 @@ void World::OnActiveChanged(SceneObject& object) {
 }
 
 void World::OnComponentEnabledChanged(Component& component) {
-  if (building_depth_ > 0 || component.object_->prototype_) return;
+  if (component.object_->prototype_) return;
+  if (building_depth_ > 0) {
+    built_objects_.push_back(component.object_->Id());  // applied by the pass at the end of the build
+    return;
+  }
   if (component.object_->active_in_hierarchy_) UpdateComponentState(component);
   else if (!component.enabled_ && component.effective_enabled_) UpdateComponentState(component);
 }
@@ -754,19 +761,58 @@ void World::BeginBuild() { ++building_depth_; }
 
 void World::EndBuild() {
   if (--building_depth_ > 0) return;
-  std::vector<ObjectId> built;
-  built.swap(built_objects_);
-  // Creation and enable over each built tree in pre-order, components in the order added.
-  std::vector<ObjectId> roots;
-  std::set<ObjectId> seen;
-  for (const auto& id : built) {
-    auto* o = static_cast<SceneObject*>(registry_.Resolve(id));
+  // Creation and enable over each built tree in pre-order, components in the order added. A tree whose
+  // built objects all sit under one of them is refreshed from that object: the rest of the tree is as
+  // its last refresh left it, so walking it (a pool's parking object of thousands, say) changes nothing.
+  const size_t base = build_targets_.size();
+  const TruncateOnExit truncate{build_targets_, base};
+  build_order_.clear();
+  build_members_.clear();
+  for (const auto& id : built_objects_)
+    if (auto* o = static_cast<SceneObject*>(registry_.Resolve(id))) {
+      build_order_.push_back({&o->Root(), nullptr, build_order_.size()});
+      build_members_.push_back(o);
+    }
+  std::sort(build_members_.begin(), build_members_.end());
+  auto is_built = [&](const SceneObject* o) {
+    return std::binary_search(build_members_.begin(), build_members_.end(), o);
+  };
+  for (size_t i = 0, k = 0; i < built_objects_.size(); ++i) {
+    auto* o = static_cast<SceneObject*>(registry_.Resolve(built_objects_[i]));
     if (!o) continue;
-    SceneObject* r = &o->Root();
-    if (seen.insert(r->Id()).second) roots.push_back(r->Id());
+    SceneObject* top = o;
+    for (SceneObject* p = o->parent_; p; p = p->parent_)
+      if (is_built(p)) top = p;
+    build_order_[k++].top = top;
   }
-  for (const auto& id : roots)
-    if (auto* r = static_cast<SceneObject*>(registry_.Resolve(id))) RefreshSubtree(*r);
+  built_objects_.clear();
+  // An object destroyed this frame is disabled by the first walk that reaches it: a tree holding one
+  // is walked whole, as before.
+  for (const auto& id : pending_destroy_)
+    if (auto* o = static_cast<SceneObject*>(registry_.Resolve(id)))
+      build_order_.push_back({&o->Root(), o, SIZE_MAX});
+  for (const auto& id : pending_component_destroy_)
+    if (auto* c = static_cast<Component*>(registry_.Resolve(id)))
+      build_order_.push_back({&c->object_->Root(), c->object_, SIZE_MAX});
+  // Trees in the order their first built object was listed; a tree with two tops or more is walked whole.
+  std::sort(build_order_.begin(), build_order_.end(), [](const BuildEntry& a, const BuildEntry& b) {
+    return a.root != b.root ? std::less<>()(a.root, b.root) : a.order < b.order;
+  });
+  size_t trees = 0;
+  for (size_t i = 0; i < build_order_.size();) {
+    size_t j = i;
+    SceneObject* target = build_order_[i].top;
+    for (; j < build_order_.size() && build_order_[j].root == build_order_[i].root; ++j)
+      if (build_order_[j].top != target) target = build_order_[i].root;
+    if (build_order_[i].order != SIZE_MAX) build_order_[trees++] = {target, nullptr, build_order_[i].order};
+    i = j;
+  }
+  build_order_.resize(trees);
+  std::sort(build_order_.begin(), build_order_.end(),
+            [](const BuildEntry& a, const BuildEntry& b) { return a.order < b.order; });
+  for (const auto& e : build_order_) build_targets_.push_back(e.root->Id());
+  for (size_t i = base, n = build_targets_.size(); i < n; ++i)
+    if (auto* r = static_cast<SceneObject*>(registry_.Resolve(build_targets_[i]))) RefreshSubtree(*r);
 }
 
 // ---------------------------------------------------------------- application

@@ -379,6 +379,16 @@ class World {
   uint64_t structure_version_ = 0;
   std::vector<ObjectId> refresh_ids_;  // the ids the refreshes under way walk, outermost first
   std::vector<ObjectId> built_objects_;
+  // EndBuild's scratch: the built objects with their trees and tops, kept for their storage; and the
+  // objects the passes under way refresh, outermost first.
+  struct BuildEntry {
+    SceneObject* root;
+    SceneObject* top;
+    size_t order;
+  };
+  std::vector<BuildEntry> build_order_;
+  std::vector<SceneObject*> build_members_;
+  std::vector<ObjectId> build_targets_;
 
   std::vector<std::unique_ptr<Scene>> scenes_;
   std::unique_ptr<Scene> persistent_scene_;

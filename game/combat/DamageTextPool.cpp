@@ -1,5 +1,7 @@
 #include "game/combat/DamageTextPool.h"
 
+#include <algorithm>
+
 #include "engine/core/Log.h"
 #include "engine/scene/World.h"
 #include "game/combat/JDamageText.h"
@@ -81,6 +83,24 @@ void DamageTextPool::ReturnText(JDamageText* text) {
   if (!text) return;
   text->gameObject().SetActive(false);
   free_texts_.push_back(text);
+}
+
+void DamageTextPool::TextRing::pop_front() {
+  slots_[head_] = {};
+  head_ = (head_ + 1) % slots_.size();
+  --size_;
+}
+
+void DamageTextPool::TextRing::push_back(eng::Ref<JDamageText> text) {
+  if (size_ == slots_.size()) {
+    // Full: the queue laid out again from its head in a ring twice as large.
+    std::vector<eng::Ref<JDamageText>> larger(std::max<size_t>(16, slots_.size() * 2));
+    for (size_t i = 0; i < size_; ++i) larger[i] = slots_[(head_ + i) % slots_.size()];
+    slots_.swap(larger);
+    head_ = 0;
+  }
+  slots_[(head_ + size_) % slots_.size()] = text;
+  ++size_;
 }
 
 }  // namespace game

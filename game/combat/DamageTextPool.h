@@ -5,9 +5,9 @@
 // manager's "WaitList") and queued first-in first-out; a text gives itself back at the end of its
 // display. The pool never destroys or drops a text.
 #include <cstdint>
-#include <deque>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
@@ -56,7 +56,22 @@ class DamageTextPool {
 
   eng::Ref<eng::SceneObject> root_;
   eng::Ref<JDamageText> sample_;
-  std::deque<eng::Ref<JDamageText>> free_texts_;
+  // The idle texts, first in first out, in a ring over storage it keeps (a deque takes and frees a
+  // block every few dozen texts that pass through it).
+  class TextRing {
+   public:
+    bool empty() const { return size_ == 0; }
+    size_t size() const { return size_; }
+    const eng::Ref<JDamageText>& front() const { return slots_[head_]; }
+    void pop_front();
+    void push_back(eng::Ref<JDamageText> text);
+
+   private:
+    std::vector<eng::Ref<JDamageText>> slots_;
+    size_t head_ = 0;
+    size_t size_ = 0;
+  };
+  TextRing free_texts_;
   bool reported_missing_sample_ = false;
 };
 

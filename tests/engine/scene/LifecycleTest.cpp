@@ -97,6 +97,42 @@ TEST(LifecycleTest, HidingEachObjectOfAHiddenTreeRunsNoStepAndShownPartsEnableAl
   EXPECT_THAT(log, ElementsAre("P:Enable", "A:Enable", "A1:Enable"));
 }
 
+// A build's pass walks from its copy alone; what the old walk of the whole tree did beside the copy
+// still happens at the same point.
+TEST(LifecycleTest, CopyBesideASiblingDestroyedThisFrameDisablesTheSiblingFirst) {
+  TestWorld world;
+  auto& log = world.journal();
+  LifecycleProbe::Options quiet{false, false, false, false};
+  auto& holder = world.Spawn("Holder");
+  auto& gone = world.Spawn("Gone", &holder);
+  auto& kept = world.Spawn("Kept", &holder);
+  gone.AddComponent<LifecycleProbe>(&log, "Gone", quiet);
+  kept.AddComponent<LifecycleProbe>(&log, "Kept", quiet);
+  auto& sample = world.Spawn("Sample");
+  sample.AddComponent<LifecycleProbe>(&log, "Copy", quiet);
+  world.RunFrames(1);
+  log.clear();
+  world->Destroy(&gone);
+  world->Instantiate(sample, &holder);
+  EXPECT_THAT(log, ElementsAre("Gone:Disable", "Copy:Create", "Copy:Enable"));
+  world.RunFrames(1);
+  EXPECT_THAT(log, ElementsAre("Gone:Disable", "Copy:Create", "Copy:Enable", "Copy:Start", "Gone:Destroy"));
+}
+
+TEST(LifecycleTest, ComponentEnabledInsideABuildGetsItsEnableAtTheEndOfTheBuild) {
+  TestWorld world;
+  auto& log = world.journal();
+  LifecycleProbe::Options quiet{false, false, false, false};
+  auto& outside = world.Spawn("Outside");
+  auto& probe = outside.AddComponent<LifecycleProbe>(&log, "Outside", quiet);
+  probe.SetEnabled(false);
+  log.clear();
+  world->RegisterTemplate("Corvane/Enabler", [&](SceneObject&) { probe.SetEnabled(true); });
+  ASSERT_NE(world->LoadTemplate("Corvane/Enabler"), nullptr);
+  EXPECT_THAT(log, ElementsAre("Outside:Enable"));
+  EXPECT_TRUE(probe.isActiveAndEnabled());
+}
+
 TEST(LifecycleTest, LateEnableStartsOnTheNextFrame) {
   TestWorld world;
   auto& log = world.journal();

@@ -197,6 +197,37 @@ TEST_F(BtnSkillTest, TheCooldownTextFollowsEveryStep) {
   EXPECT_EQ(std::count(shown.begin(), shown.end(), "0.1s"), 2) << "two cooldowns ran down";
 }
 
+// The text is kept between the steps that show the same tenth: it must still read as the timer's own
+// text at every step, across half tenths, long cooldowns, restarts and changed lengths.
+TEST_F(BtnSkillTest, TheCooldownTextReadsAsTheTimersOwnTextAtEveryStep) {
+  const struct {
+    float cooldown;
+    float step;
+    int steps;
+    float restart_at_step;  // a changed length (or a restart when equal to the cooldown) halfway; 0: none
+  } kCases[] = {
+      {3, kStep, 100, 0},           // binary steps land on half tenths (0.25 s, 1.75 s)
+      {3, 0.02f, 160, 0},           // the engine's fixed step, past ready
+      {2000, 0.37f, 400, 0},        // values of 1000 s and more
+      {6, 0.05f, 140, 6},           // restarted halfway: the same tenths come back
+      {24.68f, 0.1f, 300, 12.34f},  // a shorter length halfway keeps the share
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(testing::Message() << "cooldown=" << c.cooldown << " step=" << c.step);
+    Btn_Skill& b = Bound(SkillSlotData(20, c.cooldown, 1));
+    b.cooldownTimer.Restart();
+    for (int i = 0; i < c.steps; ++i) {
+      if (c.restart_at_step != 0 && i == c.steps / 2) {
+        if (c.restart_at_step == c.cooldown) b.cooldownTimer.Restart();
+        else b.cooldownTimer.ChangeDuration(c.restart_at_step);
+      }
+      b.UpdateSecond(c.step);
+      ASSERT_EQ(b.textLevel->text(), b.cooldownTimer.ToString()) << "step " << i;
+    }
+    b.gameObject().SetActive(false);
+  }
+}
+
 TEST_F(BtnSkillTest, SixtySecondsAtOnceEndTheActiveTimeAndTheCooldownInOneCall) {
   Btn_Skill& b = Bound(SkillSlotData::SkillBar()[3]);  // 30 s cooldown, 5 s active
   int uses = 0;

@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <deque>
 #include <string>
+#include <vector>
 
 #include "engine/testing/TestWorld.h"
 #include "game/combat/DamageTextPool.h"
@@ -127,6 +129,54 @@ TEST_F(DamageTextPoolTest, ATextPutAwayEarlyIsNotQueuedAgain) {
   // The queue is first-in first-out: the returned text comes last.
   for (int i = 0; i < 9; ++i) EXPECT_NE(pool.TakeText(), text);
   EXPECT_EQ(pool.TakeText(), text);
+}
+
+// The idle queue keeps its storage and wraps around it: the order must hold through wraps and growth.
+TEST_F(DamageTextPoolTest, TheIdleQueueKeepsItsOrderThroughWrapsAndGrowth) {
+  DamageTextPool& pool = DamageTextPool::Instance();
+  std::deque<JDamageText*> model;
+  std::vector<JDamageText*> out;
+  for (int i = 0; i < 30; ++i) out.push_back(pool.TakeText());  // three batches of ten
+  EXPECT_EQ(pool.IdleCount(), 0u);
+  // Given back odd ones first, then even ones from the last, with a few taken again between so the
+  // queue grows while its head is not at the start; then taken and given back in rounds so the head
+  // goes round the ring several times.
+  std::vector<JDamageText*> order;
+  for (size_t i = 1; i < out.size(); i += 2) order.push_back(out[i]);
+  for (size_t i = out.size(); i >= 2; i -= 2) order.push_back(out[i - 2]);
+  std::vector<JDamageText*> again;
+  for (size_t i = 0; i < order.size(); ++i) {
+    pool.ReturnText(order[i]);
+    model.push_back(order[i]);
+    if (i == 11)
+      for (int k = 0; k < 6; ++k) {
+        ASSERT_EQ(pool.TakeText(), model.front());
+        again.push_back(model.front());
+        model.pop_front();
+      }
+  }
+  for (JDamageText* t : again) {
+    pool.ReturnText(t);
+    model.push_back(t);
+  }
+  for (int round = 0; round < 7; ++round) {
+    SCOPED_TRACE(testing::Message() << "round " << round);
+    for (int k = 0; k < 5 + round; ++k) {
+      JDamageText* taken = pool.TakeText();
+      ASSERT_EQ(taken, model.front());
+      model.pop_front();
+      if (k % 2 == 0) {
+        pool.ReturnText(taken);
+        model.push_back(taken);
+      }
+    }
+    ASSERT_EQ(pool.IdleCount(), model.size());
+  }
+  while (!model.empty()) {
+    ASSERT_EQ(pool.TakeText(), model.front());
+    model.pop_front();
+  }
+  EXPECT_EQ(pool.root()->children().size(), 30u) << "no batch was made while texts waited";
 }
 
 TEST(DamageTextPoolWithoutSample, ShowsNothingAndLogsOnce) {
