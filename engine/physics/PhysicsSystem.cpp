@@ -43,14 +43,6 @@ void Erase(Registry<T>& reg, T& item) {
   if (it != reg.end() && it->first == id) reg.erase(it);
 }
 
-// What the registry still holds, in creation order, into out; empty handles are dropped on the way.
-template <class T>
-void LiveInto(Registry<T>& reg, std::vector<T*>& out) {
-  out.clear();
-  std::erase_if(reg, [](const auto& e) { return e.second.IsEmpty(); });
-  for (const auto& e : reg) out.push_back(e.second.Get());
-}
-
 // The registry's live entries in creation order, for queries (which call no game code, so the
 // registry cannot change under them).
 template <class T, class Fn>
@@ -271,12 +263,23 @@ struct HandlerList {
   std::vector<std::pair<Component*, H*>> list;
 };
 
+// The colliders of a body, found again when the hierarchy or the registrations change.
+struct BodyColliders {
+  uint64_t body = 0;
+  uint64_t structure = 0;
+  uint64_t registration = 0;
+  bool valid = false;
+  std::vector<int> slots;
+};
+
 // Per object with colliders or bodies of this physics: its colliders' slots and its bodies, for
-// each world (0: 3D, 1: 2D), and its contact handlers. The tag of the object's transform is the index.
+// each world (0: 3D, 1: 2D), the colliders of its body and its contact handlers. The tag of the
+// object's transform is the index.
 struct Watch {
   Ref<SceneObject> object;
   std::array<std::vector<int>, 2> slots;
   std::array<int, 2> bodies{};
+  mutable std::array<BodyColliders, 2> body_colliders;
   mutable HandlerList<ContactHandler> handlers3;
   mutable HandlerList<ContactHandler2D> handlers2;
   bool Empty() const { return slots[0].empty() && slots[1].empty() && bodies[0] == 0 && bodies[1] == 0; }
@@ -285,6 +288,10 @@ struct Watch {
     object = {};
     for (auto& s : slots) s.clear();
     bodies = {};
+    for (auto& b : body_colliders) {
+      b.valid = false;
+      b.slots.clear();
+    }
     handlers3.valid = handlers2.valid = false;
     handlers3.list.clear();
     handlers2.list.clear();
@@ -330,15 +337,6 @@ struct Entry {
   bool trigger;
 };
 
-// The colliders of a body, found again when the hierarchy or the registrations change.
-struct BodyColliders {
-  uint64_t body = 0;
-  uint64_t structure = 0;
-  uint64_t registration = 0;
-  bool valid = false;
-  std::vector<int> slots;
-};
-
 template <class T>
 struct ShapeWorld {
   std::vector<Slot<T>> slots;
@@ -351,8 +349,10 @@ struct ShapeWorld {
   std::vector<int> unbounded;
   std::vector<int> dirty;
   Registry<typename T::BodyT> bodies;
-  std::vector<typename T::BodyT*> live_bodies;
-  std::vector<BodyColliders> body_colliders;  // by index in live_bodies
+  // The registered bodies that are enabled on active objects (told by the bodies themselves), by
+  // id; a step moves only these, so the pooled bodies that wait hidden cost it nothing.
+  std::vector<std::pair<uint64_t, typename T::BodyT*>> enabled;
+  std::vector<typename T::BodyT*> live_bodies;  // those of enabled as the step begins
   PairList<T> pairs;                          // those touching at the end of the last step
   PairList<T> next;                           // filled by a step, then swapped with pairs
   std::vector<PairEvent<T>> events;
@@ -553,11 +553,11 @@ void BuildMoving(ShapeWorld<T>& sp, const std::vector<Watch>& watches, uint64_t 
                  uint64_t registration) {
   ++sp.step;
   sp.moving.clear();
-  if (sp.body_colliders.size() < sp.live_bodies.size()) sp.body_colliders.resize(sp.live_bodies.size());
-  for (size_t i = 0; i < sp.live_bodies.size(); ++i) {
-    auto* b = sp.live_bodies[i];
+  for (auto* b : sp.live_bodies) {
     if (!BodyActive(b)) continue;
-    BodyColliders& kept = sp.body_colliders[i];
+    const Watch* w = WatchAt(watches, b->gameObject());
+    if (!w) continue;  // a registered body always has one
+    BodyColliders& kept = w->body_colliders[T::kWorld];
     if (!kept.valid || kept.body != b->Serial() || kept.structure != structure ||
         kept.registration != registration) {
       CollectColliders<T>(watches, b->gameObject(), sp.walk, kept.slots);
@@ -928,6 +928,7 @@ struct PhysicsSystem::State {
   template <class T>
   void RemoveBody(typename T::BodyT& b) {
     ShapeWorld<T>& sp = WorldOf<T>();
+    EnableBody<T>(b, false);
     const size_t before = sp.bodies.size();
     Erase(sp.bodies, b);
     if (sp.bodies.size() == before) return;
@@ -936,6 +937,23 @@ struct PhysicsSystem::State {
       Release(tag);
     }
     ++registration;
+  }
+  // A registered body was enabled on an active object, or stopped being so.
+  template <class T>
+  void EnableBody(typename T::BodyT& b, bool enabled) {
+    auto& list = WorldOf<T>().enabled;
+    const uint64_t id = b.Serial();
+    auto it = std::lower_bound(list.begin(), list.end(), id,
+                               [](const auto& e, uint64_t v) { return e.first < v; });
+    const bool present = it != list.end() && it->first == id;
+    if (enabled && !present) {
+      const auto& reg = WorldOf<T>().bodies;
+      const auto at = std::lower_bound(reg.begin(), reg.end(), id,
+                                       [](const auto& e, uint64_t v) { return e.first < v; });
+      if (at != reg.end() && at->first == id) list.insert(it, {id, &b});
+    } else if (!enabled && present) {
+      list.erase(it);
+    }
   }
   template <class T>
   void Changed(const typename T::ColliderT& c) {
@@ -967,6 +985,8 @@ void PhysicsSystem::Add(Rigidbody& b) { state_->AddBody<Traits3>(b, *this); }
 void PhysicsSystem::Remove(Rigidbody& b) { state_->RemoveBody<Traits3>(b); }
 void PhysicsSystem::Add(Rigidbody2D& b) { state_->AddBody<Traits2>(b, *this); }
 void PhysicsSystem::Remove(Rigidbody2D& b) { state_->RemoveBody<Traits2>(b); }
+void PhysicsSystem::SetBodyEnabled(Rigidbody& b, bool enabled) { state_->EnableBody<Traits3>(b, enabled); }
+void PhysicsSystem::SetBodyEnabled(Rigidbody2D& b, bool enabled) { state_->EnableBody<Traits2>(b, enabled); }
 void PhysicsSystem::ShapeChanged(const Collider& c) { state_->Changed<Traits3>(c); }
 void PhysicsSystem::ShapeChanged(const Collider2D& c) { state_->Changed<Traits2>(c); }
 
@@ -1003,7 +1023,8 @@ void PhysicsSystem::Step3D(float dt) {
   State& st = *state_;
   World3& sp = st.s3;
   st.moved.clear();
-  LiveInto(sp.bodies, sp.live_bodies);
+  sp.live_bodies.clear();
+  for (const auto& e : sp.enabled) sp.live_bodies.push_back(e.second);
   for (Rigidbody* b : sp.live_bodies) {
     if (!BodyActive(b)) continue;
     const Vector3 start = b->position();
@@ -1022,7 +1043,8 @@ void PhysicsSystem::Step3D(float dt) {
 void PhysicsSystem::Step2D(float dt) {
   State& st = *state_;
   ShapeWorld<Traits2>& sp = st.s2;
-  LiveInto(sp.bodies, sp.live_bodies);
+  sp.live_bodies.clear();
+  for (const auto& e : sp.enabled) sp.live_bodies.push_back(e.second);
   for (Rigidbody2D* b : sp.live_bodies)
     if (BodyActive(b)) b->Integrate(dt, gravity2_);
   Flush(sp);

@@ -67,17 +67,21 @@ Surface SurfaceOf(const Shape& shape, Vector3 p) {
   return SurfaceOfBox(std::get<Box>(shape), p);
 }
 
-// Minimum of a convex function on [0, 1].
+// Minimum of a convex function on [0, 1]. Once a round leaves both ends as they were, every later
+// round would repeat it, so the search stops there with the same ends.
 template <class Fn>
 float MinimizeConvex(Fn&& f) {
   float lo = 0, hi = 1;
   for (int i = 0; i < 48; ++i) {
     const float m1 = lo + (hi - lo) / 3;
     const float m2 = hi - (hi - lo) / 3;
-    if (f(m1) < f(m2))
+    if (f(m1) < f(m2)) {
+      if (hi == m2) break;
       hi = m2;
-    else
+    } else {
+      if (lo == m1) break;
       lo = m1;
+    }
   }
   return (lo + hi) / 2;
 }
@@ -472,9 +476,12 @@ std::optional<float> FirstTouch(Gap&& gap) {
     hi = 1;
   else
     return std::nullopt;
+  // Halving until the middle is one of the ends: from there on each round would leave them as they
+  // are (gap(hi) <= 0 and gap(lo) > 0 hold throughout).
   float lo = 0;
   for (int i = 0; i < 48; ++i) {
     const float mid = (lo + hi) / 2;
+    if (mid == lo || mid == hi) break;
     if (gap(mid) <= 0)
       hi = mid;
     else
