@@ -323,6 +323,7 @@ struct Slot {
   typename T::ShapeT shape{};
   typename T::Vec center{};
   float bound = 0;
+  shapes::BoxAxes axes{};  // of a 3D box shape, made with it
   uint64_t moving_step = 0;  // the step in which it is one of the moving entries, and where
   int moving_index = -1;
 };
@@ -360,11 +361,15 @@ struct ShapeWorld {
   HandlerList<typename T::Handler> handlers;  // those of an object without a watch
   std::vector<Entry<T>> moving;  // by collider id
   std::vector<int> found;        // what a search found, as slots
+  std::vector<std::pair<uint64_t, typename T::ColliderT*>> kept;  // what a query keeps, by id
   std::vector<SceneObject*> walk;
   uint64_t step = 0;
 };
 
-void RefreshShape(Slot<Traits3>& s, const Collider& c) { c.WorldShapeWithBounds(s.shape, s.center, s.bound); }
+void RefreshShape(Slot<Traits3>& s, const Collider& c) {
+  c.WorldShapeWithBounds(s.shape, s.center, s.bound);
+  if (const auto* box = std::get_if<shapes::Box>(&s.shape)) s.axes = shapes::AxesOf(*box);
+}
 void RefreshShape(Slot<Traits2>& s, const Collider2D& c) {
   s.shape = c.WorldShape();
   s.center = Traits2::Center(s.shape);
@@ -1082,14 +1087,23 @@ std::optional<RaycastHit> PhysicsSystem::Raycast(Vector3 origin, Vector3 directi
 void OverlapInto(World3& sp, std::vector<Collider*>& out, const shapes::Shape& probe, Vector3 center,
                  float bound, const std::optional<Bounds>& box, LayerMask mask, QueryTriggers triggers) {
   FindInBox(sp, box, false);
+  // A box probe meets boxes by the axes kept with them and its own, made once.
+  const auto* probe_box = std::get_if<shapes::Box>(&probe);
+  const shapes::BoxAxes probe_axes = probe_box ? shapes::AxesOf(*probe_box) : shapes::BoxAxes{};
+  sp.kept.clear();
   for (const int index : sp.found) {
     const Slot<Traits3>& s = sp.slots[index];
     const float reach = s.bound + bound;
     if ((s.center - center).Magnitude() > reach + Slack(center, reach)) continue;
     Collider* c = s.ref.Get();
-    if (c && Passes(*c, mask, triggers) && shapes::Overlaps(s.shape, probe)) out.push_back(c);
+    if (!c || !Passes(*c, mask, triggers)) continue;
+    const auto* slot_box = probe_box ? std::get_if<shapes::Box>(&s.shape) : nullptr;
+    const bool overlaps = slot_box ? shapes::BoxesTouch(*slot_box, s.axes, *probe_box, probe_axes)
+                                   : shapes::Overlaps(s.shape, probe);
+    if (overlaps) sp.kept.push_back({s.id, c});
   }
-  std::sort(out.begin(), out.end(), [](const Collider* x, const Collider* y) { return x->id() < y->id(); });
+  std::sort(sp.kept.begin(), sp.kept.end(), [](const auto& x, const auto& y) { return x.first < y.first; });
+  for (const auto& e : sp.kept) out.push_back(e.second);
 }
 
 // Sorts the hits by distance, equal distances kept in the order they were found (creation order);

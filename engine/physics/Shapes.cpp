@@ -67,6 +67,29 @@ Surface SurfaceOf(const Shape& shape, Vector3 p) {
   return SurfaceOfBox(std::get<Box>(shape), p);
 }
 
+// SurfaceOf(shape, p).distance alone, by the same operations (so to the bit), without the point and
+// the normal: what a yes-or-no test of a ball needs.
+float DistanceOfBox(const Box& box, Vector3 p) {
+  const Vector3 l = Unrotate(box.rotation, p - box.center);
+  bool outside = false;
+  Vector3 clamped = l;
+  for (int i = 0; i < 3; ++i) {
+    if (std::fabs(l[i]) > box.half[i]) outside = true;
+    clamped[i] = math::Clamp(l[i], -box.half[i], box.half[i]);
+  }
+  if (outside) return (l - clamped).Magnitude();
+  float depth = std::numeric_limits<float>::max();
+  for (int i = 0; i < 3; ++i) depth = std::min(depth, box.half[i] - std::fabs(l[i]));
+  return -depth;
+}
+
+float DistanceOf(const Shape& shape, Vector3 p) {
+  if (const auto* s = std::get_if<Sphere>(&shape)) return (p - s->center).Magnitude() - s->radius;
+  if (const auto* c = std::get_if<Capsule>(&shape))
+    return (p - ClosestPointOnSegment(c->a, c->b, p)).Magnitude() - c->radius;
+  return DistanceOfBox(std::get<Box>(shape), p);
+}
+
 // Minimum of a convex function on [0, 1]. Once a round leaves both ends as they were, every later
 // round would repeat it, so the search stops there with the same ends.
 template <class Fn>
@@ -151,13 +174,12 @@ void AddUnique(std::vector<Contact>& out, size_t first, Contact c) {
   out.push_back(c);
 }
 
-// The separating-axis test of two boxes: false when an axis parts them by more than skin, else the
-// least overlap and its axis (pointing from b toward a).
-bool BoxesMeet(const Box& a, const Box& b, float skin, float& best, Vector3& normal) {
-  const Vector3 ax[3] = {Rotate(a.rotation, Vector3::Right()), Rotate(a.rotation, Vector3::Up()),
-                         Rotate(a.rotation, Vector3::Forward())};
-  const Vector3 bx[3] = {Rotate(b.rotation, Vector3::Right()), Rotate(b.rotation, Vector3::Up()),
-                         Rotate(b.rotation, Vector3::Forward())};
+// The separating-axis test of two boxes with their axes: false when an axis parts them by more than
+// skin, else the least overlap and its axis (pointing from b toward a).
+bool BoxesMeet(const Box& a, const BoxAxes& a_axes, const Box& b, const BoxAxes& b_axes, float skin,
+               float& best, Vector3& normal) {
+  const auto& ax = a_axes.axis;
+  const auto& bx = b_axes.axis;
   const Vector3 between = a.center - b.center;
   best = std::numeric_limits<float>::max();
   normal = Vector3::Up();
@@ -187,6 +209,10 @@ bool BoxesMeet(const Box& a, const Box& b, float skin, float& best, Vector3& nor
       if (c.SqrMagnitude() > 1e-10f && parts(c.Normalized())) return false;
     }
   return true;
+}
+
+bool BoxesMeet(const Box& a, const Box& b, float skin, float& best, Vector3& normal) {
+  return BoxesMeet(a, AxesOf(a), b, AxesOf(b), skin, best, normal);
 }
 
 bool BoxAgainstBox(const Box& a, const Box& b, float skin, std::vector<Contact>& out) {
@@ -435,6 +461,17 @@ std::optional<std::vector<Contact>> Collide(const Shape& first, const Shape& sec
   return out;
 }
 
+BoxAxes AxesOf(const Box& box) {
+  return {{Rotate(box.rotation, Vector3::Right()), Rotate(box.rotation, Vector3::Up()),
+           Rotate(box.rotation, Vector3::Forward())}};
+}
+
+bool BoxesTouch(const Box& a, const BoxAxes& a_axes, const Box& b, const BoxAxes& b_axes, float skin) {
+  float best;
+  Vector3 normal;
+  return BoxesMeet(a, a_axes, b, b_axes, skin, best, normal);
+}
+
 bool Touches(const Shape& first, const Shape& second, float skin) {
   // Two boxes touch when no axis parts them: their contacts are not needed.
   if (const auto* a = std::get_if<Box>(&first))
@@ -443,6 +480,10 @@ bool Touches(const Shape& first, const Shape& second, float skin) {
       Vector3 normal;
       return BoxesMeet(*a, *b, skin, best, normal);
     }
+  // A ball touches what its centre is within its radius and the skin of (a distance that is not a
+  // number counts as touching, as it does for the contacts).
+  if (const auto* s = std::get_if<Sphere>(&first)) return !(DistanceOf(second, s->center) - s->radius > skin);
+  if (const auto* s = std::get_if<Sphere>(&second)) return !(DistanceOf(first, s->center) - s->radius > skin);
   // One buffer kept for the calling thread, so that a yes-or-no test allocates nothing.
   thread_local std::vector<Contact> scratch;
   scratch.clear();
