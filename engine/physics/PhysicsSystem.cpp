@@ -208,7 +208,7 @@ std::optional<Bounds> ShapeBounds(const shapes::Shape2&, Vector3 c, float r) { r
 float LeafMargin(float bound) { return 0.05f + 0.1f * std::fabs(bound); }
 // How many of its last moves a moving leaf reaches ahead, up to how far.
 constexpr float kLookAhead = 3;
-constexpr float kMaxLookAhead = 8;
+constexpr float kMaxLookAhead = 24;
 
 // A pair of colliders that touch, a before b (lower id first). Its contacts are count entries of its
 // list's contacts from first on, seen from a: their normals point from b toward a. relative is b's

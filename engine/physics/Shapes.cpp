@@ -15,6 +15,12 @@ constexpr float kInsideTolerance = 1e-4f;
 Vector3 Rotate(Quaternion q, Vector3 v) { return q * v; }
 Vector3 Unrotate(Quaternion q, Vector3 v) { return Quaternion::Inverse(q) * v; }
 
+// The rounding allowed between a distance as a test computes it and the true one, for coordinates
+// of the given size: well above float error, far below any gap that matters.
+float ClearMargin(float size) { return 1e-3f + 1e-5f * size; }
+
+float LargestComponent(Vector3 v) { return std::max({std::fabs(v.x), std::fabs(v.y), std::fabs(v.z)}); }
+
 // Where the surface of a shape is nearest to p: the point, the outward normal there (toward p when p
 // is outside) and the signed distance of p (negative inside).
 struct Surface {
@@ -30,15 +36,21 @@ Surface SurfaceOfBall(Vector3 center, float radius, Vector3 p) {
   return {center + n * radius, n, m - radius};
 }
 
-Surface SurfaceOfBox(const Box& box, Vector3 p) {
-  const Vector3 l = Unrotate(box.rotation, p - box.center);
+// p in the box's own frame (l) and clamped onto the box; whether it lies outside.
+bool InBoxFrame(const Box& box, Vector3 p, Vector3& l, Vector3& clamped) {
+  l = Unrotate(box.rotation, p - box.center);
   bool outside = false;
-  Vector3 clamped = l;
+  clamped = l;
   for (int i = 0; i < 3; ++i) {
     if (std::fabs(l[i]) > box.half[i]) outside = true;
     clamped[i] = math::Clamp(l[i], -box.half[i], box.half[i]);
   }
-  if (outside) {
+  return outside;
+}
+
+Surface SurfaceOfBox(const Box& box, Vector3 p) {
+  Vector3 l, clamped;
+  if (InBoxFrame(box, p, l, clamped)) {
     const Vector3 d = l - clamped;
     const float m = d.Magnitude();
     return {box.center + Rotate(box.rotation, clamped), Rotate(box.rotation, d / m), m};
@@ -70,14 +82,8 @@ Surface SurfaceOf(const Shape& shape, Vector3 p) {
 // SurfaceOf(shape, p).distance alone, by the same operations (so to the bit), without the point and
 // the normal: what a yes-or-no test of a ball needs.
 float DistanceOfBox(const Box& box, Vector3 p) {
-  const Vector3 l = Unrotate(box.rotation, p - box.center);
-  bool outside = false;
-  Vector3 clamped = l;
-  for (int i = 0; i < 3; ++i) {
-    if (std::fabs(l[i]) > box.half[i]) outside = true;
-    clamped[i] = math::Clamp(l[i], -box.half[i], box.half[i]);
-  }
-  if (outside) return (l - clamped).Magnitude();
+  Vector3 l, clamped;
+  if (InBoxFrame(box, p, l, clamped)) return (l - clamped).Magnitude();
   float depth = std::numeric_limits<float>::max();
   for (int i = 0; i < 3; ++i) depth = std::min(depth, box.half[i] - std::fabs(l[i]));
   return -depth;
@@ -466,7 +472,28 @@ BoxAxes AxesOf(const Box& box) {
            Rotate(box.rotation, Vector3::Forward())}};
 }
 
+namespace {
+
+// Whether the point lies inside the box clear of every face by more than the rounding. A box whose
+// centre does so meets that box on every axis (by at least the margin), so the test of the axes
+// would find them touching.
+bool WellInside(Vector3 p, const Box& box, const BoxAxes& axes, float margin) {
+  const Vector3 d = p - box.center;
+  for (int i = 0; i < 3; ++i)
+    if (!(std::fabs(Vector3::Dot(d, axes.axis[i])) <= box.half[i] - margin)) return false;
+  return true;
+}
+
+}  // namespace
+
 bool BoxesTouch(const Box& a, const BoxAxes& a_axes, const Box& b, const BoxAxes& b_axes, float skin) {
+  if (skin >= 0) {
+    const float size = std::max({LargestComponent(a.center), LargestComponent(b.center),
+                                 LargestComponent(a.half), LargestComponent(b.half)});
+    const float margin = ClearMargin(size);
+    if (std::isfinite(size) && (WellInside(a.center, b, b_axes, margin) || WellInside(b.center, a, a_axes, margin)))
+      return true;
+  }
   float best;
   Vector3 normal;
   return BoxesMeet(a, a_axes, b, b_axes, skin, best, normal);
@@ -475,11 +502,7 @@ bool BoxesTouch(const Box& a, const BoxAxes& a_axes, const Box& b, const BoxAxes
 bool Touches(const Shape& first, const Shape& second, float skin) {
   // Two boxes touch when no axis parts them: their contacts are not needed.
   if (const auto* a = std::get_if<Box>(&first))
-    if (const auto* b = std::get_if<Box>(&second)) {
-      float best;
-      Vector3 normal;
-      return BoxesMeet(*a, *b, skin, best, normal);
-    }
+    if (const auto* b = std::get_if<Box>(&second)) return BoxesTouch(*a, AxesOf(*a), *b, AxesOf(*b), skin);
   // A ball touches what its centre is within its radius and the skin of (a distance that is not a
   // number counts as touching, as it does for the contacts).
   if (const auto* s = std::get_if<Sphere>(&first)) return !(DistanceOf(second, s->center) - s->radius > skin);
@@ -531,11 +554,6 @@ std::optional<float> FirstTouch(Gap&& gap) {
   return hi;
 }
 
-// The rounding allowed between the gap as the search computes it and the true distance, for
-// coordinates of the given size: well above float error, far below any gap that matters.
-float ClearMargin(float size) { return 1e-3f + 1e-5f * size; }
-
-float LargestComponent(Vector3 v) { return std::max({std::fabs(v.x), std::fabs(v.y), std::fabs(v.z)}); }
 
 }  // namespace
 
