@@ -36,16 +36,17 @@ Surface SurfaceOfBall(Vector3 center, float radius, Vector3 p) {
   return {center + n * radius, n, m - radius};
 }
 
+// l clamped onto the box of half extents h, and whether it lies outside (written out per axis:
+// these run for every try of a sweep and every ball against a box).
+[[gnu::always_inline]] inline bool ClampToHalf(Vector3 l, Vector3 h, Vector3& clamped) {
+  clamped = {math::Clamp(l.x, -h.x, h.x), math::Clamp(l.y, -h.y, h.y), math::Clamp(l.z, -h.z, h.z)};
+  return std::fabs(l.x) > h.x || std::fabs(l.y) > h.y || std::fabs(l.z) > h.z;
+}
+
 // p in the box's own frame (l) and clamped onto the box; whether it lies outside.
 bool InBoxFrame(const Box& box, Vector3 p, Vector3& l, Vector3& clamped) {
   l = Unrotate(box.rotation, p - box.center);
-  bool outside = false;
-  clamped = l;
-  for (int i = 0; i < 3; ++i) {
-    if (std::fabs(l[i]) > box.half[i]) outside = true;
-    clamped[i] = math::Clamp(l[i], -box.half[i], box.half[i]);
-  }
-  return outside;
+  return ClampToHalf(l, box.half, clamped);
 }
 
 Surface SurfaceOfBox(const Box& box, Vector3 p) {
@@ -190,11 +191,11 @@ bool BoxesMeet(const Box& a, const BoxAxes& a_axes, const Box& b, const BoxAxes&
   best = std::numeric_limits<float>::max();
   normal = Vector3::Up();
   auto parts = [&](const Vector3& l) {
-    float ra = 0, rb = 0;
-    for (int k = 0; k < 3; ++k) {
-      ra += a.half[k] * std::fabs(Vector3::Dot(ax[k], l));
-      rb += b.half[k] * std::fabs(Vector3::Dot(bx[k], l));
-    }
+    // Summed x, y, z in turn, as a loop from zero would.
+    const float ra = a.half.x * std::fabs(Vector3::Dot(ax[0], l)) + a.half.y * std::fabs(Vector3::Dot(ax[1], l)) +
+                     a.half.z * std::fabs(Vector3::Dot(ax[2], l));
+    const float rb = b.half.x * std::fabs(Vector3::Dot(bx[0], l)) + b.half.y * std::fabs(Vector3::Dot(bx[1], l)) +
+                     b.half.z * std::fabs(Vector3::Dot(bx[2], l));
     const float d = Vector3::Dot(between, l);
     const float overlap = ra + rb - std::fabs(d);
     if (overlap < -skin) return true;
@@ -594,12 +595,8 @@ std::optional<float> SweepSphere(Vector3 from, Vector3 to, float radius, const S
     return FirstTouch([&](float t) {
       const Vector3 c = Vector3::LerpUnclamped(from, to, t);
       const Vector3 l = inverse * (c - box->center);
-      bool outside = false;
-      Vector3 clamped = l;
-      for (int i = 0; i < 3; ++i) {
-        if (std::fabs(l[i]) > box->half[i]) outside = true;
-        clamped[i] = math::Clamp(l[i], -box->half[i], box->half[i]);
-      }
+      Vector3 clamped;
+      const bool outside = ClampToHalf(l, box->half, clamped);
       // ClosestPoint keeps the point itself unless its distance is above zero (a NaN distance is not).
       Vector3 closest = c;
       if (outside && !((l - clamped).Magnitude() <= 0))
