@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cmath>
 #include <optional>
 #include <span>
@@ -361,7 +362,12 @@ struct ShapeWorld {
   HandlerList<typename T::Handler> handlers;  // those of an object without a watch
   std::vector<Entry<T>> moving;  // by collider id
   std::vector<int> found;        // what a search found, as slots
-  std::vector<std::pair<uint64_t, typename T::ColliderT*>> kept;  // what a query keeps, by id
+  // A query's colliders put in id order: each slot's place in order (made again once order has
+  // changed), and a bit and the collider for each place kept.
+  std::vector<int> rank;
+  bool ranks_valid = false;
+  std::vector<uint64_t> kept_bits;
+  std::vector<typename T::ColliderT*> kept_at;
   std::vector<SceneObject*> walk;
   uint64_t step = 0;
 };
@@ -458,6 +464,7 @@ int AddSlot(ShapeWorld<T>& sp, typename T::ColliderT& c, uint32_t watch) {
     sp.slots.emplace_back();
   }
   sp.order.insert(it, {id, index});
+  sp.ranks_valid = false;
   Slot<T>& s = sp.slots[index];
   s = Slot<T>{};
   s.ref = Ref<typename T::ColliderT>(&c);
@@ -475,6 +482,7 @@ void FreeSlot(ShapeWorld<T>& sp, int index) {
   auto it = std::lower_bound(sp.order.begin(), sp.order.end(), s.id,
                              [](const auto& e, uint64_t v) { return e.first < v; });
   if (it != sp.order.end() && it->first == s.id) sp.order.erase(it);
+  sp.ranks_valid = false;
   s = Slot<T>{};
   sp.free_slots.push_back(index);
 }
@@ -1090,7 +1098,14 @@ void OverlapInto(World3& sp, std::vector<Collider*>& out, const shapes::Shape& p
   // A box probe meets boxes by the axes kept with them and its own, made once.
   const auto* probe_box = std::get_if<shapes::Box>(&probe);
   const shapes::BoxAxes probe_axes = probe_box ? shapes::AxesOf(*probe_box) : shapes::BoxAxes{};
-  sp.kept.clear();
+  // What passes is marked at its place in id order and read back in that order, with no sort.
+  if (!sp.ranks_valid) {
+    sp.rank.assign(sp.slots.size(), 0);
+    for (size_t i = 0; i < sp.order.size(); ++i) sp.rank[sp.order[i].second] = static_cast<int>(i);
+    sp.ranks_valid = true;
+  }
+  sp.kept_bits.assign((sp.order.size() + 63) / 64, 0);
+  sp.kept_at.resize(sp.order.size());
   for (const int index : sp.found) {
     const Slot<Traits3>& s = sp.slots[index];
     const float reach = s.bound + bound;
@@ -1100,10 +1115,14 @@ void OverlapInto(World3& sp, std::vector<Collider*>& out, const shapes::Shape& p
     const auto* slot_box = probe_box ? std::get_if<shapes::Box>(&s.shape) : nullptr;
     const bool overlaps = slot_box ? shapes::BoxesTouch(*slot_box, s.axes, *probe_box, probe_axes)
                                    : shapes::Overlaps(s.shape, probe);
-    if (overlaps) sp.kept.push_back({s.id, c});
+    if (!overlaps) continue;
+    const int place = sp.rank[index];
+    sp.kept_bits[place >> 6] |= uint64_t{1} << (place & 63);
+    sp.kept_at[place] = c;
   }
-  std::sort(sp.kept.begin(), sp.kept.end(), [](const auto& x, const auto& y) { return x.first < y.first; });
-  for (const auto& e : sp.kept) out.push_back(e.second);
+  for (size_t word = 0; word < sp.kept_bits.size(); ++word)
+    for (uint64_t bits = sp.kept_bits[word]; bits != 0; bits &= bits - 1)
+      out.push_back(sp.kept_at[word * 64 + std::countr_zero(bits)]);
 }
 
 // Sorts the hits by distance, equal distances kept in the order they were found (creation order);
