@@ -50,18 +50,20 @@ class BoundsTree {
   template <class Fn>
   void Query(const Bounds& box, Fn&& fn) const {
     if (root_ < 0 || !nodes_[root_].box.Overlaps(box)) return;
-    // Each node on the walk overlaps box; a child is tested before it is pushed.
-    const size_t base = stack_.size();
-    stack_.push_back(root_);
-    while (stack_.size() > base) {
-      const Node& n = nodes_[stack_.back()];
-      stack_.pop_back();
+    // Each node on the walk overlaps box; a child is tested before it is pushed. The walk holds at
+    // most one node a level more than the tree is tall: a balanced tree's fits on the stack.
+    if (nodes_[root_].height + 2 > kShortWalk) return QueryLong(box, fn);
+    int walk[kShortWalk];
+    int top = 0;
+    walk[top++] = root_;
+    while (top > 0) {
+      const Node& n = nodes_[walk[--top]];
       if (n.left < 0) {
         fn(n.item);
         continue;
       }
-      if (nodes_[n.left].box.Overlaps(box)) stack_.push_back(n.left);
-      if (nodes_[n.right].box.Overlaps(box)) stack_.push_back(n.right);
+      if (nodes_[n.left].box.Overlaps(box)) walk[top++] = n.left;
+      if (nodes_[n.right].box.Overlaps(box)) walk[top++] = n.right;
     }
   }
 
@@ -89,6 +91,25 @@ class BoundsTree {
                          float pad = 0);
 
  private:
+  static constexpr int kShortWalk = 64;
+
+  // The same walk over the kept list, for a tree too tall for the stack.
+  template <class Fn>
+  void QueryLong(const Bounds& box, Fn&& fn) const {
+    const size_t base = stack_.size();
+    stack_.push_back(root_);
+    while (stack_.size() > base) {
+      const Node& n = nodes_[stack_.back()];
+      stack_.pop_back();
+      if (n.left < 0) {
+        fn(n.item);
+        continue;
+      }
+      if (nodes_[n.left].box.Overlaps(box)) stack_.push_back(n.left);
+      if (nodes_[n.right].box.Overlaps(box)) stack_.push_back(n.right);
+    }
+  }
+
   struct Node {
     Bounds box;
     int parent = -1;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cmath>
 #include <optional>
 #include <span>
@@ -41,14 +42,6 @@ void Erase(Registry<T>& reg, T& item) {
   auto it =
       std::lower_bound(reg.begin(), reg.end(), id, [](const auto& e, uint64_t v) { return e.first < v; });
   if (it != reg.end() && it->first == id) reg.erase(it);
-}
-
-// What the registry still holds, in creation order, into out; empty handles are dropped on the way.
-template <class T>
-void LiveInto(Registry<T>& reg, std::vector<T*>& out) {
-  out.clear();
-  std::erase_if(reg, [](const auto& e) { return e.second.IsEmpty(); });
-  for (const auto& e : reg) out.push_back(e.second.Get());
 }
 
 // The registry's live entries in creation order, for queries (which call no game code, so the
@@ -216,7 +209,7 @@ std::optional<Bounds> ShapeBounds(const shapes::Shape2&, Vector3 c, float r) { r
 float LeafMargin(float bound) { return 0.05f + 0.1f * std::fabs(bound); }
 // How many of its last moves a moving leaf reaches ahead, up to how far.
 constexpr float kLookAhead = 3;
-constexpr float kMaxLookAhead = 8;
+constexpr float kMaxLookAhead = 24;
 
 // A pair of colliders that touch, a before b (lower id first). Its contacts are count entries of its
 // list's contacts from first on, seen from a: their normals point from b toward a. relative is b's
@@ -271,12 +264,23 @@ struct HandlerList {
   std::vector<std::pair<Component*, H*>> list;
 };
 
+// The colliders of a body, found again when the hierarchy or the registrations change.
+struct BodyColliders {
+  uint64_t body = 0;
+  uint64_t structure = 0;
+  uint64_t registration = 0;
+  bool valid = false;
+  std::vector<int> slots;
+};
+
 // Per object with colliders or bodies of this physics: its colliders' slots and its bodies, for
-// each world (0: 3D, 1: 2D), and its contact handlers. The tag of the object's transform is the index.
+// each world (0: 3D, 1: 2D), the colliders of its body and its contact handlers. The tag of the
+// object's transform is the index.
 struct Watch {
   Ref<SceneObject> object;
   std::array<std::vector<int>, 2> slots;
   std::array<int, 2> bodies{};
+  mutable std::array<BodyColliders, 2> body_colliders;
   mutable HandlerList<ContactHandler> handlers3;
   mutable HandlerList<ContactHandler2D> handlers2;
   bool Empty() const { return slots[0].empty() && slots[1].empty() && bodies[0] == 0 && bodies[1] == 0; }
@@ -285,6 +289,10 @@ struct Watch {
     object = {};
     for (auto& s : slots) s.clear();
     bodies = {};
+    for (auto& b : body_colliders) {
+      b.valid = false;
+      b.slots.clear();
+    }
     handlers3.valid = handlers2.valid = false;
     handlers3.list.clear();
     handlers2.list.clear();
@@ -316,6 +324,7 @@ struct Slot {
   typename T::ShapeT shape{};
   typename T::Vec center{};
   float bound = 0;
+  shapes::BoxAxes axes{};  // of a 3D box shape, made with it
   uint64_t moving_step = 0;  // the step in which it is one of the moving entries, and where
   int moving_index = -1;
 };
@@ -330,15 +339,6 @@ struct Entry {
   bool trigger;
 };
 
-// The colliders of a body, found again when the hierarchy or the registrations change.
-struct BodyColliders {
-  uint64_t body = 0;
-  uint64_t structure = 0;
-  uint64_t registration = 0;
-  bool valid = false;
-  std::vector<int> slots;
-};
-
 template <class T>
 struct ShapeWorld {
   std::vector<Slot<T>> slots;
@@ -351,8 +351,10 @@ struct ShapeWorld {
   std::vector<int> unbounded;
   std::vector<int> dirty;
   Registry<typename T::BodyT> bodies;
-  std::vector<typename T::BodyT*> live_bodies;
-  std::vector<BodyColliders> body_colliders;  // by index in live_bodies
+  // The registered bodies that are enabled on active objects (told by the bodies themselves), by
+  // id; a step moves only these, so the pooled bodies that wait hidden cost it nothing.
+  std::vector<std::pair<uint64_t, typename T::BodyT*>> enabled;
+  std::vector<typename T::BodyT*> live_bodies;  // those of enabled as the step begins
   PairList<T> pairs;                          // those touching at the end of the last step
   PairList<T> next;                           // filled by a step, then swapped with pairs
   std::vector<PairEvent<T>> events;
@@ -360,11 +362,20 @@ struct ShapeWorld {
   HandlerList<typename T::Handler> handlers;  // those of an object without a watch
   std::vector<Entry<T>> moving;  // by collider id
   std::vector<int> found;        // what a search found, as slots
+  // A query's colliders put in id order: each slot's place in order (made again once order has
+  // changed), and a bit and the collider for each place kept.
+  std::vector<int> rank;
+  bool ranks_valid = false;
+  std::vector<uint64_t> kept_bits;
+  std::vector<typename T::ColliderT*> kept_at;
   std::vector<SceneObject*> walk;
   uint64_t step = 0;
 };
 
-void RefreshShape(Slot<Traits3>& s, const Collider& c) { c.WorldShapeWithBounds(s.shape, s.center, s.bound); }
+void RefreshShape(Slot<Traits3>& s, const Collider& c) {
+  c.WorldShapeWithBounds(s.shape, s.center, s.bound);
+  if (const auto* box = std::get_if<shapes::Box>(&s.shape)) s.axes = shapes::AxesOf(*box);
+}
 void RefreshShape(Slot<Traits2>& s, const Collider2D& c) {
   s.shape = c.WorldShape();
   s.center = Traits2::Center(s.shape);
@@ -453,6 +464,7 @@ int AddSlot(ShapeWorld<T>& sp, typename T::ColliderT& c, uint32_t watch) {
     sp.slots.emplace_back();
   }
   sp.order.insert(it, {id, index});
+  sp.ranks_valid = false;
   Slot<T>& s = sp.slots[index];
   s = Slot<T>{};
   s.ref = Ref<typename T::ColliderT>(&c);
@@ -470,6 +482,7 @@ void FreeSlot(ShapeWorld<T>& sp, int index) {
   auto it = std::lower_bound(sp.order.begin(), sp.order.end(), s.id,
                              [](const auto& e, uint64_t v) { return e.first < v; });
   if (it != sp.order.end() && it->first == s.id) sp.order.erase(it);
+  sp.ranks_valid = false;
   s = Slot<T>{};
   sp.free_slots.push_back(index);
 }
@@ -553,11 +566,11 @@ void BuildMoving(ShapeWorld<T>& sp, const std::vector<Watch>& watches, uint64_t 
                  uint64_t registration) {
   ++sp.step;
   sp.moving.clear();
-  if (sp.body_colliders.size() < sp.live_bodies.size()) sp.body_colliders.resize(sp.live_bodies.size());
-  for (size_t i = 0; i < sp.live_bodies.size(); ++i) {
-    auto* b = sp.live_bodies[i];
+  for (auto* b : sp.live_bodies) {
     if (!BodyActive(b)) continue;
-    BodyColliders& kept = sp.body_colliders[i];
+    const Watch* w = WatchAt(watches, b->gameObject());
+    if (!w) continue;  // a registered body always has one
+    BodyColliders& kept = w->body_colliders[T::kWorld];
     if (!kept.valid || kept.body != b->Serial() || kept.structure != structure ||
         kept.registration != registration) {
       CollectColliders<T>(watches, b->gameObject(), sp.walk, kept.slots);
@@ -928,6 +941,7 @@ struct PhysicsSystem::State {
   template <class T>
   void RemoveBody(typename T::BodyT& b) {
     ShapeWorld<T>& sp = WorldOf<T>();
+    EnableBody<T>(b, false);
     const size_t before = sp.bodies.size();
     Erase(sp.bodies, b);
     if (sp.bodies.size() == before) return;
@@ -936,6 +950,23 @@ struct PhysicsSystem::State {
       Release(tag);
     }
     ++registration;
+  }
+  // A registered body was enabled on an active object, or stopped being so.
+  template <class T>
+  void EnableBody(typename T::BodyT& b, bool enabled) {
+    auto& list = WorldOf<T>().enabled;
+    const uint64_t id = b.Serial();
+    auto it = std::lower_bound(list.begin(), list.end(), id,
+                               [](const auto& e, uint64_t v) { return e.first < v; });
+    const bool present = it != list.end() && it->first == id;
+    if (enabled && !present) {
+      const auto& reg = WorldOf<T>().bodies;
+      const auto at = std::lower_bound(reg.begin(), reg.end(), id,
+                                       [](const auto& e, uint64_t v) { return e.first < v; });
+      if (at != reg.end() && at->first == id) list.insert(it, {id, &b});
+    } else if (!enabled && present) {
+      list.erase(it);
+    }
   }
   template <class T>
   void Changed(const typename T::ColliderT& c) {
@@ -967,6 +998,8 @@ void PhysicsSystem::Add(Rigidbody& b) { state_->AddBody<Traits3>(b, *this); }
 void PhysicsSystem::Remove(Rigidbody& b) { state_->RemoveBody<Traits3>(b); }
 void PhysicsSystem::Add(Rigidbody2D& b) { state_->AddBody<Traits2>(b, *this); }
 void PhysicsSystem::Remove(Rigidbody2D& b) { state_->RemoveBody<Traits2>(b); }
+void PhysicsSystem::SetBodyEnabled(Rigidbody& b, bool enabled) { state_->EnableBody<Traits3>(b, enabled); }
+void PhysicsSystem::SetBodyEnabled(Rigidbody2D& b, bool enabled) { state_->EnableBody<Traits2>(b, enabled); }
 void PhysicsSystem::ShapeChanged(const Collider& c) { state_->Changed<Traits3>(c); }
 void PhysicsSystem::ShapeChanged(const Collider2D& c) { state_->Changed<Traits2>(c); }
 
@@ -1003,7 +1036,8 @@ void PhysicsSystem::Step3D(float dt) {
   State& st = *state_;
   World3& sp = st.s3;
   st.moved.clear();
-  LiveInto(sp.bodies, sp.live_bodies);
+  sp.live_bodies.clear();
+  for (const auto& e : sp.enabled) sp.live_bodies.push_back(e.second);
   for (Rigidbody* b : sp.live_bodies) {
     if (!BodyActive(b)) continue;
     const Vector3 start = b->position();
@@ -1022,7 +1056,8 @@ void PhysicsSystem::Step3D(float dt) {
 void PhysicsSystem::Step2D(float dt) {
   State& st = *state_;
   ShapeWorld<Traits2>& sp = st.s2;
-  LiveInto(sp.bodies, sp.live_bodies);
+  sp.live_bodies.clear();
+  for (const auto& e : sp.enabled) sp.live_bodies.push_back(e.second);
   for (Rigidbody2D* b : sp.live_bodies)
     if (BodyActive(b)) b->Integrate(dt, gravity2_);
   Flush(sp);
@@ -1060,14 +1095,34 @@ std::optional<RaycastHit> PhysicsSystem::Raycast(Vector3 origin, Vector3 directi
 void OverlapInto(World3& sp, std::vector<Collider*>& out, const shapes::Shape& probe, Vector3 center,
                  float bound, const std::optional<Bounds>& box, LayerMask mask, QueryTriggers triggers) {
   FindInBox(sp, box, false);
+  // A box probe meets boxes by the axes kept with them and its own, made once.
+  const auto* probe_box = std::get_if<shapes::Box>(&probe);
+  const shapes::BoxAxes probe_axes = probe_box ? shapes::AxesOf(*probe_box) : shapes::BoxAxes{};
+  // What passes is marked at its place in id order and read back in that order, with no sort.
+  if (!sp.ranks_valid) {
+    sp.rank.assign(sp.slots.size(), 0);
+    for (size_t i = 0; i < sp.order.size(); ++i) sp.rank[sp.order[i].second] = static_cast<int>(i);
+    sp.ranks_valid = true;
+  }
+  sp.kept_bits.assign((sp.order.size() + 63) / 64, 0);
+  sp.kept_at.resize(sp.order.size());
   for (const int index : sp.found) {
     const Slot<Traits3>& s = sp.slots[index];
     const float reach = s.bound + bound;
     if ((s.center - center).Magnitude() > reach + Slack(center, reach)) continue;
     Collider* c = s.ref.Get();
-    if (c && Passes(*c, mask, triggers) && shapes::Overlaps(s.shape, probe)) out.push_back(c);
+    if (!c || !Passes(*c, mask, triggers)) continue;
+    const auto* slot_box = probe_box ? std::get_if<shapes::Box>(&s.shape) : nullptr;
+    const bool overlaps = slot_box ? shapes::BoxesTouch(*slot_box, s.axes, *probe_box, probe_axes)
+                                   : shapes::Overlaps(s.shape, probe);
+    if (!overlaps) continue;
+    const int place = sp.rank[index];
+    sp.kept_bits[place >> 6] |= uint64_t{1} << (place & 63);
+    sp.kept_at[place] = c;
   }
-  std::sort(out.begin(), out.end(), [](const Collider* x, const Collider* y) { return x->id() < y->id(); });
+  for (size_t word = 0; word < sp.kept_bits.size(); ++word)
+    for (uint64_t bits = sp.kept_bits[word]; bits != 0; bits &= bits - 1)
+      out.push_back(sp.kept_at[word * 64 + std::countr_zero(bits)]);
 }
 
 // Sorts the hits by distance, equal distances kept in the order they were found (creation order);

@@ -130,6 +130,9 @@ class PhysicsSystem : public WorldSystem, public PoseWatcher {
   void Remove(Rigidbody& b);
   void Add(Rigidbody2D& b);
   void Remove(Rigidbody2D& b);
+  // A registered body was enabled on an active object (true) or stopped being so.
+  void SetBodyEnabled(Rigidbody& b, bool enabled);
+  void SetBodyEnabled(Rigidbody2D& b, bool enabled);
   // A collider's own values (size, radius, centre, offset) changed.
   void ShapeChanged(const Collider& c);
   void ShapeChanged(const Collider2D& c);

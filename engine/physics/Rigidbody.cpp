@@ -101,6 +101,15 @@ void Rigidbody::Integrate(float dt, Vector3 gravity) {
 
 void Rigidbody::Awake() { PhysicsSystem::Of(world()).Add(*this); }
 
+// The physics steps only the bodies it was told are enabled.
+void Rigidbody::OnEnable() {
+  if (auto* physics = world().FindSystem<PhysicsSystem>()) physics->SetBodyEnabled(*this, true);
+}
+
+void Rigidbody::OnDisable() {
+  if (auto* physics = world().FindSystem<PhysicsSystem>()) physics->SetBodyEnabled(*this, false);
+}
+
 void Rigidbody::OnDestroy() {
   if (auto* physics = world().FindSystem<PhysicsSystem>()) physics->Remove(*this);
 }

@@ -88,6 +88,8 @@ class Rigidbody : public Component {
   void Integrate(float dt, Vector3 gravity);
 
   void Awake() override;
+  void OnEnable() override;
+  void OnDisable() override;
   void OnDestroy() override;
 
  private:

@@ -75,6 +75,15 @@ void Rigidbody2D::Integrate(float dt, Vector2 gravity) {
 
 void Rigidbody2D::Awake() { PhysicsSystem::Of(world()).Add(*this); }
 
+// The physics steps only the bodies it was told are enabled.
+void Rigidbody2D::OnEnable() {
+  if (auto* physics = world().FindSystem<PhysicsSystem>()) physics->SetBodyEnabled(*this, true);
+}
+
+void Rigidbody2D::OnDisable() {
+  if (auto* physics = world().FindSystem<PhysicsSystem>()) physics->SetBodyEnabled(*this, false);
+}
+
 void Rigidbody2D::OnDestroy() {
   if (auto* physics = world().FindSystem<PhysicsSystem>()) physics->Remove(*this);
 }

@@ -51,6 +51,8 @@ class Rigidbody2D : public Component {
   void Integrate(float dt, Vector2 gravity);
 
   void Awake() override;
+  void OnEnable() override;
+  void OnDisable() override;
   void OnDestroy() override;
 
  private:

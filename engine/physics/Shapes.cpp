@@ -15,6 +15,12 @@ constexpr float kInsideTolerance = 1e-4f;
 Vector3 Rotate(Quaternion q, Vector3 v) { return q * v; }
 Vector3 Unrotate(Quaternion q, Vector3 v) { return Quaternion::Inverse(q) * v; }
 
+// The rounding allowed between a distance as a test computes it and the true one, for coordinates
+// of the given size: well above float error, far below any gap that matters.
+float ClearMargin(float size) { return 1e-3f + 1e-5f * size; }
+
+float LargestComponent(Vector3 v) { return std::max({std::fabs(v.x), std::fabs(v.y), std::fabs(v.z)}); }
+
 // Where the surface of a shape is nearest to p: the point, the outward normal there (toward p when p
 // is outside) and the signed distance of p (negative inside).
 struct Surface {
@@ -30,15 +36,22 @@ Surface SurfaceOfBall(Vector3 center, float radius, Vector3 p) {
   return {center + n * radius, n, m - radius};
 }
 
+// l clamped onto the box of half extents h, and whether it lies outside (written out per axis:
+// these run for every try of a sweep and every ball against a box).
+[[gnu::always_inline]] inline bool ClampToHalf(Vector3 l, Vector3 h, Vector3& clamped) {
+  clamped = {math::Clamp(l.x, -h.x, h.x), math::Clamp(l.y, -h.y, h.y), math::Clamp(l.z, -h.z, h.z)};
+  return std::fabs(l.x) > h.x || std::fabs(l.y) > h.y || std::fabs(l.z) > h.z;
+}
+
+// p in the box's own frame (l) and clamped onto the box; whether it lies outside.
+bool InBoxFrame(const Box& box, Vector3 p, Vector3& l, Vector3& clamped) {
+  l = Unrotate(box.rotation, p - box.center);
+  return ClampToHalf(l, box.half, clamped);
+}
+
 Surface SurfaceOfBox(const Box& box, Vector3 p) {
-  const Vector3 l = Unrotate(box.rotation, p - box.center);
-  bool outside = false;
-  Vector3 clamped = l;
-  for (int i = 0; i < 3; ++i) {
-    if (std::fabs(l[i]) > box.half[i]) outside = true;
-    clamped[i] = math::Clamp(l[i], -box.half[i], box.half[i]);
-  }
-  if (outside) {
+  Vector3 l, clamped;
+  if (InBoxFrame(box, p, l, clamped)) {
     const Vector3 d = l - clamped;
     const float m = d.Magnitude();
     return {box.center + Rotate(box.rotation, clamped), Rotate(box.rotation, d / m), m};
@@ -67,17 +80,38 @@ Surface SurfaceOf(const Shape& shape, Vector3 p) {
   return SurfaceOfBox(std::get<Box>(shape), p);
 }
 
-// Minimum of a convex function on [0, 1].
+// SurfaceOf(shape, p).distance alone, by the same operations (so to the bit), without the point and
+// the normal: what a yes-or-no test of a ball needs.
+float DistanceOfBox(const Box& box, Vector3 p) {
+  Vector3 l, clamped;
+  if (InBoxFrame(box, p, l, clamped)) return (l - clamped).Magnitude();
+  float depth = std::numeric_limits<float>::max();
+  for (int i = 0; i < 3; ++i) depth = std::min(depth, box.half[i] - std::fabs(l[i]));
+  return -depth;
+}
+
+float DistanceOf(const Shape& shape, Vector3 p) {
+  if (const auto* s = std::get_if<Sphere>(&shape)) return (p - s->center).Magnitude() - s->radius;
+  if (const auto* c = std::get_if<Capsule>(&shape))
+    return (p - ClosestPointOnSegment(c->a, c->b, p)).Magnitude() - c->radius;
+  return DistanceOfBox(std::get<Box>(shape), p);
+}
+
+// Minimum of a convex function on [0, 1]. Once a round leaves both ends as they were, every later
+// round would repeat it, so the search stops there with the same ends.
 template <class Fn>
 float MinimizeConvex(Fn&& f) {
   float lo = 0, hi = 1;
   for (int i = 0; i < 48; ++i) {
     const float m1 = lo + (hi - lo) / 3;
     const float m2 = hi - (hi - lo) / 3;
-    if (f(m1) < f(m2))
+    if (f(m1) < f(m2)) {
+      if (hi == m2) break;
       hi = m2;
-    else
+    } else {
+      if (lo == m1) break;
       lo = m1;
+    }
   }
   return (lo + hi) / 2;
 }
@@ -147,22 +181,21 @@ void AddUnique(std::vector<Contact>& out, size_t first, Contact c) {
   out.push_back(c);
 }
 
-// The separating-axis test of two boxes: false when an axis parts them by more than skin, else the
-// least overlap and its axis (pointing from b toward a).
-bool BoxesMeet(const Box& a, const Box& b, float skin, float& best, Vector3& normal) {
-  const Vector3 ax[3] = {Rotate(a.rotation, Vector3::Right()), Rotate(a.rotation, Vector3::Up()),
-                         Rotate(a.rotation, Vector3::Forward())};
-  const Vector3 bx[3] = {Rotate(b.rotation, Vector3::Right()), Rotate(b.rotation, Vector3::Up()),
-                         Rotate(b.rotation, Vector3::Forward())};
+// The separating-axis test of two boxes with their axes: false when an axis parts them by more than
+// skin, else the least overlap and its axis (pointing from b toward a).
+bool BoxesMeet(const Box& a, const BoxAxes& a_axes, const Box& b, const BoxAxes& b_axes, float skin,
+               float& best, Vector3& normal) {
+  const auto& ax = a_axes.axis;
+  const auto& bx = b_axes.axis;
   const Vector3 between = a.center - b.center;
   best = std::numeric_limits<float>::max();
   normal = Vector3::Up();
   auto parts = [&](const Vector3& l) {
-    float ra = 0, rb = 0;
-    for (int k = 0; k < 3; ++k) {
-      ra += a.half[k] * std::fabs(Vector3::Dot(ax[k], l));
-      rb += b.half[k] * std::fabs(Vector3::Dot(bx[k], l));
-    }
+    // Summed x, y, z in turn, as a loop from zero would.
+    const float ra = a.half.x * std::fabs(Vector3::Dot(ax[0], l)) + a.half.y * std::fabs(Vector3::Dot(ax[1], l)) +
+                     a.half.z * std::fabs(Vector3::Dot(ax[2], l));
+    const float rb = b.half.x * std::fabs(Vector3::Dot(bx[0], l)) + b.half.y * std::fabs(Vector3::Dot(bx[1], l)) +
+                     b.half.z * std::fabs(Vector3::Dot(bx[2], l));
     const float d = Vector3::Dot(between, l);
     const float overlap = ra + rb - std::fabs(d);
     if (overlap < -skin) return true;
@@ -183,6 +216,10 @@ bool BoxesMeet(const Box& a, const Box& b, float skin, float& best, Vector3& nor
       if (c.SqrMagnitude() > 1e-10f && parts(c.Normalized())) return false;
     }
   return true;
+}
+
+bool BoxesMeet(const Box& a, const Box& b, float skin, float& best, Vector3& normal) {
+  return BoxesMeet(a, AxesOf(a), b, AxesOf(b), skin, best, normal);
 }
 
 bool BoxAgainstBox(const Box& a, const Box& b, float skin, std::vector<Contact>& out) {
@@ -431,14 +468,46 @@ std::optional<std::vector<Contact>> Collide(const Shape& first, const Shape& sec
   return out;
 }
 
+BoxAxes AxesOf(const Box& box) {
+  return {{Rotate(box.rotation, Vector3::Right()), Rotate(box.rotation, Vector3::Up()),
+           Rotate(box.rotation, Vector3::Forward())}};
+}
+
+namespace {
+
+// Whether the point lies inside the box clear of every face by more than the rounding. A box whose
+// centre does so meets that box on every axis (by at least the margin), so the test of the axes
+// would find them touching.
+bool WellInside(Vector3 p, const Box& box, const BoxAxes& axes, float margin) {
+  const Vector3 d = p - box.center;
+  for (int i = 0; i < 3; ++i)
+    if (!(std::fabs(Vector3::Dot(d, axes.axis[i])) <= box.half[i] - margin)) return false;
+  return true;
+}
+
+}  // namespace
+
+bool BoxesTouch(const Box& a, const BoxAxes& a_axes, const Box& b, const BoxAxes& b_axes, float skin) {
+  if (skin >= 0) {
+    const float size = std::max({LargestComponent(a.center), LargestComponent(b.center),
+                                 LargestComponent(a.half), LargestComponent(b.half)});
+    const float margin = ClearMargin(size);
+    if (std::isfinite(size) && (WellInside(a.center, b, b_axes, margin) || WellInside(b.center, a, a_axes, margin)))
+      return true;
+  }
+  float best;
+  Vector3 normal;
+  return BoxesMeet(a, a_axes, b, b_axes, skin, best, normal);
+}
+
 bool Touches(const Shape& first, const Shape& second, float skin) {
   // Two boxes touch when no axis parts them: their contacts are not needed.
   if (const auto* a = std::get_if<Box>(&first))
-    if (const auto* b = std::get_if<Box>(&second)) {
-      float best;
-      Vector3 normal;
-      return BoxesMeet(*a, *b, skin, best, normal);
-    }
+    if (const auto* b = std::get_if<Box>(&second)) return BoxesTouch(*a, AxesOf(*a), *b, AxesOf(*b), skin);
+  // A ball touches what its centre is within its radius and the skin of (a distance that is not a
+  // number counts as touching, as it does for the contacts).
+  if (const auto* s = std::get_if<Sphere>(&first)) return !(DistanceOf(second, s->center) - s->radius > skin);
+  if (const auto* s = std::get_if<Sphere>(&second)) return !(DistanceOf(first, s->center) - s->radius > skin);
   // One buffer kept for the calling thread, so that a yes-or-no test allocates nothing.
   thread_local std::vector<Contact> scratch;
   scratch.clear();
@@ -472,9 +541,12 @@ std::optional<float> FirstTouch(Gap&& gap) {
     hi = 1;
   else
     return std::nullopt;
+  // Halving until the middle is one of the ends: from there on each round would leave them as they
+  // are (gap(hi) <= 0 and gap(lo) > 0 hold throughout).
   float lo = 0;
   for (int i = 0; i < 48; ++i) {
     const float mid = (lo + hi) / 2;
+    if (mid == lo || mid == hi) break;
     if (gap(mid) <= 0)
       hi = mid;
     else
@@ -483,11 +555,6 @@ std::optional<float> FirstTouch(Gap&& gap) {
   return hi;
 }
 
-// The rounding allowed between the gap as the search computes it and the true distance, for
-// coordinates of the given size: well above float error, far below any gap that matters.
-float ClearMargin(float size) { return 1e-3f + 1e-5f * size; }
-
-float LargestComponent(Vector3 v) { return std::max({std::fabs(v.x), std::fabs(v.y), std::fabs(v.z)}); }
 
 }  // namespace
 
@@ -528,12 +595,8 @@ std::optional<float> SweepSphere(Vector3 from, Vector3 to, float radius, const S
     return FirstTouch([&](float t) {
       const Vector3 c = Vector3::LerpUnclamped(from, to, t);
       const Vector3 l = inverse * (c - box->center);
-      bool outside = false;
-      Vector3 clamped = l;
-      for (int i = 0; i < 3; ++i) {
-        if (std::fabs(l[i]) > box->half[i]) outside = true;
-        clamped[i] = math::Clamp(l[i], -box->half[i], box->half[i]);
-      }
+      Vector3 clamped;
+      const bool outside = ClampToHalf(l, box->half, clamped);
       // ClosestPoint keeps the point itself unless its distance is above zero (a NaN distance is not).
       Vector3 closest = c;
       if (outside && !((l - clamped).Magnitude() <= 0))

@@ -55,6 +55,14 @@ bool CollideInto(const Shape& first, const Shape& second, float skin, std::vecto
 bool Touches(const Shape& first, const Shape& second, float skin = 0);
 bool Overlaps(const Shape& first, const Shape& second);
 
+// A box's own x, y and z axes in world space. Kept with a box that is tested often, they spare
+// the two-box test making them each time; the answer is the same as Touches gives.
+struct BoxAxes {
+  Vector3 axis[3];
+};
+BoxAxes AxesOf(const Box& box);
+bool BoxesTouch(const Box& a, const BoxAxes& a_axes, const Box& b, const BoxAxes& b_axes, float skin = 0);
+
 struct RayHit {
   float distance = 0;
   Vector3 point;

@@ -179,6 +179,85 @@ TEST_F(BodiesTest, InactiveBodyDoesNotMove) {
   EXPECT_EQ(b.transform().position(), Vector3::Zero());
 }
 
+// Bodies are stepped only while enabled on active objects: each change of that state, made between
+// steps or by a contact handler during one, holds from the next step on, and undoing it moves the body
+// again.
+TEST_F(BodiesTest, BodiesMoveOnlyWhileEnabledOnActiveObjects) {
+  enum class Change { HideObject, HideParent, DisableBody, DisableInsideContact };
+  const struct Case {
+    const char* name;
+    Change change;
+  } kCases[] = {{"hide object", Change::HideObject},
+                {"hide parent", Change::HideParent},
+                {"disable body", Change::DisableBody},
+                {"disable inside a contact", Change::DisableInsideContact}};
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.name);
+    TestWorld world;
+    auto& parent = world.Spawn("Parent");
+    auto& o = world.Spawn("Shot");
+    o.SetParent(&parent);
+    auto& b = o.AddComponent<Rigidbody>();
+    b.SetUseGravity(false);
+    b.SetVelocity({10, 0, 0});  // 0.2 per step
+    o.AddComponent<SphereCollider>(0.1f);
+    auto& probe = o.AddComponent<ContactProbe>(nullptr, "Shot");
+    auto& wall = world.Spawn("Wall");
+    wall.transform().SetPosition({0.5f, 0, 0});
+    wall.AddComponent<BoxCollider>(Vector3{0.2f, 1, 1}).SetIsTrigger(true);
+    const auto apply = [&](bool off) {
+      switch (c.change) {
+        case Change::HideObject:
+          o.SetActive(!off);
+          break;
+        case Change::HideParent:
+          parent.SetActive(!off);
+          break;
+        case Change::DisableBody:
+        case Change::DisableInsideContact:
+          b.SetEnabled(!off);
+          break;
+      }
+    };
+    if (c.change == Change::DisableInsideContact) {
+      probe.onContact = [&](ContactProbe&, const std::string&) { b.SetEnabled(false); };
+      world.RunFrames(2, kStep);  // the trigger is reached in the second step
+    } else {
+      world.RunFrames(2, kStep);
+      apply(true);
+    }
+    const float stopped = b.position().x;
+    EXPECT_NEAR(stopped, 0.4f, 1e-5f);
+    world.RunFrames(3, kStep);
+    EXPECT_EQ(b.position().x, stopped);
+    apply(false);
+    world.RunFrames(1, kStep);
+    EXPECT_NEAR(b.position().x, stopped + 0.2f, 1e-5f);
+  }
+}
+
+TEST_F(BodiesTest, BodiesCopiedOrDestroyedAreSteppedAsTheyLive) {
+  auto& b = Body("Original");
+  b.SetVelocity({1, 0, 0});
+  auto& copy = world_->Instantiate(b.gameObject());
+  Step();
+  EXPECT_NEAR(b.position().x, 0.02f, 1e-6f);
+  EXPECT_NEAR(copy.transform().position().x, 0.02f, 1e-6f) << "a copy moves from its first step";
+  world_->Destroy(&b.gameObject());
+  Step(2);  // destroyed at the end of the first frame
+  EXPECT_NEAR(copy.transform().position().x, 0.06f, 1e-6f);
+  auto& o = world_.Spawn("Body2D");
+  auto& b2 = o.AddComponent<Rigidbody2D>();
+  b2.SetGravityScale(0);
+  b2.SetVelocity({1, 0});
+  b2.SetEnabled(false);
+  Step();
+  EXPECT_EQ(b2.position().x, 0);
+  b2.SetEnabled(true);
+  Step();
+  EXPECT_NEAR(b2.position().x, 0.02f, 1e-6f);
+}
+
 // A sphere fired at 80 units per second (1.6 per step) at a box 0.1 thick whose near face is at 9.95.
 class FastProjectileTest : public BodiesTest {
  protected:

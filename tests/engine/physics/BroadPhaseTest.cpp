@@ -346,6 +346,14 @@ TEST_F(BroadPhaseTest, QueriesMatchAWalkOverEveryCollider) {
           break;
       }
     }
+    // Colliders leave and join too: a copy comes last in creation order, a destroyed one is gone.
+    if (round % 3 == 0) {
+      const size_t gone = random() % all.size();
+      (*world_)->Destroy(&all[gone]->gameObject());
+      all.erase(all.begin() + static_cast<std::ptrdiff_t>(gone));
+      SceneObject& copy = (*world_)->Instantiate(all[random() % all.size()]->gameObject());
+      all.push_back(copy.GetComponent<Collider>());
+    }
     if (round % 2) Step();
     const Vector3 at{coord(random), coord(random), coord(random)};
     const float radius = size(random) * 2;

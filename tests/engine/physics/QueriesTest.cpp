@@ -440,5 +440,45 @@ TEST(ShapeBuffersTest, TouchesAgreesWithCollideForTurnedBoxes) {
   EXPECT_GT(touching, 1000) << "the pairs are drawn near enough to touch often";
 }
 
+// A ball's yes-or-no test reads only the distance to the other shape, and two boxes can be tested
+// with axes kept beside them: both agree with the full test, either way round, for balls drawn
+// around, on and inside turned boxes, capsules and balls, and for turned box pairs.
+TEST(ShapeBuffersTest, BallsAndKeptBoxAxesAgreeWithCollide) {
+  std::mt19937 random(23);
+  std::uniform_real_distribution<float> angle(-180, 180), extent(0.1f, 2), offset(-3, 3), radius(0, 1.5f);
+  const auto turn = [&] { return Quaternion::Euler({angle(random), angle(random), angle(random)}); };
+  int touching = 0, apart = 0;
+  for (int i = 0; i < 3000; ++i) {
+    const Vector3 centre{offset(random), offset(random), offset(random)};
+    shapes::Shape other;
+    switch (i % 3) {
+      case 0:
+        other = shapes::Box{{0, 0, 0}, {extent(random), extent(random), extent(random)}, turn()};
+        break;
+      case 1:
+        other = shapes::Capsule{{0, -extent(random), 0}, turn() * Vector3{0, extent(random), 0}, extent(random)};
+        break;
+      default:
+        other = shapes::Sphere{{0, 0, 0}, extent(random)};
+        break;
+    }
+    const shapes::Shape ball = shapes::Sphere{centre, radius(random)};
+    const shapes::Box box{centre, {extent(random), extent(random), extent(random)}, turn()};
+    for (const float skin : {0.0f, 1e-4f}) {
+      SCOPED_TRACE(testing::Message() << "draw " << i << " skin " << skin);
+      const bool want = shapes::Collide(ball, other, skin).has_value();
+      ++(want ? touching : apart);
+      EXPECT_EQ(shapes::Touches(ball, other, skin), want);
+      EXPECT_EQ(shapes::Touches(other, ball, skin), shapes::Collide(other, ball, skin).has_value());
+      if (const auto* b = std::get_if<shapes::Box>(&other)) {
+        EXPECT_EQ(shapes::BoxesTouch(box, shapes::AxesOf(box), *b, shapes::AxesOf(*b), skin),
+                  shapes::Collide(box, *b, skin).has_value());
+      }
+    }
+  }
+  EXPECT_GT(touching, 1000);
+  EXPECT_GT(apart, 1000);
+}
+
 }  // namespace
 }  // namespace eng
