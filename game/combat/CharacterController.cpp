@@ -19,6 +19,7 @@
 #include "game/data/units/UnitItem.h"
 #include "game/managers/CharacterLookApplier.h"
 #include "game/managers/GameManager.h"
+#include "game/data/save/SaveFileRegistry.h"
 #include "game/managers/SaveManager.h"
 #include "game/mine/IMineScene.h"
 
@@ -58,11 +59,11 @@ void CharacterController::Init(int32_t index) {
   Character = player ? player->CharacterManager->GetCharacter(index) : nullptr;
   if (Character) {
     Character->unitChanged.Add(eng::Bind<&CharacterController::OnUnitChange>(this));
-    Character->changed.Add(eng::Bind<&CharacterController::RefreshWeapon>(this));
+    Character->changed.Add(SaveFileRegistry::Refresh<&CharacterController::RefreshWeapon>(this));
     Character->advanceWeapon.AddListener(
         eng::Callback<float>::Bind<&CharacterController::OnAdvanceWeapon>(this));
     Character->holdFire.AddListener(eng::Callback<bool>::Bind<&CharacterController::OnHoldFire>(this));
-    player->CharacterManager->onChanged.Add(eng::Bind<&CharacterController::RefreshWeapon>(this));
+    player->CharacterManager->onChanged.Add(SaveFileRegistry::Refresh<&CharacterController::RefreshWeapon>(this));
   }
   if (eng::Component* effect = Effect_Fever.Get()) effect->gameObject().SetActive(false);
   gameObject().SetActive(false);

@@ -16,6 +16,7 @@
 #include "game/data/units/DamageManager.h"
 #include "game/data/units/UnitManager.h"
 #include "game/managers/GameManager.h"
+#include "game/data/save/SaveFileRegistry.h"
 #include "game/managers/SaveManager.h"
 
 namespace game {
@@ -64,7 +65,7 @@ void PlayerController::Init() {
   registry.Register(EquipItemManager.get());
   registry.Register(WeaponEnhanceManager.get());
   EquipItemManager->boxManager.Setup();
-  EquipItemManager->onChanged.Add(eng::Bind<&PlayerController::OnEquipChanged>(this));
+  EquipItemManager->onChanged.Add(SaveFileRegistry::Refresh<&PlayerController::OnEquipChanged>(this));
 }
 
 DamageData PlayerController::GetDamage(const std::string& text, double rate, int32_t kind) {

@@ -15,6 +15,7 @@
 #include "game/data/format/NumberFormat.h"
 #include "game/data/items/MoveAmountController.h"
 #include "game/data/play/PlayerLinks.h"
+#include "game/data/save/SaveFileRegistry.h"
 #include "game/data/save/SaveKeys.h"
 #include "game/data/save/TextUtil.h"
 #include "game/data/tutorial/TutorialLinks.h"
@@ -84,7 +85,7 @@ void UI_Upgrade::BindCharacters() {
         [this] { return IsSoulMode(); }, [this] { return CurrentLevelUpMode(); });
   }
   for (Character* character : characters)
-    if (character) characters_ += character->changed.Subscribe(eng::Bind<&UI_Upgrade::UpdateTotalDps>(this));
+    if (character) characters_ += character->changed.Subscribe(SaveFileRegistry::Refresh<&UI_Upgrade::UpdateTotalDps>(this));
 }
 
 void UI_Upgrade::UnbindCharacters() {

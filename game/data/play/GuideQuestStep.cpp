@@ -122,19 +122,18 @@ void GuideQuestStep::GuideWait::await_suspend(Guide::Handle handle) {
   if (run->over) return;  // stopped while it ran: it stops here
   run->current = handle;
   const uint64_t wait = ++run->wait;
-  const std::shared_ptr<GuideRun> keep = run->self.lock();
-  // The callback holds the token: once every copy of it is gone unrun, nothing can resume the guide.
-  std::weak_ptr<char> held;
-  {
-    auto token = std::make_shared<char>(0);
-    held = token;
-    eng::Action resume(
-        key_, [weak = run->self, wait, token] { Resume(weak, wait); }, eng::CallbackOwner::For(step_));
-    // The wait's members may be gone once `arm` handed the resume on: read them no more.
-    std::function<void(eng::Action)> arm = std::move(arm_);
-    arm(std::move(resume));
-  }
-  if (held.expired() && keep->wait == wait) keep->over = true;  // freed once the guide stopped running
+  // The callback holds the token: once every copy of it is gone unrun, now or later (a pointing
+  // replaced by another), nothing can resume the guide. Its frames go once it stopped running.
+  const std::weak_ptr<GuideRun> weak = run->self;
+  std::shared_ptr<char> token(new char(0), [weak, wait](char* held) {
+    delete held;
+    if (const std::shared_ptr<GuideRun> over = weak.lock(); over && over->wait == wait) over->over = true;
+  });
+  eng::Action resume(
+      key_, [weak, wait, token = std::move(token)] { Resume(weak, wait); }, eng::CallbackOwner::For(step_));
+  // The wait's members may be gone once `arm` handed the resume on: read them no more.
+  std::function<void(eng::Action)> arm = std::move(arm_);
+  arm(std::move(resume));
 }
 
 GuideQuestStep::GuideWait GuideQuestStep::Await(std::function<void(eng::Action)> arm, eng::CallbackKey key) {

@@ -1,6 +1,7 @@
 #include "game/data/save/SaveFileRegistry.h"
 
 #include <cassert>
+#include <vector>
 
 #include "engine/core/Contained.h"
 #include "engine/core/Log.h"
@@ -8,6 +9,7 @@
 #include "engine/text/Parse.h"
 #include "engine/text/Utf8.h"
 #include "game/core/JCore_UI.h"
+#include "game/core/JSingletonBehaviour.h"
 #include "game/core/JTimeManager.h"
 #include "game/data/core/GameConfig.h"
 #include "game/data/save/SaveFileForms.h"
@@ -208,6 +210,20 @@ void SaveFileRegistry::LoadOwner(const Owner& o) {
   texts_.swap(kept);
 }
 
+void SaveFileRegistry::RequestRefresh(const eng::Action& refresh) {
+  if (!applying_ || flushing_) {
+    detail::CallContained(refresh);
+    return;
+  }
+  if (refresh.HasIdentity())
+    std::erase_if(refreshes_, [&](const eng::Action& held) { return held.SameAs(refresh); });
+  refreshes_.push_back(refresh);
+}
+
+void SaveFileRegistry::RequestRefreshInGame(const eng::Action& refresh) {
+  Of(SingletonWorld()).RequestRefresh(refresh);
+}
+
 void SaveFileRegistry::ApplySaveFile(std::shared_ptr<JSaveFile> record) {
   if (!record) {
     eng::Log::Error("적용할 세이브 파일이 없습니다");
@@ -235,6 +251,11 @@ void SaveFileRegistry::ApplySaveFile(std::shared_ptr<JSaveFile> record) {
       const Owner owner = owners_[i];  // a copy: the list may grow under the call
       LoadOwner(owner);
     }
+    std::vector<eng::Action> refreshes;
+    refreshes.swap(refreshes_);
+    flushing_ = true;
+    for (const eng::Action& refresh : refreshes) detail::CallContained(refresh);
+    flushing_ = false;
     if (JTimeManager* time = JTimeManager::Instance()) time->LoadData(*save_file_);
   }
   config.dataLoaded = true;

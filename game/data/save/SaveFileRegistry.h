@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/event/Callback.h"
 #include "engine/event/Weak.h"
 #include "engine/scene/World.h"
 #include "game/core/ActionList.h"
@@ -54,6 +55,22 @@ class SaveFileRegistry {
   // Raised after every successful apply.
   ActionList OnLoaded;
 
+  // Runs the refresh at once, or, while a record is applied, once after every owner loaded (before
+  // the clock's load and OnLoaded), in the order of the last requests: one asked for again moves
+  // behind the others. Refreshes that depend only on the loaded state, so that the ones in between
+  // change nothing.
+  void RequestRefresh(const eng::Action& refresh);
+  // Such a refresh as a listener, with the identity of eng::Bind<Method>(object) (adding and removing
+  // it work as for that binding): the world's registry runs it as RequestRefresh does.
+  template <auto Method, class T>
+  static eng::Action Refresh(T* object) {
+    const eng::Action refresh = eng::Bind<Method>(object);
+    return eng::Action(
+        refresh.Key(), [refresh] { RequestRefreshInGame(refresh); }, eng::CallbackOwner::Of(object));
+  }
+  // RequestRefresh on the game's registry.
+  static void RequestRefreshInGame(const eng::Action& refresh);
+
   // A record of a newer build was refused; only a later successful apply clears it.
   bool IsRecordRefused() const { return record_refused_; }
   // True while ApplySaveFile loads the owners (what they announce then is the saved state coming back,
@@ -81,6 +98,10 @@ class SaveFileRegistry {
   bool capturing_ = false;
   std::set<int32_t> written_;
   bool applying_ = false;
+  // The refreshes asked for during the apply, in the order of their last request; run once the
+  // owners loaded, while flushing_ is set (a refresh asked for then runs at once).
+  std::vector<eng::Action> refreshes_;
+  bool flushing_ = false;
 };
 
 }  // namespace game

@@ -6,6 +6,7 @@
 #include "game/core/JCore_UI.h"
 #include "game/core/JCoroutineManager.h"
 #include "game/data/core/GameEvents.h"
+#include "game/data/save/SaveFileRegistry.h"
 #include "game/data/save/SoundCodes.h"
 #include "game/data/tutorial/TutorialLinks.h"
 #include "game/data/tutorial/TutorialManager.h"
@@ -45,7 +46,7 @@ void Slot_EquipedUnit::Follow(bool on) {
     character_changes_.Clear();
     return;
   }
-  const eng::Action update = eng::Bind<&Slot_EquipedUnit::UpdateUI>(this);
+  const eng::Action update = SaveFileRegistry::Refresh<&Slot_EquipedUnit::UpdateUI>(this);
   for (ActionList* event : {&character->changed, &character->unitChanged})
     character_changes_ += event->Subscribe(update);
 }

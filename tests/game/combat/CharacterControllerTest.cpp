@@ -1,5 +1,6 @@
 // The squad members: shown with their slot's unit and its weapon, the search and attack loop, the
 // return to searching when the target dies, and the rebuild on equipment changes.
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -163,6 +164,36 @@ TEST_F(CharacterControllerTest, ALoadDressesEachMemberOnceInTheLookItEndsWith) {
     Slot(3).SetUnit(nullptr);
     owner->steps = [] {};
   }
+}
+
+TEST_F(CharacterControllerTest, ALoadRefreshesTheWeaponOnceFromTheFiguresItEndsWith) {
+  auto owner = std::make_shared<LoadSteps>();
+  SaveFileRegistry& registry = SaveManager::Instance().registry;
+  registry.Register(owner.get());
+  WeaponController& weapon = *Member(1).WeaponContoller;
+  std::vector<double> during;
+  int changes = 0;
+  for (Character* character : player->CharacterManager->GetCharacters())
+    character->unitChanged.Add(eng::Action(eng::CallbackKey{this, character}, [&] { ++changes; }));
+  owner->steps = [&] {
+    Slot(1).locked = false;
+    Slot(1).SetUnit(Unit(2, WeaponType::ShotGun));  // shown and armed at once
+    changes = 0;
+    for (int i = 0; i < 3; ++i) {
+      Slot(1).AddCoinLevel(5);
+      player->EquipItemManager->onChanged.Invoke();
+      during.push_back(weapon.attackDamage);
+    }
+  };
+  auto record = std::make_shared<JSaveFile>();
+  record->version = 0;
+  registry.ApplySaveFile(record);
+  ASSERT_EQ(during.size(), 3u);
+  EXPECT_THAT(during, testing::Each(during.front())) << "refreshed before the load ended";
+  const double bonus = player->WeaponEnhanceManager->Get(WeaponType::ShotGun)->GetBonusPercent();
+  EXPECT_DOUBLE_EQ(weapon.attackDamage, Slot(1).GetAttackDamage() * 0.01 * bonus);
+  EXPECT_GT(weapon.attackDamage, during.front());
+  EXPECT_EQ(changes, CharacterManager::kSlotCount) << "every slot rebuilt once, after the load";
 }
 
 TEST_F(CharacterControllerTest, TheMainUnitWithoutAWornWeaponKeepsItsDamage) {

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 
@@ -249,6 +250,18 @@ TEST_F(GuideTest, AnEarlierWaitsCallbackResumesNothing) {
   EXPECT_EQ(step->journal.back(), "inner over") << "still waiting for the second press";
   box->Press();
   EXPECT_EQ(step->journal.back(), "freed");
+}
+
+TEST_F(GuideTest, AGuideWhosePressWasReplacedEnds) {
+  // Each showing points the box anew: the earlier guide's press is dropped, so it can never go on.
+  for (int shown = 0; shown < 4; ++shown) step->ShowGuide();
+  EXPECT_EQ(step->RunningGuides(), 1u);
+  EXPECT_EQ(std::count(step->journal.begin(), step->journal.end(), "freed"), 2)
+      << "the guides over are freed at the next start";
+  box->Press();
+  EXPECT_EQ(std::count(step->journal.begin(), step->journal.end(), "first pressed"), 1);
+  step->StopGuides();
+  EXPECT_EQ(std::count(step->journal.begin(), step->journal.end(), "freed"), 4);
 }
 
 TEST_F(GuideTest, TwoWaitsOfOnePlaceInOneFrameGoOnOnce) {

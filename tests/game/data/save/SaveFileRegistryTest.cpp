@@ -193,6 +193,84 @@ TEST_F(SaveFileRegistryTest, OwnersLoadWhileTheRecordIsBeingApplied) {
   EXPECT_FALSE(registry.IsApplying());
 }
 
+// A refresh that reads an owner's value, for the refreshes asked for while a record is applied.
+struct ValueView : eng::Lifetime {
+  explicit ValueView(const KeyOwner& o, std::vector<std::string>& l) : owner(o), log(l) {}
+  void ShowItems() { log.push_back("items " + owner.value); }
+  void ShowCount() { log.push_back("count " + std::to_string(++count)); }
+  const KeyOwner& owner;
+  std::vector<std::string>& log;
+  int count = 0;
+};
+
+// An owner that announces each value it passes through while it loads.
+struct AnnouncingOwner : ISaveFile {
+  AnnouncingOwner(KeyOwner& o, ValueView& v, SaveFileRegistry& r) : owner(o), view(v), registry(r) {}
+  void SaveData() override {}
+  void LoadData() override {
+    const eng::Action items = eng::Bind<&ValueView::ShowItems>(&view);
+    const eng::Action count = eng::Bind<&ValueView::ShowCount>(&view);
+    const std::string loaded = owner.value;
+    owner.value = "reset";
+    registry.RequestRefresh(items);
+    registry.RequestRefresh(count);
+    owner.value = loaded;
+    registry.RequestRefresh(items);  // asked for again: runs after the count
+  }
+  KeyOwner& owner;
+  ValueView& view;
+  SaveFileRegistry& registry;
+};
+
+TEST_F(SaveFileRegistryTest, RefreshesAskedForDuringAnApplyRunOnceFromTheLoadedState) {
+  ValueView view(items, log);
+  AnnouncingOwner announcing(items, view, registry);
+  registry.Register(&announcing);
+  registry.ApplySaveFile(Record(0, {"1", "{3,100}"}));
+  EXPECT_THAT(log, ElementsAre("load 1", "load 500", "count 1", "items {3,100}", "loaded"));
+
+  log.clear();
+  registry.RequestRefresh(eng::Bind<&ValueView::ShowCount>(&view));
+  EXPECT_THAT(log, ElementsAre("count 2")) << "outside an apply a refresh runs at once";
+}
+
+TEST_F(SaveFileRegistryTest, ARefreshOfAnObjectGoneBeforeTheApplyEndedIsSkipped) {
+  auto view = std::make_unique<ValueView>(items, log);
+  AnnouncingOwner announcing(items, *view, registry);
+  struct Dropping : ISaveFile {
+    std::unique_ptr<ValueView>& view;
+    explicit Dropping(std::unique_ptr<ValueView>& v) : view(v) {}
+    void SaveData() override {}
+    void LoadData() override { view.reset(); }
+  } dropping{view};
+  registry.Register(&announcing);
+  registry.Register(&dropping);
+  registry.ApplySaveFile(Record(0, {}));
+  EXPECT_THAT(log, ElementsAre("load 1", "load 500", "loaded"));
+}
+
+TEST_F(SaveFileRegistryTest, ARefreshListenerHasItsBindingsIdentityAndRunsOnceAfterTheOwners) {
+  SaveFileRegistry& registry_of_world = SaveFileRegistry::Of(world.world());
+  ValueView view(items, log);
+  ActionList changed;
+  EXPECT_TRUE(changed.Add(SaveFileRegistry::Refresh<&ValueView::ShowCount>(&view)));
+  EXPECT_FALSE(changed.Add(eng::Bind<&ValueView::ShowCount>(&view))) << "the plain binding is refused";
+  struct Firing : ISaveFile {
+    ActionList& changed;
+    explicit Firing(ActionList& c) : changed(c) {}
+    void SaveData() override {}
+    void LoadData() override {
+      for (int i = 0; i < 3; ++i) changed.Invoke();
+    }
+  } firing{changed};
+  registry_of_world.Register(&firing);
+  registry_of_world.ApplySaveFile(Record(0, {}));
+  EXPECT_THAT(log, ElementsAre("count 1"));
+  changed.Invoke();
+  EXPECT_THAT(log, ElementsAre("count 1", "count 2"));
+  EXPECT_TRUE(changed.Remove(eng::Bind<&ValueView::ShowCount>(&view)));
+}
+
 TEST_F(SaveFileRegistryTest, ARecordOfANewerBuildIsRefusedAndKeepsSavingRefused) {
   content::RegisterCoreTemplates(world.world());
   JCore_UI::Instance();  // the core UI, as the set-up scene places it
