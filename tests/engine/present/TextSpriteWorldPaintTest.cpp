@@ -358,6 +358,77 @@ TEST_F(WorldPaintTest, TheUiOverTheWorldShowsEachChangeAsANewPainterDrawsIt) {
   EXPECT_TRUE(mixed.r > 60 && mixed.b > 60) << Show(mixed);
 }
 
+// Drawn again and again into one picture, each kind of thing the world draws shows whole under a
+// translucent veil of the UI (the world's own pixels, halved) and, with the veil hidden, as the world
+// alone, wherever it moved: nothing of it is lost at the edges of what the world covers and nothing of
+// an earlier frame is left.
+TEST_F(WorldPaintTest, EachThingOfTheWorldShowsUnderAVeilAndNothingOfAnEarlierFrameStays) {
+  MakeCamera(false, {0, 0, -10});
+  Canvas& canvas = MakeCanvas("Canvas");
+  Image& veil = MakeImage("Veil", canvas.gameObject(), {0, 0}, {kWidth, kHeight}, Color(0, 0, 0, 0.5f));
+  MakeImage("TapTarget", canvas.gameObject(), {0, 0}, {kWidth, kHeight}, Color(1, 1, 1, 0));
+  MakeImage("Tile", canvas.gameObject(), {2, 2}, {6, 6}, Color::Green());
+  auto sprite = [&](Vector3 at) -> SceneObject& {
+    SceneObject& o = world_.Spawn("Sprite");
+    o.transform().SetPosition(at);
+    o.AddComponent<SpriteRenderer>().SetSprite(std::make_shared<Sprite>(Sprite{"Leaf", "", {150, 100}}));
+    return o;
+  };
+  auto text = [&](Vector3 at) -> SceneObject& {
+    SceneObject& o = world_.Spawn("Damage");
+    o.transform().SetPosition(at);
+    Text& t = o.AddComponent<Text>();
+    t.SetText("■■");
+    t.SetFontSize(8);
+    RectTransform::Of(o).SetSizeDelta({20, 10});
+    return o;
+  };
+  auto effect = [&](Vector3 at) -> SceneObject& {
+    ParticleMain settings;
+    settings.startColor = Color(0.9f, 0.8f, 0.1f, 1);
+    SceneObject& o = world_.Spawn("Effect");
+    o.transform().SetPosition(at);
+    o.AddComponent<ParticleSystem>(settings);
+    return o;
+  };
+  auto box = [&](Vector3 at) -> SceneObject& {
+    Renderer& r = MakeBox("Box", at, Color(0.9f, 0.4f, 0.3f, 1));
+    r.transform().SetRotation(Quaternion::Euler(20, 35, 10));
+    return r.gameObject();
+  };
+  const struct {
+    const char* name;
+    std::function<SceneObject&(Vector3)> make;
+  } kinds[] = {{"a turned box", box}, {"a sprite", sprite}, {"a floating text", text}, {"a playing effect", effect}};
+  Picture picture(kWidth, kHeight);
+  for (const auto& kind : kinds) {
+    SceneObject& thing = kind.make({-3, 1.5f, 0});
+    for (const Vector3 at : {Vector3{-3, 1.5f, 0}, Vector3{3.5f, -2, 1}, Vector3{0.5f, 3, -2}}) {
+      for (const bool veiled : {false, true}) {
+        SCOPED_TRACE(testing::Message() << kind.name << " at (" << at.x << ", " << at.y << ", " << at.z << ")"
+                                        << (veiled ? " under the veil" : ""));
+        thing.transform().SetPosition(at);
+        veil.gameObject().SetActive(veiled);
+        world_.Step();
+        painter_.Draw(world_.world(), picture);
+        canvas.gameObject().SetActive(false);
+        const Picture alone = Painter().Draw(world_.world());
+        canvas.gameObject().SetActive(true);
+        ASSERT_GT(InkOf(alone).count, 4) << "the thing shows";
+        for (int y = 0; y < kHeight; ++y)
+          for (int x = 0; x < kWidth; ++x) {
+            const Color32 got = At(picture, x, y), under = At(alone, x, y);
+            if (x >= 1 && x <= 8 && y >= 1 && y <= 8) continue;  // the tile and its edges
+            const Color32 want = veiled ? Color32(under.r / 2, under.g / 2, under.b / 2, 255) : under;
+            ASSERT_TRUE(Near(got, want)) << "at (" << x << ", " << y << "): " << Show(got) << ", not " << Show(want);
+          }
+        EXPECT_TRUE(Near(At(picture, 5, 5), Color32(0, 255, 0, 255))) << "the tile lies over all";
+      }
+    }
+    world_->Destroy(&thing);
+  }
+}
+
 TEST_F(WorldPaintTest, DrawingAWorldWithoutCamerasMakesNoSystem) {
   world_.Step();
   ASSERT_EQ(world_->FindSystem<RenderSystem>(), nullptr);
