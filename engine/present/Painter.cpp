@@ -1139,16 +1139,81 @@ struct Painter::Impl {
       const Vector3 to_eye = cam.orthographic() ? -ct.forward() : ct.position() - centre;
       if (Vector3::Dot(n, to_eye) <= 0) continue;
       const float shade = 0.55f + 0.45f * std::max(0.0f, Vector3::Dot(n, light));
-      SetSource(cr, Color(base.r * shade, base.g * shade, base.b * shade, base.a));
+      FacePath face;
       for (int k = 0; k < 4; ++k) {
         const Vector2 p = screen[f.corners[k]];
-        const double x = p.x * scale, y = (screenHeight - p.y) * scale;
-        if (k == 0) cairo_move_to(cr, x, y);
-        else cairo_line_to(cr, x, y);
+        face.corners[k] = {p.x * scale, (screenHeight - p.y) * scale};
       }
-      cairo_close_path(cr);
+      AddFace(face, Color(base.r * shade, base.g * shade, base.b * shade, base.a));
+    }
+  }
+
+  // --- Faces filled together ---
+  // Filling is costly per call, so faces of one colour that follow each other in the drawing are
+  // filled in as few calls as can be: one call for faces that share no pixel (their pixels come
+  // out as from one call each), further calls where they touch (so shared edges blend as before).
+  // Fills of one colour over each other give the same pixels in any order. Only axis-aligned faces
+  // join; any other is filled alone.
+  struct FacePath {
+    std::array<std::array<double, 2>, 4> corners;  // picture pixels, in drawing order
+    int x0 = 0, y0 = 0, x1 = 0, y1 = 0;          // the pixels it touches: [x0, x1) × [y0, y1)
+  };
+  std::vector<std::vector<FacePath>> faceFills;  // each filled in one call, in order
+  Color faceColor;
+
+  void AddFace(FacePath face, Color color) {
+    bool aligned = true;
+    for (int k = 0; k < 4; ++k) {
+      const auto& a = face.corners[k];
+      const auto& b = face.corners[(k + 1) % 4];
+      if (a[0] != b[0] && a[1] != b[1]) aligned = false;
+    }
+    if (!aligned || !(color == faceColor)) FlushFaces();
+    if (!aligned) {
+      SetSource(cr, color);
+      TraceFace(face);
+      cairo_fill(cr);
+      return;
+    }
+    faceColor = color;
+    double lo[2] = {1e300, 1e300}, hi[2] = {-1e300, -1e300};
+    for (const auto& c : face.corners)
+      for (int i = 0; i < 2; ++i) lo[i] = std::min(lo[i], c[i]), hi[i] = std::max(hi[i], c[i]);
+    // Far off the picture, or not a number: alone, as before.
+    if (!(lo[0] > -1e6 && lo[1] > -1e6 && hi[0] < 1e6 && hi[1] < 1e6)) {
+      FlushFaces();
+      SetSource(cr, color);
+      TraceFace(face);
+      cairo_fill(cr);
+      return;
+    }
+    face.x0 = static_cast<int>(std::floor(lo[0])), face.y0 = static_cast<int>(std::floor(lo[1]));
+    face.x1 = static_cast<int>(std::ceil(hi[0])), face.y1 = static_cast<int>(std::ceil(hi[1]));
+    auto touches = [&face](const FacePath& o) {
+      return face.x0 < o.x1 && o.x0 < face.x1 && face.y0 < o.y1 && o.y0 < face.y1;
+    };
+    for (auto& fill : faceFills)
+      if (std::none_of(fill.begin(), fill.end(), touches)) {
+        fill.push_back(face);
+        return;
+      }
+    faceFills.emplace_back().push_back(face);
+  }
+
+  void TraceFace(const FacePath& face) {
+    cairo_move_to(cr, face.corners[0][0], face.corners[0][1]);
+    for (int k = 1; k < 4; ++k) cairo_line_to(cr, face.corners[k][0], face.corners[k][1]);
+    cairo_close_path(cr);
+  }
+
+  void FlushFaces() {
+    if (faceFills.empty()) return;
+    SetSource(cr, faceColor);
+    for (const auto& fill : faceFills) {
+      for (const FacePath& face : fill) TraceFace(face);
       cairo_fill(cr);
     }
+    faceFills.clear();
   }
 
   static bool SpriteQuad(const Projector& cam, SpriteRenderer& sr, Quad* q) {
@@ -1288,6 +1353,7 @@ struct Painter::Impl {
     const Projector& project = *projector;
     Camera* cam = worldCamera;
     for (const WorldItem& item : items_) {
+      if (item.kind != WorldItem::Box) FlushFaces();
       switch (item.kind) {
         case WorldItem::Box:
           DrawBox(*cam, *static_cast<Renderer*>(item.component), boxes_[item.box]);
@@ -1310,6 +1376,7 @@ struct Painter::Impl {
         }
       }
     }
+    FlushFaces();
   }
 
   void Draw(World& w, Picture& picture, double s) {

@@ -429,6 +429,46 @@ TEST_F(WorldPaintTest, EachThingOfTheWorldShowsUnderAVeilAndNothingOfAnEarlierFr
   }
 }
 
+// Boxes of one colour side by side meet mid-pixel: the shared pixels blend as the two boxes drawn one
+// over the other (a faint seam), and a box of another colour drawn between two keeps its place.
+TEST_F(WorldPaintTest, BoxesOfOneColourBlendAtTheirSharedEdgeAndAnotherColourKeepsItsPlace) {
+  // Orthographic size 5 on a 48-high screen: 4.8 pixels a unit, the origin at (32, 24).
+  MakeCamera(true, {0, 0, -10});
+  const Color brown(0.6f, 0.4f, 0.2f, 1);
+  // Unit cubes at x = -2.5 and -1.5 meet at x = -2, the pixel column 22.4.
+  std::array<Picture, 2> alone = {Picture(1, 1), Picture(1, 1)};
+  for (int i = 0; i < 2; ++i) {
+    Renderer& box = MakeBox("Brown", {-2.5f + i, 0, 0}, brown);
+    alone[i] = Frame();
+    world_->Destroy(&box.gameObject());
+  }
+  MakeBox("Brown", {-2.5f, 0, 0}, brown);
+  MakeBox("Brown", {-1.5f, 0, 0}, brown);
+  const Picture both = Frame();
+  const int face = At(alone[0], 20, 24).r;  // a pixel wholly inside the first face
+  ASSERT_GT(face, 100);
+  for (const int x : {22, 17, 27}) {
+    SCOPED_TRACE(testing::Message() << "column " << x);
+    const double a = At(alone[0], x, 24).r / static_cast<double>(face);
+    const double b = At(alone[1], x, 24).r / static_cast<double>(face);
+    EXPECT_NEAR(At(both, x, 24).r, face * (1 - (1 - a) * (1 - b)), 2.0);
+  }
+  EXPECT_LT(At(both, 22, 24).r, face - 20) << "the seam shows";
+  // Red, green, red, each over the one before: red from x = 0.5 to 1.5, green 1.1 to 2.1, red 1.7 to 2.7.
+  MakeBox("First", {1, 0, 0}, Color::Red());
+  MakeBox("Between", {1.6f, 0, 0}, Color::Green());
+  MakeBox("Last", {2.2f, 0, 0}, Color::Red());
+  const Picture p = Frame();
+  const struct {
+    float x;
+    bool red;
+  } points[] = {{0.8f, true}, {1.3f, false}, {1.9f, true}, {2.5f, true}};
+  for (const auto& point : points) {
+    const Color32 c = At(p, static_cast<int>(32 + point.x * 4.8f), 24);
+    EXPECT_TRUE(point.red ? Reddish(c) : Greenish(c)) << "at x = " << point.x << ": " << Show(c);
+  }
+}
+
 TEST_F(WorldPaintTest, DrawingAWorldWithoutCamerasMakesNoSystem) {
   world_.Step();
   ASSERT_EQ(world_->FindSystem<RenderSystem>(), nullptr);
