@@ -116,11 +116,12 @@ class DrawnAsCache {
  public:
   DrawnAs Of(const Component& c) {
     const std::type_info* type = &typeid(c);
-    for (const auto& [t, kind] : kinds_)
-      if (t == type) return kind;
-    const DrawnAs kind = Classify(c);
-    kinds_.emplace_back(type, kind);
-    return kind;
+    if (type == last_type_) return last_kind_;
+    auto [it, made] = kinds_.try_emplace(type, DrawnAs::Nothing);
+    if (made) it->second = Classify(c);
+    last_type_ = type;
+    last_kind_ = it->second;
+    return it->second;
   }
 
  private:
@@ -134,8 +135,10 @@ class DrawnAsCache {
     if (dynamic_cast<const Canvas*>(&c)) return DrawnAs::Canvas;
     return DrawnAs::Nothing;
   }
-  // Few concrete types reach the painter: a short list searched in order beats a hash.
-  std::vector<std::pair<const std::type_info*, DrawnAs>> kinds_;
+  std::unordered_map<const std::type_info*, DrawnAs> kinds_;
+  // Objects of one kind follow each other in a walk: the last answer is asked again most.
+  const std::type_info* last_type_ = nullptr;
+  DrawnAs last_kind_ = DrawnAs::Nothing;
 };
 
 bool IsText(DrawnAs kind) { return kind == DrawnAs::Text || kind == DrawnAs::StyledText; }
@@ -1401,6 +1404,7 @@ struct Painter::Impl {
       return;
     }
     layerKept = false;
+    lastWorldPicture = 0;
     const bool kept = !world_shown && picture.id() == lastPicture && scale == lastScale;
     damaged = kept && Damage(picture.width(), picture.height());
     if (!kept || damaged) {
@@ -1464,6 +1468,8 @@ struct Painter::Impl {
   // laid over the world within the bounds of what the UI shows.
   cairo_surface_t* layer = nullptr;
   bool layerKept = false;  // the layer holds the last frame's UI at this scale and size
+  uint64_t lastWorldPicture = 0;       // the picture last drawn with the UI over the world
+  cairo_rectangle_int_t lastShown{};  // and the world's bounds in it
 
   void DrawOverWorld(Picture& picture, const std::vector<Canvas*>& canvases) {
     const ToScreen identity = [](Vector3 p) { return Vector2{p.x, p.y}; };
@@ -1479,6 +1485,19 @@ struct Painter::Impl {
     for (Canvas* canvas : canvases) DrawCanvas(*canvas, identity, true);
     const bool kept = layerKept && scale == lastScale;
     damaged = kept && Damage(width, height);
+    // Outside the world the picture drawn last holds the layer over black: there only what the world
+    // covered then, or what changed in the layer, is laid again.
+    const cairo_rectangle_int_t whole{0, 0, width, height};
+    cairo_region_t* stale = cairo_region_create();
+    if (!kept || picture.id() != lastWorldPicture) {
+      cairo_region_union_rectangle(stale, &whole);
+    } else {
+      cairo_region_union_rectangle(stale, &lastShown);
+      if (damaged) {
+        const cairo_rectangle_int_t box = PixelBox(damage[0], damage[1], damage[2], damage[3], width, height);
+        cairo_region_union_rectangle(stale, &box);
+      }
+    }
     if (!kept || damaged) {
       cr = cairo_create(layer);
       if (damaged) {
@@ -1520,10 +1539,13 @@ struct Painter::Impl {
     cairo_region_intersect_rectangle(over, &shown);
     cairo_region_t* copied = ink;  // the layer's ink outside the world
     cairo_region_subtract_rectangle(copied, &shown);
-    const cairo_rectangle_int_t whole{0, 0, width, height};
-    cairo_region_t* black = cairo_region_create_rectangle(&whole);
+    cairo_region_t* black = cairo_region_copy(stale);
     cairo_region_subtract_rectangle(black, &shown);
     cairo_region_subtract(black, copied);
+    cairo_region_intersect(copied, stale);
+    cairo_region_destroy(stale);
+    lastWorldPicture = picture.id();
+    lastShown = shown;
     cairo_set_source_surface(cr, layer, 0, 0);
     PaintRegion(over, CAIRO_OPERATOR_OVER);
     PaintRegion(copied, CAIRO_OPERATOR_SOURCE);

@@ -359,13 +359,13 @@ TEST_F(WorldPaintTest, TheUiOverTheWorldShowsEachChangeAsANewPainterDrawsIt) {
 }
 
 // Drawn again and again into one picture, each kind of thing the world draws shows whole under a
-// translucent veil of the UI (the world's own pixels, halved) and, with the veil hidden, as the world
-// alone, wherever it moved: nothing of it is lost at the edges of what the world covers and nothing of
-// an earlier frame is left.
+// translucent blue veil of the UI (the world's own pixels, halved, and half the veil's blue) and, with
+// the veil hidden, as the world alone, wherever it moved: nothing of it is lost at the edges of what
+// the world covers and nothing of an earlier frame is left.
 TEST_F(WorldPaintTest, EachThingOfTheWorldShowsUnderAVeilAndNothingOfAnEarlierFrameStays) {
   MakeCamera(false, {0, 0, -10});
   Canvas& canvas = MakeCanvas("Canvas");
-  Image& veil = MakeImage("Veil", canvas.gameObject(), {0, 0}, {kWidth, kHeight}, Color(0, 0, 0, 0.5f));
+  Image& veil = MakeImage("Veil", canvas.gameObject(), {0, 0}, {kWidth, kHeight}, Color(0, 0, 1, 0.5f));
   MakeImage("TapTarget", canvas.gameObject(), {0, 0}, {kWidth, kHeight}, Color(1, 1, 1, 0));
   MakeImage("Tile", canvas.gameObject(), {2, 2}, {6, 6}, Color::Green());
   auto sprite = [&](Vector3 at) -> SceneObject& {
@@ -403,8 +403,8 @@ TEST_F(WorldPaintTest, EachThingOfTheWorldShowsUnderAVeilAndNothingOfAnEarlierFr
   Picture picture(kWidth, kHeight);
   for (const auto& kind : kinds) {
     SceneObject& thing = kind.make({-3, 1.5f, 0});
-    for (const Vector3 at : {Vector3{-3, 1.5f, 0}, Vector3{3.5f, -2, 1}, Vector3{0.5f, 3, -2}}) {
-      for (const bool veiled : {false, true}) {
+    for (const bool veiled : {false, true}) {
+      for (const Vector3 at : {Vector3{-3, 1.5f, 0}, Vector3{3.5f, -2, 1}, Vector3{0.5f, 3, -2}}) {
         SCOPED_TRACE(testing::Message() << kind.name << " at (" << at.x << ", " << at.y << ", " << at.z << ")"
                                         << (veiled ? " under the veil" : ""));
         thing.transform().SetPosition(at);
@@ -419,7 +419,7 @@ TEST_F(WorldPaintTest, EachThingOfTheWorldShowsUnderAVeilAndNothingOfAnEarlierFr
           for (int x = 0; x < kWidth; ++x) {
             const Color32 got = At(picture, x, y), under = At(alone, x, y);
             if (x >= 1 && x <= 8 && y >= 1 && y <= 8) continue;  // the tile and its edges
-            const Color32 want = veiled ? Color32(under.r / 2, under.g / 2, under.b / 2, 255) : under;
+            const Color32 want = veiled ? Color32(under.r / 2, under.g / 2, under.b / 2 + 128, 255) : under;
             ASSERT_TRUE(Near(got, want)) << "at (" << x << ", " << y << "): " << Show(got) << ", not " << Show(want);
           }
         EXPECT_TRUE(Near(At(picture, 5, 5), Color32(0, 255, 0, 255))) << "the tile lies over all";
