@@ -165,6 +165,7 @@ struct Painter::Impl {
   double screenWidth = 0;
   double pictureWidth = 0, pictureHeight = 0;
   World* world = nullptr;
+  cairo_surface_t* pictureSurface = nullptr;  // the picture being drawn
 
   explicit Impl(PainterOptions o) : options(std::move(o)) {
     fontMap = pango_cairo_font_map_new();
@@ -1172,6 +1173,7 @@ struct Painter::Impl {
       if (a[0] != b[0] && a[1] != b[1]) aligned = false;
     }
     if (!aligned || !(color == faceColor)) FlushFaces();
+    if (aligned && color.a >= 1 && FillOpaqueRect(face, color)) return;
     if (!aligned) {
       SetSource(cr, color);
       TraceFace(face);
@@ -1201,6 +1203,69 @@ struct Painter::Impl {
         return;
       }
     faceFills.emplace_back().push_back(face);
+  }
+
+  // An opaque axis-aligned face straight into the picture's pixels, as cairo would fill it: the
+  // pixels it covers wholly take its colour, those at its edges blend by the part covered (its
+  // corners at cairo's 1/256 of a pixel). False: left to cairo (not the picture, or far off it).
+  bool FillOpaqueRect(const FacePath& face, Color color) {
+    cairo_surface_t* target = cairo_get_group_target(cr);
+    if (target != pictureSurface || cairo_image_surface_get_format(target) != CAIRO_FORMAT_RGB24) return false;
+    double lo[2] = {1e300, 1e300}, hi[2] = {-1e300, -1e300};
+    for (const auto& c : face.corners)
+      for (int i = 0; i < 2; ++i) lo[i] = std::min(lo[i], c[i]), hi[i] = std::max(hi[i], c[i]);
+    if (!(lo[0] > -1e6 && lo[1] > -1e6 && hi[0] < 1e6 && hi[1] < 1e6)) return false;
+    auto fixed = [](double v) { return std::nearbyint(v * 256) / 256; };
+    const double x0 = fixed(lo[0]), y0 = fixed(lo[1]), x1 = fixed(hi[0]), y1 = fixed(hi[1]);
+    const int width = cairo_image_surface_get_width(target), height = cairo_image_surface_get_height(target);
+    const int px0 = std::max(0, static_cast<int>(std::floor(x0))), px1 = std::min(width, static_cast<int>(std::ceil(x1)));
+    const int py0 = std::max(0, static_cast<int>(std::floor(y0))), py1 = std::min(height, static_cast<int>(std::ceil(y1)));
+    if (px1 <= px0 || py1 <= py0) return true;
+    auto channel = [](float v) {
+      const auto c16 = static_cast<uint16_t>(static_cast<double>(math::Clamp01(v)) * 65535.0 + 0.5);
+      return static_cast<uint32_t>(c16 >> 8);
+    };
+    const uint32_t r = channel(color.r), g = channel(color.g), b = channel(color.b);
+    const uint32_t solid = 0xff000000u | (r << 16) | (g << 8) | b;
+    auto mul = [](uint32_t a, uint32_t m) {
+      const uint32_t t = a * m + 0x80;
+      return (t + (t >> 8)) >> 8;
+    };
+    cairo_surface_flush(target);
+    uint8_t* data = cairo_image_surface_get_data(target);
+    const int stride = cairo_image_surface_get_stride(target);
+    // The part of a pixel's span the face covers, along one axis.
+    auto part = [](int p, double from, double to) { return std::min(to, p + 1.0) - std::max(from, static_cast<double>(p)); };
+    const double first_x = part(px0, x0, x1), last_x = part(px1 - 1, x0, x1);
+    auto blend = [&](uint32_t& pixel, double cover) {
+      const auto m = static_cast<uint32_t>(std::clamp(cover, 0.0, 1.0) * 255 + 0.5);
+      if (m == 0) return;
+      if (m == 255) {
+        pixel = solid;
+        return;
+      }
+      const uint32_t d = pixel;
+      const uint32_t dr = (d >> 16) & 0xff, dg = (d >> 8) & 0xff, db = d & 0xff;
+      pixel = 0xff000000u | ((mul(r, m) + mul(dr, 255 - m)) << 16) | ((mul(g, m) + mul(dg, 255 - m)) << 8) |
+              (mul(b, m) + mul(db, 255 - m));
+    };
+    for (int py = py0; py < py1; ++py) {
+      const double fy = part(py, y0, y1);
+      auto* row = reinterpret_cast<uint32_t*>(data + static_cast<ptrdiff_t>(py) * stride);
+      if (px1 - px0 == 1) {
+        blend(row[px0], first_x * fy);
+        continue;
+      }
+      blend(row[px0], first_x * fy);
+      if (fy >= 1) {
+        std::fill(row + px0 + 1, row + px1 - 1, solid);
+      } else {
+        for (int px = px0 + 1; px < px1 - 1; ++px) blend(row[px], fy);
+      }
+      blend(row[px1 - 1], last_x * fy);
+    }
+    cairo_surface_mark_dirty_rectangle(target, px0, py0, px1 - px0, py1 - py0);
+    return true;
   }
 
   void TraceFace(const FacePath& face) {
@@ -1384,6 +1449,7 @@ struct Painter::Impl {
 
   void Draw(World& w, Picture& picture, double s) {
     world = &w;
+    pictureSurface = static_cast<cairo_surface_t*>(picture.Surface());
     scale = s;
     screenHeight = w.Screen().height;
     screenWidth = w.Screen().width;

@@ -469,6 +469,32 @@ TEST_F(WorldPaintTest, BoxesOfOneColourBlendAtTheirSharedEdgeAndAnotherColourKee
   }
 }
 
+// A box facing the camera has its face filled straight into the picture: at each position, edges
+// part-covered included, its pixels are those of a UI rectangle of its colour over the same pixels.
+TEST_F(WorldPaintTest, ABoxFacingTheCameraFillsItsPixelsAsARectangleOfItsColour) {
+  // Orthographic size 5 on a 48-high screen: 4.8 pixels a unit, the origin at (32, 24).
+  MakeCamera(true, {0, 0, -10});
+  const Vector3 positions[] = {{0.3f, 0.2f, 0}, {-0.37f, 0.61f, 0}, {0.5f, -0.1f, 0}, {-6.4f, 4.7f, 0}};
+  for (const Vector3 at : positions) {
+    SCOPED_TRACE(testing::Message() << "a box at (" << at.x << ", " << at.y << ")");
+    Renderer& box = MakeBox("Box", at, Color(0.8f, 0.5f, 0.3f, 1));
+    // The face's own colour, from a pixel wholly inside it.
+    const Picture face = Frame();
+    const Color32 inside = At(face, static_cast<int>(32 + at.x * 4.8f), static_cast<int>(24 + at.y * 4.8f));
+    world_->Destroy(&box.gameObject());
+    Canvas& canvas = MakeCanvas("Canvas");
+    const Vector2 corner{32 + (at.x - 0.5f) * 4.8f, 24 + (at.y - 0.5f) * 4.8f};
+    MakeImage("Rect", canvas.gameObject(), corner, {4.8f, 4.8f},
+              Color(inside.r / 255.0f, inside.g / 255.0f, inside.b / 255.0f, 1));
+    const Picture rect = Frame();
+    world_->Destroy(&canvas.gameObject());
+    for (int y = 0; y < kHeight; ++y)
+      for (int x = 0; x < kWidth; ++x)
+        ASSERT_TRUE(Near(At(face, x, y), At(rect, x, y)))
+            << "at (" << x << ", " << y << "): " << Show(At(face, x, y)) << ", not " << Show(At(rect, x, y));
+  }
+}
+
 TEST_F(WorldPaintTest, DrawingAWorldWithoutCamerasMakesNoSystem) {
   world_.Step();
   ASSERT_EQ(world_->FindSystem<RenderSystem>(), nullptr);
