@@ -1237,32 +1237,28 @@ struct Painter::Impl {
     // The part of a pixel's span the face covers, along one axis.
     auto part = [](int p, double from, double to) { return std::min(to, p + 1.0) - std::max(from, static_cast<double>(p)); };
     const double first_x = part(px0, x0, x1), last_x = part(px1 - 1, x0, x1);
-    auto blend = [&](uint32_t& pixel, double cover) {
+    // Pixels from `from` to `to` blended with the colour by the part covered.
+    auto blend = [&](uint32_t* from, uint32_t* to, double cover) {
       const auto m = static_cast<uint32_t>(std::clamp(cover, 0.0, 1.0) * 255 + 0.5);
       if (m == 0) return;
       if (m == 255) {
-        pixel = solid;
+        std::fill(from, to, solid);
         return;
       }
-      const uint32_t d = pixel;
-      const uint32_t dr = (d >> 16) & 0xff, dg = (d >> 8) & 0xff, db = d & 0xff;
-      pixel = 0xff000000u | ((mul(r, m) + mul(dr, 255 - m)) << 16) | ((mul(g, m) + mul(dg, 255 - m)) << 8) |
-              (mul(b, m) + mul(db, 255 - m));
+      const uint32_t sr = mul(r, m), sg = mul(g, m), sb = mul(b, m), keep = 255 - m;
+      for (uint32_t* pixel = from; pixel < to; ++pixel) {
+        const uint32_t d = *pixel;
+        *pixel = 0xff000000u | ((sr + mul((d >> 16) & 0xff, keep)) << 16) | ((sg + mul((d >> 8) & 0xff, keep)) << 8) |
+                 (sb + mul(d & 0xff, keep));
+      }
     };
     for (int py = py0; py < py1; ++py) {
       const double fy = part(py, y0, y1);
       auto* row = reinterpret_cast<uint32_t*>(data + static_cast<ptrdiff_t>(py) * stride);
-      if (px1 - px0 == 1) {
-        blend(row[px0], first_x * fy);
-        continue;
-      }
-      blend(row[px0], first_x * fy);
-      if (fy >= 1) {
-        std::fill(row + px0 + 1, row + px1 - 1, solid);
-      } else {
-        for (int px = px0 + 1; px < px1 - 1; ++px) blend(row[px], fy);
-      }
-      blend(row[px1 - 1], last_x * fy);
+      blend(row + px0, row + px0 + 1, first_x * fy);
+      if (px1 - px0 == 1) continue;
+      blend(row + px0 + 1, row + px1 - 1, fy);
+      blend(row + px1 - 1, row + px1, last_x * fy);
     }
     cairo_surface_mark_dirty_rectangle(target, px0, py0, px1 - px0, py1 - py0);
     return true;
