@@ -7,8 +7,11 @@
 #include <array>
 #include <cmath>
 #include <functional>
+#include <optional>
 #include <string>
+#include <typeinfo>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Log.h"
@@ -105,6 +108,41 @@ struct LayoutEntry {
   int64_t used = 0;
 };
 
+// What the painter draws a component as, found once for each concrete type (by its type_info), so a
+// frame's walk asks no dynamic_cast of each component.
+enum class DrawnAs : uint8_t { Nothing, Text, StyledText, Image, Renderer, SpriteRenderer, Trail, Canvas };
+
+class DrawnAsCache {
+ public:
+  DrawnAs Of(const Component& c) {
+    const std::type_info* type = &typeid(c);
+    if (type == last_type_) return last_kind_;
+    auto [it, made] = kinds_.try_emplace(type, DrawnAs::Nothing);
+    if (made) it->second = Classify(c);
+    last_type_ = type;
+    last_kind_ = it->second;
+    return it->second;
+  }
+
+ private:
+  static DrawnAs Classify(const Component& c) {
+    if (dynamic_cast<const StyledText*>(&c)) return DrawnAs::StyledText;
+    if (dynamic_cast<const TextBase*>(&c)) return DrawnAs::Text;
+    if (dynamic_cast<const Image*>(&c)) return DrawnAs::Image;
+    if (dynamic_cast<const TrailRenderer*>(&c)) return DrawnAs::Trail;
+    if (dynamic_cast<const SpriteRenderer*>(&c)) return DrawnAs::SpriteRenderer;
+    if (dynamic_cast<const Renderer*>(&c)) return DrawnAs::Renderer;
+    if (dynamic_cast<const Canvas*>(&c)) return DrawnAs::Canvas;
+    return DrawnAs::Nothing;
+  }
+  std::unordered_map<const std::type_info*, DrawnAs> kinds_;
+  // Objects of one kind follow each other in a walk: the last answer is asked again most.
+  const std::type_info* last_type_ = nullptr;
+  DrawnAs last_kind_ = DrawnAs::Nothing;
+};
+
+bool IsText(DrawnAs kind) { return kind == DrawnAs::Text || kind == DrawnAs::StyledText; }
+
 }  // namespace
 
 struct Painter::Impl {
@@ -118,6 +156,7 @@ struct Painter::Impl {
   int64_t frame = 0;
   int64_t layoutsMade = 0;
   bool faceChecked = false;
+  DrawnAsCache drawnAs;
 
   // The frame being drawn.
   cairo_t* cr = nullptr;
@@ -126,6 +165,7 @@ struct Painter::Impl {
   double screenWidth = 0;
   double pictureWidth = 0, pictureHeight = 0;
   World* world = nullptr;
+  cairo_surface_t* pictureSurface = nullptr;  // the picture being drawn
 
   explicit Impl(PainterOptions o) : options(std::move(o)) {
     fontMap = pango_cairo_font_map_new();
@@ -439,9 +479,9 @@ struct Painter::Impl {
   }
 
   // Whether a shown text lies on the object or below it.
-  static bool ShowsText(const SceneObject& o) {
+  bool ShowsText(const SceneObject& o) {
     for (const auto& c : o.components())
-      if (auto* t = dynamic_cast<const TextBase*>(c.get()); t && t->enabled() && !t->visibleText().empty())
+      if (IsText(drawnAs.Of(*c)) && c->enabled() && !static_cast<const TextBase*>(c.get())->visibleText().empty())
         return true;
     for (const SceneObject* child : o.children())
       if (child->activeInHierarchy() && ShowsText(*child)) return true;
@@ -630,7 +670,8 @@ struct Painter::Impl {
                       static_cast<double>(logical.width) / PANGO_SCALE + 2 * pad, lh + 2 * pad);
       cairo_clip(cr);
     }
-    const auto* styled = dynamic_cast<const StyledText*>(&text);
+    const auto* styled =
+        drawnAs.Of(text) == DrawnAs::StyledText ? static_cast<const StyledText*>(&text) : nullptr;
     const bool gradient = styled && styled->colorGradient();
     // A group only when the text's parts must be blended as one.
     const bool grouped = outline || gradient || group_alpha < 1;
@@ -706,7 +747,7 @@ struct Painter::Impl {
       if (record_) {
         StateHash hash;
         hash.Add(q.screen);
-        impl_.AddMark(view->Serial(), hash.value, q);
+        impl_.AddMark(view->Serial(), hash.value, q, false);
         return true;
       }
       cairo_t* cr = impl_.cr;
@@ -736,19 +777,28 @@ struct Painter::Impl {
       const float group_alpha = CanvasGroup::Evaluate(g.gameObject()).alpha;
       if (group_alpha <= 0) return;
       const Quad q = RectQuad(*rt, to_screen_);
+      const DrawnAs kind = impl_.drawnAs.Of(g);
       if (record_) {
-        impl_.AddMark(g.Serial(), impl_.HashOf(g, q, group_alpha), q);
+        impl_.AddMark(g.Serial(), impl_.HashOf(g, kind, q, group_alpha), q, Shows(g, kind));
         return;
       }
       if (impl_.damaged && !impl_.Touches(q)) return;
-      if (const auto* image = dynamic_cast<const Image*>(&g)) {
-        impl_.DrawImage(*image, q, group_alpha);
-      } else if (const auto* text = dynamic_cast<const TextBase*>(&g)) {
-        impl_.DrawText(*text, q, group_alpha);
+      if (kind == DrawnAs::Image) {
+        impl_.DrawImage(static_cast<const Image&>(g), q, group_alpha);
+      } else if (IsText(kind)) {
+        impl_.DrawText(static_cast<const TextBase&>(g), q, group_alpha);
       }
     }
 
    private:
+    // Whether drawing the graphic can change a pixel: an image of no alpha (a tap target) cannot, nor
+    // an empty text, nor a graphic of neither kind.
+    static bool Shows(const Graphic& g, DrawnAs kind) {
+      if (kind == DrawnAs::Image) return g.color().a > 0;
+      if (IsText(kind)) return !static_cast<const TextBase&>(g).visibleText().empty();
+      return false;
+    }
+
     Impl& impl_;
     ToScreen to_screen_;
     bool record_;
@@ -763,6 +813,7 @@ struct Painter::Impl {
   struct Mark {
     uint64_t serial = 0, hash = 0;
     double x0 = 0, y0 = 0, x1 = 0, y1 = 0;  // picture pixels
+    bool shows = true;  // false: the graphic leaves every pixel as it was (an image of no alpha)
   };
   std::vector<Mark> marks, lastMarks;
   uint64_t lastPicture = 0;
@@ -787,12 +838,13 @@ struct Painter::Impl {
     void Add(Color c) { Add(std::array<float, 4>{c.r, c.g, c.b, c.a}); }
   };
 
-  uint64_t HashOf(const Graphic& g, const Quad& q, float group_alpha) {
+  uint64_t HashOf(const Graphic& g, DrawnAs kind, const Quad& q, float group_alpha) {
     StateHash h;
     h.Add(q.screen);
     h.Add(group_alpha);
     h.Add(g.color());
-    if (const auto* image = dynamic_cast<const Image*>(&g)) {
+    if (kind == DrawnAs::Image) {
+      const auto* image = static_cast<const Image*>(&g);
       h.Add(image->sprite().get());
       h.Add(static_cast<int>(image->type()));
       h.Add(static_cast<int>(image->fillMethod()));
@@ -814,7 +866,8 @@ struct Painter::Impl {
         h.Add(static_cast<int>(slider->direction()));
       }
       h.Add(o.children().empty());
-    } else if (const auto* text = dynamic_cast<const TextBase*>(&g)) {
+    } else if (IsText(kind)) {
+      const auto* text = static_cast<const TextBase*>(&g);
       h.Add(text->visibleText());
       for (const TextRun& run : text->runs()) {
         h.Add(run.text.size());
@@ -832,7 +885,8 @@ struct Painter::Impl {
         h.Add(outline->effectColor());
         h.Add(outline->effectDistance());
       }
-      if (const auto* styled = dynamic_cast<const StyledText*>(text); styled && styled->colorGradient()) {
+      if (const auto* styled = kind == DrawnAs::StyledText ? static_cast<const StyledText*>(text) : nullptr;
+          styled && styled->colorGradient()) {
         const ColorGradient& cg = *styled->colorGradient();
         for (Color c : {cg.topLeft, cg.topRight, cg.bottomLeft, cg.bottomRight}) h.Add(c);
       }
@@ -842,8 +896,8 @@ struct Painter::Impl {
     return h.value;
   }
 
-  void AddMark(uint64_t serial, uint64_t hash, const Quad& q) {
-    Mark m{serial, hash, 1e300, 1e300, -1e300, -1e300};
+  void AddMark(uint64_t serial, uint64_t hash, const Quad& q, bool shows = true) {
+    Mark m{serial, hash, 1e300, 1e300, -1e300, -1e300, shows};
     for (const Vector2& p : q.screen) {
       const double x = p.x * scale, y = (screenHeight - p.y) * scale;
       m.x0 = std::min(m.x0, x), m.y0 = std::min(m.y0, y), m.x1 = std::max(m.x1, x), m.y1 = std::max(m.y1, y);
@@ -937,6 +991,8 @@ struct Painter::Impl {
   struct BoxShape {
     Vector3 centre;
     std::array<Vector3, 3> axes;
+    std::array<Vector3, 8> world;   // corners: bit 0, 1, 2 of the index along +axes[0], [1], [2]
+    std::array<Vector2, 8> screen;  // their screen points
   };
 
   struct WorldItem {
@@ -954,16 +1010,19 @@ struct Painter::Impl {
     if (!o.activeInHierarchy() || o.IsDestroying()) return;
     for (const auto& c : o.components()) {
       Component* comp = c.get();
-      if (!comp->enabled()) continue;
-      if (auto* text = dynamic_cast<TextBase*>(comp)) {
+      const DrawnAs kind = drawnAs.Of(*comp);
+      if (kind == DrawnAs::Nothing || kind == DrawnAs::Image || kind == DrawnAs::Trail || !comp->enabled()) continue;
+      if (IsText(kind)) {
+        auto* text = static_cast<TextBase*>(comp);
         // A text in no canvas floats at its world point (a damage number).
         if (!in_canvas && !text->visibleText().empty())
           items_.push_back(
               {project(o.transform().position()).z, 0, text->Serial(), WorldItem::FreeText, text});
         continue;
       }
-      if (auto* r = dynamic_cast<Renderer*>(comp)) {
-        auto* sr = dynamic_cast<SpriteRenderer*>(r);
+      if (kind == DrawnAs::Renderer || kind == DrawnAs::SpriteRenderer) {
+        auto* r = static_cast<Renderer*>(comp);
+        auto* sr = kind == DrawnAs::SpriteRenderer ? static_cast<SpriteRenderer*>(r) : nullptr;
         if (sr && sr->sprite()) {
           items_.push_back({project(o.transform().position()).z, sr->sortingOrder(), sr->Serial(),
                             WorldItem::SpriteQuad, sr});
@@ -971,7 +1030,6 @@ struct Painter::Impl {
         }
         // A sprite renderer with no sprite stands for a model: a box in its material's colour, if it has one.
         if (sr && !sr->material()) continue;
-        if (dynamic_cast<TrailRenderer*>(r)) continue;
         Vector3 c0{}, h = Vector3::One() * 0.5f;
         if (const auto& model = r->modelBox()) {
           c0 = model->center;
@@ -994,10 +1052,19 @@ struct Painter::Impl {
           if (Vector3::Dot(shape.axes[i], shape.axes[i]) < 1e-12f) ++flat;
         }
         if (flat >= 2) continue;  // a line or a point shows nothing
+        bool behind = false;
+        for (int i = 0; i < 8; ++i) {
+          shape.world[i] = shape.centre + shape.axes[0] * ((i & 1) ? 1.0f : -1.0f) +
+                           shape.axes[1] * ((i & 2) ? 1.0f : -1.0f) + shape.axes[2] * ((i & 4) ? 1.0f : -1.0f);
+          shape.screen[i] = Project(project, shape.world[i], &behind);
+        }
+        if (behind || (!options.drawEverything && OutsidePicture(shape.screen))) continue;
+        AddWorldInk(shape.screen);
         boxes_.push_back(shape);
         items_.push_back({project(shape.centre).z, r->sortingOrder(), r->Serial(), WorldItem::Box, r,
                           static_cast<int>(boxes_.size()) - 1});
-      } else if (auto* canvas = dynamic_cast<Canvas*>(comp)) {
+      } else if (kind == DrawnAs::Canvas) {
+        auto* canvas = static_cast<Canvas*>(comp);
         in_canvas = true;
         if (canvas->renderMode() == RenderMode::WorldSpace && canvas->isRootCanvas() && canvas->IsShown())
           items_.push_back({project(canvas->rectTransform().WorldCenter()).z, canvas->sortingOrder(),
@@ -1009,21 +1076,25 @@ struct Painter::Impl {
 
   // A floating text: its rect centred on its projected point, one local unit (times its scale) to one
   // screen pixel.
-  void DrawFreeText(const Projector& project, TextBase& text) {
+  static bool FreeTextQuad(const Projector& project, TextBase& text, Quad* q) {
     bool behind = false;
     const Vector2 at = Project(project, text.transform().position(), &behind);
-    if (behind) return;
+    if (behind) return false;
     const RectTransform* rt = RectTransform::Find(text.gameObject());
     const double w = rt ? rt->width() : 100, h = rt ? rt->height() : 100;
     const double k = std::fabs(text.transform().lossyScale().y);
-    if (!(k > 0)) return;
+    if (!(k > 0)) return false;
     const float hw = static_cast<float>(w * k / 2), hh = static_cast<float>(h * k / 2);
+    q->screen = {Vector2{at.x - hw, at.y - hh}, Vector2{at.x - hw, at.y + hh}, Vector2{at.x + hw, at.y + hh},
+                 Vector2{at.x + hw, at.y - hh}};
+    q->w = w;
+    q->h = h;
+    return true;
+  }
+
+  void DrawFreeText(const Projector& project, TextBase& text) {
     Quad q;
-    q.screen = {Vector2{at.x - hw, at.y - hh}, Vector2{at.x - hw, at.y + hh}, Vector2{at.x + hw, at.y + hh},
-                Vector2{at.x + hw, at.y - hh}};
-    q.w = w;
-    q.h = h;
-    DrawText(text, q, 1);
+    if (FreeTextQuad(project, text, &q)) DrawText(text, q, 1);
   }
 
   static Vector2 Project(const Projector& project, Vector3 p, bool* behind) {
@@ -1044,16 +1115,9 @@ struct Painter::Impl {
     return x1 < -1 || y1 < -1 || x0 > pictureWidth + 1 || y0 > pictureHeight + 1;
   }
 
-  void DrawBox(const Projector& project, Camera& cam, Renderer& r, const BoxShape& shape) {
-    std::array<Vector3, 8> world;
-    std::array<Vector2, 8> screen;
-    bool behind = false;
-    for (int i = 0; i < 8; ++i) {
-      world[i] = shape.centre + shape.axes[0] * ((i & 1) ? 1.0f : -1.0f) + shape.axes[1] * ((i & 2) ? 1.0f : -1.0f) +
-                 shape.axes[2] * ((i & 4) ? 1.0f : -1.0f);
-      screen[i] = Project(project, world[i], &behind);
-    }
-    if (behind || (!options.drawEverything && OutsidePicture(screen))) return;
+  void DrawBox(Camera& cam, Renderer& r, const BoxShape& shape) {
+    const std::array<Vector3, 8>& world = shape.world;
+    const std::array<Vector2, 8>& screen = shape.screen;
     const Transform& t = r.transform();
     const MaterialPtr material = r.material();
     const Color base = material ? material->color() : Color::White();
@@ -1079,37 +1143,172 @@ struct Painter::Impl {
       const Vector3 to_eye = cam.orthographic() ? -ct.forward() : ct.position() - centre;
       if (Vector3::Dot(n, to_eye) <= 0) continue;
       const float shade = 0.55f + 0.45f * std::max(0.0f, Vector3::Dot(n, light));
-      SetSource(cr, Color(base.r * shade, base.g * shade, base.b * shade, base.a));
+      FacePath face;
       for (int k = 0; k < 4; ++k) {
         const Vector2 p = screen[f.corners[k]];
-        const double x = p.x * scale, y = (screenHeight - p.y) * scale;
-        if (k == 0) cairo_move_to(cr, x, y);
-        else cairo_line_to(cr, x, y);
+        face.corners[k] = {p.x * scale, (screenHeight - p.y) * scale};
       }
-      cairo_close_path(cr);
-      cairo_fill(cr);
+      AddFace(face, Color(base.r * shade, base.g * shade, base.b * shade, base.a));
     }
   }
 
-  void DrawSpriteQuad(const Projector& cam, SpriteRenderer& sr) {
+  // --- Faces filled together ---
+  // Filling is costly per call, so faces of one colour that follow each other in the drawing are
+  // filled in as few calls as can be: one call for faces that share no pixel (their pixels come
+  // out as from one call each), further calls where they touch (so shared edges blend as before).
+  // Fills of one colour over each other give the same pixels in any order. Only axis-aligned faces
+  // join; any other is filled alone.
+  struct FacePath {
+    std::array<std::array<double, 2>, 4> corners;  // picture pixels, in drawing order
+    int x0 = 0, y0 = 0, x1 = 0, y1 = 0;          // the pixels it touches: [x0, x1) × [y0, y1)
+  };
+  std::vector<std::vector<FacePath>> faceFills;  // each filled in one call, in order
+  Color faceColor;
+
+  void AddFace(FacePath face, Color color) {
+    bool aligned = true;
+    for (int k = 0; k < 4; ++k) {
+      const auto& a = face.corners[k];
+      const auto& b = face.corners[(k + 1) % 4];
+      if (a[0] != b[0] && a[1] != b[1]) aligned = false;
+    }
+    if (!aligned || !(color == faceColor)) FlushFaces();
+    if (aligned && color.a >= 1 && FillOpaqueRect(face, color)) return;
+    if (!aligned) {
+      SetSource(cr, color);
+      TraceFace(face);
+      cairo_fill(cr);
+      return;
+    }
+    faceColor = color;
+    double lo[2] = {1e300, 1e300}, hi[2] = {-1e300, -1e300};
+    for (const auto& c : face.corners)
+      for (int i = 0; i < 2; ++i) lo[i] = std::min(lo[i], c[i]), hi[i] = std::max(hi[i], c[i]);
+    // Far off the picture, or not a number: alone, as before.
+    if (!(lo[0] > -1e6 && lo[1] > -1e6 && hi[0] < 1e6 && hi[1] < 1e6)) {
+      FlushFaces();
+      SetSource(cr, color);
+      TraceFace(face);
+      cairo_fill(cr);
+      return;
+    }
+    face.x0 = static_cast<int>(std::floor(lo[0])), face.y0 = static_cast<int>(std::floor(lo[1]));
+    face.x1 = static_cast<int>(std::ceil(hi[0])), face.y1 = static_cast<int>(std::ceil(hi[1]));
+    auto touches = [&face](const FacePath& o) {
+      return face.x0 < o.x1 && o.x0 < face.x1 && face.y0 < o.y1 && o.y0 < face.y1;
+    };
+    for (auto& fill : faceFills)
+      if (std::none_of(fill.begin(), fill.end(), touches)) {
+        fill.push_back(face);
+        return;
+      }
+    faceFills.emplace_back().push_back(face);
+  }
+
+  // An opaque axis-aligned face straight into the picture's pixels, as cairo would fill it: the
+  // pixels it covers wholly take its colour, those at its edges blend by the part covered (its
+  // corners at cairo's 1/256 of a pixel). False: left to cairo (not the picture, or far off it).
+  bool FillOpaqueRect(const FacePath& face, Color color) {
+    cairo_surface_t* target = cairo_get_group_target(cr);
+    if (target != pictureSurface || cairo_image_surface_get_format(target) != CAIRO_FORMAT_RGB24) return false;
+    double lo[2] = {1e300, 1e300}, hi[2] = {-1e300, -1e300};
+    for (const auto& c : face.corners)
+      for (int i = 0; i < 2; ++i) lo[i] = std::min(lo[i], c[i]), hi[i] = std::max(hi[i], c[i]);
+    if (!(lo[0] > -1e6 && lo[1] > -1e6 && hi[0] < 1e6 && hi[1] < 1e6)) return false;
+    auto fixed = [](double v) { return std::nearbyint(v * 256) / 256; };
+    const double x0 = fixed(lo[0]), y0 = fixed(lo[1]), x1 = fixed(hi[0]), y1 = fixed(hi[1]);
+    const int width = cairo_image_surface_get_width(target), height = cairo_image_surface_get_height(target);
+    const int px0 = std::max(0, static_cast<int>(std::floor(x0))), px1 = std::min(width, static_cast<int>(std::ceil(x1)));
+    const int py0 = std::max(0, static_cast<int>(std::floor(y0))), py1 = std::min(height, static_cast<int>(std::ceil(y1)));
+    if (px1 <= px0 || py1 <= py0) return true;
+    auto channel = [](float v) {
+      const auto c16 = static_cast<uint16_t>(static_cast<double>(math::Clamp01(v)) * 65535.0 + 0.5);
+      return static_cast<uint32_t>(c16 >> 8);
+    };
+    const uint32_t r = channel(color.r), g = channel(color.g), b = channel(color.b);
+    const uint32_t solid = 0xff000000u | (r << 16) | (g << 8) | b;
+    auto mul = [](uint32_t a, uint32_t m) {
+      const uint32_t t = a * m + 0x80;
+      return (t + (t >> 8)) >> 8;
+    };
+    cairo_surface_flush(target);
+    uint8_t* data = cairo_image_surface_get_data(target);
+    const int stride = cairo_image_surface_get_stride(target);
+    // The part of a pixel's span the face covers, along one axis.
+    auto part = [](int p, double from, double to) { return std::min(to, p + 1.0) - std::max(from, static_cast<double>(p)); };
+    const double first_x = part(px0, x0, x1), last_x = part(px1 - 1, x0, x1);
+    // Pixels from `from` to `to` blended with the colour by the part covered.
+    auto blend = [&](uint32_t* from, uint32_t* to, double cover) {
+      const auto m = static_cast<uint32_t>(std::clamp(cover, 0.0, 1.0) * 255 + 0.5);
+      if (m == 0) return;
+      if (m == 255) {
+        std::fill(from, to, solid);
+        return;
+      }
+      const uint32_t sr = mul(r, m), sg = mul(g, m), sb = mul(b, m), keep = 255 - m;
+      for (uint32_t* pixel = from; pixel < to; ++pixel) {
+        const uint32_t d = *pixel;
+        *pixel = 0xff000000u | ((sr + mul((d >> 16) & 0xff, keep)) << 16) | ((sg + mul((d >> 8) & 0xff, keep)) << 8) |
+                 (sb + mul(d & 0xff, keep));
+      }
+    };
+    for (int py = py0; py < py1; ++py) {
+      const double fy = part(py, y0, y1);
+      auto* row = reinterpret_cast<uint32_t*>(data + static_cast<ptrdiff_t>(py) * stride);
+      blend(row + px0, row + px0 + 1, first_x * fy);
+      if (px1 - px0 == 1) continue;
+      blend(row + px0 + 1, row + px1 - 1, fy);
+      blend(row + px1 - 1, row + px1, last_x * fy);
+    }
+    cairo_surface_mark_dirty_rectangle(target, px0, py0, px1 - px0, py1 - py0);
+    return true;
+  }
+
+  void TraceFace(const FacePath& face) {
+    cairo_move_to(cr, face.corners[0][0], face.corners[0][1]);
+    for (int k = 1; k < 4; ++k) cairo_line_to(cr, face.corners[k][0], face.corners[k][1]);
+    cairo_close_path(cr);
+  }
+
+  void FlushFaces() {
+    if (faceFills.empty()) return;
+    SetSource(cr, faceColor);
+    for (const auto& fill : faceFills) {
+      for (const FacePath& face : fill) TraceFace(face);
+      cairo_fill(cr);
+    }
+    faceFills.clear();
+  }
+
+  static bool SpriteQuad(const Projector& cam, SpriteRenderer& sr, Quad* q) {
     const Sprite& sprite = *sr.sprite();
     const Vector2 size = sprite.WorldSize();
-    if (!(size.x > 0) || !(size.y > 0)) return;
+    if (!(size.x > 0) || !(size.y > 0)) return false;
     const Transform& t = sr.transform();
     const float hx = size.x / 2, hy = size.y / 2;
     // Bottom-left, top-left, top-right, bottom-right; flips mirror the picture.
     std::array<Vector3, 4> local = {Vector3{-hx, -hy, 0}, Vector3{-hx, hy, 0}, Vector3{hx, hy, 0}, Vector3{hx, -hy, 0}};
     if (sr.flipX()) std::swap(local[0].x, local[3].x), std::swap(local[1].x, local[2].x);
     if (sr.flipY()) std::swap(local[0].y, local[1].y), std::swap(local[3].y, local[2].y);
-    Quad q;
     bool behind = false;
-    for (int i = 0; i < 4; ++i) q.screen[i] = Project(cam, t.TransformPoint(local[i]), &behind);
-    if (behind) return;
-    q.w = sprite.size.x;
-    q.h = sprite.size.y;
+    for (int i = 0; i < 4; ++i) q->screen[i] = Project(cam, t.TransformPoint(local[i]), &behind);
+    if (behind) return false;
+    q->w = sprite.size.x;
+    q->h = sprite.size.y;
+    return true;
+  }
+
+  void DrawSpriteQuad(const Projector& cam, SpriteRenderer& sr) {
+    const Sprite& sprite = *sr.sprite();
+    Quad q;
+    if (!SpriteQuad(cam, sr, &q)) return;
     cairo_save(cr);
     if (ApplyQuad(cr, q, scale, screenHeight)) DrawSprite(sprite, 0, 0, q.w, q.h, sr.color(), 1);
     cairo_restore(cr);
+  }
+
+  double EffectRadius(const ParticleSystem& ps) const {
+    return (4 + 30 * std::min(1.0, static_cast<double>(ps.time()))) * scale;
   }
 
   void DrawEffect(const Projector& cam, ParticleSystem& ps) {
@@ -1118,7 +1317,7 @@ struct Painter::Impl {
     if (behind) return;
     // Eight dots spreading with the effect's time, turned by its id (never the world's generators).
     const double turn = static_cast<double>(Fnv1a(std::to_string(ps.Serial())) % 360) * kPiD / 180;
-    const double radius = (4 + 30 * std::min(1.0, static_cast<double>(ps.time()))) * scale;
+    const double radius = EffectRadius(ps);
     SetSource(cr, ps.main.startColor);
     for (int i = 0; i < 8; ++i) {
       const double a = turn + i * kPiD / 4;
@@ -1128,12 +1327,70 @@ struct Painter::Impl {
     cairo_fill(cr);
   }
 
-  void DrawWorld() {
+  // --- The world's bounds ---
+  // The box (picture pixels) around everything the world draws this frame, anti-aliased edges
+  // included: outside it the world leaves the picture black.
+  double worldInk[4] = {1e300, 1e300, -1e300, -1e300};
+
+  template <size_t N>
+  void AddWorldInk(const std::array<Vector2, N>& screen, double margin = 2) {
+    for (const Vector2& p : screen) {
+      const double x = p.x * scale, y = (screenHeight - p.y) * scale;
+      worldInk[0] = std::min(worldInk[0], x - margin), worldInk[1] = std::min(worldInk[1], y - margin);
+      worldInk[2] = std::max(worldInk[2], x + margin), worldInk[3] = std::max(worldInk[3], y + margin);
+    }
+  }
+  void AddWholePicture() {
+    worldInk[0] = worldInk[1] = -1;
+    worldInk[2] = pictureWidth + 1;
+    worldInk[3] = pictureHeight + 1;
+  }
+
+  // What the world draws beyond the boxes (found as they are collected).
+  void AddItemInk(const Projector& project, const WorldItem& item) {
+    Quad q;
+    switch (item.kind) {
+      case WorldItem::Box: break;
+      case WorldItem::SpriteQuad:
+        if (SpriteQuad(project, *static_cast<SpriteRenderer*>(item.component), &q)) AddWorldInk(q.screen);
+        break;
+      case WorldItem::FreeText:
+        if (FreeTextQuad(project, *static_cast<TextBase*>(item.component), &q)) AddWorldInk(q.screen);
+        break;
+      case WorldItem::Effect: {
+        auto& ps = *static_cast<ParticleSystem*>(item.component);
+        bool behind = false;
+        const Vector2 at = Project(project, ps.transform().position(), &behind);
+        // The dots are 3 pixels wide around points at the radius.
+        if (!behind) AddWorldInk(std::array<Vector2, 1>{at}, EffectRadius(ps) + 4);
+        break;
+      }
+      case WorldItem::WorldCanvas: AddWholePicture(); break;
+    }
+  }
+
+  // The world's bounds in whole pixels inside the picture (empty: width or height 0).
+  cairo_rectangle_int_t WorldBounds(int width, int height) const {
+    if (!(worldInk[2] >= worldInk[0]) || !(worldInk[3] >= worldInk[1])) return {0, 0, 0, 0};
+    return PixelBox(worldInk[0], worldInk[1], worldInk[2], worldInk[3], width, height);
+  }
+
+  // The camera and its projection for the world being drawn.
+  Camera* worldCamera = nullptr;
+  std::optional<Projector> projector;
+
+  // Finds the world's items in drawing order, and their bounds; false: no camera shows the world.
+  bool CollectWorld() {
+    worldInk[0] = worldInk[1] = 1e300;
+    worldInk[2] = worldInk[3] = -1e300;
+    worldCamera = nullptr;
+    projector.reset();
     // Without the render system there is no camera (and asking for the main one would make it).
-    if (!world->FindSystem<RenderSystem>()) return;
+    if (!world->FindSystem<RenderSystem>()) return false;
     Camera* cam = Camera::Main(*world);
-    if (!cam) return;
-    const Projector project(*cam, options.view);
+    if (!cam) return false;
+    worldCamera = cam;
+    const Projector& project = projector.emplace(*cam, options.view);
     items_.clear();
     boxes_.clear();
     for (Scene* scene : world->LoadedScenes())  // the persistent scene included
@@ -1142,15 +1399,28 @@ struct Painter::Impl {
       for (ParticleSystem* ps : rs->PlayingParticles())
         if (ps->isActiveAndEnabled() && !ps->IsDestroying())
           items_.push_back({project(ps->transform().position()).z, 0, ps->Serial(), WorldItem::Effect, ps});
+    for (const WorldItem& item : items_) AddItemInk(project, item);
     std::stable_sort(items_.begin(), items_.end(), [](const WorldItem& a, const WorldItem& b) {
       if (a.z != b.z) return a.z > b.z;
       if (a.order != b.order) return a.order < b.order;
       return a.serial < b.serial;
     });
+    return true;
+  }
+
+  void DrawWorld() {
+    if (CollectWorld()) PaintWorld();
+  }
+
+  // Draws the collected items, farthest first.
+  void PaintWorld() {
+    const Projector& project = *projector;
+    Camera* cam = worldCamera;
     for (const WorldItem& item : items_) {
+      if (item.kind != WorldItem::Box) FlushFaces();
       switch (item.kind) {
         case WorldItem::Box:
-          DrawBox(project, *cam, *static_cast<Renderer*>(item.component), boxes_[item.box]);
+          DrawBox(*cam, *static_cast<Renderer*>(item.component), boxes_[item.box]);
           break;
         case WorldItem::SpriteQuad: DrawSpriteQuad(project, *static_cast<SpriteRenderer*>(item.component)); break;
         case WorldItem::Effect: DrawEffect(project, *static_cast<ParticleSystem*>(item.component)); break;
@@ -1170,10 +1440,12 @@ struct Painter::Impl {
         }
       }
     }
+    FlushFaces();
   }
 
   void Draw(World& w, Picture& picture, double s) {
     world = &w;
+    pictureSurface = static_cast<cairo_surface_t*>(picture.Surface());
     scale = s;
     screenHeight = w.Screen().height;
     screenWidth = w.Screen().width;
@@ -1194,6 +1466,7 @@ struct Painter::Impl {
       return;
     }
     layerKept = false;
+    lastWorldPicture = 0;
     const bool kept = !world_shown && picture.id() == lastPicture && scale == lastScale;
     damaged = kept && Damage(picture.width(), picture.height());
     if (!kept || damaged) {
@@ -1210,6 +1483,31 @@ struct Painter::Impl {
       cr = nullptr;
     }
     EndFrame(world_shown ? 0 : picture.id());
+  }
+
+  // Whole pixels covering the box, inside the picture.
+  static cairo_rectangle_int_t PixelBox(double x0, double y0, double x1, double y1, int width, int height) {
+    const int l = static_cast<int>(std::clamp(std::floor(x0), 0.0, static_cast<double>(width)));
+    const int t = static_cast<int>(std::clamp(std::floor(y0), 0.0, static_cast<double>(height)));
+    const int r = static_cast<int>(std::clamp(std::ceil(x1), 0.0, static_cast<double>(width)));
+    const int b = static_cast<int>(std::clamp(std::ceil(y1), 0.0, static_cast<double>(height)));
+    return {l, t, std::max(0, r - l), std::max(0, b - t)};
+  }
+
+  // Paints the source with the operator within the region's pixels only.
+  void PaintRegion(const cairo_region_t* region, cairo_operator_t op) {
+    const int n = cairo_region_num_rectangles(region);
+    if (n == 0) return;
+    cairo_save(cr);
+    for (int i = 0; i < n; ++i) {
+      cairo_rectangle_int_t box;
+      cairo_region_get_rectangle(region, i, &box);
+      cairo_rectangle(cr, box.x, box.y, box.width, box.height);
+    }
+    cairo_clip(cr);
+    cairo_set_operator(cr, op);
+    cairo_paint(cr);
+    cairo_restore(cr);
   }
 
   void EndFrame(uint64_t picture_id) {
@@ -1232,6 +1530,8 @@ struct Painter::Impl {
   // laid over the world within the bounds of what the UI shows.
   cairo_surface_t* layer = nullptr;
   bool layerKept = false;  // the layer holds the last frame's UI at this scale and size
+  uint64_t lastWorldPicture = 0;       // the picture last drawn with the UI over the world
+  cairo_rectangle_int_t lastShown{};  // and the world's bounds in it
 
   void DrawOverWorld(Picture& picture, const std::vector<Canvas*>& canvases) {
     const ToScreen identity = [](Vector3 p) { return Vector2{p.x, p.y}; };
@@ -1247,6 +1547,19 @@ struct Painter::Impl {
     for (Canvas* canvas : canvases) DrawCanvas(*canvas, identity, true);
     const bool kept = layerKept && scale == lastScale;
     damaged = kept && Damage(width, height);
+    // Outside the world the picture drawn last holds the layer over black: there only what the world
+    // covered then, or what changed in the layer, is laid again.
+    const cairo_rectangle_int_t whole{0, 0, width, height};
+    cairo_region_t* stale = cairo_region_create();
+    if (!kept || picture.id() != lastWorldPicture) {
+      cairo_region_union_rectangle(stale, &whole);
+    } else {
+      cairo_region_union_rectangle(stale, &lastShown);
+      if (damaged) {
+        const cairo_rectangle_int_t box = PixelBox(damage[0], damage[1], damage[2], damage[3], width, height);
+        cairo_region_union_rectangle(stale, &box);
+      }
+    }
     if (!kept || damaged) {
       cr = cairo_create(layer);
       if (damaged) {
@@ -1263,23 +1576,46 @@ struct Painter::Impl {
     damaged = false;
     layerKept = true;
     cr = cairo_create(static_cast<cairo_surface_t*>(picture.Surface()));
-    cairo_set_source_rgb(cr, 0, 0, 0);
-    cairo_paint(cr);
-    DrawWorld();
-    // Only where the UI has graphics can the layer hold anything.
-    double ink[4] = {1e300, 1e300, -1e300, -1e300};
-    for (const Mark& m : marks)
-      ink[0] = std::min(ink[0], m.x0), ink[1] = std::min(ink[1], m.y0), ink[2] = std::max(ink[2], m.x1),
-      ink[3] = std::max(ink[3], m.y1);
-    const double x0 = std::max(0.0, std::floor(ink[0])), y0 = std::max(0.0, std::floor(ink[1]));
-    const double x1 = std::min(static_cast<double>(width), std::ceil(ink[2]));
-    const double y1 = std::min(static_cast<double>(height), std::ceil(ink[3]));
-    if (x1 > x0 && y1 > y0) {
-      cairo_rectangle(cr, x0, y0, x1 - x0, y1 - y0);
+    // The world over black, cleared only within its own bounds: outside them it leaves black.
+    CollectWorld();
+    const cairo_rectangle_int_t shown = WorldBounds(width, height);
+    if (shown.width > 0 && shown.height > 0) {
+      cairo_save(cr);
+      cairo_rectangle(cr, shown.x, shown.y, shown.width, shown.height);
       cairo_clip(cr);
-      cairo_set_source_surface(cr, layer, 0, 0);
+      cairo_set_source_rgb(cr, 0, 0, 0);
       cairo_paint(cr);
+      cairo_restore(cr);
+      PaintWorld();
     }
+    // Only where the UI has graphics that show can the layer hold anything. Over the world it is
+    // laid on; elsewhere the picture is black, and the layer over black is the layer itself, so it is
+    // copied; what is left is black.
+    cairo_region_t* ink = cairo_region_create();
+    for (const Mark& m : marks) {
+      if (!m.shows) continue;
+      const cairo_rectangle_int_t box = PixelBox(m.x0, m.y0, m.x1, m.y1, width, height);
+      if (box.width > 0 && box.height > 0) cairo_region_union_rectangle(ink, &box);
+    }
+    cairo_region_t* over = cairo_region_copy(ink);
+    cairo_region_intersect_rectangle(over, &shown);
+    cairo_region_t* copied = ink;  // the layer's ink outside the world
+    cairo_region_subtract_rectangle(copied, &shown);
+    cairo_region_t* black = cairo_region_copy(stale);
+    cairo_region_subtract_rectangle(black, &shown);
+    cairo_region_subtract(black, copied);
+    cairo_region_intersect(copied, stale);
+    cairo_region_destroy(stale);
+    lastWorldPicture = picture.id();
+    lastShown = shown;
+    cairo_set_source_surface(cr, layer, 0, 0);
+    PaintRegion(over, CAIRO_OPERATOR_OVER);
+    PaintRegion(copied, CAIRO_OPERATOR_SOURCE);
+    cairo_set_source_rgb(cr, 0, 0, 0);
+    PaintRegion(black, CAIRO_OPERATOR_SOURCE);
+    cairo_region_destroy(over);
+    cairo_region_destroy(copied);
+    cairo_region_destroy(black);
     cairo_destroy(cr);
     cr = nullptr;
     EndFrame(0);

@@ -14,7 +14,9 @@
 // 2. the shown screen-space canvases in the UI system's draw order, each in the hierarchy walk that
 //    hit tests use, so the top-most graphic drawn at a point is the first hit there.
 // A frame without the world, drawn into the picture this painter drew last at the same scale, draws
-// again only the area whose graphics changed (what each shows, and where, is compared in walk order).
+// again only the area whose graphics changed (what each shows, and where, is compared in walk order);
+// one with the world draws the world again, and outside it only what the world covered last or what
+// changed in the UI. Nothing else may draw into a picture between two of its frames.
 // Sprites come from <images>/<owner>/<name>.png, else <images>/<name>.png, else a placeholder tile
 // coloured from the name. Texts are laid out by Pango in the Nanum face, their layouts kept per
 // component.

@@ -358,6 +358,143 @@ TEST_F(WorldPaintTest, TheUiOverTheWorldShowsEachChangeAsANewPainterDrawsIt) {
   EXPECT_TRUE(mixed.r > 60 && mixed.b > 60) << Show(mixed);
 }
 
+// Drawn again and again into one picture, each kind of thing the world draws shows whole under a
+// translucent blue veil of the UI (the world's own pixels, halved, and half the veil's blue) and, with
+// the veil hidden, as the world alone, wherever it moved: nothing of it is lost at the edges of what
+// the world covers and nothing of an earlier frame is left.
+TEST_F(WorldPaintTest, EachThingOfTheWorldShowsUnderAVeilAndNothingOfAnEarlierFrameStays) {
+  MakeCamera(false, {0, 0, -10});
+  Canvas& canvas = MakeCanvas("Canvas");
+  Image& veil = MakeImage("Veil", canvas.gameObject(), {0, 0}, {kWidth, kHeight}, Color(0, 0, 1, 0.5f));
+  MakeImage("TapTarget", canvas.gameObject(), {0, 0}, {kWidth, kHeight}, Color(1, 1, 1, 0));
+  MakeImage("Tile", canvas.gameObject(), {2, 2}, {6, 6}, Color::Green());
+  auto sprite = [&](Vector3 at) -> SceneObject& {
+    SceneObject& o = world_.Spawn("Sprite");
+    o.transform().SetPosition(at);
+    o.AddComponent<SpriteRenderer>().SetSprite(std::make_shared<Sprite>(Sprite{"Leaf", "", {150, 100}}));
+    return o;
+  };
+  auto text = [&](Vector3 at) -> SceneObject& {
+    SceneObject& o = world_.Spawn("Damage");
+    o.transform().SetPosition(at);
+    Text& t = o.AddComponent<Text>();
+    t.SetText("■■");
+    t.SetFontSize(8);
+    RectTransform::Of(o).SetSizeDelta({20, 10});
+    return o;
+  };
+  auto effect = [&](Vector3 at) -> SceneObject& {
+    ParticleMain settings;
+    settings.startColor = Color(0.9f, 0.8f, 0.1f, 1);
+    SceneObject& o = world_.Spawn("Effect");
+    o.transform().SetPosition(at);
+    o.AddComponent<ParticleSystem>(settings);
+    return o;
+  };
+  auto box = [&](Vector3 at) -> SceneObject& {
+    Renderer& r = MakeBox("Box", at, Color(0.9f, 0.4f, 0.3f, 1));
+    r.transform().SetRotation(Quaternion::Euler(20, 35, 10));
+    return r.gameObject();
+  };
+  const struct {
+    const char* name;
+    std::function<SceneObject&(Vector3)> make;
+  } kinds[] = {{"a turned box", box}, {"a sprite", sprite}, {"a floating text", text}, {"a playing effect", effect}};
+  Picture picture(kWidth, kHeight);
+  for (const auto& kind : kinds) {
+    SceneObject& thing = kind.make({-3, 1.5f, 0});
+    for (const bool veiled : {false, true}) {
+      for (const Vector3 at : {Vector3{-3, 1.5f, 0}, Vector3{3.5f, -2, 1}, Vector3{0.5f, 3, -2}}) {
+        SCOPED_TRACE(testing::Message() << kind.name << " at (" << at.x << ", " << at.y << ", " << at.z << ")"
+                                        << (veiled ? " under the veil" : ""));
+        thing.transform().SetPosition(at);
+        veil.gameObject().SetActive(veiled);
+        world_.Step();
+        painter_.Draw(world_.world(), picture);
+        canvas.gameObject().SetActive(false);
+        const Picture alone = Painter().Draw(world_.world());
+        canvas.gameObject().SetActive(true);
+        ASSERT_GT(InkOf(alone).count, 4) << "the thing shows";
+        for (int y = 0; y < kHeight; ++y)
+          for (int x = 0; x < kWidth; ++x) {
+            const Color32 got = At(picture, x, y), under = At(alone, x, y);
+            if (x >= 1 && x <= 8 && y >= 1 && y <= 8) continue;  // the tile and its edges
+            const Color32 want = veiled ? Color32(under.r / 2, under.g / 2, under.b / 2 + 128, 255) : under;
+            ASSERT_TRUE(Near(got, want)) << "at (" << x << ", " << y << "): " << Show(got) << ", not " << Show(want);
+          }
+        EXPECT_TRUE(Near(At(picture, 5, 5), Color32(0, 255, 0, 255))) << "the tile lies over all";
+      }
+    }
+    world_->Destroy(&thing);
+  }
+}
+
+// Boxes of one colour side by side meet mid-pixel: the shared pixels blend as the two boxes drawn one
+// over the other (a faint seam), and a box of another colour drawn between two keeps its place.
+TEST_F(WorldPaintTest, BoxesOfOneColourBlendAtTheirSharedEdgeAndAnotherColourKeepsItsPlace) {
+  // Orthographic size 5 on a 48-high screen: 4.8 pixels a unit, the origin at (32, 24).
+  MakeCamera(true, {0, 0, -10});
+  const Color brown(0.6f, 0.4f, 0.2f, 1);
+  // Unit cubes at x = -2.5 and -1.5 meet at x = -2, the pixel column 22.4.
+  std::array<Picture, 2> alone = {Picture(1, 1), Picture(1, 1)};
+  for (int i = 0; i < 2; ++i) {
+    Renderer& box = MakeBox("Brown", {-2.5f + i, 0, 0}, brown);
+    alone[i] = Frame();
+    world_->Destroy(&box.gameObject());
+  }
+  MakeBox("Brown", {-2.5f, 0, 0}, brown);
+  MakeBox("Brown", {-1.5f, 0, 0}, brown);
+  const Picture both = Frame();
+  const int face = At(alone[0], 20, 24).r;  // a pixel wholly inside the first face
+  ASSERT_GT(face, 100);
+  for (const int x : {22, 17, 27}) {
+    SCOPED_TRACE(testing::Message() << "column " << x);
+    const double a = At(alone[0], x, 24).r / static_cast<double>(face);
+    const double b = At(alone[1], x, 24).r / static_cast<double>(face);
+    EXPECT_NEAR(At(both, x, 24).r, face * (1 - (1 - a) * (1 - b)), 2.0);
+  }
+  EXPECT_LT(At(both, 22, 24).r, face - 20) << "the seam shows";
+  // Red, green, red, each over the one before: red from x = 0.5 to 1.5, green 1.1 to 2.1, red 1.7 to 2.7.
+  MakeBox("First", {1, 0, 0}, Color::Red());
+  MakeBox("Between", {1.6f, 0, 0}, Color::Green());
+  MakeBox("Last", {2.2f, 0, 0}, Color::Red());
+  const Picture p = Frame();
+  const struct {
+    float x;
+    bool red;
+  } points[] = {{0.8f, true}, {1.3f, false}, {1.9f, true}, {2.5f, true}};
+  for (const auto& point : points) {
+    const Color32 c = At(p, static_cast<int>(32 + point.x * 4.8f), 24);
+    EXPECT_TRUE(point.red ? Reddish(c) : Greenish(c)) << "at x = " << point.x << ": " << Show(c);
+  }
+}
+
+// A box facing the camera has its face filled straight into the picture: at each position, edges
+// part-covered included, its pixels are those of a UI rectangle of its colour over the same pixels.
+TEST_F(WorldPaintTest, ABoxFacingTheCameraFillsItsPixelsAsARectangleOfItsColour) {
+  // Orthographic size 5 on a 48-high screen: 4.8 pixels a unit, the origin at (32, 24).
+  MakeCamera(true, {0, 0, -10});
+  const Vector3 positions[] = {{0.3f, 0.2f, 0}, {-0.37f, 0.61f, 0}, {0.5f, -0.1f, 0}, {-6.4f, 4.7f, 0}};
+  for (const Vector3 at : positions) {
+    SCOPED_TRACE(testing::Message() << "a box at (" << at.x << ", " << at.y << ")");
+    Renderer& box = MakeBox("Box", at, Color(0.8f, 0.5f, 0.3f, 1));
+    // The face's own colour, from a pixel wholly inside it.
+    const Picture face = Frame();
+    const Color32 inside = At(face, static_cast<int>(32 + at.x * 4.8f), static_cast<int>(24 + at.y * 4.8f));
+    world_->Destroy(&box.gameObject());
+    Canvas& canvas = MakeCanvas("Canvas");
+    const Vector2 corner{32 + (at.x - 0.5f) * 4.8f, 24 + (at.y - 0.5f) * 4.8f};
+    MakeImage("Rect", canvas.gameObject(), corner, {4.8f, 4.8f},
+              Color(inside.r / 255.0f, inside.g / 255.0f, inside.b / 255.0f, 1));
+    const Picture rect = Frame();
+    world_->Destroy(&canvas.gameObject());
+    for (int y = 0; y < kHeight; ++y)
+      for (int x = 0; x < kWidth; ++x)
+        ASSERT_TRUE(Near(At(face, x, y), At(rect, x, y)))
+            << "at (" << x << ", " << y << "): " << Show(At(face, x, y)) << ", not " << Show(At(rect, x, y));
+  }
+}
+
 TEST_F(WorldPaintTest, DrawingAWorldWithoutCamerasMakesNoSystem) {
   world_.Step();
   ASSERT_EQ(world_->FindSystem<RenderSystem>(), nullptr);
