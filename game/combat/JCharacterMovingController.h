@@ -25,8 +25,8 @@ class JCharacterMovingController {
   JCharacterMovingController& operator=(const JCharacterMovingController&) = delete;
   static void Fields(eng::FieldList<JCharacterMovingController> f) {
     using Self = JCharacterMovingController;
-    f(&Self::IsDefaultSetting, &Self::navigationAgent, &Self::body, &Self::colliderCharacter, &Self::isHoldPostion,
-      &Self::radius, &Self::height, &Self::DefaultSpeed);
+    f(&Self::IsDefaultSetting, &Self::navigationAgent, &Self::body, &Self::colliderCharacter,
+      &Self::isHoldPostion, &Self::radius, &Self::height, &Self::DefaultSpeed);
   }
 
   // Takes the owner's agent, body and collider where none is set, and configures them.

@@ -36,6 +36,7 @@ class JHit : public JObject {
   JHit() = default;
   // A copy has the configuration, none of the callbacks, targets or the shared exception list.
   static void Fields(eng::FieldList<JHit> f) {
+    JObject::Fields(f);
     f(&JHit::SkillCode, &JHit::speed, &JHit::angle, &JHit::life, &JHit::lifeTime, &JHit::deActivateOnNonUnit);
   }
 

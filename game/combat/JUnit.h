@@ -30,7 +30,10 @@ class JUnit : public JObject {
 
   JUnit() = default;
   // A copy has its configuration, not the state: its own set, gauges and lists are made anew.
-  static void Fields(eng::FieldList<Self> f) { f(&Self::UnitCode, &Self::Team); }
+  static void Fields(eng::FieldList<Self> f) {
+    JObject::Fields(f);
+    f(&Self::UnitCode, &Self::Team);
+  }
   ~JUnit() override;
 
   AbilitySet& Ability();
