@@ -87,13 +87,20 @@ class Component : public Object {
 };
 
 namespace detail {
+// A component whose copies are refused says so beside its list: `static constexpr bool kRefusesCopy =
+// true;`. A copy of its object goes without it, as for a component that cannot be copy-constructed.
+template <class T>
+concept RefusesCopy = requires { requires T::kRefusesCopy; };
+
 // The nearest field list T inherits is one of a class above Component.
 template <class T>
 concept InheritsFieldList = !std::is_same_v<decltype(&T::Fields), void (*)(FieldList<Component>)>;
 
 template <class T>
 std::unique_ptr<Component> CloneAs(const T& source) {
-  if constexpr (ListsOwnFields<T>) {
+  if constexpr (RefusesCopy<T>) {
+    return nullptr;
+  } else if constexpr (ListsOwnFields<T>) {
     auto copy = std::make_unique<T>();
     copy->SetEnabled(source.enabled());
     T::Fields(FieldList<T>::Copy(*copy, source));

@@ -11,9 +11,11 @@
 //
 // A copy starts from the default-constructed component and takes each listed member by assignment;
 // a member left out (runtime state) keeps its default. Every Ref in a listed member is remapped, also
-// inside vectors, arrays, optionals, pairs and structs that have a list of their own. A class that
-// derives from a class with a list starts its own with the base's: `Base::Fields(f);`. Components
-// without a list are copied by their copy constructor and list their Refs in VisitRefs.
+// inside vectors, arrays, optionals, pairs and structs that have a list of their own. A listed struct
+// with a list of its own is copied through that list, so it need not be assignable and its runtime
+// members stay behind too (inside a container it is copied whole). A class that derives from a class
+// with a list starts its own with the base's: `Base::Fields(f);`. Components without a list are copied
+// by their copy constructor and list their Refs in VisitRefs.
 #include <array>
 #include <optional>
 #include <ranges>
@@ -104,6 +106,8 @@ class FieldList {
     static_assert(!std::is_function_v<M>, "a member function is no field");
     if (refs_) {
       detail::VisitRefsIn(to_->*member, *refs_);
+    } else if constexpr (detail::ListsOwnFields<M>) {
+      M::Fields(FieldList<M>::Copy(to_->*member, from_->*member));
     } else {
       to_->*member = from_->*member;
     }

@@ -25,7 +25,10 @@ class AssaultRifle : public WeaponObject {
   static float ExplosionRadius(float explodeRange) { return explodeRange * 0.45f + 1.3f; }
 
   AssaultRifle() = default;
-  AssaultRifle(const AssaultRifle& other) : WeaponObject(other), IsThreeShot(other.IsThreeShot) {}
+  static void Fields(eng::FieldList<Self> f) {
+    WeaponObject::Fields(f);
+    f(&Self::IsThreeShot);
+  }
 
   void FireAction(double damage, float explodeRange, JUnit* target) override;
   // One bullet from the next fire point.

@@ -179,14 +179,6 @@ void CharacterController::AttackTarget() {
   FireWeapon(target.Get());
 }
 
-void CharacterController::VisitRefs(eng::RefVisitor& v) {
-  v(Animator);
-  v(trCharacter);
-  v(Effect_Fever);
-  v(target);
-  v(WeaponContoller);
-}
-
 }  // namespace game
 
 namespace game {

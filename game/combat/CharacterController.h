@@ -87,7 +87,12 @@ class CharacterController : public eng::Component {
   void Start() override;
   void OnEnable() override;
   void OnDisable() override;
-  void VisitRefs(eng::RefVisitor& v) override;
+  // Every member but the death subscriptions, whose copy starts empty.
+  static void Fields(eng::FieldList<Self> f) {
+    f(&Self::Character, &Self::Animator, &Self::trCharacter, &Self::Effect_Fever, &Self::target, &Self::state,
+      &Self::WeaponContoller, &Self::dressed_model_, &Self::dressed_look_, &Self::pending_look_,
+      &Self::hears_loads_);
+  }
 
   game::Character* Character = nullptr;
   eng::Ref<eng::Animator> Animator;

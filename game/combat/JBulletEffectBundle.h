@@ -14,10 +14,8 @@ class JBulletEffectBundle : public eng::Component {
   ENG_COMPONENT(JBulletEffectBundle)
 
  public:
-  void VisitRefs(eng::RefVisitor& v) override {
-    v(bulletHit);
-    v(hitEffect);
-    v(fireEffect);
+  static void Fields(eng::FieldList<Self> f) {
+    f(&Self::bulletHit, &Self::hitEffect, &Self::fireEffect, &Self::bulletInfoName);
   }
 
   eng::Ref<JHit> bulletHit;

@@ -17,9 +17,8 @@ class JCharacterAnimController : public eng::Component {
   ENG_COMPONENT(JCharacterAnimController)
 
  public:
-  void VisitRefs(eng::RefVisitor& v) override {
-    v(characterController);
-    v(animator);
+  static void Fields(eng::FieldList<Self> f) {
+    f(&Self::characterController, &Self::animator, &Self::currentTrigger);
   }
   void Start() override;
 

@@ -5,27 +5,6 @@
 
 namespace game {
 
-JCharacterController::JCharacterController(const JCharacterController& other)
-    : JUnit(other),
-      characterModel(other.characterModel),
-      MovingController(other.MovingController),
-      TransformController(other.TransformController),
-      StateController(other.StateController),
-      HPBar(other.HPBar),
-      trDamageText(other.trDamageText),
-      IsCanControll(other.IsCanControll),
-      Range(other.Range) {}
-
-void JCharacterController::VisitRefs(eng::RefVisitor& v) {
-  JUnit::VisitRefs(v);
-  v(characterModel);
-  MovingController.VisitRefs(v);
-  v(TransformController);
-  v(StateController);
-  v(HPBar);
-  v(trDamageText);
-}
-
 void JCharacterController::Awake() {
   JUnit::Awake();
   if (JHPBar* bar = HPBar.Get()) bar->SetHP(HP());

@@ -25,9 +25,12 @@ class JCharacterController : public JUnit {
  public:
   JCharacterController() = default;
   // A copy has the configuration; it is set up anew at its own creation.
-  JCharacterController(const JCharacterController& other);
+  static void Fields(eng::FieldList<Self> f) {
+    JUnit::Fields(f);
+    f(&Self::characterModel, &Self::MovingController, &Self::TransformController, &Self::StateController,
+      &Self::HPBar, &Self::trDamageText, &Self::IsCanControll, &Self::Range);
+  }
 
-  void VisitRefs(eng::RefVisitor& v) override;
   void Awake() override;
   void Update() override;
 

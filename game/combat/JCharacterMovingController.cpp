@@ -6,16 +6,6 @@
 
 namespace game {
 
-JCharacterMovingController::JCharacterMovingController(const JCharacterMovingController& other)
-    : IsDefaultSetting(other.IsDefaultSetting),
-      navigationAgent(other.navigationAgent),
-      body(other.body),
-      colliderCharacter(other.colliderCharacter),
-      isHoldPostion(other.isHoldPostion),
-      radius(other.radius),
-      height(other.height),
-      DefaultSpeed(other.DefaultSpeed) {}
-
 void JCharacterMovingController::Init(JCharacterController* owner) {
   CharacterController = owner;
   if (!owner) return;

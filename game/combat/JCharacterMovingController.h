@@ -8,6 +8,7 @@
 #include "engine/nav/NavAgent.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/scene/Fields.h"
 #include "game/core/ActionList.h"
 
 namespace game {
@@ -18,15 +19,14 @@ class JUnit;
 class JCharacterMovingController {
  public:
   JCharacterMovingController() = default;
-  // A copy has the configuration; the owner, the state and the listeners are not copied.
-  JCharacterMovingController(const JCharacterMovingController& other);
+  // Copied only through its list, with its character: the configuration; the owner, the state and the
+  // listeners are not copied.
+  JCharacterMovingController(const JCharacterMovingController&) = delete;
   JCharacterMovingController& operator=(const JCharacterMovingController&) = delete;
-
-  template <class V>
-  void VisitRefs(V& v) {
-    v(navigationAgent);
-    v(body);
-    v(colliderCharacter);
+  static void Fields(eng::FieldList<JCharacterMovingController> f) {
+    using Self = JCharacterMovingController;
+    f(&Self::IsDefaultSetting, &Self::navigationAgent, &Self::body, &Self::colliderCharacter,
+      &Self::isHoldPostion, &Self::radius, &Self::height, &Self::DefaultSpeed);
   }
 
   // Takes the owner's agent, body and collider where none is set, and configures them.

@@ -22,9 +22,7 @@ class JDamageText : public eng::Component {
   static constexpr float kShrinkTime = 0.15f;
 
   JDamageText() = default;
-  JDamageText(const JDamageText& other) : eng::Component(other), textDamage(other.textDamage) {}
-
-  void VisitRefs(eng::RefVisitor& v) override { v(textDamage); }
+  static void Fields(eng::FieldList<Self> f) { f(&Self::textDamage); }
 
   // Text and gradient set, uniform scale min(size, maxSize), then the rise.
   void ShowText(const std::string& text, std::optional<eng::ColorGradient> gradient, float size,

@@ -35,14 +35,10 @@ class JHit : public JObject {
 
   JHit() = default;
   // A copy has the configuration, none of the callbacks, targets or the shared exception list.
-  JHit(const JHit& other)
-      : JObject(other),
-        SkillCode(other.SkillCode),
-        speed(other.speed),
-        angle(other.angle),
-        life(other.life),
-        lifeTime(other.lifeTime),
-        deActivateOnNonUnit(other.deActivateOnNonUnit) {}
+  static void Fields(eng::FieldList<JHit> f) {
+    JObject::Fields(f);
+    f(&JHit::SkillCode, &JHit::speed, &JHit::angle, &JHit::life, &JHit::lifeTime, &JHit::deActivateOnNonUnit);
+  }
 
   static bool IsBlockDamage();
   static void SetBlockDamage(bool block);

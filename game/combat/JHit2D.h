@@ -15,7 +15,7 @@ class JHit2D : public JHit, public eng::ContactHandler2D {
 
  public:
   JHit2D() = default;
-  JHit2D(const JHit2D& other) : JHit(other) {}
+  static void Fields(eng::FieldList<Self> f) { JHit::Fields(f); }
 
   void Awake() override;
   void Reset() override;

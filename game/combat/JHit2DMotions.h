@@ -15,7 +15,10 @@ class JHit2D_Velocity : public JHit2D {
 
  public:
   JHit2D_Velocity() = default;
-  JHit2D_Velocity(const JHit2D_Velocity& other) : JHit2D(other), Speed(other.Speed) {}
+  static void Fields(eng::FieldList<Self> f) {
+    JHit2D::Fields(f);
+    f(&Self::Speed);
+  }
 
   float Speed = 25;
 
@@ -28,7 +31,10 @@ class JHit2D_Velocity_Steady : public JHit2D {
 
  public:
   JHit2D_Velocity_Steady() = default;
-  JHit2D_Velocity_Steady(const JHit2D_Velocity_Steady& other) : JHit2D(other), Speed(other.Speed) {}
+  static void Fields(eng::FieldList<Self> f) {
+    JHit2D::Fields(f);
+    f(&Self::Speed);
+  }
 
   void FixedUpdate() override;
 
@@ -43,8 +49,10 @@ class JHit2D_Drag : public JHit2D {
 
  public:
   JHit2D_Drag() = default;
-  JHit2D_Drag(const JHit2D_Drag& other)
-      : JHit2D(other), Duration(other.Duration), driftVelocity(other.driftVelocity) {}
+  static void Fields(eng::FieldList<Self> f) {
+    JHit2D::Fields(f);
+    f(&Self::Duration, &Self::driftVelocity);
+  }
 
   void FixedUpdate() override;
   JHit2D_Drag& SetDriftVelocity(eng::Vector2 drift) {

@@ -15,7 +15,7 @@ class JHit2D_Accel_SideLaunch : public JHit2D {
   static constexpr int32_t kStopSteps = 15;
 
   JHit2D_Accel_SideLaunch() = default;
-  JHit2D_Accel_SideLaunch(const JHit2D_Accel_SideLaunch& other) : JHit2D(other) {}
+  static void Fields(eng::FieldList<Self> f) { JHit2D::Fields(f); }
 
   void FixedUpdate() override;
   void Reset() override;

@@ -27,7 +27,7 @@ class JHit2D_Accel_Tracker : public JHit2D {
   static constexpr float kRange = 35;
 
   JHit2D_Accel_Tracker() = default;
-  JHit2D_Accel_Tracker(const JHit2D_Accel_Tracker& other) : JHit2D(other) {}
+  static void Fields(eng::FieldList<Self> f) { JHit2D::Fields(f); }
 
   void OnEnable() override;
   void FixedUpdate() override;
@@ -51,8 +51,10 @@ class JHit2D_Accel_ChainTracker : public JHit2D {
   static constexpr int32_t kTurningSteps = 6;
 
   JHit2D_Accel_ChainTracker() = default;
-  JHit2D_Accel_ChainTracker(const JHit2D_Accel_ChainTracker& other)
-      : JHit2D(other), Speed(other.Speed), RotSpeed(other.RotSpeed), MaxRotSpeed(other.MaxRotSpeed) {}
+  static void Fields(eng::FieldList<Self> f) {
+    JHit2D::Fields(f);
+    f(&Self::Speed, &Self::RotSpeed, &Self::MaxRotSpeed);
+  }
 
   void OnEnable() override;
   void FixedUpdate() override;
@@ -77,8 +79,10 @@ class JHit2D_Velocity_ChainTracker : public JHit2D {
 
  public:
   JHit2D_Velocity_ChainTracker() = default;
-  JHit2D_Velocity_ChainTracker(const JHit2D_Velocity_ChainTracker& other)
-      : JHit2D(other), Speed(other.Speed) {}
+  static void Fields(eng::FieldList<Self> f) {
+    JHit2D::Fields(f);
+    f(&Self::Speed);
+  }
 
   void FixedUpdate() override;
   void Reset() override;

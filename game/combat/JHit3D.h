@@ -19,7 +19,7 @@ class JHit3D : public JHit, public eng::ContactHandler {
 
  public:
   JHit3D() = default;
-  JHit3D(const JHit3D& other) : JHit(other) {}
+  static void Fields(eng::FieldList<Self> f) { JHit::Fields(f); }
 
   void Awake() override;
   void Reset() override;
@@ -39,7 +39,7 @@ class JHit3D_Velocity : public JHit3D {
 
  public:
   JHit3D_Velocity() = default;
-  JHit3D_Velocity(const JHit3D_Velocity& other) : JHit3D(other) {}
+  static void Fields(eng::FieldList<Self> f) { JHit3D::Fields(f); }
 
   void FixedUpdate() override { HoldSpeed(); }
 

@@ -19,7 +19,7 @@ class JHit_Target : public JHit {
   static constexpr float kReachSquared = 5;
 
   JHit_Target() = default;
-  JHit_Target(const JHit_Target& other) : JHit(other) {}
+  static void Fields(eng::FieldList<Self> f) { JHit::Fields(f); }
 
   void Awake() override;
   void OnEnable() override;

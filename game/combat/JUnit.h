@@ -30,7 +30,10 @@ class JUnit : public JObject {
 
   JUnit() = default;
   // A copy has its configuration, not the state: its own set, gauges and lists are made anew.
-  JUnit(const JUnit& other) : JObject(other), UnitCode(other.UnitCode), Team(other.Team) {}
+  static void Fields(eng::FieldList<Self> f) {
+    JObject::Fields(f);
+    f(&Self::UnitCode, &Self::Team);
+  }
   ~JUnit() override;
 
   AbilitySet& Ability();
@@ -84,7 +87,10 @@ class EnemyUnit : public JUnit {
 
  public:
   EnemyUnit() = default;
-  EnemyUnit(const EnemyUnit& other) : JUnit(other), armor_(other.armor_) {}
+  static void Fields(eng::FieldList<Self> f) {
+    JUnit::Fields(f);
+    f(&Self::armor_);
+  }
 
   // The armor, and health revived at the new maximum.
   void SetStats(double hp, int32_t armor);

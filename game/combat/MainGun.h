@@ -8,6 +8,8 @@ class MainGun : public WeaponObject {
   ENG_COMPONENT(MainGun)
 
  public:
+  static void Fields(eng::FieldList<Self> f) { WeaponObject::Fields(f); }
+
   void FireAction(double, float, JUnit*) override {}
 };
 

@@ -141,10 +141,4 @@ void PlayerController::OnEquipChanged() {
     if (character) character->unitChanged.Invoke();
 }
 
-void PlayerController::VisitRefs(eng::RefVisitor& v) {
-  JUnit::VisitRefs(v);
-  v(MovingController);
-  for (auto& ref : trCharacters) v(ref);
-}
-
 }  // namespace game

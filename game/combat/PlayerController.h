@@ -40,6 +40,12 @@ class PlayerController : public JUnit {
 
   PlayerController();
   ~PlayerController() override;
+  // The squad's managers are the game's own: a copy of the player's object goes without it.
+  static constexpr bool kRefusesCopy = true;
+  static void Fields(eng::FieldList<Self> f) {
+    JUnit::Fields(f);
+    f(&Self::MovingController, &Self::trCharacters);
+  }
 
   // Once, at the game's start: the saved parts in their save order, then the equipment box set-up.
   void Init();
@@ -52,7 +58,6 @@ class PlayerController : public JUnit {
 
   void Awake() override;
   void FixedUpdate() override;
-  void VisitRefs(eng::RefVisitor& v) override;
 
   eng::Ref<game::MovingController> MovingController;
   std::unique_ptr<StatManager> Stat;

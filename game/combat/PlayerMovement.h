@@ -19,7 +19,7 @@ class PlayerMovement : public eng::Component {
   void Awake() override;
   void Update() override;
   void FixedUpdate() override;
-  void VisitRefs(eng::RefVisitor& v) override { v(rb); }
+  static void Fields(eng::FieldList<Self> f) { f(&Self::moveSpeed, &Self::rb, &Self::moveInput); }
 
   float moveSpeed = 5;
   eng::Ref<eng::Rigidbody2D> rb;

@@ -16,16 +16,7 @@ class ProjectileMove : public eng::Component, public eng::ContactHandler {
 
  public:
   ProjectileMove() = default;
-  ProjectileMove(const ProjectileMove& other)
-      : eng::Component(other),
-        speed(other.speed),
-        muzzleTemplate(other.muzzleTemplate),
-        hitTemplate(other.hitTemplate) {}
-
-  void VisitRefs(eng::RefVisitor& v) override {
-    v(muzzleTemplate);
-    v(hitTemplate);
-  }
+  static void Fields(eng::FieldList<Self> f) { f(&Self::speed, &Self::muzzleTemplate, &Self::hitTemplate); }
 
   void Start() override;
   void Update() override;

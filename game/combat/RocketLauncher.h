@@ -28,11 +28,10 @@ class RocketLauncher : public WeaponObject {
   static float ExplosionRadius(float explodeRange) { return explodeRange * 0.85f + 3.0f; }
 
   RocketLauncher() = default;
-  RocketLauncher(const RocketLauncher& other)
-      : WeaponObject(other),
-        explodePosition2(other.explodePosition2),
-        range2(other.range2),
-        damageTextOffsets(other.damageTextOffsets) {}
+  static void Fields(eng::FieldList<Self> f) {
+    WeaponObject::Fields(f);
+    f(&Self::explodePosition2, &Self::range2, &Self::damageTextOffsets);
+  }
 
   void FireAction(double damage, float explodeRange, JUnit* target) override;
   // The rocket's end where it stands: its rings gathered 1 below it and struck one a frame, on the task

@@ -25,12 +25,10 @@ class ShotGun : public WeaponObject {
   static constexpr float kStepWait = 0.01666f;
 
   ShotGun() = default;
-  ShotGun(const ShotGun& other)
-      : WeaponObject(other),
-        pelletCount(other.pelletCount),
-        isSkill(other.isSkill),
-        bulletSpeed(other.bulletSpeed),
-        rangeStep(other.rangeStep) {}
+  static void Fields(eng::FieldList<Self> f) {
+    WeaponObject::Fields(f);
+    f(&Self::pelletCount, &Self::isSkill, &Self::bulletSpeed, &Self::rangeStep);
+  }
 
   void FireAction(double attackDamage, float explodeRange, JUnit* target) override;
   // Pellets spread over 0.9 × the angle, the cone gathered and its routine started on the task manager.

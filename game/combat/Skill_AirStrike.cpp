@@ -13,12 +13,6 @@
 
 namespace game {
 
-void Skill_AirStrike::VisitRefs(eng::RefVisitor& v) {
-  v(airBody);
-  v(rocket);
-  for (auto& fire : trFires) v(fire);
-}
-
 void Skill_AirStrike::Awake() {
   RocketLauncher* launcher = rocket.Get();
   if (!launcher) return;

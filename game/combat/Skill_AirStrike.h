@@ -27,7 +27,7 @@ class Skill_AirStrike : public eng::Component {
   static constexpr float kExplosionHeight = 3;
   static constexpr int kSound = 65;
 
-  void VisitRefs(eng::RefVisitor& v) override;
+  static void Fields(eng::FieldList<Self> f) { f(&Self::airBody, &Self::rocket, &Self::trFires); }
   void Awake() override;
 
   void ActiveSkill();

@@ -16,11 +16,6 @@
 
 namespace game {
 
-void Skill_Desperado::VisitRefs(eng::RefVisitor& v) {
-  v(CharacterController_Main);
-  v(sniper);
-}
-
 void Skill_Desperado::Awake() {
   SniperRifle* rifle = sniper.Get();
   if (!rifle) return;

@@ -18,7 +18,7 @@ class Skill_Desperado : public eng::Component {
  public:
   static constexpr int kSound = 61;
 
-  void VisitRefs(eng::RefVisitor& v) override;
+  static void Fields(eng::FieldList<Self> f) { f(&Self::CharacterController_Main, &Self::sniper); }
   void Awake() override;
 
   void ActiveSkill();

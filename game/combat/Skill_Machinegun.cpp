@@ -13,11 +13,6 @@
 
 namespace game {
 
-void Skill_Machinegun::VisitRefs(eng::RefVisitor& v) {
-  v(CharacterController_Main);
-  v(machinegun);
-}
-
 void Skill_Machinegun::Awake() {
   AssaultRifle* gun = machinegun.Get();
   if (!gun) return;

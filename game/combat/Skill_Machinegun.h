@@ -23,7 +23,9 @@ class Skill_Machinegun : public eng::Component {
   static constexpr float kExplodeRange = 2.5f;
   static constexpr int32_t kSound = 66;
 
-  void VisitRefs(eng::RefVisitor& v) override;
+  static void Fields(eng::FieldList<Self> f) {
+    f(&Self::CharacterController_Main, &Self::machinegun, &Self::shotCounter);
+  }
   void Awake() override;
 
   void ActiveSkill();

@@ -8,11 +8,6 @@
 
 namespace game {
 
-void Skill_ShotGun::VisitRefs(eng::RefVisitor& v) {
-  v(shotGun_Left);
-  v(shotGun_Right);
-}
-
 void Skill_ShotGun::Awake() {
   for (ShotGun* gun : {shotGun_Left.Get(), shotGun_Right.Get()}) {
     if (!gun) continue;

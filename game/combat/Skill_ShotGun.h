@@ -18,7 +18,9 @@ class Skill_ShotGun : public eng::Component {
   static constexpr float kShotWait = 0.35f;
   static constexpr int kSound = 63;
 
-  void VisitRefs(eng::RefVisitor& v) override;
+  static void Fields(eng::FieldList<Self> f) {
+    f(&Self::shotGun_Left, &Self::shotGun_Right, &Self::leftNext);
+  }
   void Awake() override;
 
   void ActiveSkill();

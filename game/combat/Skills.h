@@ -15,11 +15,8 @@ class Skills : public eng::Component {
   ENG_COMPONENT(Skills)
 
  public:
-  void VisitRefs(eng::RefVisitor& v) override {
-    v(Skill_Machinegun);
-    v(Skill_ShotGun);
-    v(Skill_Desperado);
-    v(Skill_AirStrike);
+  static void Fields(eng::FieldList<Self> f) {
+    f(&Self::Skill_Machinegun, &Self::Skill_ShotGun, &Self::Skill_Desperado, &Self::Skill_AirStrike);
   }
   void Awake() override;
 

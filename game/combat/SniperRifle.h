@@ -20,8 +20,10 @@ class SniperRifle : public WeaponObject {
   static float LineLength(float explodeRange) { return explodeRange * 5 + 23; }
 
   SniperRifle() = default;
-  SniperRifle(const SniperRifle& other)
-      : WeaponObject(other), bulletSpeed(other.bulletSpeed), rangeStep(other.rangeStep) {}
+  static void Fields(eng::FieldList<Self> f) {
+    WeaponObject::Fields(f);
+    f(&Self::bulletSpeed, &Self::rangeStep);
+  }
 
   void FireAction(double attackDamage, float explodeRange, JUnit* target) override;
   // The line gathered and its routine started on the task manager.

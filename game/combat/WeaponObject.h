@@ -49,18 +49,8 @@ class WeaponObject : public eng::Component {
   static constexpr float kStepWait = 0.016f;
 
   WeaponObject() = default;
-  WeaponObject(const WeaponObject& other)
-      : eng::Component(other),
-        trFires(other.trFires),
-        damageTag(other.damageTag),
-        enemyLayer(other.enemyLayer),
-        bulletInfo(other.bulletInfo),
-        unitType(other.unitType),
-        grade(other.grade) {}
-
-  void VisitRefs(eng::RefVisitor& v) override {
-    v(trFires);
-    v(Target);
+  static void Fields(eng::FieldList<Self> f) {
+    f(&Self::trFires, &Self::damageTag, &Self::enemyLayer, &Self::bulletInfo, &Self::unitType, &Self::grade);
   }
 
   // The current fire point: none without fire points, the only one, or the one at fireIndex.
@@ -127,10 +117,7 @@ class WeaponObjects : public eng::Component {
 
  public:
   WeaponObjects() = default;
-  WeaponObjects(const WeaponObjects& other)
-      : eng::Component(other), unitType(other.unitType), gradeObjects(other.gradeObjects) {}
-
-  void VisitRefs(eng::RefVisitor& v) override { v(gradeObjects); }
+  static void Fields(eng::FieldList<Self> f) { f(&Self::unitType, &Self::gradeObjects); }
 
   WeaponType unitType = WeaponType::AssaultRifle;
   std::vector<eng::Ref<WeaponObject>> gradeObjects;

@@ -18,9 +18,10 @@ class JEffect : public JObject {
  public:
   JEffect() = default;
   // A copy keeps its particles (remapped into the copy) but none of the actions.
-  JEffect(const JEffect& other) : JObject(other), ps(other.ps) {}
-
-  void VisitRefs(eng::RefVisitor& v) override { v(ps); }
+  static void Fields(eng::FieldList<Self> f) {
+    JObject::Fields(f);
+    f(&Self::ps);
+  }
 
   // Stores both actions, shows the effect and starts the return timer.
   void ActivateEffect(float duration, eng::Callback<JEffect*> onReturn = {}, eng::Action perFrame = {});

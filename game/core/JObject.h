@@ -10,7 +10,8 @@ namespace game {
 class JObject : public eng::Component {
  public:
   JObject() = default;
-  JObject(const JObject& other) : eng::Component(other) {}
+  // The number stays behind: a copy is numbered at its own creation.
+  static void Fields(eng::FieldList<JObject>) {}
 
   void Awake() override;
   void OnDestroy() override;

@@ -20,7 +20,7 @@ class JTransformRotater : public eng::Component {
   std::vector<eng::Ref<eng::Transform>> TransformsIgnore;
 
   void FixedUpdate() override;
-  void VisitRefs(eng::RefVisitor& v) override { v(TransformsIgnore); }
+  static void Fields(eng::FieldList<Self> f) { f(&Self::rotVector, &Self::TransformsIgnore); }
 };
 
 }  // namespace game

@@ -39,24 +39,9 @@ class FeverController : public eng::Component, public IFeverController {
   static constexpr int32_t kShowAfterStep = 50;
 
   FeverController() = default;
-  FeverController(const FeverController& other)
-      : eng::Component(other),
-        slider(other.slider),
-        image_Slider(other.image_Slider),
-        textFever(other.textFever),
-        textFeverGage(other.textFeverGage),
-        spriteFever(other.spriteFever),
-        spriteCharge(other.spriteCharge),
-        TutoFever(other.TutoFever),
-        TutoFeverMax(other.TutoFeverMax) {}
-
-  void VisitRefs(eng::RefVisitor& v) override {
-    v(slider);
-    v(image_Slider);
-    v(textFever);
-    v(textFeverGage);
-    v(TutoFever);
-    v(TutoFeverMax);
+  static void Fields(eng::FieldList<Self> f) {
+    f(&Self::slider, &Self::image_Slider, &Self::textFever, &Self::textFeverGage, &Self::spriteFever,
+      &Self::spriteCharge, &Self::TutoFever, &Self::TutoFeverMax);
   }
 
   // Points × the fever gain, only while the bar is shown.

@@ -18,12 +18,7 @@ class FeverEffectController : public eng::Component, public IFeverEffect {
   static constexpr int32_t kDefaultSlots = 6;
 
   FeverEffectController() = default;
-  FeverEffectController(const FeverEffectController& other)
-      : eng::Component(other), effectsGrade(other.effectsGrade) {}
-
-  void VisitRefs(eng::RefVisitor& v) override {
-    for (auto& effect : effectsGrade) v(effect);
-  }
+  static void Fields(eng::FieldList<Self> f) { f(&Self::effectsGrade); }
 
   void ActiveFever(int32_t level) override;
 

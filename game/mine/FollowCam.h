@@ -34,11 +34,9 @@ class FollowCam : public eng::Component {
   void Awake() override;
   void FixedUpdate() override;
   void LateUpdate() override;
-  void VisitRefs(eng::RefVisitor& v) override {
-    v(player);
-    v(camera);
-    v(effectCam);
-    v(textCam);
+  static void Fields(eng::FieldList<Self> f) {
+    f(&Self::player, &Self::followSpeed, &Self::gapX, &Self::gapY, &Self::gapZ, &Self::target,
+      &Self::shakeTimeLeft, &Self::shakeStrength, &Self::camera, &Self::effectCam, &Self::textCam);
   }
 
   eng::Ref<eng::SceneObject> player;

@@ -31,13 +31,7 @@ class MapTile : public eng::Component {
   static const std::array<int32_t, kOrderedCount> kRightOrder;
 
   MapTile() = default;
-  MapTile(const MapTile& other)
-      : eng::Component(other), trOreList(other.trOreList), oreCubeList(other.oreCubeList) {}
-
-  void VisitRefs(eng::RefVisitor& v) override {
-    v(trOreList);
-    for (auto& cube : oreCubeList) v(cube);
-  }
+  static void Fields(eng::FieldList<Self> f) { f(&Self::trOreList, &Self::oreCubeList); }
 
   // Keeps the callback and counts the death of every cube. Once per tile object.
   void Init(eng::Callback<MapTile*> onClearedCallback);

@@ -34,19 +34,9 @@ class OreCube : public EnemyUnit {
   static constexpr double kMaxOneHitShare = 1500;
 
   OreCube() = default;
-  OreCube(const OreCube& other)
-      : EnemyUnit(other),
-        oreModel(other.oreModel),
-        OreRenderer(other.OreRenderer),
-        HPBar(other.HPBar),
-        col(other.col) {}
-
-  void VisitRefs(eng::RefVisitor& v) override {
-    EnemyUnit::VisitRefs(v);
-    v(oreModel);
-    v(OreRenderer);
-    v(HPBar);
-    v(col);
+  static void Fields(eng::FieldList<Self> f) {
+    EnemyUnit::Fields(f);
+    f(&Self::oreModel, &Self::OreRenderer, &Self::HPBar, &Self::col);
   }
 
   // Fills the cube: reward and ore code, collider on, material and a new model height (with a

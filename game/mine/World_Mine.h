@@ -27,10 +27,7 @@ class World_Mine : public eng::Component {
   static constexpr int32_t kIndex = 1;
   void Start() override;
   void OnEnable() override;
-  void VisitRefs(eng::RefVisitor& v) override {
-    v(MapNormal);
-    v(MapLarge);
-  }
+  static void Fields(eng::FieldList<Self> f) { f(&Self::MapNormal, &Self::MapLarge); }
 
   eng::Ref<eng::SceneObject> MapNormal;
   eng::Ref<eng::SceneObject> MapLarge;

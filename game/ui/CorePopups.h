@@ -41,10 +41,7 @@ class JCore_UI_Notice : public eng::Component {
   }
 
   void Update() override;
-  void VisitRefs(eng::RefVisitor& v) override {
-    v(textMsg);
-    v(imgBg);
-  }
+  static void Fields(eng::FieldList<Self> f) { f(&Self::textMsg, &Self::imgBg, &Self::remainTime); }
 };
 
 class JCore_UI_Wait : public eng::Component {
@@ -109,10 +106,7 @@ class JCore_UI_Block : public eng::Component {
   void Quit();
 
   void Awake() override;
-  void VisitRefs(eng::RefVisitor& v) override {
-    v(textInfo);
-    v(btnClose);
-  }
+  static void Fields(eng::FieldList<Self> f) { f(&Self::textInfo, &Self::btnClose); }
 };
 
 class JCore_UI_Nickname : public eng::Component {
@@ -153,7 +147,7 @@ class JCore_UI_Policy : public eng::Component {
   void Agree();
 
   void Awake() override;
-  void VisitRefs(eng::RefVisitor& v) override { v(btn); }
+  static void Fields(eng::FieldList<Self> f) { f(&Self::btn); }
 };
 
 // Asks whether to quit: confirm ends the game, cancel hides the dialog.
@@ -169,10 +163,7 @@ class JCore_UI_Quit : public eng::Component {
   void Cancel() { gameObject().SetActive(false); }
 
   void Awake() override;
-  void VisitRefs(eng::RefVisitor& v) override {
-    v(btnConfirm);
-    v(btnCancel);
-  }
+  static void Fields(eng::FieldList<Self> f) { f(&Self::btnConfirm, &Self::btnCancel); }
 };
 
 }  // namespace game

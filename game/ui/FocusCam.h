@@ -15,10 +15,7 @@ class FocusCam : public eng::Component {
  public:
   static constexpr float kStartSize = 30;
 
-  void VisitRefs(eng::RefVisitor& v) override {
-    v(camera);
-    v(followed);
-  }
+  static void Fields(eng::FieldList<Self> f) { f(&Self::camera, &Self::followed, &Self::lastPosition); }
   void Awake() override;
   void OnEnable() override;
   void LateUpdate() override;

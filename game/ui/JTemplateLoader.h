@@ -25,11 +25,8 @@ class JTemplateLoader : public eng::Component {
 
  public:
   void Awake() override;
-  void VisitRefs(eng::RefVisitor& v) override {
-    v(objects);
-    v(units);
-    v(effects);
-    v(hits);
+  static void Fields(eng::FieldList<Self> f) {
+    f(&Self::FolderName, &Self::objects, &Self::units, &Self::effects, &Self::hits);
   }
 
   // Where the editor tooling reads the templates from; not read while the game runs.

@@ -16,7 +16,7 @@ class MaterialManager : public JSingletonBehaviour<MaterialManager>, public IOre
 
  public:
   MaterialManager() = default;
-  MaterialManager(const MaterialManager& other) : JSingletonBehaviour(other), materials(other.materials) {}
+  static void Fields(eng::FieldList<Self> f) { f(&Self::materials); }
 
   void Awake() override;
   eng::MaterialPtr GetOreMaterial(const std::string& name) override;

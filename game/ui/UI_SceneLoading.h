@@ -25,11 +25,8 @@ class UI_SceneLoading : public eng::Component {
   void UPdateSlider(float progress);
 
   void OnEnable() override;
-  void VisitRefs(eng::RefVisitor& v) override {
-    v(textLoading);
-    v(textSlider);
-    v(textTip);
-    v(imgSlider);
+  static void Fields(eng::FieldList<Self> f) {
+    f(&Self::textLoading, &Self::textSlider, &Self::textTip, &Self::imgSlider, &Self::tips);
   }
 };
 

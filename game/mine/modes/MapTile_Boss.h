@@ -17,7 +17,10 @@ class MapTile_Boss : public MapTile {
   static constexpr double kBossHealthFactor = 30;
 
   MapTile_Boss() = default;
-  MapTile_Boss(const MapTile_Boss& other) : MapTile(other), boss(other.boss) {}
+  static void Fields(eng::FieldList<Self> f) {
+    MapTile::Fields(f);
+    f(&Self::boss);
+  }
 
   // count distinct positions filled (health, armor, no reward), every other one emptied; then the
   // boss filled with 30 × health.
@@ -28,11 +31,6 @@ class MapTile_Boss : public MapTile {
   // The nearest guard whose collider is on (the earlier one on ties); with none, the boss while it
   // lives; otherwise none.
   OreCube* GetClosestUnit(eng::Vector3 position) override;
-
-  void VisitRefs(eng::RefVisitor& v) override {
-    MapTile::VisitRefs(v);
-    v(boss);
-  }
 
   eng::Ref<OreCube> boss;
 

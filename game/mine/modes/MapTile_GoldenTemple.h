@@ -18,7 +18,7 @@ class MapTile_GoldenTemple : public MapTile {
   static constexpr double kRegenReward = 0;
 
   MapTile_GoldenTemple() = default;
-  MapTile_GoldenTemple(const MapTile_GoldenTemple& other) : MapTile(other) {}
+  static void Fields(eng::FieldList<Self> f) { MapTile::Fields(f); }
 
   // Refills ⌊broken ÷ 2⌋ distinct listed cubes with ores of the pool and takes them off the list.
   void ReGenOre(const OrePool& pool);
@@ -26,10 +26,6 @@ class MapTile_GoldenTemple : public MapTile {
   OreCube* GetClosestUnit(eng::Vector3 position) override;
 
   void Awake() override;
-  void VisitRefs(eng::RefVisitor& v) override {
-    MapTile::VisitRefs(v);
-    for (auto& cube : brokenCubes) v(cube);
-  }
 
   std::vector<eng::Ref<OreCube>> brokenCubes;
 

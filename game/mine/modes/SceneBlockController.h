@@ -27,12 +27,10 @@ class SceneBlockController : public ModeRunController {
   static constexpr int32_t kBlockArmor = 0;
 
   SceneBlockController() = default;
-  SceneBlockController(const SceneBlockController& other)
-      : ModeRunController(other),
-        textTime(other.textTime),
-        sliderTime(other.sliderTime),
-        sliderRate(other.sliderRate),
-        mapTiles(other.mapTiles) {}
+  static void Fields(eng::FieldList<Self> f) {
+    ModeRunController::Fields(f);
+    f(&Self::textTime, &Self::sliderTime, &Self::sliderRate, &Self::mapTiles);
+  }
 
   SceneKind GetSceneKind() const override { return SceneKind::BLOCK; }
   int32_t GetBgmId() const override { return kBgm; }
@@ -46,12 +44,6 @@ class SceneBlockController : public ModeRunController {
   void EndRun();
 
   void FixedUpdate() override;
-  void VisitRefs(eng::RefVisitor& v) override {
-    v(textTime);
-    v(sliderTime);
-    v(sliderRate);
-    for (auto& tile : mapTiles) v(tile);
-  }
 
   eng::Ref<eng::TextBase> textTime;
   eng::Ref<eng::Slider> sliderTime;

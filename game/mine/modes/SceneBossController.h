@@ -31,12 +31,10 @@ class SceneBossController : public ModeRunController {
   static constexpr int32_t kRefund = 1;
 
   SceneBossController() = default;
-  SceneBossController(const SceneBossController& other)
-      : ModeRunController(other),
-        textTime(other.textTime),
-        sliderTime(other.sliderTime),
-        sliderHP(other.sliderHP),
-        mapTile(other.mapTile) {}
+  static void Fields(eng::FieldList<Self> f) {
+    ModeRunController::Fields(f);
+    f(&Self::textTime, &Self::sliderTime, &Self::sliderHP, &Self::mapTile);
+  }
 
   // One boss energy into the wallet, with the notice "보스 도전에 실패하여 에너지 1개를 돌려받았습니다".
   static void RefundEnergy();
@@ -57,13 +55,6 @@ class SceneBossController : public ModeRunController {
 
   void FixedUpdate() override;
   void OnDestroy() override;
-  void VisitRefs(eng::RefVisitor& v) override {
-    v(textTime);
-    v(sliderTime);
-    v(sliderHP);
-    v(mapTile);
-    v(followed_);
-  }
 
   eng::Ref<eng::TextBase> textTime;
   eng::Ref<eng::Slider> sliderTime;

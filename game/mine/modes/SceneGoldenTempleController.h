@@ -29,12 +29,10 @@ class SceneGoldenTempleController : public ModeRunController {
   static constexpr int32_t kMetre = 0;
 
   SceneGoldenTempleController() = default;
-  SceneGoldenTempleController(const SceneGoldenTempleController& other)
-      : ModeRunController(other),
-        textTime(other.textTime),
-        textGold(other.textGold),
-        sliderTime(other.sliderTime),
-        mapTile(other.mapTile) {}
+  static void Fields(eng::FieldList<Self> f) {
+    ModeRunController::Fields(f);
+    f(&Self::textTime, &Self::textGold, &Self::sliderTime, &Self::mapTile);
+  }
 
   // Ore codes 1 to 4, one entry each; built at the first set-up and kept for the process.
   static const OrePool* TemplePool();
@@ -49,12 +47,6 @@ class SceneGoldenTempleController : public ModeRunController {
   void EndRun();
 
   void FixedUpdate() override;
-  void VisitRefs(eng::RefVisitor& v) override {
-    v(textTime);
-    v(textGold);
-    v(sliderTime);
-    v(mapTile);
-  }
 
   eng::Ref<eng::TextBase> textTime;
   eng::Ref<eng::TextBase> textGold;

@@ -26,11 +26,10 @@ class SceneInfiniteMineController : public ModeRunController {
   static constexpr float kKillBonus = 0.1f;
 
   SceneInfiniteMineController() = default;
-  SceneInfiniteMineController(const SceneInfiniteMineController& other)
-      : ModeRunController(other),
-        textTime(other.textTime),
-        textScore(other.textScore),
-        sliderTime(other.sliderTime) {}
+  static void Fields(eng::FieldList<Self> f) {
+    ModeRunController::Fields(f);
+    f(&Self::textTime, &Self::textScore, &Self::sliderTime);
+  }
 
   SceneKind GetSceneKind() const override { return SceneKind::INFINITEMINE; }
   int32_t GetBgmId() const override { return kBgm; }
@@ -44,11 +43,6 @@ class SceneInfiniteMineController : public ModeRunController {
 
   void FixedUpdate() override;
   void OnDestroy() override;
-  void VisitRefs(eng::RefVisitor& v) override {
-    v(textTime);
-    v(textScore);
-    v(sliderTime);
-  }
 
   eng::Ref<eng::TextBase> textTime;
   eng::Ref<eng::TextBase> textScore;

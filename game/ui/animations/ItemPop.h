@@ -19,7 +19,7 @@ class ItemPop : public eng::Component {
 
   void Awake() override;
   void OnEnable() override;
-  void VisitRefs(eng::RefVisitor& v) override { v(rigidbody_); }
+  static void Fields(eng::FieldList<Self> f) { f(&Self::rigidbody_); }
 
  private:
   // A sideways kick from -2 to 2, with 0 read as 2.

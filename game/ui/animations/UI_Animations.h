@@ -29,12 +29,9 @@ class UI_Animations : public eng::Component, public IEquipBoxViews {
   void PlayAnimation(SellAnimation animation) override;
 
   void Awake() override;
-  void VisitRefs(eng::RefVisitor& v) override {
-    v(mainBoxGetDia);
-    v(townBoxGetDia);
-    v(townBoxGetBolt);
-    v(sellAnimation_Box);
-    v(sellAnimation_Town);
+  static void Fields(eng::FieldList<Self> f) {
+    f(&Self::mainBoxGetDia, &Self::townBoxGetDia, &Self::townBoxGetBolt, &Self::sellAnimation_Box,
+      &Self::sellAnimation_Town);
   }
 };
 

@@ -22,7 +22,7 @@ class UI_SlideTextAwayDisplay_Item : public eng::Component {
   int32_t targetItemCode = kNoItemCode;
 
   void Awake() override;
-  void VisitRefs(eng::RefVisitor& v) override { v(slideTextAwayDisplay); }
+  static void Fields(eng::FieldList<Self> f) { f(&Self::slideTextAwayDisplay, &Self::targetItemCode); }
 
  private:
   void OnItemChanged(ItemChange change);

@@ -35,10 +35,8 @@ class Panel_SelectGrade : public eng::Component {
   void OnGradeClicked(int32_t index);
 
   void Awake() override;
-  void VisitRefs(eng::RefVisitor& v) override {
-    v(rectPanel);
-    for (auto& b : btn_Grades) v(b);
-    for (auto& t : text_Grades) v(t);
+  static void Fields(eng::FieldList<Self> f) {
+    f(&Self::rectPanel, &Self::btn_Grades, &Self::text_Grades, &Self::startGrade, &Self::onGradeSelected);
   }
 };
 

@@ -48,13 +48,8 @@ class Slot_Option : public eng::Component, public IOptionLine {
   // leaves the line as it is. Grade 0, no icon.
   void SetSlotType(const EquipItem& item);
 
-  void VisitRefs(eng::RefVisitor& v) override {
-    v(textName);
-    v(textGrade);
-    v(textInfo);
-    v(icon);
-    v(Deco_UP);
-    v(Deco_Down);
+  static void Fields(eng::FieldList<Self> f) {
+    f(&Self::textName, &Self::textGrade, &Self::textInfo, &Self::icon, &Self::Deco_UP, &Self::Deco_Down);
   }
 
   // The gradient of the grade on the text when it can take one (none clears it).

@@ -31,9 +31,7 @@ class UI_UnitAbility : public eng::Component {
 
   void Awake() override;
   void OnEnable() override;
-  void VisitRefs(eng::RefVisitor& v) override {
-    for (auto& slot : slots) v(slot);
-  }
+  static void Fields(eng::FieldList<Self> f) { f(&Self::slots, &Self::abilityIds); }
 };
 
 class UI_AbilityChangeShowDisplay : public eng::Component {
@@ -44,7 +42,7 @@ class UI_AbilityChangeShowDisplay : public eng::Component {
   eng::Ref<UI_SlideTextAwayDisplay> valueChangeDisplay;
   double shownValue = 0;
 
-  void VisitRefs(eng::RefVisitor& v) override { v(valueChangeDisplay); }
+  static void Fields(eng::FieldList<Self> f) { f(&Self::valueChangeDisplay, &Self::shownValue); }
 };
 
 }  // namespace game

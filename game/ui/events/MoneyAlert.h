@@ -31,9 +31,7 @@ class MoneyAlert : public eng::Component {
 
   void OnEnable() override;
   void OnDisable() override;
-  void VisitRefs(eng::RefVisitor& v) override {
-    for (auto& t : texts) v(t);
-  }
+  static void Fields(eng::FieldList<Self> f) { f(&Self::texts, &Self::holdTicks); }
 
  private:
   eng::Task<> TickLoop();

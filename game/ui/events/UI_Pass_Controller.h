@@ -82,11 +82,8 @@ class UI_Layer_Pass : public eng::Component {
   // The record distance has reached the row, and a paid lane's pass is owned.
   bool CanClaim(int32_t lane) const;
 
-  void VisitRefs(eng::RefVisitor& v) override {
-    for (auto& s : slots) v(s);
-    v(objectLock);
-    v(textLock);
-    v(controller);
+  static void Fields(eng::FieldList<Self> f) {
+    f(&Self::slots, &Self::objectLock, &Self::textLock, &Self::requiredDistance, &Self::controller);
   }
 };
 

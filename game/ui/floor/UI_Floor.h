@@ -33,11 +33,8 @@ class UI_Floor : public eng::Component {
 
   void Awake() override;
   void OnEnable() override;
-  void VisitRefs(eng::RefVisitor& v) override {
-    v(trGridSlot);
-    for (auto& slot : slots) v(slot);
-    v(btnMove);
-    v(Btn_Menu);
+  static void Fields(eng::FieldList<Self> f) {
+    f(&Self::trGridSlot, &Self::slots, &Self::btnMove, &Self::Btn_Menu, &Self::selectedFloor);
   }
 
  private:

@@ -26,9 +26,8 @@ class ManualScripts : public eng::Component {
   void ShowPreviousPage() { ChangedPage(-1); }
 
   void Start() override;
-  void VisitRefs(eng::RefVisitor& v) override {
-    for (auto& page : PageObj) v(page);
-    v(txtPage);
+  static void Fields(eng::FieldList<Self> f) {
+    f(&Self::PageObj, &Self::currentPage, &Self::minPage, &Self::maxPage, &Self::txtPage);
   }
 
  private:

@@ -22,7 +22,7 @@ class JCore_UI_Sleep : public eng::Component, public eng::IPointerDownHandler, p
   void FixedUpdate() override;
   void OnPointerDown(const eng::PointerEventData& data) override;
   void OnPointerUp(const eng::PointerEventData& data) override;
-  void VisitRefs(eng::RefVisitor& v) override { v(bar); }
+  static void Fields(eng::FieldList<Self> f) { f(&Self::bar, &Self::holdTime, &Self::isHeld); }
 };
 
 }  // namespace game

@@ -41,12 +41,9 @@ class UI_SupplyItem_Equiped : public eng::Component {
   static std::string UnlockMessage(int32_t metres);
 
   void Awake() override;
-  void VisitRefs(eng::RefVisitor& v) override {
-    for (auto& s : slots) v(s);
-    for (auto& b : btnUnEquips) v(b);
-    for (auto& b : btnLocks) v(b);
-    v(option_Equip);
-    v(option_Obtain);
+  static void Fields(eng::FieldList<Self> f) {
+    f(&Self::slots, &Self::btnUnEquips, &Self::btnLocks, &Self::option_Equip, &Self::option_Obtain,
+      &Self::getSelectedKind);
   }
 
  private:

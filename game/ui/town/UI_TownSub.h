@@ -20,10 +20,8 @@ class UI_TownSub : public eng::Component {
   void OnDisable() override;
   // Hides every object of childObjects.
   void HideChildren();
-  void VisitRefs(eng::RefVisitor& v) override {
-    for (auto& c : childObjects) v(c);
-    v(SetEnableFirst_UI_Pass);
-    v(TrSubParent);
+  static void Fields(eng::FieldList<Self> f) {
+    f(&Self::childObjects, &Self::SetEnableFirst_UI_Pass, &Self::TrSubParent);
   }
 };
 

@@ -33,12 +33,8 @@ class Slot_CharacterOption : public eng::Component {
                const std::optional<eng::ColorGradient>& gradient, bool locked);
   int LineIndex() const;
 
-  void VisitRefs(eng::RefVisitor& v) override {
-    v(textGrade);
-    v(textInfo);
-    v(btnSlot);
-    v(PanelNull);
-    v(PanelLock);
+  static void Fields(eng::FieldList<Self> f) {
+    f(&Self::textGrade, &Self::textInfo, &Self::btnSlot, &Self::PanelNull, &Self::PanelLock);
   }
 };
 

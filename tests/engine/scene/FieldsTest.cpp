@@ -60,6 +60,41 @@ class ListedDerived : public ListedBase {
   }
 };
 
+// A record kept in place: not assignable, so only its own list can copy it.
+struct Mover {
+  Ref<SceneObject> agent;
+  float speed = 1;
+  int steps = 0;  // runtime
+  Mover() = default;
+  Mover(const Mover&) = delete;
+  Mover& operator=(const Mover&) = delete;
+  static void Fields(FieldList<Mover> f) { f(&Mover::agent, &Mover::speed); }
+};
+
+class HoldsMover : public ListedBase {
+  ENG_COMPONENT(HoldsMover)
+
+ public:
+  Mover mover;
+  static void Fields(FieldList<Self> f) {
+    ListedBase::Fields(f);
+    f(&Self::mover);
+  }
+};
+
+// Derives from a listed class but is never copied.
+class Refused : public ListedBase {
+  ENG_COMPONENT(Refused)
+
+ public:
+  static constexpr bool kRefusesCopy = true;
+  Ref<SceneObject> own_ref;
+  static void Fields(FieldList<Self> f) {
+    ListedBase::Fields(f);
+    f(&Self::own_ref);
+  }
+};
+
 // Not migrated: copied by its copy constructor, its Refs listed by hand.
 class Unlisted : public Component {
   ENG_COMPONENT(Unlisted)
@@ -150,6 +185,37 @@ TEST_F(FieldsFixture, ADerivedListBeginsWithItsBase) {
   EXPECT_EQ(copy->base_runtime, 0);
   EXPECT_EQ(copy->own_ref.Get(), &copy->gameObject());
   EXPECT_TRUE(ListedRefsFollowCopy(kid, copy->gameObject(), d, *copy));
+}
+
+TEST_F(FieldsFixture, AListedRecordIsCopiedThroughItsOwnList) {
+  auto& h = src.AddComponent<HoldsMover>();
+  h.base_value = 2;
+  h.mover.agent = &kid;
+  h.mover.speed = 7;
+  h.mover.steps = 3;
+  HoldsMover* copy = world->Instantiate(h);
+  ASSERT_NE(copy, nullptr);
+  EXPECT_EQ(copy->base_value, 2);
+  EXPECT_EQ(copy->mover.agent.Get(), copy->gameObject().children().at(0));
+  EXPECT_EQ(copy->mover.speed, 7);
+  EXPECT_EQ(copy->mover.steps, 0);
+  EXPECT_TRUE(ListedRefsFollowCopy(src, copy->gameObject(), h, *copy));
+}
+
+TEST_F(FieldsFixture, ACopyOfTheObjectGoesWithoutAComponentThatRefusesCopies) {
+  auto& kept = kid.AddComponent<ListedDerived>();
+  kept.base_value = 4;
+  auto& refused = kid.AddComponent<Refused>();
+  refused.own_ref = &grandkid;
+  EXPECT_EQ(refused.CloneComponent(), nullptr);
+  SceneObject& copy = world->Instantiate(kid, nullptr);
+  EXPECT_EQ(copy.GetComponent<Refused>(), nullptr);
+  ASSERT_NE(copy.GetComponent<ListedDerived>(), nullptr);
+  EXPECT_EQ(copy.GetComponent<ListedDerived>()->base_value, 4);
+  // Its list still walks its Refs.
+  CountRefs count;
+  refused.VisitFieldRefs(count);
+  EXPECT_EQ(count.count, 2);
 }
 
 TEST_F(FieldsFixture, RefWalkVisitsEveryRefInTheList) {

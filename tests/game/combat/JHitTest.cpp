@@ -25,6 +25,7 @@ class ProbeHit : public JHit {
   ENG_COMPONENT(ProbeHit)
 
  public:
+  static void Fields(eng::FieldList<Self> f) { JHit::Fields(f); }
   using JHit::ProcessHit;
 };
 

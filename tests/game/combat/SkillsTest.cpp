@@ -157,6 +157,11 @@ class RecordingRifle : public AssaultRifle {
   ENG_COMPONENT(RecordingRifle)
 
  public:
+  static void Fields(eng::FieldList<Self> f) {
+    AssaultRifle::Fields(f);
+    f(&Self::shots);
+  }
+
   struct Shot {
     int64_t frame;
     double damage;

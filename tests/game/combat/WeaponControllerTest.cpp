@@ -22,6 +22,11 @@ class RecordingWeapon : public WeaponObject {
   ENG_COMPONENT(RecordingWeapon)
 
  public:
+  static void Fields(eng::FieldList<Self> f) {
+    WeaponObject::Fields(f);
+    f(&Self::shots);
+  }
+
   struct Shot {
     double damage;
     float range;

@@ -15,6 +15,11 @@ class ScriptedPlayer : public JUnit {
   ENG_COMPONENT(ScriptedPlayer)
 
  public:
+  static void Fields(eng::FieldList<Self> f) {
+    JUnit::Fields(f);
+    f(&Self::kinds, &Self::requests);
+  }
+
   struct Request {
     std::string text;
     double rate;

@@ -8,8 +8,12 @@
 #include "engine/testing/CopyCheck.h"
 #include "engine/testing/TestWorld.h"
 #include "engine/ui/Image.h"
+#include "game/combat/DamageTextPool.h"
+#include "game/combat/JDamageText.h"
 #include "game/content/Content.h"
 #include "game/content/WeaponBoxContent.h"
+#include "game/mine/MapTile.h"
+#include "game/mine/OreCube.h"
 #include "game/progression/Btn_StatUp.h"
 #include "game/progression/Slot_Reborn_Upgrade.h"
 #include "game/progression/Slot_Unit_Upgrade.h"
@@ -37,6 +41,8 @@ struct Case {
   // ... and tells that a copy starts without it.
   bool (*fresh)(eng::Component& copy);
 };
+
+const std::string kMapTileTemplate = std::string(content::kMineFolder) + content::kMapTilePoolName;
 
 const Case kCases[] = {
     {"pointing box", "Corvane/JCore_UI", First<JTutorialBox>,
@@ -78,6 +84,27 @@ const Case kCases[] = {
     {"reborn upgrade screen", content::kUiManagerTemplate, First<UI_Reborn_Upgrade>, nullptr, nullptr},
     {"attendance screen (a derived list)", content::kUiManagerTemplate, First<UI_Attendance_New>, nullptr,
      nullptr},
+    {"map tile", kMapTileTemplate.c_str(), First<MapTile>,
+     [](eng::Component& c) {
+       auto& tile = static_cast<MapTile&>(c);
+       tile.brokenCount = 3;
+       tile.onCleared = [](MapTile*) {};
+     },
+     [](eng::Component& c) {
+       auto& tile = static_cast<MapTile&>(c);
+       return tile.brokenCount == 0 && !tile.onCleared;
+     }},
+    {"ore cube (a unit's list, two bases deep)", kMapTileTemplate.c_str(), First<OreCube>,
+     [](eng::Component& c) {
+       auto& cube = static_cast<OreCube&>(c);
+       cube.reward = 5;
+       cube.lastHealthRatio = 0.5f;
+     },
+     [](eng::Component& c) {
+       auto& cube = static_cast<OreCube&>(c);
+       return cube.reward == 0 && cube.lastHealthRatio == 1 && cube.JID == -1;
+     }},
+    {"damage number", DamageTextPool::kSamplePath, First<JDamageText>, nullptr, nullptr},
 };
 
 std::size_t SlotOf(const eng::Component& c) {

@@ -19,6 +19,9 @@ namespace {
 
 class PooledProbe : public JObject {
   ENG_COMPONENT(PooledProbe)
+
+ public:
+  static void Fields(eng::FieldList<Self> f) { JObject::Fields(f); }
 };
 
 // One pool seen through the operations both share; objects are the copies' scene objects.
