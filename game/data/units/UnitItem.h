@@ -57,7 +57,7 @@ class UnitItem : public ISlotDisplayData {
   float GetExplodeRange() const { return typeProfile->GetExplodeRange(grade, level); }
   float GetShotDelay() const { return typeProfile->GetShotDelay(); }
   const UnitLook& GetAppearance() const { return typeProfile->GetAppearance(grade); }
-  WeaponEffect GetProjectileSpec() const { return typeProfile->GetProjectileSpec(grade); }
+  const WeaponEffect& GetProjectileSpec() const { return typeProfile->GetProjectileSpec(grade); }
 
   // The grade letter, the picture "{typeKey}_Grade_{grade}" of the character atlas, the grade's
   // top-left colour.

@@ -150,7 +150,7 @@ GradedWeaponProfile::GradedWeaponProfile(WeaponType type, std::string display_na
   }
 }
 
-WeaponEffect GradedWeaponProfile::GetProjectileSpec(int32_t grade) const {
+const WeaponEffect& GradedWeaponProfile::GetProjectileSpec(int32_t grade) const {
   return WeaponEffectTable::ForGrade(first_effect_row_, grade);
 }
 
@@ -180,7 +180,7 @@ WeaponType PlayerWeaponInfo::GetWeaponType() const {
   return weapon ? weapon->weaponType : WeaponType::Main;
 }
 
-WeaponEffect PlayerWeaponInfo::GetProjectileSpec(int32_t) const {
+const WeaponEffect& PlayerWeaponInfo::GetProjectileSpec(int32_t) const {
   return WeaponEffectTable::ForGrade(FirstEffectRow(GetWeaponType()), 4);
 }
 
@@ -228,7 +228,7 @@ RocketLauncherInfo::RocketLauncherInfo()
 
 FallbackWeaponInfo::FallbackWeaponInfo() : WeaponTypeProfile("??", "AssaultRifle") {}
 
-WeaponEffect FallbackWeaponInfo::GetProjectileSpec(int32_t) const {
+const WeaponEffect& FallbackWeaponInfo::GetProjectileSpec(int32_t) const {
   return WeaponEffectTable::all()[WeaponEffectTable::kAssaultRifle];
 }
 

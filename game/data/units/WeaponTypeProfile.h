@@ -40,7 +40,8 @@ class WeaponTypeProfile {
   float GetShotDelay() const;
 
   virtual WeaponType GetWeaponType() const = 0;
-  virtual WeaponEffect GetProjectileSpec(int32_t grade) const = 0;
+  // A row of the weapon effect table, which lives as long as the program.
+  virtual const WeaponEffect& GetProjectileSpec(int32_t grade) const = 0;
   // Shots before a reload.
   virtual int32_t GetMagazineSize(int32_t grade, int32_t level) const;
   // Rate of fire; higher fires faster.
@@ -66,7 +67,7 @@ class GradedWeaponProfile : public WeaponTypeProfile {
  public:
   WeaponType GetWeaponType() const override { return type_; }
   // The type's row of the weapon effect table for grades 1 to 4, its grade-0 row otherwise.
-  WeaponEffect GetProjectileSpec(int32_t grade) const override;
+  const WeaponEffect& GetProjectileSpec(int32_t grade) const override;
   const UnitLook& GetAppearance(int32_t grade) const override;
   std::string GetGradeName(int32_t grade) const override;
 
@@ -92,7 +93,7 @@ class PlayerWeaponInfo : public GradedWeaponProfile {
   // The equipped weapon's type; Main when no weapon is worn.
   WeaponType GetWeaponType() const override;
   // The top-grade shot of the equipped weapon's type; the assault rifle's without one.
-  WeaponEffect GetProjectileSpec(int32_t grade) const override;
+  const WeaponEffect& GetProjectileSpec(int32_t grade) const override;
   int32_t GetMagazineSize(int32_t grade, int32_t level) const override;
   float GetAttackSpeed(int32_t grade, int32_t level) const override;
   // The same look for every grade (the fourth).
@@ -125,7 +126,7 @@ class FallbackWeaponInfo : public WeaponTypeProfile {
   FallbackWeaponInfo();
   WeaponType GetWeaponType() const override { return WeaponType::Main; }
   // The assault rifle's grade-0 shot.
-  WeaponEffect GetProjectileSpec(int32_t grade) const override;
+  const WeaponEffect& GetProjectileSpec(int32_t grade) const override;
   int32_t GetMagazineSize(int32_t, int32_t) const override { return 1; }
   float GetAttackSpeed(int32_t, int32_t) const override { return 0; }
   const UnitLook& GetAppearance(int32_t) const override { return UnitLook::DefaultLook(); }
