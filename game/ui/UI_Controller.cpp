@@ -19,15 +19,15 @@ void UI_Controller::OnClickGoHome() {
   if (goHomeAction) goHomeAction();
 }
 
-template <class MakeText>
+template <class WriteText>
 void UI_Controller::ShowDepth(eng::TextBase& target, ShownDepth& shown, int32_t floor, int32_t metres,
-                              MakeText make_text) {
+                              WriteText write_text) {
   // Another writer (a side mode's stage line) may have replaced the text: then it is written again.
   if (shown.written && shown.floor == floor && shown.metres == metres && target.text() == shown.text) return;
   shown.written = true;
   shown.floor = floor;
   shown.metres = metres;
-  shown.text = make_text();
+  write_text(shown.text);
   target.SetText(shown.text);
 }
 
@@ -35,17 +35,17 @@ void UI_Controller::UpdateMoveAmount(int32_t) {
   MoveAmountController* depth = PlayerLinks::Depth();
   eng::TextBase* text = TextMoveAmount.Get();
   if (!depth || !text) return;
-  // The same numbers ToString shows.
-  ShowDepth(*text, shown_depth_, depth->floor, depth->GetMetres(), [depth] { return depth->ToString(); });
+  // The numbers ToString shows.
+  ShowDepth(*text, shown_depth_, depth->floor, depth->GetMetres(), [depth](std::string& out) { depth->WriteText(out); });
 }
 
 void UI_Controller::UpdateMaxMoveAmount(int32_t) {
   MoveAmountController* depth = PlayerLinks::Depth();
   eng::TextBase* text = TextMaxMoveAmount.Get();
   if (!depth || !text) return;
-  // The same numbers GetBestText shows.
+  // The numbers GetBestText shows.
   ShowDepth(*text, shown_best_, depth->bestFloor, eng::ToInt32(depth->bestMetres),
-            [depth] { return depth->GetBestText(); });
+            [depth](std::string& out) { depth->WriteBestText(out); });
 }
 
 void UI_Controller::FollowDepth() {

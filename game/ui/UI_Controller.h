@@ -62,10 +62,11 @@ class UI_Controller : public eng::Component {
     int32_t metres = 0;
     std::string text;
   };
-  // Formats and writes the text unless it still holds what was written for these numbers.
-  template <class MakeText>
+  // Writes the text (into the kept one, then onto the target) unless it still holds what was written
+  // for these numbers.
+  template <class WriteText>
   static void ShowDepth(eng::TextBase& target, ShownDepth& shown, int32_t floor, int32_t metres,
-                        MakeText make_text);
+                        WriteText write_text);
 
   eng::Weak<MoveAmountController> followed_;
   eng::Subscriptions depth_;

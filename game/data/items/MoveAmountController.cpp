@@ -1,6 +1,8 @@
 #include "game/data/items/MoveAmountController.h"
 
 #include <algorithm>
+#include <charconv>
+#include <string_view>
 
 #include "engine/core/Log.h"
 #include "engine/text/Convert.h"
@@ -63,13 +65,35 @@ void MoveAmountController::RaiseDepthEvents() {
   onBestDepthChanged.Invoke(bestDepth);
 }
 
+namespace {
+void WriteDepth(std::string& out, std::string_view head, int32_t floor, int32_t metres) {
+  char digits[16];
+  const char* const end = std::to_chars(digits, digits + sizeof digits, floor).ptr;
+  out.assign(head);
+  out.append(digits, static_cast<size_t>(end - digits));
+  out += "층 - ";
+  out += NumberFormat::FormatComma(metres);
+  out += 'm';
+}
+}  // namespace
+
 std::string MoveAmountController::GetBestText() const {
-  return eng::Format("최고기록 {0}층 - {1}m", bestFloor, NumberFormat::FormatComma(eng::ToInt32(bestMetres)));
+  std::string text;
+  WriteBestText(text);
+  return text;
 }
 
 std::string MoveAmountController::ToString() const {
-  return eng::Format("광산 {0}층 - {1}m", floor, NumberFormat::FormatComma(GetMetres()));
+  std::string text;
+  WriteText(text);
+  return text;
 }
+
+void MoveAmountController::WriteBestText(std::string& out) const {
+  WriteDepth(out, "최고기록 ", bestFloor, eng::ToInt32(bestMetres));
+}
+
+void MoveAmountController::WriteText(std::string& out) const { WriteDepth(out, "광산 ", floor, GetMetres()); }
 
 void MoveAmountController::SaveData(SaveFileRegistry& registry) const {
   registry.SetText(SaveKeys::MoveAmount, eng::Format("{0}_{1}", GetMetres(), bestDepth));

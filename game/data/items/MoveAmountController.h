@@ -55,6 +55,9 @@ class MoveAmountController : public eng::Lifetime {
   std::string GetBestText() const;
   // "광산 {0}층 - {1}m"
   std::string ToString() const;
+  // The same texts written into a kept string, which keeps its storage for the next one.
+  void WriteBestText(std::string& out) const;
+  void WriteText(std::string& out) const;
 
   // The moving controller's share of the save: keys 7 and 8.
   void SaveData(SaveFileRegistry& registry) const;
