@@ -8,6 +8,7 @@
 #include "game/managers/GameManager.h"
 #include "game/tutorial/Btn_Tuto.h"
 #include "game/tutorial/quests/ClaimsQuestGuide.h"
+#include "game/tutorial/quests/ShopQuestGuide.h"
 #include "game/ui/UI_Manager.h"
 #include "game/ui/shop/BoxManager.h"
 #include "game/ui/shop/Panel_SupplyBox.h"
@@ -104,9 +105,7 @@ GuideQuestStep::Guide Quest_CombineEquipSupply::RunGuide() {
   for (;;) {
     SetForced(true);
     if (!NeedsSupplyBox()) break;
-    UI_Manager* screens = Screens();
-    Btn_Menu_Town* shop_menu = screens ? screens->Btn_Menu_Shop.Get() : nullptr;
-    co_await PointAt(shop_menu ? shop_menu->buttonOpen.Get() : nullptr);
+    co_await PointAt(shop_quest::ShopMenuButton());
     co_await Delay(kStepDelay);
 
     UI_Shop* shop = Shop();
@@ -121,14 +120,12 @@ GuideQuestStep::Guide Quest_CombineEquipSupply::RunGuide() {
     co_await PointAt(page ? page->buttonTutorial.Get() : nullptr);
     co_await Delay(kBoxResultWait);
 
-    screens = Screens();
+    UI_Manager* screens = Screens();
     auto* boxes = screens ? dynamic_cast<BoxManager*>(screens->BoxManager.Get()) : nullptr;
     co_await PointAt(boxes ? boxes->btnClose.Get() : nullptr);
   }
 
-  UI_Manager* screens = Screens();
-  Btn_Menu_Town* supply = screens ? screens->Btn_Menu_Supply.Get() : nullptr;
-  co_await PointAt(supply ? supply->buttonOpen.Get() : nullptr);
+  co_await PointAt(shop_quest::SupplyMenuButton());
   co_await Delay(kStepDelay);
 
   UI_SupplyItem* screen = SupplyScreen();
