@@ -20,6 +20,14 @@ if(DELVARIN_HAS_GZ)
   add_link_options(-gz)
 endif()
 
+# The sanitizer build links the engine and the game as shared libraries: each of its thirty-odd
+# test executables would otherwise carry its own instrumented copy of them, 13 GB for the tree.
+if(DELVARIN_SANITIZE)
+  set(DELVARIN_LIBRARY_KIND SHARED)
+else()
+  set(DELVARIN_LIBRARY_KIND STATIC)
+endif()
+
 if(DELVARIN_SANITIZE)
   add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
   add_link_options(-fsanitize=address,undefined)
