@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "bench/GameRun.h"
+#include "bench/Scratch.h"
 #include "engine/scene/World.h"
 #include "game/content/Content.h"
 #include "game/data/core/GameConfig.h"
@@ -12,7 +13,7 @@ namespace {
 
 // A new player on a fresh folder, from the world's creation to the end of the first mine frame.
 void BM_BootToFirstMineFrame(benchmark::State& state) {
-  const auto folder = std::filesystem::temp_directory_path() / "delvarin-bench-boot-mine";
+  const auto folder = bench::ScratchPath("boot-mine");
   int64_t frames = 0;
   for (auto _ : state) {
     bench::GameRun run(folder);
@@ -32,7 +33,7 @@ void BM_BootToFirstMineFrame(benchmark::State& state) {
 BENCHMARK(BM_BootToFirstMineFrame)->Unit(benchmark::kMillisecond);
 
 void BM_BootAndPlayAMinute(benchmark::State& state) {
-  const auto folder = std::filesystem::temp_directory_path() / "delvarin-bench-boot";
+  const auto folder = bench::ScratchPath("boot");
   for (auto _ : state) {
     eng::World::Options options;
     options.seed = 1;

@@ -7,11 +7,12 @@
 
 #include "bench/FrameMeasure.h"
 #include "bench/GameRun.h"
+#include "bench/Scratch.h"
 
 namespace {
 
 void BM_MineFrame(benchmark::State& state) {
-  const auto folder = std::filesystem::temp_directory_path() / "delvarin-bench-mine-frame";
+  const auto folder = bench::ScratchPath("mine-frame");
   {
     bench::GameRun run(folder);
     if (!run.BootToMine()) {

@@ -11,6 +11,7 @@
 
 #include "bench/FrameMeasure.h"
 #include "bench/GameRun.h"
+#include "bench/Scratch.h"
 #include "game/content/Content.h"
 #include "game/content/ModeScreensContent.h"
 #include "game/mine/modes/ModeRunController.h"
@@ -27,7 +28,7 @@ struct Mode {
 };
 
 void MeasureMode(benchmark::State& state, const Mode& mode) {
-  const auto folder = std::filesystem::temp_directory_path() / ("delvarin-bench-mode-" + std::string(mode.scene));
+  const auto folder = bench::ScratchPath("mode-" + std::string(mode.scene));
   {
     GameRun run(folder, 1, true);
     if (!run.BootToMine()) {

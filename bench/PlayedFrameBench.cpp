@@ -14,6 +14,7 @@
 
 #include "bench/FrameMeasure.h"
 #include "bench/GameRun.h"
+#include "bench/Scratch.h"
 
 namespace {
 
@@ -24,7 +25,7 @@ double Micros(Clock::duration d) { return std::chrono::duration<double, std::mic
 void BM_PlayedFrame(benchmark::State& state) {
   const int64_t minute = state.range(0);
   const auto folder =
-      std::filesystem::temp_directory_path() / ("delvarin-bench-played-frame-" + std::to_string(minute));
+      bench::ScratchPath("played-frame-" + std::to_string(minute));
   {
     bench::GameRun run(folder);
     if (!run.BootToMine()) {

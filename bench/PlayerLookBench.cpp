@@ -8,6 +8,7 @@
 
 #include "app/GuideFollower.h"
 #include "bench/GameRun.h"
+#include "bench/Scratch.h"
 #include "engine/input/InputSystem.h"
 
 namespace {
@@ -15,8 +16,7 @@ namespace {
 enum class Look { Pressable, WhyFromPath, RaycastAll };
 
 void BM_PlayerLook(benchmark::State& state, Look look) {
-  const auto folder = std::filesystem::temp_directory_path() /
-                      ("delvarin-bench-player-look-" + std::to_string(static_cast<int>(look)));
+  const auto folder = bench::ScratchPath("player-look-" + std::to_string(static_cast<int>(look)));
   {
     bench::GameRun run(folder);
     if (!run.BootToMine()) {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "bench/GameRun.h"
+#include "bench/Scratch.h"
 #include "engine/core/Random.h"
 #include "engine/present/Painter.h"
 #include "engine/present/Picture.h"
@@ -21,7 +22,7 @@ namespace {
 // The mine after a warm-up game minute, kept for every benchmark of this program.
 bench::GameRun& Mine() {
   static bench::GameRun* run = [] {
-    auto* r = new bench::GameRun(std::filesystem::temp_directory_path() / "delvarin-bench-present");
+    auto* r = new bench::GameRun(bench::ScratchPath("present"));
     if (r->BootToMine()) r->Play(bench::GameRun::kFramesPerMinute);
     return r;
   }();
@@ -48,7 +49,7 @@ void BM_FullSizePngWrite(benchmark::State& state) {
   bench::GameRun& run = Mine();
   eng::Painter painter;
   const eng::Picture picture = painter.Draw(run.world(), 1.0);
-  const auto file = std::filesystem::temp_directory_path() / "delvarin-bench-frame.png";
+  const auto file = bench::ScratchPath("frame.png");
   for (auto _ : state) {
     std::string error;
     if (!picture.WritePng(file, &error)) state.SkipWithError(error.c_str());

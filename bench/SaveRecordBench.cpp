@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "bench/GameRun.h"
+#include "bench/Scratch.h"
 #include "game/core/JSaveFile.h"
 #include "game/data/save/SaveFileForms.h"
 #include "game/managers/SaveManager.h"
@@ -56,7 +57,7 @@ bench::GameRun& HourPlayed() {
     const char* minutes_text = std::getenv("DELVARIN_BENCH_MINUTES");
     const int minutes = minutes_text ? std::atoi(minutes_text) : 60;
     auto r =
-        std::make_unique<bench::GameRun>(std::filesystem::temp_directory_path() / "delvarin-bench-save-hour");
+        std::make_unique<bench::GameRun>(bench::ScratchPath("save-hour"));
     if (r->BootToMine()) r->Play(minutes * bench::GameRun::kFramesPerMinute);
     return r;
   }();
@@ -70,7 +71,7 @@ bench::GameRun& EveryModePlayed() {
     const char* minutes_text = std::getenv("DELVARIN_BENCH_MINUTES");
     const int minutes = minutes_text ? std::atoi(minutes_text) : 60;
     auto r = std::make_unique<bench::GameRun>(
-        std::filesystem::temp_directory_path() / "delvarin-bench-save-every-mode", 1, true);
+        bench::ScratchPath("save-every-mode"), 1, true);
     if (r->BootToMine()) {
       r->player().PlaySideModes(true);
       const int frames = minutes * bench::GameRun::kFramesPerMinute;

@@ -8,6 +8,7 @@
 
 #include "bench/FrameMeasure.h"
 #include "bench/GameRun.h"
+#include "bench/Scratch.h"
 
 namespace {
 
@@ -17,7 +18,7 @@ constexpr const char* kMenuBar = "UI_Manager/UI_Town/MenuBar/";
 
 // The menu button's name, or empty for the town screen alone; the panel it opens.
 void MeasureScreen(benchmark::State& state, const std::string& menu, const std::string& panel) {
-  const auto folder = std::filesystem::temp_directory_path() / ("delvarin-bench-screen-" + panel);
+  const auto folder = bench::ScratchPath("screen-" + panel);
   {
     GameRun run(folder, 1, true);
     if (!run.BootToMine()) {
