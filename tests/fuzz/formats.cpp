@@ -14,6 +14,7 @@
 #include "game/data/format/NumberFormat.h"
 #include "tests/fuzz/FuzzCheck.h"
 #include "tests/fuzz/FuzzInput.h"
+#include "tests/fuzz/RemoveAtExit.h"
 
 namespace {
 
@@ -55,7 +56,11 @@ eng::DateTime TakeDate(fuzz::FuzzInput& in) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  static eng::TestWorld* world = new eng::TestWorld();
+  static eng::TestWorld* world = [] {
+    auto* kept = new eng::TestWorld();
+    fuzz::RemoveAtExit(kept->dataFolder());
+    return kept;
+  }();
   fuzz::FuzzInput in(data, size);
   game::GameConfig::Get().useKoreanUnits = in.TakeBool();
 

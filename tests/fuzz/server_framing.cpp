@@ -21,6 +21,7 @@
 #include "game/network/JServer.h"
 #include "tests/fuzz/FuzzCheck.h"
 #include "tests/fuzz/FuzzInput.h"
+#include "tests/fuzz/RemoveAtExit.h"
 #include "tests/game/GameBoot.h"
 
 namespace {
@@ -52,7 +53,11 @@ bool HoldsOneBadWelcome(std::string_view text) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  static ServerWorld* fixture = new ServerWorld();
+  static ServerWorld* fixture = [] {
+    auto* kept = new ServerWorld();
+    fuzz::RemoveAtExit(kept->world.dataFolder());
+    return kept;
+  }();
   game::JServer::ServerConnection& connection = *fixture->server->connection;
   connection.ClearReceived();
 
