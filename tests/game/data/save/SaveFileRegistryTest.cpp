@@ -1,8 +1,12 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <filesystem>
 #include <memory>
 #include <stdexcept>
+#include <string>
 
 #include "engine/testing/TestWorld.h"
 #include "engine/ui/Text.h"
@@ -393,8 +397,8 @@ TEST_F(SaveFileRegistryTest, UserDataIsReadDefensively) {
   EXPECT_EQ(loadedEvents, 1);
 }
 
-void RegisterLate() {
-  eng::TestWorld world;
+void RegisterLate(const std::filesystem::path& folder) {
+  eng::TestWorld world(eng::TestWorld::OptionsOn(folder));
   SaveFileRegistry registry;
   std::vector<std::string> log;
   KeyOwner late{registry, 1, "", log};
@@ -407,7 +411,12 @@ void RegisterLate() {
 
 TEST(SaveFileRegistryDeathTest, RegisteringAfterTheRecordWasAppliedIsAProgrammingError) {
   GTEST_FLAG_SET(death_test_style, "threadsafe");
-  EXPECT_DEBUG_DEATH(RegisterLate(), "registered after the save record was applied");
+  // The folder is this process's: a child that dies leaves its removal to us.
+  const auto folder = std::filesystem::temp_directory_path() /
+                      ("delvarin-test-late-register-" + std::to_string(::getpid()));
+  std::filesystem::create_directories(folder);
+  EXPECT_DEBUG_DEATH(RegisterLate(folder), "registered after the save record was applied");
+  std::filesystem::remove_all(folder);
 }
 
 }  // namespace
