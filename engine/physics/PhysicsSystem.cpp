@@ -770,10 +770,13 @@ struct MovedBody {
 };
 
 // A collider of the swept body that, moved along the step, first touches another collider at t.
+// A trigger's touch is found first as any touch along the path (its place is never told), and
+// placed only when a solid touch stops the body.
 struct SweepCandidate {
   float t;
   int mine, other;   // slots
   Vector3 from, to;  // the swept collider's bounding-sphere centre at the start and end
+  float radius;
   bool trigger;
 };
 
@@ -806,8 +809,10 @@ void SweepCandidates(World3& sp, const Rigidbody* body, Vector3 delta, const Col
       if (!EntryAt(sp, j, other)) continue;
       if (other.body == body || !MayTouch(mine, other, matrix)) continue;
       if (shapes::Touches(ms.shape, os.shape, kContactSkin)) continue;
-      const auto t = shapes::SweepSphere(from, to, radius, os.shape);
-      if (t) candidates.push_back({*t, mine.slot, j, from, to, mine.trigger || other.trigger});
+      const bool trigger = mine.trigger || other.trigger;
+      const auto t =
+          shapes::SweepSphere(from, to, radius, os.shape, trigger ? shapes::SweepFind::Any : shapes::SweepFind::First);
+      if (t) candidates.push_back({*t, mine.slot, j, from, to, radius, trigger});
     }
   }
 }
@@ -853,6 +858,10 @@ void SweepContinuous(const MovedBody& m, World3& sp, const CollisionMatrix& matr
   SweepCandidates(sp, b, delta, matrix, candidates);
   const std::optional<float> stop = EarliestStop(candidates, sp, sp.pairs);
   if (stop) {
+    // The triggers passed before the stop are told: their first touches are placed now.
+    for (auto& c : candidates)
+      if (c.trigger)
+        c.t = *shapes::SweepSphere(c.from, c.to, c.radius, sp.slots[c.other].shape, shapes::SweepFind::First);
     b->transform().SetPosition(m.start + delta * *stop);
     Flush(sp);
   }
