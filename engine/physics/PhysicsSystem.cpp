@@ -362,6 +362,17 @@ struct ShapeWorld {
   HandlerList<typename T::Handler> handlers;  // those of an object without a watch
   std::vector<Entry<T>> moving;  // by collider id
   std::vector<int> found;        // what a search found, as slots
+  // A swept entry's one search, over its path and its end pose together: kept, by moving index,
+  // for the pairs of its end pose while no body has been put back since (which moves leaves).
+  struct KeptSearch {
+    uint64_t step = 0;  // the step it was made in
+    uint64_t stops = 0;
+    Bounds box;
+    uint32_t first = 0, count = 0;
+  };
+  std::vector<KeptSearch> kept_searches;
+  std::vector<int> kept_found;
+  uint64_t stops = 0;  // bodies put back by their sweeps
   // A query's colliders put in id order: each slot's place in order (made again once order has
   // changed), and a bit and the collider for each place kept.
   std::vector<int> rank;
@@ -609,15 +620,37 @@ bool IsSwept(const SweptContacts& swept, const Key& key) { return SweptAt(swept,
 // its bounding sphere; a pair swept into contact in this step counts without that test. The order
 // of the tries does not matter: each pair has its own contacts, and the pairs are sorted at the end.
 template <class T>
+std::optional<Bounds> ReachOf(const Slot<T>& s) {
+  std::optional<Bounds> reach = ShapeBounds(s.shape, Vector3(s.center), s.bound);
+  if (reach) reach = Grow(*reach, kContactSkin);
+  return reach;
+}
+
+// Keeps of the slots found by a search of a larger box those whose boxes overlap box: what the
+// tree gives for box itself (a leaf's ancestors hold its box, so a search reaches every leaf that
+// overlaps). Colliders with no box are kept, as every search gives them.
+template <class T>
+void KeepOverlapping(ShapeWorld<T>& sp, std::span<const int> from, const Bounds& box) {
+  sp.found.clear();
+  for (const int index : from) {
+    const Slot<T>& s = sp.slots[index];
+    if (s.leaf < 0 || TreeOf(sp, s).Box(s.leaf).Overlaps(box)) sp.found.push_back(index);
+  }
+}
+
+template <class T>
 void FindPairs(ShapeWorld<T>& sp, const CollisionMatrix& matrix, const SweptContacts& swept) {
   PairList<T>& now = sp.next;
   now.Clear();
   for (size_t k = 0; k < sp.moving.size(); ++k) {
     const Entry<T> m = sp.moving[k];
     const Slot<T>& ms = sp.slots[m.slot];
-    std::optional<Bounds> reach = ShapeBounds(ms.shape, Vector3(ms.center), ms.bound);
-    if (reach) reach = Grow(*reach, kContactSkin);
-    FindInBox(sp, reach, false);
+    const std::optional<Bounds> reach = ReachOf(ms);
+    const auto* kept = k < sp.kept_searches.size() ? &sp.kept_searches[k] : nullptr;
+    if (reach && kept && kept->step == sp.step && kept->stops == sp.stops && kept->box.Contains(*reach))
+      KeepOverlapping(sp, std::span<const int>(sp.kept_found).subspan(kept->first, kept->count), *reach);
+    else
+      FindInBox(sp, reach, false);
     if (!swept.empty()) {
       for (const auto& kv : swept) {
         const uint64_t other = kv.first.first == ms.id    ? kv.first.second
@@ -798,8 +831,21 @@ void SweepCandidates(World3& sp, const Rigidbody* body, Vector3 delta, const Col
       const float slack = std::max(Slack(from, r), Slack(to, r));
       path = Grow(Bounds{Vector3::Min(from, to), Vector3::Max(from, to)}, r + slack);
     }
-    // Each candidate is a pair of its own, so the order of the tries does not matter.
-    FindInBox(sp, path, false);
+    // Each candidate is a pair of its own, so the order of the tries does not matter. One search
+    // serves the path and the end pose's pairs; the path's tries take what overlaps the path.
+    const std::optional<Bounds> reach = ReachOf(ms);
+    if (path && reach) {
+      const Bounds both = Bounds::Union(*path, *reach);
+      FindInBox(sp, both, false);
+      if (sp.kept_searches.size() <= k) sp.kept_searches.resize(k + 1);
+      auto& kept = sp.kept_searches[k];
+      kept = {sp.step, sp.stops, both, static_cast<uint32_t>(sp.kept_found.size()),
+              static_cast<uint32_t>(sp.found.size())};
+      sp.kept_found.insert(sp.kept_found.end(), sp.found.begin(), sp.found.end());
+      KeepOverlapping(sp, std::span<const int>(sp.kept_found).subspan(kept.first, kept.count), *path);
+    } else {
+      FindInBox(sp, path, false);
+    }
     for (const int j : sp.found) {
       const Slot<Traits3>& os = sp.slots[j];
       // The cheap test of the bounding spheres along the step first.
@@ -858,6 +904,7 @@ void SweepContinuous(const MovedBody& m, World3& sp, const CollisionMatrix& matr
   SweepCandidates(sp, b, delta, matrix, candidates);
   const std::optional<float> stop = EarliestStop(candidates, sp, sp.pairs);
   if (stop) {
+    ++sp.stops;
     // The triggers passed before the stop are told: their first touches are placed now.
     for (auto& c : candidates)
       if (c.trigger)
@@ -1056,6 +1103,7 @@ void PhysicsSystem::Step3D(float dt) {
   Flush(sp);
   BuildMoving(sp, st.watches, world_.StructureVersion(), st.registration);
   st.swept.clear();
+  sp.kept_found.clear();
   for (const auto& m : st.moved) SweepContinuous(m, sp, matrix3_, st.swept, st.candidates);
   std::sort(st.swept.begin(), st.swept.end(), [](const auto& x, const auto& y) { return x.first < y.first; });
   FindPairs(sp, matrix3_, st.swept);
