@@ -424,6 +424,10 @@ void Flush(ShapeWorld<T>& sp) {
     s.dirty = false;
     auto* c = s.ref.Get();
     if (!c) continue;
+    // What is not live is never found (every search checks), so a collider hidden in a pool is not
+    // followed; it is read again when it is enabled (Collider::OnEnable).
+    if constexpr (T::kWorld == 0)
+      if (!c->IsLive()) continue;
     const Vector3 before = Vector3(s.center);
     RefreshShape(s, *c);
     const std::optional<Bounds> tight = ShapeBounds(s.shape, Vector3(s.center), s.bound);

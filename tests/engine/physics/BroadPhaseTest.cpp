@@ -130,6 +130,39 @@ TEST_F(BroadPhaseTest, ChangedStaticColliderIsSeenAtOnce) {
        [](SceneObject& cube) { cube.GetComponent<BoxCollider>()->SetEnabled(true); },
        {"Cube:CollisionEnter(Ball)", "Ball:CollisionEnter(Cube)"},
        true},
+      {"moved while switched off, a search between, then switched on in reach",
+       {20, 0, 0},
+       false,
+       [](SceneObject& cube) {
+         cube.transform().SetPosition({0.9f, 0, 0});
+         PhysicsSystem::Of(cube.world()).OverlapSphere({0.9f, 0, 0}, 0.1f);
+         cube.GetComponent<BoxCollider>()->SetEnabled(true);
+       },
+       {"Cube:CollisionEnter(Ball)", "Ball:CollisionEnter(Cube)"},
+       true},
+      {"moved and grown while hidden, a search between, then shown in reach",
+       {20, 0, 0},
+       true,
+       [](SceneObject& cube) {
+         cube.SetActive(false);
+         cube.transform().SetPosition({3, 0, 0});
+         cube.GetComponent<BoxCollider>()->SetSize({5, 1, 1});
+         PhysicsSystem::Of(cube.world()).OverlapSphere({3, 0, 0}, 0.1f);
+         cube.SetActive(true);
+       },
+       {"Cube:CollisionEnter(Ball)", "Ball:CollisionEnter(Cube)"},
+       true},
+      {"hidden with its parent and moved out of reach, a search between, then shown",
+       {0.9f, 0, 0},
+       true,
+       [](SceneObject& cube) {
+         cube.parent()->SetActive(false);
+         cube.transform().SetPosition({0, 30, 0});
+         PhysicsSystem::Of(cube.world()).OverlapSphere({0, 30, 0}, 0.1f);
+         cube.parent()->SetActive(true);
+       },
+       {"Cube:CollisionExit(Ball)", "Ball:CollisionExit(Cube)"},
+       false},
       {"disabled in reach: the pair ends without an exit",
        {0.9f, 0, 0},
        true,
