@@ -314,7 +314,9 @@ const Watch* WatchAt(const std::vector<Watch>& watches, const SceneObject& o) {
 
 template <class T>
 struct Slot {
-  Ref<typename T::ColliderT> ref;
+  // Valid while the slot is taken: a collider leaves its slot in its OnDestroy, before it is
+  // unregistered and freed, so this gives what a reference to it would, without the lookup.
+  typename T::ColliderT* collider = nullptr;
   uint64_t id = 0;  // 0: free
   uint32_t watch = 0;
   int leaf = -1;
@@ -422,7 +424,7 @@ void Flush(ShapeWorld<T>& sp) {
     Slot<T>& s = sp.slots[index];
     if (!s.dirty) continue;
     s.dirty = false;
-    auto* c = s.ref.Get();
+    auto* c = s.collider;
     if (!c) continue;
     // What is not live is never found (every search checks), so a collider hidden in a pool is not
     // followed; it is read again when it is enabled (Collider::OnEnable).
@@ -482,7 +484,7 @@ int AddSlot(ShapeWorld<T>& sp, typename T::ColliderT& c, uint32_t watch) {
   sp.ranks_valid = false;
   Slot<T>& s = sp.slots[index];
   s = Slot<T>{};
-  s.ref = Ref<typename T::ColliderT>(&c);
+  s.collider = &c;
   s.id = id;
   s.watch = watch;
   MarkDirty(sp, index);
@@ -550,7 +552,7 @@ bool EntryAt(const ShapeWorld<T>& sp, int index, Entry<T>& out) {
     out = sp.moving[s.moving_index];
     return true;
   }
-  auto* c = s.ref.Get();
+  auto* c = s.collider;
   if (!c || !c->IsLive()) return false;
   out = Entry<T>{index, c, nullptr, c->layer(), c->isTrigger()};
   return true;
@@ -593,7 +595,7 @@ void BuildMoving(ShapeWorld<T>& sp, const std::vector<Watch>& watches, uint64_t 
     }
     for (const int index : kept.slots) {
       Slot<T>& s = sp.slots[index];
-      auto* c = s.ref.Get();
+      auto* c = s.collider;
       if (!c || s.moving_step == sp.step || !c->IsLive() || c->attachedRigidbody() != b) continue;
       s.moving_step = sp.step;
       sp.moving.push_back(Entry<T>{index, c, b, c->layer(), c->isTrigger()});
@@ -1141,7 +1143,7 @@ std::optional<RaycastHit> PhysicsSystem::Raycast(Vector3 origin, Vector3 directi
   Flush(sp);
   FindOnRay(sp, origin, d, max_distance);
   for (const int index : sp.found) {
-    Collider* c = sp.slots[index].ref.Get();
+    Collider* c = sp.slots[index].collider;
     if (!c || !Passes(*c, mask, triggers)) continue;
     const auto hit = shapes::Raycast(sp.slots[index].shape, origin, d, max_distance);
     if (hit && (!best || hit->distance < best->distance))
@@ -1171,7 +1173,7 @@ void OverlapInto(World3& sp, std::vector<Collider*>& out, const shapes::Shape& p
     const Slot<Traits3>& s = sp.slots[index];
     const float reach = s.bound + bound;
     if ((s.center - center).Magnitude() > reach + Slack(center, reach)) continue;
-    Collider* c = s.ref.Get();
+    Collider* c = s.collider;
     if (!c || !Passes(*c, mask, triggers)) continue;
     const auto* slot_box = probe_box ? std::get_if<shapes::Box>(&s.shape) : nullptr;
     const bool overlaps = slot_box ? shapes::BoxesTouch(*slot_box, s.axes, *probe_box, probe_axes)
@@ -1214,7 +1216,7 @@ void PhysicsSystem::RaycastAllInto(std::vector<RaycastHit>& out, Vector3 origin,
   Flush(sp);
   FindOnRay(sp, origin, d, max_distance);
   for (const int index : sp.found) {
-    Collider* c = sp.slots[index].ref.Get();
+    Collider* c = sp.slots[index].collider;
     if (!c || !Passes(*c, mask, triggers)) continue;
     if (const auto hit = shapes::Raycast(sp.slots[index].shape, origin, d, max_distance))
       out.push_back({c, hit->point, hit->normal, hit->distance});
@@ -1272,7 +1274,7 @@ std::optional<RaycastHit2D> PhysicsSystem::Raycast2D(Vector2 origin, Vector2 dir
   Flush(sp);
   FindOnRay(sp, Vector3(origin), Vector3(d), distance);
   for (const int index : sp.found) {
-    Collider2D* c = sp.slots[index].ref.Get();
+    Collider2D* c = sp.slots[index].collider;
     if (!c || !Passes(*c, mask, triggers)) continue;
     const auto hit = shapes::Raycast(sp.slots[index].shape, origin, d, distance);
     if (!hit || (best && !(hit->distance < best->distance))) continue;
@@ -1298,7 +1300,7 @@ void PhysicsSystem::RaycastAll2DInto(std::vector<RaycastHit2D>& out, Vector2 ori
   Flush(sp);
   FindOnRay(sp, Vector3(origin), Vector3(d), distance);
   for (const int index : sp.found) {
-    Collider2D* c = sp.slots[index].ref.Get();
+    Collider2D* c = sp.slots[index].collider;
     if (!c || !Passes(*c, mask, triggers)) continue;
     if (const auto hit = shapes::Raycast(sp.slots[index].shape, origin, d, distance)) {
       const float fraction = std::isinf(distance) || distance == 0 ? 0.0f : hit->distance / distance;
@@ -1323,7 +1325,7 @@ void PhysicsSystem::OverlapCircle2DInto(std::vector<Collider2D*>& out, Vector2 c
   Flush(sp);
   FindInBox(sp, SphereBounds(Vector3(center), radius));
   for (const int index : sp.found) {
-    Collider2D* c = sp.slots[index].ref.Get();
+    Collider2D* c = sp.slots[index].collider;
     if (c && Passes(*c, mask, triggers) && shapes::Touches(sp.slots[index].shape, probe)) out.push_back(c);
   }
 }
