@@ -320,6 +320,7 @@ struct Slot {
   uint64_t id = 0;  // 0: free
   uint32_t watch = 0;
   int leaf = -1;
+  Bounds leaf_box;  // the leaf's box, as the tree holds it
   bool in_body_tree = false;  // its leaf is in the tree of the bodies' colliders
   bool dirty = false;
   bool unbounded = false;  // its shape has no finite box: it is in the world's list of such
@@ -449,10 +450,11 @@ void Flush(ShapeWorld<T>& sp) {
     }
     s.in_body_tree = body_tree;
     BoundsTree& tree = TreeOf(sp, s);
-    if (s.leaf >= 0 && tree.Box(s.leaf).Contains(*tight)) continue;
+    if (s.leaf >= 0 && s.leaf_box.Contains(*tight)) continue;
     Bounds leaf = Grow(*tight, LeafMargin(s.bound));
     if (s.leaf < 0) {
       s.leaf = tree.Insert(leaf, index);
+      s.leaf_box = leaf;
       continue;
     }
     // A body's collider that left its box reaches ahead along its last move, so that one moving
@@ -463,6 +465,7 @@ void Flush(ShapeWorld<T>& sp) {
         leaf = Bounds::Union(leaf, {leaf.lo + ahead, leaf.hi + ahead});
     }
     tree.Move(s.leaf, leaf);
+    s.leaf_box = leaf;
   }
   sp.dirty.clear();
 }
@@ -640,7 +643,7 @@ void KeepOverlapping(ShapeWorld<T>& sp, std::span<const int> from, const Bounds&
   sp.found.clear();
   for (const int index : from) {
     const Slot<T>& s = sp.slots[index];
-    if (s.leaf < 0 || TreeOf(sp, s).Box(s.leaf).Overlaps(box)) sp.found.push_back(index);
+    if (s.leaf < 0 || s.leaf_box.Overlaps(box)) sp.found.push_back(index);
   }
 }
 
