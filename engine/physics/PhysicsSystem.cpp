@@ -211,13 +211,13 @@ float LeafMargin(float bound) { return 0.05f + 0.1f * std::fabs(bound); }
 constexpr float kLookAhead = 3;
 constexpr float kMaxLookAhead = 24;
 
-// A pair of colliders that touch, a before b (lower id first). Its contacts are count entries of its
-// list's contacts from first on, seen from a: their normals point from b toward a. relative is b's
-// velocity minus a's.
+// A pair of colliders that touch, a before b (lower id first), by their slots: a side is gone once
+// its slot no longer holds its id. Its contacts are count entries of its list's contacts from first
+// on, seen from a: their normals point from b toward a. relative is b's velocity minus a's.
 template <class T>
 struct PairState {
   Key key;
-  Ref<typename T::ColliderT> a, b;
+  int a = -1, b = -1;
   bool trigger = false;
   uint32_t first = 0, count = 0;
   typename T::Vec relative;
@@ -696,7 +696,7 @@ void FindPairs(ShapeWorld<T>& sp, const CollisionMatrix& matrix, const SweptCont
         continue;
       }
       now.pairs.push_back(PairState<T>{
-          key, a.collider, b.collider, a.trigger || b.trigger, static_cast<uint32_t>(first),
+          key, a.slot, b.slot, a.trigger || b.trigger, static_cast<uint32_t>(first),
           static_cast<uint32_t>(now.contacts.size() - first), T::VelocityOf(b.body) - T::VelocityOf(a.body)});
     }
   }
@@ -704,10 +704,17 @@ void FindPairs(ShapeWorld<T>& sp, const CollisionMatrix& matrix, const SweptCont
   std::sort(now.pairs.begin(), now.pairs.end(), [](const auto& x, const auto& y) { return x.key < y.key; });
 }
 
+// The collider of a slot while the slot still holds id, else null.
 template <class T>
-bool BothLive(const PairState<T>& p) {
-  auto* a = p.a.Get();
-  auto* b = p.b.Get();
+typename T::ColliderT* SideOf(const ShapeWorld<T>& sp, int slot, uint64_t id) {
+  const Slot<T>& s = sp.slots[slot];
+  return s.id == id ? s.collider : nullptr;
+}
+
+template <class T>
+bool BothLive(const ShapeWorld<T>& sp, const PairState<T>& p) {
+  auto* a = SideOf(sp, p.a, p.key.first);
+  auto* b = SideOf(sp, p.b, p.key.second);
   return a && b && a->IsLive() && b->IsLive();
 }
 
@@ -729,14 +736,16 @@ const std::vector<std::pair<Component*, typename T::Handler*>>& HandlersOf(
 }
 
 template <class T>
-void Deliver(World& world, const std::vector<Watch>& watches, const PairState<T>& pair,
-             std::span<const typename T::ContactT> contacts, bool enter, typename T::Report& report,
-             HandlerList<typename T::Handler>& scratch) {
+void Deliver(World& world, const std::vector<Watch>& watches, ShapeWorld<T>& sp, const PairState<T>& pair,
+             std::span<const typename T::ContactT> contacts, bool enter) {
   using Receiver = std::pair<Component*, typename T::Handler*>;
+  typename T::Report& report = sp.report;
   for (int side = 0; side < 2; ++side) {
-    if (!BothLive(pair)) return;
-    auto& self = side == 0 ? *pair.a : *pair.b;
-    auto& other = side == 0 ? *pair.b : *pair.a;
+    if (!BothLive(sp, pair)) return;
+    auto& a = *SideOf(sp, pair.a, pair.key.first);
+    auto& b = *SideOf(sp, pair.b, pair.key.second);
+    auto& self = side == 0 ? a : b;
+    auto& other = side == 0 ? b : a;
     // Triggers are told only the other collider.
     if (!pair.trigger)
       T::MakeReport(report, self, other, contacts, side == 1, side == 0 ? pair.relative : -pair.relative);
@@ -747,7 +756,7 @@ void Deliver(World& world, const std::vector<Watch>& watches, const PairState<T>
     for (SceneObject* o : objects) {
       if (!o) continue;
       // The object's handlers as the delivery begins; most objects have a few, kept on the stack.
-      const auto& handlers = HandlersOf<T>(watches, world.StructureVersion(), *o, scratch);
+      const auto& handlers = HandlersOf<T>(watches, world.StructureVersion(), *o, sp.handlers);
       std::array<Receiver, 16> few{};
       std::vector<Receiver> many;
       const size_t count = handlers.size();
@@ -759,7 +768,7 @@ void Deliver(World& world, const std::vector<Watch>& watches, const PairState<T>
           count > few.size() ? std::span<const Receiver>(many) : std::span<const Receiver>(few.data(), count);
       for (const auto& [c, handler] : receivers) {
         // A handler may hide, pool or disable either side: the rest of the pair's delivery is dropped.
-        if (!BothLive(pair)) return;
+        if (!BothLive(sp, pair)) return;
         if (!c->IsRegistered() || c->IsDestroying() || !c->isActiveAndEnabled()) continue;
         world.RunStep(*c, T::StepName(enter, pair.trigger),
                       [&, handler = handler] { T::Call(*handler, enter, pair.trigger, other, report); });
@@ -777,9 +786,10 @@ void DeliverChanges(World& world, const std::vector<Watch>& watches, ShapeWorld<
   for (const PairState<T>& old : sp.pairs.pairs) {
     const PairState<T>* now = sp.next.Find(old.key);
     if (now && now->trigger == old.trigger) continue;
-    if (!BothLive(old)) continue;
+    if (!BothLive(sp, old)) continue;
     PairState<T> ended{old.key, old.a, old.b, old.trigger, 0, 0, {}};
-    ended.relative = T::VelocityOf(old.b->attachedRigidbody()) - T::VelocityOf(old.a->attachedRigidbody());
+    ended.relative = T::VelocityOf(SideOf(sp, old.b, old.key.second)->attachedRigidbody()) -
+                     T::VelocityOf(SideOf(sp, old.a, old.key.first)->attachedRigidbody());
     events.push_back({ended, false});
   }
   for (const PairState<T>& p : sp.next.pairs) {
@@ -789,9 +799,9 @@ void DeliverChanges(World& world, const std::vector<Watch>& watches, ShapeWorld<
   }
   std::swap(sp.pairs, sp.next);
   for (const auto& e : events)
-    Deliver(world, watches, e.pair, sp.pairs.ContactsOf(e.pair), e.enter, sp.report, sp.handlers);
+    Deliver(world, watches, sp, e.pair, sp.pairs.ContactsOf(e.pair), e.enter);
   // A side hidden or disabled meanwhile ends its pairs without an exit; shown again, it enters anew.
-  std::erase_if(sp.pairs.pairs, [](const auto& p) { return !BothLive(p); });
+  std::erase_if(sp.pairs.pairs, [&](const auto& p) { return !BothLive(sp, p); });
 }
 
 template <class C>

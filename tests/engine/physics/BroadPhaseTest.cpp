@@ -318,6 +318,30 @@ TEST_F(BroadPhaseTest, CollidersDestroyedInsideAContactCallback) {
                           "D1:CollisionEnter(Ball)", "Ball:CollisionEnter(D2)", "D2:CollisionEnter(Ball)"));
 }
 
+// A handler that destroys another collider at once and makes a new one, which takes the freed
+// collider's place in the physics: the freed one's pair is dropped and never reaches the new one.
+TEST_F(BroadPhaseTest, ColliderMadeInACallbackInTheFreedPlaceOfOneDestroyedThere) {
+  auto& a = Cube("A", {0.9f, 0, 0});
+  auto& b = Cube("B", {-0.9f, 0, 0});
+  BodyBall("Ball");
+  SceneObject* c = nullptr;
+  auto& probe = *a.GetComponent<ContactProbe>();
+  probe.onContact = [&](ContactProbe&, const std::string& step) {
+    if (step != "CollisionEnter" || c) return;
+    world_->world().DestroyImmediate(b.GetComponent<BoxCollider>());
+    c = &Cube("C", {0, 30, 0});
+  };
+  Step();
+  EXPECT_THAT(log(), ElementsAre("A:CollisionEnter(Ball)", "Ball:CollisionEnter(A)"));
+  log().clear();
+  Step(2);
+  EXPECT_THAT(log(), IsEmpty());
+  ASSERT_NE(c, nullptr);
+  c->transform().SetPosition({0, -0.9f, 0});
+  Step();
+  EXPECT_THAT(log(), ElementsAre("Ball:CollisionEnter(C)", "C:CollisionEnter(Ball)"));
+}
+
 // A continuous body crossing a long row of cubes' worth of space in one step is stopped by the wall
 // at its end, and the triggers it passed on the way are told, in id order.
 TEST_F(BroadPhaseTest, FastBodyCrossesManyBoxesInOneStep) {
