@@ -68,6 +68,11 @@ void Collider::ShapeChanged() {
 
 void Collider::Awake() { PhysicsSystem::Of(world()).Add(*this); }
 
+// While off, the physics does not follow the collider's moves: it reads the shape again now.
+void Collider::OnEnable() {
+  if (auto* physics = world().FindSystem<PhysicsSystem>()) physics->ShapeChanged(*this);
+}
+
 void Collider::OnDestroy() {
   if (auto* physics = world().FindSystem<PhysicsSystem>()) physics->Remove(*this);
 }

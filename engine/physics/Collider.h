@@ -41,6 +41,7 @@ class Collider : public Component {
   Vector3 WorldCenter() const;
 
   void Awake() override;
+  void OnEnable() override;
   void OnDestroy() override;
 
  protected:

@@ -211,13 +211,13 @@ float LeafMargin(float bound) { return 0.05f + 0.1f * std::fabs(bound); }
 constexpr float kLookAhead = 3;
 constexpr float kMaxLookAhead = 24;
 
-// A pair of colliders that touch, a before b (lower id first). Its contacts are count entries of its
-// list's contacts from first on, seen from a: their normals point from b toward a. relative is b's
-// velocity minus a's.
+// A pair of colliders that touch, a before b (lower id first), by their slots: a side is gone once
+// its slot no longer holds its id. Its contacts are count entries of its list's contacts from first
+// on, seen from a: their normals point from b toward a. relative is b's velocity minus a's.
 template <class T>
 struct PairState {
   Key key;
-  Ref<typename T::ColliderT> a, b;
+  int a = -1, b = -1;
   bool trigger = false;
   uint32_t first = 0, count = 0;
   typename T::Vec relative;
@@ -314,10 +314,13 @@ const Watch* WatchAt(const std::vector<Watch>& watches, const SceneObject& o) {
 
 template <class T>
 struct Slot {
-  Ref<typename T::ColliderT> ref;
+  // Valid while the slot is taken: a collider leaves its slot in its OnDestroy, before it is
+  // unregistered and freed, so this gives what a reference to it would, without the lookup.
+  typename T::ColliderT* collider = nullptr;
   uint64_t id = 0;  // 0: free
   uint32_t watch = 0;
   int leaf = -1;
+  Bounds leaf_box;  // the leaf's box, as the tree holds it
   bool in_body_tree = false;  // its leaf is in the tree of the bodies' colliders
   bool dirty = false;
   bool unbounded = false;  // its shape has no finite box: it is in the world's list of such
@@ -362,6 +365,17 @@ struct ShapeWorld {
   HandlerList<typename T::Handler> handlers;  // those of an object without a watch
   std::vector<Entry<T>> moving;  // by collider id
   std::vector<int> found;        // what a search found, as slots
+  // A swept entry's one search, over its path and its end pose together: kept, by moving index,
+  // for the pairs of its end pose while no body has been put back since (which moves leaves).
+  struct KeptSearch {
+    uint64_t step = 0;  // the step it was made in
+    uint64_t stops = 0;
+    Bounds box;
+    uint32_t first = 0, count = 0;
+  };
+  std::vector<KeptSearch> kept_searches;
+  std::vector<int> kept_found;
+  uint64_t stops = 0;  // bodies put back by their sweeps
   // A query's colliders put in id order: each slot's place in order (made again once order has
   // changed), and a bit and the collider for each place kept.
   std::vector<int> rank;
@@ -411,8 +425,12 @@ void Flush(ShapeWorld<T>& sp) {
     Slot<T>& s = sp.slots[index];
     if (!s.dirty) continue;
     s.dirty = false;
-    auto* c = s.ref.Get();
+    auto* c = s.collider;
     if (!c) continue;
+    // What is not live is never found (every search checks), so a collider hidden in a pool is not
+    // followed; it is read again when it is enabled (Collider::OnEnable).
+    if constexpr (T::kWorld == 0)
+      if (!c->IsLive()) continue;
     const Vector3 before = Vector3(s.center);
     RefreshShape(s, *c);
     const std::optional<Bounds> tight = ShapeBounds(s.shape, Vector3(s.center), s.bound);
@@ -432,10 +450,11 @@ void Flush(ShapeWorld<T>& sp) {
     }
     s.in_body_tree = body_tree;
     BoundsTree& tree = TreeOf(sp, s);
-    if (s.leaf >= 0 && tree.Box(s.leaf).Contains(*tight)) continue;
+    if (s.leaf >= 0 && s.leaf_box.Contains(*tight)) continue;
     Bounds leaf = Grow(*tight, LeafMargin(s.bound));
     if (s.leaf < 0) {
       s.leaf = tree.Insert(leaf, index);
+      s.leaf_box = leaf;
       continue;
     }
     // A body's collider that left its box reaches ahead along its last move, so that one moving
@@ -446,6 +465,7 @@ void Flush(ShapeWorld<T>& sp) {
         leaf = Bounds::Union(leaf, {leaf.lo + ahead, leaf.hi + ahead});
     }
     tree.Move(s.leaf, leaf);
+    s.leaf_box = leaf;
   }
   sp.dirty.clear();
 }
@@ -467,7 +487,7 @@ int AddSlot(ShapeWorld<T>& sp, typename T::ColliderT& c, uint32_t watch) {
   sp.ranks_valid = false;
   Slot<T>& s = sp.slots[index];
   s = Slot<T>{};
-  s.ref = Ref<typename T::ColliderT>(&c);
+  s.collider = &c;
   s.id = id;
   s.watch = watch;
   MarkDirty(sp, index);
@@ -535,7 +555,7 @@ bool EntryAt(const ShapeWorld<T>& sp, int index, Entry<T>& out) {
     out = sp.moving[s.moving_index];
     return true;
   }
-  auto* c = s.ref.Get();
+  auto* c = s.collider;
   if (!c || !c->IsLive()) return false;
   out = Entry<T>{index, c, nullptr, c->layer(), c->isTrigger()};
   return true;
@@ -578,7 +598,7 @@ void BuildMoving(ShapeWorld<T>& sp, const std::vector<Watch>& watches, uint64_t 
     }
     for (const int index : kept.slots) {
       Slot<T>& s = sp.slots[index];
-      auto* c = s.ref.Get();
+      auto* c = s.collider;
       if (!c || s.moving_step == sp.step || !c->IsLive() || c->attachedRigidbody() != b) continue;
       s.moving_step = sp.step;
       sp.moving.push_back(Entry<T>{index, c, b, c->layer(), c->isTrigger()});
@@ -609,15 +629,37 @@ bool IsSwept(const SweptContacts& swept, const Key& key) { return SweptAt(swept,
 // its bounding sphere; a pair swept into contact in this step counts without that test. The order
 // of the tries does not matter: each pair has its own contacts, and the pairs are sorted at the end.
 template <class T>
+std::optional<Bounds> ReachOf(const Slot<T>& s) {
+  std::optional<Bounds> reach = ShapeBounds(s.shape, Vector3(s.center), s.bound);
+  if (reach) reach = Grow(*reach, kContactSkin);
+  return reach;
+}
+
+// Keeps of the slots found by a search of a larger box those whose boxes overlap box: what the
+// tree gives for box itself (a leaf's ancestors hold its box, so a search reaches every leaf that
+// overlaps). Colliders with no box are kept, as every search gives them.
+template <class T>
+void KeepOverlapping(ShapeWorld<T>& sp, std::span<const int> from, const Bounds& box) {
+  sp.found.clear();
+  for (const int index : from) {
+    const Slot<T>& s = sp.slots[index];
+    if (s.leaf < 0 || s.leaf_box.Overlaps(box)) sp.found.push_back(index);
+  }
+}
+
+template <class T>
 void FindPairs(ShapeWorld<T>& sp, const CollisionMatrix& matrix, const SweptContacts& swept) {
   PairList<T>& now = sp.next;
   now.Clear();
   for (size_t k = 0; k < sp.moving.size(); ++k) {
     const Entry<T> m = sp.moving[k];
     const Slot<T>& ms = sp.slots[m.slot];
-    std::optional<Bounds> reach = ShapeBounds(ms.shape, Vector3(ms.center), ms.bound);
-    if (reach) reach = Grow(*reach, kContactSkin);
-    FindInBox(sp, reach, false);
+    const std::optional<Bounds> reach = ReachOf(ms);
+    const auto* kept = k < sp.kept_searches.size() ? &sp.kept_searches[k] : nullptr;
+    if (reach && kept && kept->step == sp.step && kept->stops == sp.stops && kept->box.Contains(*reach))
+      KeepOverlapping(sp, std::span<const int>(sp.kept_found).subspan(kept->first, kept->count), *reach);
+    else
+      FindInBox(sp, reach, false);
     if (!swept.empty()) {
       for (const auto& kv : swept) {
         const uint64_t other = kv.first.first == ms.id    ? kv.first.second
@@ -654,7 +696,7 @@ void FindPairs(ShapeWorld<T>& sp, const CollisionMatrix& matrix, const SweptCont
         continue;
       }
       now.pairs.push_back(PairState<T>{
-          key, a.collider, b.collider, a.trigger || b.trigger, static_cast<uint32_t>(first),
+          key, a.slot, b.slot, a.trigger || b.trigger, static_cast<uint32_t>(first),
           static_cast<uint32_t>(now.contacts.size() - first), T::VelocityOf(b.body) - T::VelocityOf(a.body)});
     }
   }
@@ -662,10 +704,17 @@ void FindPairs(ShapeWorld<T>& sp, const CollisionMatrix& matrix, const SweptCont
   std::sort(now.pairs.begin(), now.pairs.end(), [](const auto& x, const auto& y) { return x.key < y.key; });
 }
 
+// The collider of a slot while the slot still holds id, else null.
 template <class T>
-bool BothLive(const PairState<T>& p) {
-  auto* a = p.a.Get();
-  auto* b = p.b.Get();
+typename T::ColliderT* SideOf(const ShapeWorld<T>& sp, int slot, uint64_t id) {
+  const Slot<T>& s = sp.slots[slot];
+  return s.id == id ? s.collider : nullptr;
+}
+
+template <class T>
+bool BothLive(const ShapeWorld<T>& sp, const PairState<T>& p) {
+  auto* a = SideOf(sp, p.a, p.key.first);
+  auto* b = SideOf(sp, p.b, p.key.second);
   return a && b && a->IsLive() && b->IsLive();
 }
 
@@ -687,14 +736,16 @@ const std::vector<std::pair<Component*, typename T::Handler*>>& HandlersOf(
 }
 
 template <class T>
-void Deliver(World& world, const std::vector<Watch>& watches, const PairState<T>& pair,
-             std::span<const typename T::ContactT> contacts, bool enter, typename T::Report& report,
-             HandlerList<typename T::Handler>& scratch) {
+void Deliver(World& world, const std::vector<Watch>& watches, ShapeWorld<T>& sp, const PairState<T>& pair,
+             std::span<const typename T::ContactT> contacts, bool enter) {
   using Receiver = std::pair<Component*, typename T::Handler*>;
+  typename T::Report& report = sp.report;
   for (int side = 0; side < 2; ++side) {
-    if (!BothLive(pair)) return;
-    auto& self = side == 0 ? *pair.a : *pair.b;
-    auto& other = side == 0 ? *pair.b : *pair.a;
+    if (!BothLive(sp, pair)) return;
+    auto& a = *SideOf(sp, pair.a, pair.key.first);
+    auto& b = *SideOf(sp, pair.b, pair.key.second);
+    auto& self = side == 0 ? a : b;
+    auto& other = side == 0 ? b : a;
     // Triggers are told only the other collider.
     if (!pair.trigger)
       T::MakeReport(report, self, other, contacts, side == 1, side == 0 ? pair.relative : -pair.relative);
@@ -705,7 +756,7 @@ void Deliver(World& world, const std::vector<Watch>& watches, const PairState<T>
     for (SceneObject* o : objects) {
       if (!o) continue;
       // The object's handlers as the delivery begins; most objects have a few, kept on the stack.
-      const auto& handlers = HandlersOf<T>(watches, world.StructureVersion(), *o, scratch);
+      const auto& handlers = HandlersOf<T>(watches, world.StructureVersion(), *o, sp.handlers);
       std::array<Receiver, 16> few{};
       std::vector<Receiver> many;
       const size_t count = handlers.size();
@@ -717,7 +768,7 @@ void Deliver(World& world, const std::vector<Watch>& watches, const PairState<T>
           count > few.size() ? std::span<const Receiver>(many) : std::span<const Receiver>(few.data(), count);
       for (const auto& [c, handler] : receivers) {
         // A handler may hide, pool or disable either side: the rest of the pair's delivery is dropped.
-        if (!BothLive(pair)) return;
+        if (!BothLive(sp, pair)) return;
         if (!c->IsRegistered() || c->IsDestroying() || !c->isActiveAndEnabled()) continue;
         world.RunStep(*c, T::StepName(enter, pair.trigger),
                       [&, handler = handler] { T::Call(*handler, enter, pair.trigger, other, report); });
@@ -735,9 +786,10 @@ void DeliverChanges(World& world, const std::vector<Watch>& watches, ShapeWorld<
   for (const PairState<T>& old : sp.pairs.pairs) {
     const PairState<T>* now = sp.next.Find(old.key);
     if (now && now->trigger == old.trigger) continue;
-    if (!BothLive(old)) continue;
+    if (!BothLive(sp, old)) continue;
     PairState<T> ended{old.key, old.a, old.b, old.trigger, 0, 0, {}};
-    ended.relative = T::VelocityOf(old.b->attachedRigidbody()) - T::VelocityOf(old.a->attachedRigidbody());
+    ended.relative = T::VelocityOf(SideOf(sp, old.b, old.key.second)->attachedRigidbody()) -
+                     T::VelocityOf(SideOf(sp, old.a, old.key.first)->attachedRigidbody());
     events.push_back({ended, false});
   }
   for (const PairState<T>& p : sp.next.pairs) {
@@ -747,9 +799,9 @@ void DeliverChanges(World& world, const std::vector<Watch>& watches, ShapeWorld<
   }
   std::swap(sp.pairs, sp.next);
   for (const auto& e : events)
-    Deliver(world, watches, e.pair, sp.pairs.ContactsOf(e.pair), e.enter, sp.report, sp.handlers);
+    Deliver(world, watches, sp, e.pair, sp.pairs.ContactsOf(e.pair), e.enter);
   // A side hidden or disabled meanwhile ends its pairs without an exit; shown again, it enters anew.
-  std::erase_if(sp.pairs.pairs, [](const auto& p) { return !BothLive(p); });
+  std::erase_if(sp.pairs.pairs, [&](const auto& p) { return !BothLive(sp, p); });
 }
 
 template <class C>
@@ -770,10 +822,13 @@ struct MovedBody {
 };
 
 // A collider of the swept body that, moved along the step, first touches another collider at t.
+// A trigger's touch is found first as any touch along the path (its place is never told), and
+// placed only when a solid touch stops the body.
 struct SweepCandidate {
   float t;
   int mine, other;   // slots
   Vector3 from, to;  // the swept collider's bounding-sphere centre at the start and end
+  float radius;
   bool trigger;
 };
 
@@ -795,8 +850,21 @@ void SweepCandidates(World3& sp, const Rigidbody* body, Vector3 delta, const Col
       const float slack = std::max(Slack(from, r), Slack(to, r));
       path = Grow(Bounds{Vector3::Min(from, to), Vector3::Max(from, to)}, r + slack);
     }
-    // Each candidate is a pair of its own, so the order of the tries does not matter.
-    FindInBox(sp, path, false);
+    // Each candidate is a pair of its own, so the order of the tries does not matter. One search
+    // serves the path and the end pose's pairs; the path's tries take what overlaps the path.
+    const std::optional<Bounds> reach = ReachOf(ms);
+    if (path && reach) {
+      const Bounds both = Bounds::Union(*path, *reach);
+      FindInBox(sp, both, false);
+      if (sp.kept_searches.size() <= k) sp.kept_searches.resize(k + 1);
+      auto& kept = sp.kept_searches[k];
+      kept = {sp.step, sp.stops, both, static_cast<uint32_t>(sp.kept_found.size()),
+              static_cast<uint32_t>(sp.found.size())};
+      sp.kept_found.insert(sp.kept_found.end(), sp.found.begin(), sp.found.end());
+      KeepOverlapping(sp, std::span<const int>(sp.kept_found).subspan(kept.first, kept.count), *path);
+    } else {
+      FindInBox(sp, path, false);
+    }
     for (const int j : sp.found) {
       const Slot<Traits3>& os = sp.slots[j];
       // The cheap test of the bounding spheres along the step first.
@@ -806,8 +874,10 @@ void SweepCandidates(World3& sp, const Rigidbody* body, Vector3 delta, const Col
       if (!EntryAt(sp, j, other)) continue;
       if (other.body == body || !MayTouch(mine, other, matrix)) continue;
       if (shapes::Touches(ms.shape, os.shape, kContactSkin)) continue;
-      const auto t = shapes::SweepSphere(from, to, radius, os.shape);
-      if (t) candidates.push_back({*t, mine.slot, j, from, to, mine.trigger || other.trigger});
+      const bool trigger = mine.trigger || other.trigger;
+      const auto t =
+          shapes::SweepSphere(from, to, radius, os.shape, trigger ? shapes::SweepFind::Any : shapes::SweepFind::First);
+      if (t) candidates.push_back({*t, mine.slot, j, from, to, radius, trigger});
     }
   }
 }
@@ -853,6 +923,11 @@ void SweepContinuous(const MovedBody& m, World3& sp, const CollisionMatrix& matr
   SweepCandidates(sp, b, delta, matrix, candidates);
   const std::optional<float> stop = EarliestStop(candidates, sp, sp.pairs);
   if (stop) {
+    ++sp.stops;
+    // The triggers passed before the stop are told: their first touches are placed now.
+    for (auto& c : candidates)
+      if (c.trigger)
+        c.t = *shapes::SweepSphere(c.from, c.to, c.radius, sp.slots[c.other].shape, shapes::SweepFind::First);
     b->transform().SetPosition(m.start + delta * *stop);
     Flush(sp);
   }
@@ -1047,6 +1122,7 @@ void PhysicsSystem::Step3D(float dt) {
   Flush(sp);
   BuildMoving(sp, st.watches, world_.StructureVersion(), st.registration);
   st.swept.clear();
+  sp.kept_found.clear();
   for (const auto& m : st.moved) SweepContinuous(m, sp, matrix3_, st.swept, st.candidates);
   std::sort(st.swept.begin(), st.swept.end(), [](const auto& x, const auto& y) { return x.first < y.first; });
   FindPairs(sp, matrix3_, st.swept);
@@ -1080,7 +1156,7 @@ std::optional<RaycastHit> PhysicsSystem::Raycast(Vector3 origin, Vector3 directi
   Flush(sp);
   FindOnRay(sp, origin, d, max_distance);
   for (const int index : sp.found) {
-    Collider* c = sp.slots[index].ref.Get();
+    Collider* c = sp.slots[index].collider;
     if (!c || !Passes(*c, mask, triggers)) continue;
     const auto hit = shapes::Raycast(sp.slots[index].shape, origin, d, max_distance);
     if (hit && (!best || hit->distance < best->distance))
@@ -1110,7 +1186,7 @@ void OverlapInto(World3& sp, std::vector<Collider*>& out, const shapes::Shape& p
     const Slot<Traits3>& s = sp.slots[index];
     const float reach = s.bound + bound;
     if ((s.center - center).Magnitude() > reach + Slack(center, reach)) continue;
-    Collider* c = s.ref.Get();
+    Collider* c = s.collider;
     if (!c || !Passes(*c, mask, triggers)) continue;
     const auto* slot_box = probe_box ? std::get_if<shapes::Box>(&s.shape) : nullptr;
     const bool overlaps = slot_box ? shapes::BoxesTouch(*slot_box, s.axes, *probe_box, probe_axes)
@@ -1153,7 +1229,7 @@ void PhysicsSystem::RaycastAllInto(std::vector<RaycastHit>& out, Vector3 origin,
   Flush(sp);
   FindOnRay(sp, origin, d, max_distance);
   for (const int index : sp.found) {
-    Collider* c = sp.slots[index].ref.Get();
+    Collider* c = sp.slots[index].collider;
     if (!c || !Passes(*c, mask, triggers)) continue;
     if (const auto hit = shapes::Raycast(sp.slots[index].shape, origin, d, max_distance))
       out.push_back({c, hit->point, hit->normal, hit->distance});
@@ -1211,7 +1287,7 @@ std::optional<RaycastHit2D> PhysicsSystem::Raycast2D(Vector2 origin, Vector2 dir
   Flush(sp);
   FindOnRay(sp, Vector3(origin), Vector3(d), distance);
   for (const int index : sp.found) {
-    Collider2D* c = sp.slots[index].ref.Get();
+    Collider2D* c = sp.slots[index].collider;
     if (!c || !Passes(*c, mask, triggers)) continue;
     const auto hit = shapes::Raycast(sp.slots[index].shape, origin, d, distance);
     if (!hit || (best && !(hit->distance < best->distance))) continue;
@@ -1237,7 +1313,7 @@ void PhysicsSystem::RaycastAll2DInto(std::vector<RaycastHit2D>& out, Vector2 ori
   Flush(sp);
   FindOnRay(sp, Vector3(origin), Vector3(d), distance);
   for (const int index : sp.found) {
-    Collider2D* c = sp.slots[index].ref.Get();
+    Collider2D* c = sp.slots[index].collider;
     if (!c || !Passes(*c, mask, triggers)) continue;
     if (const auto hit = shapes::Raycast(sp.slots[index].shape, origin, d, distance)) {
       const float fraction = std::isinf(distance) || distance == 0 ? 0.0f : hit->distance / distance;
@@ -1262,7 +1338,7 @@ void PhysicsSystem::OverlapCircle2DInto(std::vector<Collider2D*>& out, Vector2 c
   Flush(sp);
   FindInBox(sp, SphereBounds(Vector3(center), radius));
   for (const int index : sp.found) {
-    Collider2D* c = sp.slots[index].ref.Get();
+    Collider2D* c = sp.slots[index].collider;
     if (c && Passes(*c, mask, triggers) && shapes::Touches(sp.slots[index].shape, probe)) out.push_back(c);
   }
 }

@@ -19,6 +19,9 @@ Vector3 Unrotate(Quaternion q, Vector3 v) { return Quaternion::Inverse(q) * v; }
 // of the given size: well above float error, far below any gap that matters.
 float ClearMargin(float size) { return 1e-3f + 1e-5f * size; }
 
+// Below this size, differences and sums of coordinates cannot overflow to infinity.
+constexpr float kPlainTurnSize = 1e30f;
+
 float LargestComponent(Vector3 v) { return std::max({std::fabs(v.x), std::fabs(v.y), std::fabs(v.z)}); }
 
 // Where the surface of a shape is nearest to p: the point, the outward normal there (toward p when p
@@ -528,7 +531,7 @@ namespace {
 
 // The first touch along the path, given the gap between the moving sphere and the shape at t.
 template <class Gap>
-std::optional<float> FirstTouch(Gap&& gap) {
+std::optional<float> FirstTouch(Gap&& gap, SweepFind find) {
   // The gap is convex along the path: find its lowest point, then the first place before it where
   // the gap closes.
   if (gap(0) <= 0) return 0.0f;
@@ -541,6 +544,7 @@ std::optional<float> FirstTouch(Gap&& gap) {
     hi = 1;
   else
     return std::nullopt;
+  if (find == SweepFind::Any) return hi;
   // Halving until the middle is one of the ends: from there on each round would leave them as they
   // are (gap(hi) <= 0 and gap(lo) > 0 hold throughout).
   float lo = 0;
@@ -558,7 +562,7 @@ std::optional<float> FirstTouch(Gap&& gap) {
 
 }  // namespace
 
-std::optional<float> SweepSphere(Vector3 from, Vector3 to, float radius, const Shape& shape) {
+std::optional<float> SweepSphere(Vector3 from, Vector3 to, float radius, const Shape& shape, SweepFind find) {
   if (const auto* box = std::get_if<Box>(&shape)) {
     // In the box's own frame the path is a segment; on each axis the distance to the box is at least
     // the gap between the segment's span and the box's. A path clear of the box by more than the
@@ -591,18 +595,36 @@ std::optional<float> SweepSphere(Vector3 from, Vector3 to, float radius, const S
       const float gap = std::max(std::min(a, b) - reach, -reach - std::max(a, b));
       if (std::isfinite(gap) && gap - std::fabs(radius) > ClearMargin(size)) return std::nullopt;
     }
+    // An unturned box (most are) turns nothing: with finite values, turning by the identity adds
+    // only zeros, which leave every gap below as it is, to the bit.
+    const Quaternion q = box->rotation;
+    if (q.x == 0 && q.y == 0 && q.z == 0 && q.w == 1 && std::isfinite(size) && size < kPlainTurnSize) {
+      return FirstTouch(
+          [&](float t) {
+            const Vector3 c = Vector3::LerpUnclamped(from, to, t);
+            const Vector3 l = c - box->center;
+            Vector3 clamped;
+            const bool outside = ClampToHalf(l, box->half, clamped);
+            Vector3 closest = c;
+            if (outside && !((l - clamped).Magnitude() <= 0)) closest = box->center + clamped;
+            return (c - closest).Magnitude() - radius;
+          },
+          find);
+    }
     // The same gap as ClosestPoint gives, with the inverse rotation made once.
-    return FirstTouch([&](float t) {
-      const Vector3 c = Vector3::LerpUnclamped(from, to, t);
-      const Vector3 l = inverse * (c - box->center);
-      Vector3 clamped;
-      const bool outside = ClampToHalf(l, box->half, clamped);
-      // ClosestPoint keeps the point itself unless its distance is above zero (a NaN distance is not).
-      Vector3 closest = c;
-      if (outside && !((l - clamped).Magnitude() <= 0))
-        closest = box->center + Rotate(box->rotation, clamped);
-      return (c - closest).Magnitude() - radius;
-    });
+    return FirstTouch(
+        [&](float t) {
+          const Vector3 c = Vector3::LerpUnclamped(from, to, t);
+          const Vector3 l = inverse * (c - box->center);
+          Vector3 clamped;
+          const bool outside = ClampToHalf(l, box->half, clamped);
+          // ClosestPoint keeps the point itself unless its distance is above zero (a NaN distance is not).
+          Vector3 closest = c;
+          if (outside && !((l - clamped).Magnitude() <= 0))
+            closest = box->center + Rotate(box->rotation, clamped);
+          return (c - closest).Magnitude() - radius;
+        },
+        find);
   }
   if (const auto* ball = std::get_if<Sphere>(&shape)) {
     const Vector3 near = ClosestPointOnSegment(from, to, ball->center);
@@ -611,10 +633,12 @@ std::optional<float> SweepSphere(Vector3 from, Vector3 to, float radius, const S
     const float clear = (near - ball->center).Magnitude() - std::fabs(ball->radius) - std::fabs(radius);
     if (std::isfinite(clear) && std::isfinite(size) && clear > ClearMargin(size)) return std::nullopt;
   }
-  return FirstTouch([&](float t) {
-    const Vector3 c = Vector3::LerpUnclamped(from, to, t);
-    return (c - ClosestPoint(shape, c)).Magnitude() - radius;
-  });
+  return FirstTouch(
+      [&](float t) {
+        const Vector3 c = Vector3::LerpUnclamped(from, to, t);
+        return (c - ClosestPoint(shape, c)).Magnitude() - radius;
+      },
+      find);
 }
 
 // ---- 2D ----

@@ -72,9 +72,15 @@ struct RayHit {
 // direction must be of unit length. A ray that starts inside a shape does not hit it.
 std::optional<RayHit> Raycast(const Shape& shape, Vector3 origin, Vector3 direction, float max_distance);
 
+// What a sweep looks for: the earliest touch, or any one (the same answer to whether they touch at
+// all, for less work; for a caller that needs no place, such as a trigger's).
+enum class SweepFind { First, Any };
+
 // Earliest fraction t in [0, 1] at which a sphere of radius r moving from `from` to `to` touches the
-// shape, or none.
-std::optional<float> SweepSphere(Vector3 from, Vector3 to, float radius, const Shape& shape);
+// shape, or none. With SweepFind::Any, a fraction at which they touch, given exactly when the
+// earliest would be.
+std::optional<float> SweepSphere(Vector3 from, Vector3 to, float radius, const Shape& shape,
+                                 SweepFind find = SweepFind::First);
 
 // ---- 2D, in the x-y plane ----
 

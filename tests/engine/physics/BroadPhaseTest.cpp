@@ -11,6 +11,7 @@
 #include <memory>
 #include <random>
 
+#include "engine/core/Random.h"
 #include "engine/physics/BoundsTree.h"
 #include "engine/physics/PhysicsSystem.h"
 #include "engine/testing/TestWorld.h"
@@ -129,6 +130,39 @@ TEST_F(BroadPhaseTest, ChangedStaticColliderIsSeenAtOnce) {
        [](SceneObject& cube) { cube.GetComponent<BoxCollider>()->SetEnabled(true); },
        {"Cube:CollisionEnter(Ball)", "Ball:CollisionEnter(Cube)"},
        true},
+      {"moved while switched off, a search between, then switched on in reach",
+       {20, 0, 0},
+       false,
+       [](SceneObject& cube) {
+         cube.transform().SetPosition({0.9f, 0, 0});
+         PhysicsSystem::Of(cube.world()).OverlapSphere({0.9f, 0, 0}, 0.1f);
+         cube.GetComponent<BoxCollider>()->SetEnabled(true);
+       },
+       {"Cube:CollisionEnter(Ball)", "Ball:CollisionEnter(Cube)"},
+       true},
+      {"moved and grown while hidden, a search between, then shown in reach",
+       {20, 0, 0},
+       true,
+       [](SceneObject& cube) {
+         cube.SetActive(false);
+         cube.transform().SetPosition({3, 0, 0});
+         cube.GetComponent<BoxCollider>()->SetSize({5, 1, 1});
+         PhysicsSystem::Of(cube.world()).OverlapSphere({3, 0, 0}, 0.1f);
+         cube.SetActive(true);
+       },
+       {"Cube:CollisionEnter(Ball)", "Ball:CollisionEnter(Cube)"},
+       true},
+      {"hidden with its parent and moved out of reach, a search between, then shown",
+       {0.9f, 0, 0},
+       true,
+       [](SceneObject& cube) {
+         cube.parent()->SetActive(false);
+         cube.transform().SetPosition({0, 30, 0});
+         PhysicsSystem::Of(cube.world()).OverlapSphere({0, 30, 0}, 0.1f);
+         cube.parent()->SetActive(true);
+       },
+       {"Cube:CollisionExit(Ball)", "Ball:CollisionExit(Cube)"},
+       false},
       {"disabled in reach: the pair ends without an exit",
        {0.9f, 0, 0},
        true,
@@ -284,6 +318,30 @@ TEST_F(BroadPhaseTest, CollidersDestroyedInsideAContactCallback) {
                           "D1:CollisionEnter(Ball)", "Ball:CollisionEnter(D2)", "D2:CollisionEnter(Ball)"));
 }
 
+// A handler that destroys another collider at once and makes a new one, which takes the freed
+// collider's place in the physics: the freed one's pair is dropped and never reaches the new one.
+TEST_F(BroadPhaseTest, ColliderMadeInACallbackInTheFreedPlaceOfOneDestroyedThere) {
+  auto& a = Cube("A", {0.9f, 0, 0});
+  auto& b = Cube("B", {-0.9f, 0, 0});
+  BodyBall("Ball");
+  SceneObject* c = nullptr;
+  auto& probe = *a.GetComponent<ContactProbe>();
+  probe.onContact = [&](ContactProbe&, const std::string& step) {
+    if (step != "CollisionEnter" || c) return;
+    world_->world().DestroyImmediate(b.GetComponent<BoxCollider>());
+    c = &Cube("C", {0, 30, 0});
+  };
+  Step();
+  EXPECT_THAT(log(), ElementsAre("A:CollisionEnter(Ball)", "Ball:CollisionEnter(A)"));
+  log().clear();
+  Step(2);
+  EXPECT_THAT(log(), IsEmpty());
+  ASSERT_NE(c, nullptr);
+  c->transform().SetPosition({0, -0.9f, 0});
+  Step();
+  EXPECT_THAT(log(), ElementsAre("Ball:CollisionEnter(C)", "C:CollisionEnter(Ball)"));
+}
+
 // A continuous body crossing a long row of cubes' worth of space in one step is stopped by the wall
 // at its end, and the triggers it passed on the way are told, in id order.
 TEST_F(BroadPhaseTest, FastBodyCrossesManyBoxesInOneStep) {
@@ -303,6 +361,121 @@ TEST_F(BroadPhaseTest, FastBodyCrossesManyBoxesInOneStep) {
   EXPECT_THAT(log(), ElementsAre("Gate1:TriggerEnter(Rocket)", "Rocket:TriggerEnter(Gate1)",
                                  "Gate2:TriggerEnter(Rocket)", "Rocket:TriggerEnter(Gate2)",
                                  "Wall:CollisionEnter(Rocket)", "Rocket:CollisionEnter(Wall)"));
+}
+
+// Bodies of every speed among many still cubes, some of which are switched off, moved or resized
+// between steps, and bodies sent back into the field like pooled shots: after every step the
+// touching pairs are those a walk over every pair finds, at the end poses or, for the fast
+// triggers, along their paths.
+TEST_F(BroadPhaseTest, StepPairsMatchAWalkOverEveryPair) {
+  Random random(11);
+  std::vector<Collider*> all;
+  std::vector<Collider*> cubes;
+  for (int i = 0; i < 160; ++i) {
+    auto& o = world_->Spawn("Cube" + std::to_string(i));
+    o.transform().SetPosition({-10.0f + 1.3f * (i % 16), random.Range(-0.3f, 0.3f), -6.0f + 1.3f * (i / 16)});
+    auto& box = o.AddComponent<BoxCollider>(Vector3{0.6f, random.Range(0.5f, 1.5f), 1});
+    box.SetIsTrigger(i % 5 == 0);
+    all.push_back(&box);
+    cubes.push_back(&box);
+  }
+  struct Mover {
+    Rigidbody* body;
+    Collider* collider;
+    bool fast;
+    Vector3 start;
+  };
+  std::vector<Mover> movers;
+  auto spawn_mover = [&](int i, bool fast) {
+    auto& o = world_->Spawn("Body" + std::to_string(i));
+    o.transform().SetPosition({random.Range(-10.0f, 10.0f), random.Range(-1.0f, 1.0f), random.Range(-6.0f, 6.0f)});
+    auto& body = o.AddComponent<Rigidbody>();
+    body.SetUseGravity(false);
+    Collider* collider;
+    if (fast) {
+      auto& ball = o.AddComponent<SphereCollider>(0.2f);
+      ball.SetIsTrigger(true);
+      body.SetCollisionDetectionMode(CollisionDetectionMode::Continuous);
+      body.SetVelocity({random.Range(-200.0f, 200.0f), 0, random.Range(-60.0f, 60.0f)});
+      collider = &ball;
+    } else if (i % 2) {
+      collider = &o.AddComponent<SphereCollider>(random.Range(0.2f, 0.8f));
+      body.SetVelocity({random.Range(-5.0f, 5.0f), random.Range(-1.0f, 1.0f), random.Range(-5.0f, 5.0f)});
+    } else {
+      collider = &o.AddComponent<BoxCollider>(Vector3{random.Range(0.2f, 1.0f), 0.5f, random.Range(0.2f, 1.0f)});
+      o.transform().SetRotation(Quaternion::Euler({0, random.Range(0.0f, 90.0f), 0}));
+      body.SetVelocity({random.Range(-5.0f, 5.0f), random.Range(-1.0f, 1.0f), random.Range(-5.0f, 5.0f)});
+    }
+    all.push_back(collider);
+    movers.push_back({&body, collider, fast, {}});
+  };
+  for (int i = 0; i < 24; ++i) spawn_mover(i, i % 4 == 0);
+
+  int swept_pairs = 0, touching_pairs = 0;
+  for (int step = 0; step < 120; ++step) {
+    SCOPED_TRACE("step " + std::to_string(step));
+    // Still cubes changed between steps.
+    for (int k = 0; k < 3; ++k) {
+      Collider* c = cubes[static_cast<size_t>(random.Range(0, static_cast<int>(cubes.size())))];
+      switch (random.Range(0, 3)) {
+        case 0:
+          c->SetEnabled(!c->enabled());
+          break;
+        case 1:
+          c->transform().SetPosition(c->transform().position() + Vector3{random.Range(-0.5f, 0.5f), 0, 0});
+          break;
+        default:
+          static_cast<BoxCollider*>(c)->SetSize({random.Range(0.3f, 1.2f), 1, random.Range(0.5f, 1.5f)});
+          break;
+      }
+    }
+    // A body that left the field jumps back into it, as a pooled shot does.
+    for (Mover& m : movers) {
+      const Vector3 p = m.body->position();
+      if (std::fabs(p.x) > 14 || std::fabs(p.z) > 10 || std::fabs(p.y) > 4)
+        m.body->transform().SetPosition({random.Range(-10.0f, 10.0f), 0, random.Range(-6.0f, 6.0f)});
+      m.start = m.body->transform().position();
+    }
+    Step();
+    // What a walk over every pair finds.
+    std::vector<std::pair<uint64_t, uint64_t>> want;
+    auto mover_of = [&](const Collider* c) -> const Mover* {
+      for (const Mover& m : movers)
+        if (m.collider == c) return &m;
+      return nullptr;
+    };
+    for (size_t i = 0; i < all.size(); ++i) {
+      for (size_t j = 0; j < all.size(); ++j) {
+        Collider* a = all[i];
+        Collider* b = all[j];
+        if (a->id() >= b->id() || !a->IsLive() || !b->IsLive()) continue;
+        const Mover* ma = mover_of(a);
+        const Mover* mb = mover_of(b);
+        if (!ma && !mb) continue;
+        const shapes::Shape sa = a->WorldShape(), sb = b->WorldShape();
+        bool touching = shapes::Touches(sa, sb, 1e-4f);
+        if (touching) ++touching_pairs;
+        // A fast trigger also meets what its path passes through, taken at its end pose.
+        for (const auto& [m, other] : {std::pair{ma, &sb}, std::pair{mb, &sa}}) {
+          if (touching || !m || !m->fast) continue;
+          const Vector3 to = shapes::CenterOf(m == ma ? sa : sb);
+          const Vector3 from = to - (m->body->position() - m->start);
+          const float radius = 0.2f;
+          const Vector3 near = shapes::ClosestPointOnSegment(from, to, shapes::CenterOf(*other));
+          if ((near - shapes::CenterOf(*other)).Magnitude() > radius + shapes::BoundingRadius(*other)) continue;
+          if (shapes::SweepSphere(from, to, radius, *other)) {
+            touching = true;
+            ++swept_pairs;
+          }
+        }
+        if (touching) want.push_back({a->id(), b->id()});
+      }
+    }
+    std::sort(want.begin(), want.end());
+    EXPECT_EQ(physics().TouchingPairs(), want);
+  }
+  EXPECT_GT(swept_pairs, 50) << "the fast triggers pass many cubes";
+  EXPECT_GT(touching_pairs, 50);
 }
 
 // Many colliders of every kind, some moved, resized or switched off between queries: the queries

@@ -64,6 +64,17 @@ void ExpectSameSweep(Vector3 from, Vector3 to, float radius, const Shape& shape)
   if (want) {
     EXPECT_EQ(std::bit_cast<uint32_t>(*got), std::bit_cast<uint32_t>(*want)) << *got << " vs " << *want;
   }
+  // Any touch: given exactly when the first is, at a place where the two touch.
+  const std::optional<float> any = shapes::SweepSphere(from, to, radius, shape, shapes::SweepFind::Any);
+  ASSERT_EQ(any.has_value(), want.has_value()) << "any " << Text(any) << ", want " << Text(want);
+  if (any) {
+    EXPECT_GE(*any, 0.0f);
+    EXPECT_LE(*any, 1.0f);
+    if (*want > 0) {
+      const Vector3 c = Vector3::LerpUnclamped(from, to, *any);
+      EXPECT_LE((c - shapes::ClosestPoint(shape, c)).Magnitude() - radius, 0.0f) << "at " << *any;
+    }
+  }
 }
 
 Quaternion RandomRotation(Random& random) {
@@ -107,6 +118,12 @@ TEST(SweepTest, ChosenCasesMatchTheGapSearch) {
        0.25f,
        Box{{1003, 0.76f, 0}, {0.5f, 0.5f, 0.5f}, {}}},
       {"a flat box", {0, -2, 0}, {0, 2, 0}, 0.1f, Box{{0, 0, 0}, {1, 0, 1}, {}}},
+      {"along negative zeros", {-3, -0.0f, -0.0f}, {3, -0.0f, -0.0f}, 0.25f, Box{{-0.0f, -0.0f, 0}, {0.5f, 0.5f, 0.5f}, {}}},
+      {"unturned by negative zeros", {-3, 0.2f, 0}, {3, 0.2f, 0}, 0.25f,
+       Box{{0, 0, 0}, {0.5f, 0.5f, 0.5f}, Quaternion(-0.0f, -0.0f, -0.0f, 1)}},
+      {"an unturned box deep down", {-3, -2477.3f, 0.1f}, {3, -2477.1f, 0.1f}, 0.2f,
+       Box{{0.3f, -2477.5f, 0}, {0.3f, 0.6f, 0.5f}, {}}},
+      {"an unturned box past huge values", {-3e30f, 0, 0}, {3e30f, 0, 0}, 0.25f, cube},
       {"a box with a negative size", {-3, 0, 0}, {3, 0, 0}, 0.25f, Box{{0, 0, 0}, {-0.5f, 0.5f, 0.5f}, {}}},
       {"NaN path", {nan, 0, 0}, {3, 0, 0}, 0.25f, cube},
       {"infinite end", {-3, 0, 0}, {inf, 0, 0}, 0.25f, cube},
