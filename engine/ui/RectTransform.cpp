@@ -353,8 +353,11 @@ bool RectTransform::ScreenPointToLocal(Vector2 screen_point, Vector2* local) con
 
 bool RectTransform::LocalPointInLine(Vector2 screen_point, Vector2* local) const {
   const Transform& t = transform();
-  const Vector3 origin = t.InverseTransformPoint({screen_point.x, screen_point.y, 0});
-  const Vector3 dir = t.InverseTransformVector({0, 0, 1});
+  return RayToPlane(t.InverseTransformPoint({screen_point.x, screen_point.y, 0}),
+                    t.InverseTransformVector({0, 0, 1}), local);
+}
+
+bool RectTransform::RayToPlane(Vector3 origin, Vector3 dir, Vector2* local) {
   if (std::fabs(dir.z) < 1e-6f) return false;
   const float along = -origin.z / dir.z;
   const Vector3 p = origin + dir * along;
@@ -368,8 +371,14 @@ bool RectTransform::ContainsScreenPoint(Vector2 screen_point) const {
 }
 
 bool RectTransform::ContainsScreenPointInLine(Vector2 screen_point) const {
+  const Transform& t = transform();
+  return ContainsLocalRay(t.InverseTransformPoint({screen_point.x, screen_point.y, 0}),
+                          t.InverseTransformVector({0, 0, 1}));
+}
+
+bool RectTransform::ContainsLocalRay(Vector3 origin, Vector3 dir) const {
   Vector2 p;
-  if (!LocalPointInLine(screen_point, &p)) return false;
+  if (!RayToPlane(origin, dir, &p)) return false;
   const Rect r = rect();
   // A small tolerance so that points computed from corners count as on the edge.
   const float eps = 1e-3f;

@@ -96,6 +96,8 @@ class RectTransform final : public Component {
   bool ContainsScreenPoint(Vector2 screen_point) const;
   // The same test on a chain already brought in line (a hit-test walk syncs parents first).
   bool ContainsScreenPointInLine(Vector2 screen_point) const;
+  // The test from the screen point and the view direction already taken into this object's space.
+  bool ContainsLocalRay(Vector3 origin, Vector3 dir) const;
 
   // Brings the Transform's local position in line with the layout (reads call it themselves).
   void Sync() const;
@@ -133,6 +135,7 @@ class RectTransform final : public Component {
   };
   Vector2 ComputeSize() const;
   bool LocalPointInLine(Vector2 screen_point, Vector2* local) const;
+  static bool RayToPlane(Vector3 origin, Vector3 dir, Vector2* local);
   // Bumped by every write that can change a rect size.
   static inline uint64_t layout_epoch_ = 0;
 

@@ -54,7 +54,7 @@ const SceneObject* TopIn(const SceneObject& o, Vector2 point, RectPath& path) {
       if (IsExactly<Canvas>(*c) && !c->enabled()) return nullptr;
   }
   if (rt) rt->Sync();
-  path.Push(rt);
+  path.Push(o, rt);
   const SceneObject* hit = nullptr;
   const auto& children = o.children();
   for (auto it = children.rbegin(); it != children.rend() && !hit; ++it) hit = TopIn(**it, point, path);
@@ -64,7 +64,7 @@ const SceneObject* TopIn(const SceneObject& o, Vector2 point, RectPath& path) {
     const auto* g = static_cast<const Graphic*>(components[i].get());
     if (!g->isActiveAndEnabled() || !g->raycastTarget()) continue;
     path.BringInLine();
-    if (!rt->ContainsScreenPointInLine(point)) continue;
+    if (!path.TopContainsPoint()) continue;
     if (CanvasGroup::Evaluate(o).blocksRaycasts) hit = &o;
   }
   path.Pop();
@@ -245,7 +245,7 @@ const SceneObject* UiDriver::TopHit(Vector2 point) const {
   ui.OnInput();  // the layout a raycast would refresh after a change of screen size
   const std::vector<Canvas*> order = ui.DrawOrder();
   for (auto it = order.rbegin(); it != order.rend(); ++it) {
-    RectPath path((*it)->gameObject());
+    RectPath path((*it)->gameObject(), point);
     if (const SceneObject* hit = TopIn((*it)->gameObject(), point, path)) return hit;
   }
   return nullptr;

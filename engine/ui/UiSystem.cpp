@@ -71,7 +71,7 @@ void Walk(SceneObject& o, UiWalkVisitor& visitor, int& depth) {
 class RaycastWalk {
  public:
   RaycastWalk(Canvas& canvas, Vector2 point, std::vector<RaycastResult>& hits, std::vector<Graphic*>& graphics)
-      : canvas_(canvas), point_(point), hits_(hits), graphics_(graphics), path_(canvas.gameObject()) {}
+      : canvas_(canvas), point_(point), hits_(hits), graphics_(graphics), path_(canvas.gameObject(), point) {}
 
   void Walk(SceneObject& o) {
     if (!o.activeInHierarchy() || o.IsDestroying()) return;
@@ -91,7 +91,7 @@ class RaycastWalk {
       }
     }
     if (rt) rt->Sync();  // parents before children
-    path_.Push(rt);
+    path_.Push(o, rt);
     for (size_t i = first; i < graphics_.size(); ++i) Visit(*graphics_[i], ++depth_);
     graphics_.resize(first);
     for (SceneObject* child : o.children()) Walk(*child);
@@ -106,7 +106,7 @@ class RaycastWalk {
     const RectTransform* rt = path_.Back();
     if (!rt) return;
     path_.BringInLine();
-    if (!rt->ContainsScreenPointInLine(point_)) return;
+    if (!path_.TopContainsPoint()) return;
     if (!CanvasGroup::Evaluate(g.gameObject()).blocksRaycasts) return;
     hits_.push_back({Ref<SceneObject>(&g.gameObject()), Ref<Graphic>(&g), Ref<Canvas>(&canvas_),
                      canvas_.sortingOrder(), depth});

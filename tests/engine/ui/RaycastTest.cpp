@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <utility>
@@ -93,6 +94,40 @@ TEST_F(RaycastTest, HitsFollowEachChangeOfAKeptSize) {
       EXPECT_EQ(HitsAt(point), want);
     }
   }
+}
+
+// The walk takes the point down the hierarchy itself; it must agree with each rect's own test through
+// its Transform, under rotated, scaled and moved parents, on a canvas below a moved plain object.
+TEST_F(RaycastTest, WalkAgreesWithEachRectsOwnTestUnderTurnedAndScaledParents) {
+  SceneObject& holder = world_.Spawn("Holder");
+  holder.transform().SetLocalPosition({30, -20, 5});
+  Canvas& inner = MakeCanvas(world_, "Inner");
+  inner.gameObject().SetParent(&holder, false);
+  RectTransform& turned = MakeBox(world_, "Turned", MainRoot(), {200, 300}, {400, 300});
+  turned.transform().SetLocalRotation(Quaternion::Euler(0, 0, 30));
+  RectTransform& scaled = MakeBox(world_, "Scaled", turned.gameObject(), {50, 40}, {200, 100});
+  scaled.transform().SetLocalScale({1.5f, 0.75f, 1});
+  std::vector<Image*> images = {&MakeImage(world_, "A", turned.gameObject(), {10, 10}, {150, 120}),
+                                &MakeImage(world_, "B", scaled.gameObject(), {20, 5}, {90, 60}),
+                                &MakeImage(world_, "C", MainRoot(), {250, 350}, {60, 60}),
+                                &MakeImage(world_, "D", inner.gameObject(), {100, 400}, {300, 200})};
+  images[1]->transform().SetLocalRotation(Quaternion::Euler(0, 0, -45));
+  int hits = 0;
+  for (float x = 0; x <= 700; x += 12.5f) {
+    for (float y = 200; y <= 800; y += 12.5f) {
+      std::vector<std::string> want;
+      for (auto it = images.rbegin(); it != images.rend(); ++it)
+        if (UiSystem::Covers(**it, {x, y})) want.push_back((*it)->gameObject().name());
+      const auto got = HitsAt({x, y});
+      hits += static_cast<int>(got.size());
+      // The order is checked by the tests above; here the sets.
+      std::vector<std::string> sorted_got = got, sorted_want = want;
+      std::sort(sorted_got.begin(), sorted_got.end());
+      std::sort(sorted_want.begin(), sorted_want.end());
+      ASSERT_EQ(sorted_got, sorted_want) << "at " << x << ", " << y;
+    }
+  }
+  EXPECT_GT(hits, 100);  // the grid really crosses the rects
 }
 
 TEST_F(RaycastTest, CanvasesBySortOrderThenCreation) {
