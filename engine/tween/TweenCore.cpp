@@ -313,8 +313,16 @@ void ShakeTweenerCore::ApplyProgress(float e, int) {
 
 bool SequenceCore::TreeAlive() const {
   if (!TargetAlive()) return false;
-  for (const Item& item : items_)
-    if (item.tween && !item.tween->TreeAlive()) return false;
+  // Members mostly share a target: a plain tween whose target was just found alive is not looked up
+  // again (its answer depends on the target alone).
+  ObjectId alive = target;
+  for (const Item& item : items_) {
+    if (!item.tween) continue;
+    const bool plain = !item.tween->IsSequence();
+    if (plain && item.tween->target == alive) continue;
+    if (!item.tween->TreeAlive()) return false;
+    if (plain) alive = item.tween->target;
+  }
   return true;
 }
 

@@ -56,6 +56,24 @@ void Canvas::ApplyScreenLayout() {
   rt.SyncSubtree();
 }
 
+void CanvasScaler::SetUiScaleMode(CanvasScaleMode mode) {
+  mode_ = mode;
+  RectTransform::LayoutChanged();
+}
+
+void CanvasScaler::SetReferenceResolution(Vector2 r) {
+  reference_resolution_ = r;
+  RectTransform::LayoutChanged();
+}
+
+void CanvasScaler::SetMatchWidthOrHeight(float m) {
+  match_ = math::Clamp01(m);
+  RectTransform::LayoutChanged();
+}
+
+void CanvasScaler::OnEnable() { RectTransform::LayoutChanged(); }
+void CanvasScaler::OnDisable() { RectTransform::LayoutChanged(); }
+
 float CanvasScaler::scaleFactor() const {
   if (mode_ != CanvasScaleMode::ScaleWithScreenSize) return 1.0f;
   if (!(reference_resolution_.x > 0) || !(reference_resolution_.y > 0)) return 1.0f;

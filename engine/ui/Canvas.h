@@ -17,7 +17,7 @@ class RectTransform;
 
 enum class RenderMode { ScreenSpaceOverlay, ScreenSpaceCamera, WorldSpace };
 
-class Canvas : public Component {
+class Canvas final : public Component {
   ENG_COMPONENT(Canvas)
 
  public:
@@ -65,18 +65,21 @@ enum class CanvasScaleMode { ConstantPixelSize, ScaleWithScreenSize, ConstantPhy
 // resolution's scale: its rect is the screen divided by the factor and it is scaled by the factor, so a
 // layout made for the reference size keeps its proportions on any screen (the factor blends the width
 // and height ratios in log space by matchWidthOrHeight). Other modes keep canvas units screen pixels.
-class CanvasScaler : public Component {
+class CanvasScaler final : public Component {
   ENG_COMPONENT(CanvasScaler)
 
  public:
   CanvasScaleMode uiScaleMode() const { return mode_; }
-  void SetUiScaleMode(CanvasScaleMode mode) { mode_ = mode; }
+  void SetUiScaleMode(CanvasScaleMode mode);
   Vector2 referenceResolution() const { return reference_resolution_; }
-  void SetReferenceResolution(Vector2 r) { reference_resolution_ = r; }
+  void SetReferenceResolution(Vector2 r);
   float matchWidthOrHeight() const { return match_; }
-  void SetMatchWidthOrHeight(float m) { match_ = math::Clamp01(m); }
+  void SetMatchWidthOrHeight(float m);
   // The factor a root canvas on this object is scaled by: 1 unless scaling with the screen size.
   float scaleFactor() const;
+  // Switching the scaler changes the sizes of the rects under its canvas.
+  void OnEnable() override;
+  void OnDisable() override;
 
  private:
   CanvasScaleMode mode_ = CanvasScaleMode::ConstantPixelSize;
@@ -96,7 +99,7 @@ class CanvasScaler : public Component {
 // CanvasGroup: alpha and input switches for a subtree. Groups combine from the object upward, up
 // to and including the nearest group that ignores parent groups; disabled groups and groups on
 // inactive objects count for nothing.
-class CanvasGroup : public Component {
+class CanvasGroup final : public Component {
   ENG_COMPONENT(CanvasGroup)
 
  public:

@@ -5,6 +5,7 @@
 
 #include "engine/scene/World.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Graphic.h"
 
 namespace eng {
 
@@ -48,6 +49,20 @@ float RectTransform::ScreenScale() const {
 }
 
 Vector2 RectTransform::Size() const {
+  World& w = world();
+  const ScreenState& screen = w.Screen();
+  KeptSize& k = kept_size_;
+  const uint64_t structure = w.StructureVersion();
+  if (k.valid && k.structure == structure && k.epoch == layout_epoch_ && k.width == screen.width &&
+      k.height == screen.height)
+    return k.size;
+  const Vector2 size = ComputeSize();
+  // Taken after the computation: a parent's size it asked for keeps the same stamp.
+  k = {true, structure, layout_epoch_, screen.width, screen.height, size};
+  return size;
+}
+
+Vector2 RectTransform::ComputeSize() const {
   if (driven_by_screen_) return ScreenSize(world()) / ScreenScale();
   return Mul(ParentSize(), anchor_max_ - anchor_min_) + size_delta_;
 }
@@ -57,11 +72,40 @@ const RectTransform::KeptLinks& RectTransform::Links() const {
   if (!links_.valid || links_.version != version) {
     const SceneObject* p = gameObject().parent();
     links_.parent = p ? Find(*p) : nullptr;
-    links_.scaler = gameObject().GetComponent<CanvasScaler>();
+    links_.scaler = nullptr;
+    for (const auto& c : gameObject().components())
+      if (IsExactly<CanvasScaler>(*c)) {
+        links_.scaler = static_cast<const CanvasScaler*>(c.get());
+        break;
+      }
     links_.version = version;
     links_.valid = true;
   }
   return links_;
+}
+
+const std::vector<RectTransform::UiKind>& RectTransform::ComponentKinds() const {
+  const auto& list = gameObject().components();
+  bool same = kinds_of_.size() == list.size();
+  for (size_t i = 0; same && i < list.size(); ++i)
+    same = kinds_of_[i].first == list[i].get() && kinds_of_[i].second == list[i]->Serial() &&
+           kinds_of_[i].second != 0;
+  if (same) return kinds_;
+  kinds_of_.clear();
+  kinds_.clear();
+  for (const auto& c : list) {
+    UiKind kind = UiKind::kOther;
+    if (IsExactly<Canvas>(*c)) {
+      kind = UiKind::kCanvas;
+    } else if (IsExactly<RectTransform>(*c)) {
+      kind = UiKind::kRect;
+    } else if (dynamic_cast<const Graphic*>(c.get())) {
+      kind = UiKind::kGraphic;
+    }
+    kinds_of_.emplace_back(c.get(), c->Serial());
+    kinds_.push_back(kind);
+  }
+  return kinds_;
 }
 
 Vector2 RectTransform::ParentSize() const {
@@ -182,6 +226,7 @@ void RectTransform::PushTo(Vector2 ref) {
 void RectTransform::SetDrivenByScreen(bool driven) {
   if (driven == driven_by_screen_) return;
   Sync();
+  LayoutChanged();
   driven_by_screen_ = driven;
   if (driven) {
     anchor_min_ = anchor_max_ = Vector2{0, 0};
@@ -226,6 +271,7 @@ void RectTransform::SetSizeDelta(Vector2 v) {
   if (driven_by_screen_) return;
   Sync();
   size_delta_ = v;
+  LayoutChanged();
   SyncSubtree();
 }
 
@@ -233,6 +279,7 @@ void RectTransform::SetAnchorMin(Vector2 v) {
   if (driven_by_screen_) return;
   Sync();
   anchor_min_ = v;
+  LayoutChanged();
   Push();
   SyncSubtree();
 }
@@ -241,6 +288,7 @@ void RectTransform::SetAnchorMax(Vector2 v) {
   if (driven_by_screen_) return;
   Sync();
   anchor_max_ = v;
+  LayoutChanged();
   Push();
   SyncSubtree();
 }
@@ -250,6 +298,7 @@ void RectTransform::SetAnchors(Vector2 min, Vector2 max) {
   Sync();
   anchor_min_ = min;
   anchor_max_ = max;
+  LayoutChanged();
   Push();
   SyncSubtree();
 }
@@ -266,6 +315,7 @@ void RectTransform::SetOffsetMin(Vector2 v) {
   if (driven_by_screen_) return;
   const Vector2 max = offsetMax();
   size_delta_ = max - v;
+  LayoutChanged();
   anchored_ = v + Mul(size_delta_, pivot_);
   Push();
   SyncSubtree();
@@ -275,6 +325,7 @@ void RectTransform::SetOffsetMax(Vector2 v) {
   if (driven_by_screen_) return;
   const Vector2 min = offsetMin();
   size_delta_ = v - min;
+  LayoutChanged();
   anchored_ = min + Mul(size_delta_, pivot_);
   Push();
   SyncSubtree();
@@ -297,9 +348,16 @@ Vector3 RectTransform::WorldCenter() const {
 
 bool RectTransform::ScreenPointToLocal(Vector2 screen_point, Vector2* local) const {
   SyncChain();
+  return LocalPointInLine(screen_point, local);
+}
+
+bool RectTransform::LocalPointInLine(Vector2 screen_point, Vector2* local) const {
   const Transform& t = transform();
-  const Vector3 origin = t.InverseTransformPoint({screen_point.x, screen_point.y, 0});
-  const Vector3 dir = t.InverseTransformVector({0, 0, 1});
+  return RayToPlane(t.InverseTransformPoint({screen_point.x, screen_point.y, 0}),
+                    t.InverseTransformVector({0, 0, 1}), local);
+}
+
+bool RectTransform::RayToPlane(Vector3 origin, Vector3 dir, Vector2* local) {
   if (std::fabs(dir.z) < 1e-6f) return false;
   const float along = -origin.z / dir.z;
   const Vector3 p = origin + dir * along;
@@ -308,8 +366,19 @@ bool RectTransform::ScreenPointToLocal(Vector2 screen_point, Vector2* local) con
 }
 
 bool RectTransform::ContainsScreenPoint(Vector2 screen_point) const {
+  SyncChain();
+  return ContainsScreenPointInLine(screen_point);
+}
+
+bool RectTransform::ContainsScreenPointInLine(Vector2 screen_point) const {
+  const Transform& t = transform();
+  return ContainsLocalRay(t.InverseTransformPoint({screen_point.x, screen_point.y, 0}),
+                          t.InverseTransformVector({0, 0, 1}));
+}
+
+bool RectTransform::ContainsLocalRay(Vector3 origin, Vector3 dir) const {
   Vector2 p;
-  if (!ScreenPointToLocal(screen_point, &p)) return false;
+  if (!RayToPlane(origin, dir, &p)) return false;
   const Rect r = rect();
   // A small tolerance so that points computed from corners count as on the edge.
   const float eps = 1e-3f;

@@ -16,6 +16,9 @@
 // Transform reads stay right after a resize.
 #include <array>
 #include <cstdint>
+#include <typeinfo>
+#include <utility>
+#include <vector>
 
 #include "engine/core/Math.h"
 #include "engine/scene/Component.h"
@@ -25,7 +28,13 @@ namespace eng {
 
 class CanvasScaler;
 
-class RectTransform : public Component {
+// Whether the component is of the final class T: its declared name first (a cheap refusal), then its type.
+template <class T>
+bool IsExactly(const Component& c) {
+  return c.TypeName() == T::StaticTypeName() && typeid(c) == typeid(T);
+}
+
+class RectTransform final : public Component {
   ENG_COMPONENT(RectTransform)
 
  public:
@@ -35,7 +44,19 @@ class RectTransform : public Component {
 
   // The object's rect transform, added when it has none.
   static RectTransform& Of(SceneObject& object);
-  static RectTransform* Find(const SceneObject& object) { return object.GetComponent<RectTransform>(); }
+  // The first rect transform of the object (an exact type test: nothing derives from it).
+  static RectTransform* Find(const SceneObject& object) {
+    for (const auto& c : object.components())
+      if (IsExactly<RectTransform>(*c)) return static_cast<RectTransform*>(c.get());
+    return nullptr;
+  }
+
+  // What each component of this object is to a hit-test walk, in component order; kept while the
+  // object's component list stays the same.
+  enum class UiKind : uint8_t { kOther, kCanvas, kRect, kGraphic };
+  const std::vector<UiKind>& ComponentKinds() const;
+  // Kept rect sizes are taken again after this (a scaler's settings changed).
+  static void LayoutChanged() { ++layout_epoch_; }
 
   Vector2 anchorMin() const { return anchor_min_; }
   void SetAnchorMin(Vector2 v);
@@ -73,6 +94,10 @@ class RectTransform : public Component {
   bool ScreenPointToLocal(Vector2 screen_point, Vector2* local) const;
   // The screen point lies on the rect (edges included).
   bool ContainsScreenPoint(Vector2 screen_point) const;
+  // The same test on a chain already brought in line (a hit-test walk syncs parents first).
+  bool ContainsScreenPointInLine(Vector2 screen_point) const;
+  // The test from the screen point and the view direction already taken into this object's space.
+  bool ContainsLocalRay(Vector3 origin, Vector3 dir) const;
 
   // Brings the Transform's local position in line with the layout (reads call it themselves).
   void Sync() const;
@@ -100,6 +125,19 @@ class RectTransform : public Component {
     const CanvasScaler* scaler = nullptr;
   };
   const KeptLinks& Links() const;
+  // The size, kept until the hierarchy, a size input of any rect, a scaler or the screen changes.
+  struct KeptSize {
+    bool valid = false;
+    uint64_t structure = 0;
+    uint64_t epoch = 0;
+    int width = 0, height = 0;
+    Vector2 size;
+  };
+  Vector2 ComputeSize() const;
+  bool LocalPointInLine(Vector2 screen_point, Vector2* local) const;
+  static bool RayToPlane(Vector3 origin, Vector3 dir, Vector2* local);
+  // Bumped by every write that can change a rect size.
+  static inline uint64_t layout_epoch_ = 0;
 
   Vector2 anchor_min_{0.5f, 0.5f};
   Vector2 anchor_max_{0.5f, 0.5f};
@@ -115,6 +153,10 @@ class RectTransform : public Component {
   mutable bool initialized_ = false;
   mutable bool keep_layout_ = false;
   mutable KeptLinks links_;
+  mutable KeptSize kept_size_;
+  // The components the kinds were taken from, with their serials (never reused).
+  mutable std::vector<std::pair<const Component*, uint64_t>> kinds_of_;
+  mutable std::vector<UiKind> kinds_;
 };
 
 }  // namespace eng

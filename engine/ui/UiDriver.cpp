@@ -8,6 +8,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/InputField.h"
+#include "engine/ui/RectPath.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Slider.h"
@@ -40,27 +41,34 @@ bool DisabledCanvasOn(const SceneObject& o) {
 // The raycast walk of one canvas read backwards: the children last to first, then the object's own
 // graphics last to first, so the first hit met is the one drawn on top. Rects are brought in line
 // parents first, as the forward walk does.
-const SceneObject* TopIn(const SceneObject& o, Vector2 point) {
+const SceneObject* TopIn(const SceneObject& o, Vector2 point, RectPath& path) {
   if (!o.activeInHierarchy() || o.IsDestroying()) return nullptr;
-  // One pass for the disabled canvas and the rect (the first one, as a lookup by type finds it).
-  const RectTransform* rt = nullptr;
-  for (const auto& component : o.components()) {
-    if (const auto* c = dynamic_cast<const Canvas*>(component.get()); c && !c->enabled()) return nullptr;
-    if (!rt) rt = dynamic_cast<const RectTransform*>(component.get());
+  const RectTransform* rt = RectTransform::Find(o);
+  const auto& components = o.components();
+  if (rt) {
+    const auto& kinds = rt->ComponentKinds();
+    for (size_t i = 0; i < kinds.size(); ++i)
+      if (kinds[i] == RectTransform::UiKind::kCanvas && !components[i]->enabled()) return nullptr;
+  } else {
+    for (const auto& c : components)
+      if (IsExactly<Canvas>(*c) && !c->enabled()) return nullptr;
   }
   if (rt) rt->Sync();
+  path.Push(o, rt);
+  const SceneObject* hit = nullptr;
   const auto& children = o.children();
-  for (auto it = children.rbegin(); it != children.rend(); ++it)
-    if (const SceneObject* hit = TopIn(**it, point)) return hit;
+  for (auto it = children.rbegin(); it != children.rend() && !hit; ++it) hit = TopIn(**it, point, path);
   // Without a rect no graphic of the object covers a point.
-  if (!rt) return nullptr;
-  const auto& components = o.components();
-  for (auto it = components.rbegin(); it != components.rend(); ++it) {
-    const auto* g = dynamic_cast<const Graphic*>(it->get());
-    if (!g || !g->isActiveAndEnabled() || !g->raycastTarget() || !rt->ContainsScreenPoint(point)) continue;
-    if (CanvasGroup::Evaluate(o).blocksRaycasts) return &o;
+  for (size_t i = components.size(); i-- > 0 && !hit && rt;) {
+    if (rt->ComponentKinds()[i] != RectTransform::UiKind::kGraphic) continue;
+    const auto* g = static_cast<const Graphic*>(components[i].get());
+    if (!g->isActiveAndEnabled() || !g->raycastTarget()) continue;
+    path.BringInLine();
+    if (!path.TopContainsPoint()) continue;
+    if (CanvasGroup::Evaluate(o).blocksRaycasts) hit = &o;
   }
-  return nullptr;
+  path.Pop();
+  return hit;
 }
 
 // Why no graphic of the element's subtree was hit at the point: a canvas group under it that lets no
@@ -236,8 +244,10 @@ const SceneObject* UiDriver::TopHit(Vector2 point) const {
   UiSystem& ui = world_.System<UiSystem>();
   ui.OnInput();  // the layout a raycast would refresh after a change of screen size
   const std::vector<Canvas*> order = ui.DrawOrder();
-  for (auto it = order.rbegin(); it != order.rend(); ++it)
-    if (const SceneObject* hit = TopIn((*it)->gameObject(), point)) return hit;
+  for (auto it = order.rbegin(); it != order.rend(); ++it) {
+    RectPath path((*it)->gameObject(), point);
+    if (const SceneObject* hit = TopIn((*it)->gameObject(), point, path)) return hit;
+  }
   return nullptr;
 }
 

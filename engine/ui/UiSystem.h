@@ -65,6 +65,7 @@ class UiSystem : public WorldSystem {
   int last_width_ = -1;
   int last_height_ = -1;
   int64_t raycasts_ = 0;
+  std::vector<Graphic*> graphics_;  // the raycast walk's scratch list, kept for its storage
 };
 
 }  // namespace eng

@@ -120,6 +120,30 @@ TEST_F(SequenceTest, AMemberTargetDestroyedDropsTheWholeSequenceSilently) {
   EXPECT_FALSE(s.IsActive());
 }
 
+// Members on shared targets: whichever target goes, the whole sequence goes with it.
+TEST_F(SequenceTest, AnyMemberTargetDestroyedAmongSharedTargetsDropsTheSequence) {
+  const struct {
+    const char* members;  // the target of each member in order: h = the fixture's holder, o = another
+    char destroyed;
+  } kCases[] = {{"hho", 'o'}, {"hho", 'h'}, {"hoo", 'o'}, {"ohh", 'h'}, {"oho", 'h'}, {"hhoo", 'o'}};
+  int n = 0;
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(testing::Message() << c.members << ", " << c.destroyed << " destroyed");
+    SceneObject& h = world_.Spawn("H" + std::to_string(n));
+    SceneObject& o = world_.Spawn("O" + std::to_string(n++));
+    ValueHolder& held_h = h.AddComponent<ValueHolder>();
+    ValueHolder& held_o = o.AddComponent<ValueHolder>();
+    Sequence s = tweens_.NewSequence();
+    for (const char* m = c.members; *m; ++m) s.Append((*m == 'h' ? held_h : held_o).TweenValue(1, 0.2f));
+    s.OnKill(Note("kill")).OnComplete(Note("complete"));
+    Frames(1);
+    world_->Destroy(c.destroyed == 'h' ? &h : &o);
+    Frames(1);
+    EXPECT_FALSE(s.IsActive());
+    EXPECT_THAT(journal(), IsEmpty());
+  }
+}
+
 TEST_F(SequenceTest, RewindReturnsMembersToTheirStartsInReverseOrder) {
   Sequence s = tweens_.NewSequence();
   s.Append(Linear(a_, 1, 0.2f)).Append(Linear(a_, 3, 0.2f)).SetAutoKill(false).OnRewind(Note("rewind"));

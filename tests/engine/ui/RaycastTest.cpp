@@ -1,7 +1,10 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/testing/TestWorld.h"
@@ -19,6 +22,7 @@ using testing::IsEmpty;
 using uitest::MakeBox;
 using uitest::MakeCanvas;
 using uitest::MakeImage;
+using uitest::MakeRect;
 
 class RaycastTest : public ::testing::Test {
  protected:
@@ -43,6 +47,87 @@ TEST_F(RaycastTest, OverlappingSiblingsLaterAbove) {
   EXPECT_THAT(HitsAt({50, 50}), ElementsAre("A"));
   EXPECT_THAT(HitsAt({250, 250}), ElementsAre("B"));
   EXPECT_THAT(HitsAt({500, 500}), IsEmpty());
+}
+
+// Rect sizes are kept between hit tests; every change that moves an edge is seen by the next test.
+TEST_F(RaycastTest, HitsFollowEachChangeOfAKeptSize) {
+  const uitest::Layout stretched{{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0}};
+  // The right half of the canvas, drawn below the rest.
+  MakeRect(world_, "Right", MainRoot(), {{0.5f, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0}})
+      .gameObject()
+      .AddComponent<Image>();
+  RectTransform& panel = MakeBox(world_, "Panel", MainRoot(), {0, 0}, {200, 200});
+  RectTransform& other = MakeBox(world_, "Other", MainRoot(), {500, 0}, {100, 100});
+  RectTransform& fill = MakeRect(world_, "Fill", panel.gameObject(), stretched);
+  fill.gameObject().AddComponent<Image>();
+  CanvasScaler* scaler = nullptr;
+  using Probe = std::pair<Vector2, std::vector<std::string>>;
+  const struct {
+    const char* change;
+    std::function<void()> apply;
+    std::vector<Probe> probes;
+  } kSteps[] = {
+      {"as built", [] {}, {{{150, 150}, {"Fill"}}, {{700, 100}, {"Right"}}, {{400, 100}, {}}}},
+      {"parent resized", [&] { panel.SetSizeDelta({100, 100}); }, {{{150, 150}, {}}, {{50, 50}, {"Fill"}}}},
+      {"anchors changed", [&] { fill.SetAnchors({0, 0}, {0.5f, 0.5f}); },
+       {{{75, 75}, {}}, {{25, 25}, {"Fill"}}}},
+      {"moved to another parent", [&] { fill.gameObject().SetParent(&other.gameObject(), false); },
+       {{{25, 25}, {}}, {{525, 25}, {"Fill"}}, {{560, 25}, {"Right"}}}},
+      {"screen resized", [&] { world_->SetResolution(720, 1280, true); },
+       {{{525, 25}, {"Fill", "Right"}}, {{400, 100}, {"Right"}}, {{700, 100}, {"Right"}}}},
+      {"scaler added",
+       [&] {
+         scaler = &MainRoot().AddComponent<CanvasScaler>();
+         scaler->SetUiScaleMode(CanvasScaleMode::ScaleWithScreenSize);
+         scaler->SetReferenceResolution({360, 640});
+       },
+       {{{525, 25}, {"Right"}}, {{400, 100}, {"Right"}}}},
+      {"scaler switched off", [&] { scaler->SetEnabled(false); }, {{{525, 25}, {"Fill", "Right"}}}},
+      {"offsets written", [&] { other.SetOffsetMax(other.offsetMax() + Vector2{-60, 0}); },
+       {{{510, 25}, {"Fill", "Right"}}, {{525, 25}, {"Right"}}}},
+  };
+  for (const auto& step : kSteps) {
+    SCOPED_TRACE(step.change);
+    step.apply();
+    for (const auto& [point, want] : step.probes) {
+      SCOPED_TRACE(testing::Message() << "at " << point.x << ", " << point.y);
+      EXPECT_EQ(HitsAt(point), want);
+    }
+  }
+}
+
+// The walk takes the point down the hierarchy itself; it must agree with each rect's own test through
+// its Transform, under rotated, scaled and moved parents, on a canvas below a moved plain object.
+TEST_F(RaycastTest, WalkAgreesWithEachRectsOwnTestUnderTurnedAndScaledParents) {
+  SceneObject& holder = world_.Spawn("Holder");
+  holder.transform().SetLocalPosition({30, -20, 5});
+  Canvas& inner = MakeCanvas(world_, "Inner");
+  inner.gameObject().SetParent(&holder, false);
+  RectTransform& turned = MakeBox(world_, "Turned", MainRoot(), {200, 300}, {400, 300});
+  turned.transform().SetLocalRotation(Quaternion::Euler(0, 0, 30));
+  RectTransform& scaled = MakeBox(world_, "Scaled", turned.gameObject(), {50, 40}, {200, 100});
+  scaled.transform().SetLocalScale({1.5f, 0.75f, 1});
+  std::vector<Image*> images = {&MakeImage(world_, "A", turned.gameObject(), {10, 10}, {150, 120}),
+                                &MakeImage(world_, "B", scaled.gameObject(), {20, 5}, {90, 60}),
+                                &MakeImage(world_, "C", MainRoot(), {250, 350}, {60, 60}),
+                                &MakeImage(world_, "D", inner.gameObject(), {100, 400}, {300, 200})};
+  images[1]->transform().SetLocalRotation(Quaternion::Euler(0, 0, -45));
+  int hits = 0;
+  for (float x = 0; x <= 700; x += 12.5f) {
+    for (float y = 200; y <= 800; y += 12.5f) {
+      std::vector<std::string> want;
+      for (auto it = images.rbegin(); it != images.rend(); ++it)
+        if (UiSystem::Covers(**it, {x, y})) want.push_back((*it)->gameObject().name());
+      const auto got = HitsAt({x, y});
+      hits += static_cast<int>(got.size());
+      // The order is checked by the tests above; here the sets.
+      std::vector<std::string> sorted_got = got, sorted_want = want;
+      std::sort(sorted_got.begin(), sorted_got.end());
+      std::sort(sorted_want.begin(), sorted_want.end());
+      ASSERT_EQ(sorted_got, sorted_want) << "at " << x << ", " << y;
+    }
+  }
+  EXPECT_GT(hits, 100);  // the grid really crosses the rects
 }
 
 TEST_F(RaycastTest, CanvasesBySortOrderThenCreation) {
