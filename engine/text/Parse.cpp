@@ -42,6 +42,15 @@ template <class T>
 std::optional<T> ParseSigned(std::string_view text) {
   std::string_view s = Trim(text);
   const bool minus = TakeSign(s);
+  // Up to digits10 digits always fit: no range checks (the common, short case).
+  if (!s.empty() && s.size() <= static_cast<size_t>(std::numeric_limits<T>::digits10)) {
+    uint64_t value = 0;
+    for (const char c : s) {
+      if (!IsDigit(c)) return std::nullopt;
+      value = value * 10 + static_cast<uint64_t>(c - '0');
+    }
+    return minus ? static_cast<T>(0 - value) : static_cast<T>(value);
+  }
   const auto max = static_cast<uint64_t>(std::numeric_limits<T>::max());
   const auto magnitude = Magnitude(s, minus ? max + 1 : max);
   if (!magnitude) return std::nullopt;

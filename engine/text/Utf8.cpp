@@ -57,6 +57,10 @@ std::u32string DecodeAll(std::string_view text) {
 
 bool IsValid(std::string_view text) {
   for (size_t pos = 0; pos < text.size();) {
+    if (static_cast<unsigned char>(text[pos]) < 0x80) {  // ASCII, the bulk of saved texts
+      ++pos;
+      continue;
+    }
     const Decoded d = DecodeAt(text, pos);
     if (d.status != DecodeStatus::kOk) return false;
     pos += d.length;

@@ -88,18 +88,23 @@ void TutorialManager::LoadData() {
 }
 
 void TutorialManager::LoadCompleted(const std::string& text) {
-  const auto list = TextUtil::ParseList(text);
-  if (!list) return;
-  for (const std::string& item : *list) {
+  // The ids read so far, sorted, to refuse a repeated one without walking the list for each id.
+  std::vector<int32_t> seen;
+  bool stopped = false;
+  TextUtil::ForEachInList(text, [&](std::string_view item) {
+    if (stopped) return;
     const std::optional<int32_t> id = eng::ParseInt32(item);
     if (!id) {
       // The ids before it are claims all the same.
-      eng::Log::Error("TutorialManager : 읽을 수 없는 완료 단계 " + item);
+      eng::Log::Error("TutorialManager : 읽을 수 없는 완료 단계 " + std::string(item));
+      stopped = true;
       return;
     }
-    if (std::find(completedStepIds.begin(), completedStepIds.end(), *id) != completedStepIds.end()) continue;
+    const auto at = std::lower_bound(seen.begin(), seen.end(), *id);
+    if (at != seen.end() && *at == *id) return;
+    seen.insert(at, *id);
     completedStepIds.push_back(*id);
-  }
+  });
 }
 
 void TutorialManager::SaveData() {
@@ -134,13 +139,7 @@ void TutorialManager::SaveStepCounters() {
 }
 
 void TutorialManager::SelectCurrentStep() {
-  currentStepId = -1;
-  for (int32_t id : stepOrder) {
-    if (!IsStepDone(id)) {
-      currentStepId = id;
-      break;
-    }
-  }
+  currentStepId = FirstOpenStep();
   if (GuideQuestStep* step = GetStep(currentStepId)) {
     currentStep = step;
     detail::CallContained([step] { step->Begin(); });
@@ -181,6 +180,16 @@ void TutorialManager::Complete() {
              "개 획득!");
   SelectCurrentStep();
   RequestSave();
+}
+
+int32_t TutorialManager::FirstOpenStep() const {
+  if (SkipTutorial()) return -1;
+  // The claims sorted once: the catalogue is walked with one search per step.
+  std::vector<int32_t> claimed(completedStepIds);
+  std::sort(claimed.begin(), claimed.end());
+  for (int32_t id : stepOrder)
+    if (steps.count(id) && !std::binary_search(claimed.begin(), claimed.end(), id)) return id;
+  return -1;
 }
 
 bool TutorialManager::IsStepDone(int32_t id) const {

@@ -88,6 +88,8 @@ class TutorialManager : public ISaveFile {
 
  private:
   void LoadCompleted(const std::string& text);
+  // The first step of the catalogue that is not done, or -1.
+  int32_t FirstOpenStep() const;
   bool HasCounter(int32_t id) const;
 };
 

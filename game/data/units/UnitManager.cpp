@@ -53,10 +53,6 @@ void UnitManager::AddUnits(const std::vector<std::pair<int32_t, int32_t>>& amoun
   }
 }
 
-void UnitManager::ClearCount(int32_t code) {
-  if (UnitItem* unit = FindInCollection(code)) unit->SetCount(0);
-}
-
 void UnitManager::SaveData() {
   std::vector<int32_t> items;
   items.reserve(units_.size() * 2);
@@ -68,35 +64,43 @@ void UnitManager::SaveData() {
 }
 
 void UnitManager::LoadData() {
-  std::vector<int32_t> pending;
-  pending.reserve(units_.size());
-  for (const auto& unit : units_) pending.push_back(unit->GetCode());
+  // The units read, sorted: a code read before is skipped, the units never read are cleared.
+  std::vector<const UnitItem*> read;
+  read.reserve(units_.size());
+  auto was_read = [&](const UnitItem* unit) { return std::binary_search(read.begin(), read.end(), unit); };
+  // The unit a code names when it is still to read; null (logged when it is no code) otherwise.
+  auto unread = [&](std::string_view code_text) -> UnitItem* {
+    const std::optional<int32_t> code = eng::ParseInt32(code_text);
+    if (!code) {
+      eng::Log::Error("용병 수량 데이터를 읽을 수 없습니다 : " + std::string(code_text));
+      return nullptr;
+    }
+    UnitItem* unit = FindInCollection(*code);  // outside the collection, or read before
+    return unit && !was_read(unit) ? unit : nullptr;
+  };
 
   const std::string text = SaveFileRegistry::Of(SingletonWorld()).GetText(SaveKeys::Units);
-  if (const auto list = TextUtil::ParseList(text)) {
-    const std::vector<std::string>& items = *list;
-    for (size_t i = 0; i < items.size(); i += 2) {
-      const std::optional<int32_t> code = eng::ParseInt32(items[i]);
-      if (!code) {
-        eng::Log::Error("용병 수량 데이터를 읽을 수 없습니다 : " + items[i]);
-        continue;
-      }
-      auto it = std::find(pending.begin(), pending.end(), *code);
-      if (it == pending.end()) continue;  // outside the collection, or read before
-      if (i + 1 >= items.size()) {
-        eng::Log::Error("용병 수량 데이터에 수량이 없습니다 : " + items[i]);
-        break;
-      }
-      const std::optional<int32_t> count = eng::ParseInt32(items[i + 1]);
-      if (!count) {
-        eng::Log::Error("용병 수량 데이터를 읽을 수 없습니다 : " + items[i + 1]);
-        continue;
-      }
-      pending.erase(it);
-      FindInCollection(*code)->SetCount(*count);
+  std::optional<std::string_view> code_text;
+  TextUtil::ForEachInList(text, [&](std::string_view element) {
+    if (!code_text) {
+      code_text = element;
+      return;
     }
-  }
-  for (int32_t code : pending) ClearCount(code);
+    UnitItem* unit = unread(*code_text);
+    code_text.reset();
+    if (!unit) return;
+    const std::optional<int32_t> count = eng::ParseInt32(element);
+    if (!count) {
+      eng::Log::Error("용병 수량 데이터를 읽을 수 없습니다 : " + std::string(element));
+      return;
+    }
+    read.insert(std::upper_bound(read.begin(), read.end(), unit), unit);
+    unit->SetCount(*count);
+  });
+  if (code_text && unread(*code_text))
+    eng::Log::Error("용병 수량 데이터에 수량이 없습니다 : " + std::string(*code_text));
+  for (const auto& unit : units_)
+    if (!was_read(unit.get())) unit->SetCount(0);
 }
 
 }  // namespace game

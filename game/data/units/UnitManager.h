@@ -47,7 +47,6 @@ class UnitManager : public ISaveFile {
 
  private:
   void AddGrade(int32_t grade, WeaponType type);
-  void ClearCount(int32_t code);
   UnitItem* FindInCollection(int32_t code) const;
 
   std::vector<std::unique_ptr<UnitItem>> units_;

@@ -97,11 +97,15 @@ void Panel_Unit_List::OnUnitAmountChanged(int32_t unitId) {
   auto it = slotsByUnitId.find(unitId);
   if (it == slotsByUnitId.end()) return;
   pendingSlots.insert(it->second);
-  if (JCoroutineManager* tasks = JCoroutineManager::Instance())
+  if (refresh_queued_) return;
+  if (JCoroutineManager* tasks = JCoroutineManager::Instance()) {
     tasks->AddOnEventAfterFrame(eng::Bind<&Panel_Unit_List::RefreshPendingSlots>(this));
+    refresh_queued_ = true;
+  }
 }
 
 void Panel_Unit_List::RefreshPendingSlots() {
+  refresh_queued_ = false;
   for (Slot_Unit* cell : pendingSlots) cell->UpdateAmount();
   if (gameObject().activeInHierarchy()) UpdateUI();
   pendingSlots.clear();

@@ -62,6 +62,8 @@ class Panel_Unit_List : public eng::Component {
 
   bool set_up_ = false;
   int layout_refreshes_ = 0;
+  // RefreshPendingSlots waits in the after-frame queue: a later change only joins the pending slots.
+  bool refresh_queued_ = false;
 };
 
 }  // namespace game

@@ -27,6 +27,14 @@ TEST(TextParseTest, Int32) {
       {"2147483648", std::nullopt},
       {"-2147483649", std::nullopt},
       {"99999999999999999999999", std::nullopt},
+      // Nine digits and fewer are read without range checks; ten and more with them.
+      {"999999999", 999999999},
+      {"-999999999", -999999999},
+      {"1000000000", 1000000000},
+      {"000000000012", 12},
+      {"-0000000002147483648", std::numeric_limits<int32_t>::min()},
+      {"12a4", std::nullopt},
+      {"1234567890a", std::nullopt},
       {"4 2", std::nullopt},
       {"", std::nullopt},
       {"   ", std::nullopt},
@@ -51,6 +59,9 @@ TEST(TextParseTest, Int64AndUInt64) {
   EXPECT_EQ(eng::ParseInt64("-9223372036854775808"), std::numeric_limits<int64_t>::min());
   EXPECT_EQ(eng::ParseInt64("9223372036854775808"), std::nullopt);
   EXPECT_EQ(eng::ParseInt64("-9223372036854775809"), std::nullopt);
+  EXPECT_EQ(eng::ParseInt64("999999999999999999"), 999999999999999999);
+  EXPECT_EQ(eng::ParseInt64("-999999999999999999"), -999999999999999999);
+  EXPECT_EQ(eng::ParseInt64("99999999999999999x"), std::nullopt);
   EXPECT_EQ(eng::ParseInt64("2147483648"), 2147483648);
 
   const struct {

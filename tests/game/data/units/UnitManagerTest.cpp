@@ -178,6 +178,8 @@ TEST_F(UnitTest, LoadsCountsTotally) {
       {"{1,x,1,6}", {{1, 6}}, "용병 수량 데이터를 읽을 수 없습니다 : x"},  // an unread code is read later
       {"{1,3,2}", {{1, 3}}, "용병 수량 데이터에 수량이 없습니다 : 2"},     // a dangling code
       {"{1,3,5}", {{1, 3}}, nullptr},
+      {"{1,3,1}", {{1, 3}}, nullptr},  // a dangling code read before
+      {"{1,3,z}", {{1, 3}}, "용병 수량 데이터를 읽을 수 없습니다 : z"},  // a dangling code that is no code
       {"{,,2,-4}", {{2, -4}}, "용병 수량 데이터를 읽을 수 없습니다 : "},
   };
   for (const auto& c : kCases) {
