@@ -236,7 +236,7 @@ void TaskRunner::Drive() {
 }
 
 void TaskRunner::SetState(State state) {
-  if (state_ == State::kRunning && state != State::kRunning) ++scheduler_->ended_;
+  if (state_ == State::kRunning && state != State::kRunning) scheduler_->ended_.push_back(order_);
   state_ = state;
 }
 
@@ -308,7 +308,7 @@ TaskHandle TaskScheduler::StartFrame(Component* host, bool has_host, std::corout
                                                  next_order_++,
                                                  has_host ? Ref<Component>(host) : Ref<Component>(),
                                                  std::move(key), std::move(label));
-  runners_.push_back(runner);
+  runners_.push_back({runner->order_, runner});
   if (has_host) by_host_[HostKey(host->Id())].push_back(runner);
   TaskHandle handle(runner);
   runner->Start(h, p);
@@ -358,7 +358,7 @@ TaskHandle TaskScheduler::Find(const Component* host, const TaskKey& key) const 
 
 size_t TaskScheduler::RunningCount() const {
   size_t n = 0;
-  for (const auto& r : runners_) n += r->IsRunning() ? 1 : 0;
+  for (const Slot& s : runners_) n += s.runner && s.runner->IsRunning() ? 1 : 0;
   return n;
 }
 
@@ -427,12 +427,15 @@ void TaskScheduler::DropStaleTimers(std::vector<Timer>& heap) {
   std::make_heap(heap.begin(), heap.end(), [](const Timer& a, const Timer& b) { return Later(a, b); });
 }
 
-TaskRunner* TaskScheduler::ByOrder(uint64_t order) const {
-  // Started in order and compacted in place, the runners stay sorted by start order.
+const std::shared_ptr<TaskRunner>& TaskScheduler::SharedByOrder(uint64_t order) const {
+  // Started in order and compacted in place, the slots stay sorted by start order.
+  static const std::shared_ptr<TaskRunner> kNone;
   auto it = std::lower_bound(runners_.begin(), runners_.end(), order,
-                             [](const std::shared_ptr<TaskRunner>& r, uint64_t o) { return r->order_ < o; });
-  return it != runners_.end() && (*it)->order_ == order ? it->get() : nullptr;
+                             [](const Slot& s, uint64_t o) { return s.order < o; });
+  return it != runners_.end() && it->order == order ? it->runner : kNone;
 }
+
+TaskRunner* TaskScheduler::ByOrder(uint64_t order) const { return SharedByOrder(order).get(); }
 
 void TaskScheduler::VisitForResume(TaskRunner& r) {
   if (!r.IsRunning()) return;
@@ -456,8 +459,8 @@ void TaskScheduler::VisitForResume(TaskRunner& r) {
 void TaskScheduler::CheckEveryRunner(uint64_t from_order, uint64_t to_order) {
   const auto fill = [&](std::vector<std::shared_ptr<TaskRunner>>& snapshot) {
     ReserveFor(snapshot, runners_.size());
-    for (const auto& r : runners_)
-      if (r->order_ >= from_order && r->order_ < to_order) snapshot.push_back(r);
+    for (const Slot& s : runners_)
+      if (s.runner && s.order >= from_order && s.order < to_order) snapshot.push_back(s.runner);
   };
   RunPhase(phase_runners_, fill, [this](TaskRunner& r) {
     VisitForResume(r);
@@ -488,17 +491,13 @@ void TaskScheduler::ResumePhase() {
     take_due(real_timers_, clock.UnscaledTicks());
     const auto fill = [&](std::vector<std::shared_ptr<TaskRunner>>& snapshot) {
       ReserveFor(snapshot, woken_.size() + polled_.size());
-      for (const Timer& t : woken_) snapshot.push_back(*std::lower_bound(
-          runners_.begin(), runners_.end(), t.order,
-          [](const std::shared_ptr<TaskRunner>& r, uint64_t o) { return r->order_ < o; }));
+      for (const Timer& t : woken_) snapshot.push_back(SharedByOrder(t.order));
       size_t kept = 0;
       for (const Filed& f : polled_) {
         TaskRunner* r = ByOrder(f.order);
         if (!IsCurrent(r, f.serial)) continue;
         polled_[kept++] = f;
-        snapshot.push_back(*std::lower_bound(
-            runners_.begin(), runners_.end(), f.order,
-            [](const std::shared_ptr<TaskRunner>& x, uint64_t o) { return x->order_ < o; }));
+        snapshot.push_back(SharedByOrder(f.order));
       }
       polled_.resize(kept);
       std::sort(snapshot.begin(), snapshot.end(),
@@ -531,10 +530,7 @@ void TaskScheduler::EndOfFramePhase() {
     ++phase_depth_;
     const auto fill = [&](std::vector<std::shared_ptr<TaskRunner>>& snapshot) {
       ReserveFor(snapshot, end_of_frame_.size());
-      for (const Filed& f : end_of_frame_)
-        snapshot.push_back(*std::lower_bound(
-            runners_.begin(), runners_.end(), f.order,
-            [](const std::shared_ptr<TaskRunner>& x, uint64_t o) { return x->order_ < o; }));
+      for (const Filed& f : end_of_frame_) snapshot.push_back(SharedByOrder(f.order));
       std::sort(snapshot.begin(), snapshot.end(),
                 [](const auto& a, const auto& b) { return a->order_ < b->order_; });
     };
@@ -553,15 +549,25 @@ void TaskScheduler::EndOfFramePhase() {
 }
 
 void TaskScheduler::Compact() {
-  if (ended_ == 0) return;  // no runner stopped or finished since the last compaction
-  ended_ = 0;
-  // Only the hosts of the runners dropped now can list runners that no longer run.
+  if (ended_.empty()) return;  // no runner stopped or finished since the last compaction
+  // The ended runners are let go in start order, as one pass over the list would.
+  std::sort(ended_.begin(), ended_.end());
   compact_hosts_.clear();
-  std::erase_if(runners_, [this](const std::shared_ptr<TaskRunner>& r) {
-    if (r->IsRunning()) return false;
-    if (r->has_host_) compact_hosts_.push_back(HostKey(r->host_.Id()));
-    return true;
-  });
+  dropping_.swap(ended_);
+  for (const uint64_t order : dropping_) {
+    auto it = std::lower_bound(runners_.begin(), runners_.end(), order,
+                               [](const Slot& s, uint64_t o) { return s.order < o; });
+    if (it == runners_.end() || it->order != order || !it->runner || it->runner->IsRunning()) continue;
+    // Only the hosts of the runners dropped now can list runners that no longer run.
+    if (it->runner->has_host_) compact_hosts_.push_back(HostKey(it->runner->host_.Id()));
+    it->runner.reset();
+    ++empty_slots_;
+  }
+  dropping_.clear();
+  if (empty_slots_ > 32 && 2 * empty_slots_ > runners_.size()) {
+    std::erase_if(runners_, [](const Slot& s) { return !s.runner; });
+    empty_slots_ = 0;
+  }
   for (const uint64_t key : compact_hosts_) {
     auto it = by_host_.find(key);
     if (it == by_host_.end()) continue;
@@ -577,9 +583,13 @@ void TaskScheduler::Compact() {
 void TaskScheduler::Shutdown() {
   if (shut_down_) return;
   shut_down_ = true;
-  auto snapshot = runners_;
+  std::vector<std::shared_ptr<TaskRunner>> snapshot;
+  for (const Slot& s : runners_)
+    if (s.runner) snapshot.push_back(s.runner);
   for (const auto& r : snapshot) r->RequestStop();
   runners_.clear();
+  empty_slots_ = 0;
+  ended_.clear();
   by_host_.clear();
   scaled_timers_.clear();
   real_timers_.clear();

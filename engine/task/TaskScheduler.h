@@ -191,8 +191,17 @@ class TaskScheduler {
   // The runners started on a host, in start order (finished ones are dropped by Compact).
   const std::vector<std::weak_ptr<TaskRunner>>* OfHost(const Component* host) const;
 
+  // A runner in start order; its slot reads empty from the compaction that drops it, and empty slots
+  // are squeezed out once they are half the list.
+  struct Slot {
+    uint64_t order;
+    std::shared_ptr<TaskRunner> runner;
+  };
+  const std::shared_ptr<TaskRunner>& SharedByOrder(uint64_t order) const;
+
   World* world_;
-  std::vector<std::shared_ptr<TaskRunner>> runners_;
+  std::vector<Slot> runners_;
+  size_t empty_slots_ = 0;
   std::vector<std::shared_ptr<TaskRunner>> phase_runners_;  // the runners a phase walks, taken at its start
   // Keyed by the host's slot and generation: stopping a host's tasks looks at that host's only, so
   // destroying many objects costs time in proportion to their number, not to every task running.
@@ -205,7 +214,8 @@ class TaskScheduler {
   std::vector<Filed> polled_;        // next frame, conditions, other tasks
   std::vector<Filed> end_of_frame_;  // the end-of-frame waits
   std::vector<Timer> woken_;         // the timers one phase took off their heaps
-  size_t ended_ = 0;                 // runners ended since the last compaction
+  std::vector<uint64_t> ended_;      // runners ended since the last compaction, by start order
+  std::vector<uint64_t> dropping_;   // the ones one compaction drops
   int phase_depth_ = 0;
   bool check_all_hosts_ = false;
   bool shut_down_ = false;

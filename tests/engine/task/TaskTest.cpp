@@ -405,6 +405,32 @@ TEST_F(TaskFixture, AHostHiddenByABuildStopsItsSleepingTasksInTheNextTaskPhase) 
   }
 }
 
+TEST_F(TaskFixture, HandlesReadEmptyFromTheTaskPhaseAfterTheirTasksEnded) {
+  // Ended tasks are let go at the end of a task phase, many at once among live ones; the live ones
+  // keep their places and their order.
+  std::vector<TaskHandle> ended;
+  std::vector<TaskHandle> live;
+  for (int i = 0; i < 100; ++i) {
+    ended.push_back(tasks().Start(host, host->WaitThen(i % 2 == 0 ? NextFrame() : WaitSeconds(100), "e")));
+    if (i % 10 == 0) live.push_back(tasks().Start(host, host->Forever("live" + std::to_string(i / 10))));
+  }
+  for (size_t i = 1; i < ended.size(); i += 2) tasks().Stop(ended[i]);
+  EXPECT_FALSE(ended[1].IsEmpty());  // stopped, kept until the phase lets it go
+  EXPECT_FALSE(ended[1].IsRunning());
+  world.RunFrames(1);  // the rest finish in this phase
+  for (size_t i = 0; i < ended.size(); ++i) {
+    SCOPED_TRACE(testing::Message() << "task=" << i);
+    EXPECT_TRUE(ended[i].IsEmpty());
+  }
+  host->steps.clear();
+  world.RunFrames(1);
+  EXPECT_THAT(host->steps, ElementsAre("live0@2", "live1@2", "live2@2", "live3@2", "live4@2", "live5@2",
+                                       "live6@2", "live7@2", "live8@2", "live9@2"));
+  EXPECT_EQ(tasks().RunningCount(), live.size());
+  tasks().Stop(live[3]);
+  EXPECT_EQ(tasks().RunningCount(), live.size() - 1);
+}
+
 TEST(TaskShutdownTest, WorldShutdownStopsTasksAndFreesFrames) {
   std::vector<std::string>* steps = nullptr;
   {
