@@ -685,15 +685,20 @@ void World::OnActiveChanged(SceneObject& object) {
     // Fields only while building; the pass at the end of the build applies them.
     const bool now = !object.prototype_ && object.active_self_ && (!object.parent_ || object.parent_->active_in_hierarchy_);
     std::vector<SceneObject*> stack{&object};
+    bool hidden = object.active_in_hierarchy_ && !now;
     object.active_in_hierarchy_ = now;
     for (auto* ch : object.children_) stack.push_back(ch);
     stack.erase(stack.begin());
     while (!stack.empty()) {
       SceneObject* o = stack.back();
       stack.pop_back();
+      const bool was = o->active_in_hierarchy_;
       o->active_in_hierarchy_ = o->active_self_ && o->parent_->active_in_hierarchy_;
+      hidden = hidden || (was && !o->active_in_hierarchy_);
       for (auto* ch : o->children_) stack.push_back(ch);
     }
+    // Tasks of the hidden objects are not stopped here: the task phase checks their hosts.
+    if (hidden) tasks_->HostsMayHaveStopped();
     built_objects_.push_back(object.Id());
     return;
   }

@@ -153,6 +153,7 @@ SceneObject* World::LoadTemplate(std::string_view path) {
       SceneObject* o = stack.back();
       stack.pop_back();
       o->prototype_ = true;
+      if (o->active_in_hierarchy_) tasks_->HostsMayHaveStopped();  // the task phase checks their hosts
       o->active_in_hierarchy_ = false;
       for (auto* c : o->children_) stack.push_back(c);
     }

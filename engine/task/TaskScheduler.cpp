@@ -143,7 +143,20 @@ void SetWait(TaskRunner* runner, const WaitRequest& request) {
     return;
   }
   const FrameClock& clock = runner->world_->Clock();
-  runner->wait_ = request;
+  // A condition or a target is kept only by the waits that test it; the last one held is let go here.
+  WaitRequest& wait = runner->wait_;
+  wait.kind = request.kind;
+  wait.seconds = request.seconds;
+  const bool tests_condition = request.kind == WaitKind::kUntil || request.kind == WaitKind::kWhile;
+  if (tests_condition || request.predicate) {
+    wait.predicate = request.predicate;
+  } else if (wait.predicate) {
+    wait.predicate = nullptr;
+  }
+  const std::weak_ptr<TaskRunner> none;
+  const auto holds = [&none](const std::weak_ptr<TaskRunner>& w) { return w.owner_before(none) || none.owner_before(w); };
+  if (holds(request.target) || holds(wait.target)) wait.target = request.target;
+  ++runner->wait_serial_;
   runner->wait_frame_ = clock.frameCount();
   runner->wait_in_end_of_frame_ = runner->world_->Phase() == FramePhase::kEndOfFrame;
   switch (request.kind) {
@@ -156,6 +169,7 @@ void SetWait(TaskRunner* runner, const WaitRequest& request) {
     default:
       runner->wait_end_ticks_ = 0;
   }
+  runner->scheduler_->File(*runner);
 }
 }  // namespace detail
 
@@ -170,8 +184,11 @@ bool TaskHandle::IsRunning() const {
   return r && r->IsRunning();
 }
 
-TaskRunner::TaskRunner(World* world, Ref<Component> host, TaskKey key, std::string label)
+TaskRunner::TaskRunner(World* world, TaskScheduler* scheduler, uint64_t order, Ref<Component> host,
+                       TaskKey key, std::string label)
     : world_(world),
+      scheduler_(scheduler),
+      order_(order),
       host_(host),
       has_host_(!host.Id().IsNone()),
       key_(std::move(key)),
@@ -197,7 +214,7 @@ void TaskRunner::Drive() {
     if (frame.handle.done()) {
       stack_.pop_back();
       if (stack_.empty()) {
-        state_ = State::kFinished;
+        SetState(State::kFinished);
         if (frame.promise->error) {
           // The task's own failure, kept by its promise, is reported as a contained one.
           world_->RunContained(
@@ -214,15 +231,20 @@ void TaskRunner::Drive() {
     break;  // waiting
   }
   executing_ = false;
-  if (stop_requested_ && state_ == State::kRunning) state_ = State::kStopped;
+  if (stop_requested_ && state_ == State::kRunning) SetState(State::kStopped);
   if (state_ != State::kRunning) Reap();
+}
+
+void TaskRunner::SetState(State state) {
+  if (state_ == State::kRunning && state != State::kRunning) scheduler_->ended_.push_back(order_);
+  state_ = state;
 }
 
 void TaskRunner::RequestStop() {
   if (state_ != State::kRunning) return;
   stop_requested_ = true;
   if (executing_) return;  // reaped once it suspends
-  state_ = State::kStopped;
+  SetState(State::kStopped);
   Reap();
 }
 
@@ -282,10 +304,11 @@ TaskHandle TaskScheduler::StartFrame(Component* host, bool has_host, std::corout
     }
     if (!std::holds_alternative<std::monostate>(key)) StopKey(host, key);
   }
-  auto runner = std::allocate_shared<TaskRunner>(detail::TaskMemoryAllocator<TaskRunner>{}, world_,
+  auto runner = std::allocate_shared<TaskRunner>(detail::TaskMemoryAllocator<TaskRunner>{}, world_, this,
+                                                 next_order_++,
                                                  has_host ? Ref<Component>(host) : Ref<Component>(),
                                                  std::move(key), std::move(label));
-  runners_.push_back(runner);
+  runners_.push_back({runner->order_, runner});
   if (has_host) by_host_[HostKey(host->Id())].push_back(runner);
   TaskHandle handle(runner);
   runner->Start(h, p);
@@ -335,7 +358,7 @@ TaskHandle TaskScheduler::Find(const Component* host, const TaskKey& key) const 
 
 size_t TaskScheduler::RunningCount() const {
   size_t n = 0;
-  for (const auto& r : runners_) n += r->IsRunning() ? 1 : 0;
+  for (const Slot& s : runners_) n += s.runner && s.runner->IsRunning() ? 1 : 0;
   return n;
 }
 
@@ -356,61 +379,195 @@ bool TaskScheduler::HostCanRun(const TaskRunner& r) const {
 namespace {
 // Walks a snapshot: tasks started meanwhile wait for the next phase. The snapshot's buffer is kept
 // from phase to phase; a phase run from inside another takes a buffer of its own.
-template <class Fn>
-void RunPhase(const std::vector<std::shared_ptr<TaskRunner>>& runners,
-              std::vector<std::shared_ptr<TaskRunner>>& buffer, Fn&& satisfied_then_drive) {
+template <class Fill, class Fn>
+void RunPhase(std::vector<std::shared_ptr<TaskRunner>>& buffer, Fill&& fill, Fn&& visit) {
   std::vector<std::shared_ptr<TaskRunner>> own;
   std::vector<std::shared_ptr<TaskRunner>>& snapshot = buffer.empty() ? buffer : own;
-  // Grown by doubling: assign alone would allocate anew each time the count passes its best.
-  if (snapshot.capacity() < runners.size()) snapshot.reserve(std::max(runners.size(), 2 * snapshot.capacity()));
-  snapshot.assign(runners.begin(), runners.end());
-  for (const auto& r : snapshot) satisfied_then_drive(*r);
+  fill(snapshot);
+  for (size_t i = 0; i < snapshot.size(); ++i)
+    if (!visit(*snapshot[i])) break;
   snapshot.clear();
+}
+
+// Grown by doubling: assign alone would allocate anew each time the count passes its best.
+void ReserveFor(std::vector<std::shared_ptr<TaskRunner>>& snapshot, size_t n) {
+  if (snapshot.capacity() < n) snapshot.reserve(std::max(n, 2 * snapshot.capacity()));
+}
+
+bool Later(const auto& a, const auto& b) {
+  return a.end_ticks != b.end_ticks ? a.end_ticks > b.end_ticks : a.order > b.order;
 }
 }  // namespace
 
-void TaskScheduler::ResumePhase() {
-  RunPhase(runners_, phase_runners_, [this](TaskRunner& r) {
-    if (!r.IsRunning()) return;
-    if (!HostCanRun(r)) {
-      r.RequestStop();
-      return;
+void TaskScheduler::PushTimer(std::vector<Timer>& heap, const Timer& timer) {
+  heap.push_back(timer);
+  std::push_heap(heap.begin(), heap.end(), [](const Timer& a, const Timer& b) { return Later(a, b); });
+}
+
+void TaskScheduler::File(const TaskRunner& r) {
+  switch (r.wait_.kind) {
+    case WaitKind::kScaledSeconds:
+    case WaitKind::kRealSeconds: {
+      auto& heap = r.wait_.kind == WaitKind::kScaledSeconds ? scaled_timers_ : real_timers_;
+      PushTimer(heap, {r.wait_end_ticks_, r.order_, r.wait_serial_});
+      // Timers of stopped tasks stay until their time: drop them when they outnumber the live ones.
+      if (heap.size() > 64 && heap.size() > 2 * runners_.size()) DropStaleTimers(heap);
+      break;
     }
-    bool ready = false;
+    case WaitKind::kEndOfFrame:
+      end_of_frame_.push_back({r.order_, r.wait_serial_});
+      break;
+    default:
+      polled_.push_back({r.order_, r.wait_serial_});
+  }
+}
+
+void TaskScheduler::DropStaleTimers(std::vector<Timer>& heap) {
+  std::erase_if(heap, [this](const Timer& t) { return !IsCurrent(ByOrder(t.order), t.serial); });
+  std::make_heap(heap.begin(), heap.end(), [](const Timer& a, const Timer& b) { return Later(a, b); });
+}
+
+const std::shared_ptr<TaskRunner>& TaskScheduler::SharedByOrder(uint64_t order) const {
+  // Started in order and compacted in place, the slots stay sorted by start order.
+  static const std::shared_ptr<TaskRunner> kNone;
+  auto it = std::lower_bound(runners_.begin(), runners_.end(), order,
+                             [](const Slot& s, uint64_t o) { return s.order < o; });
+  return it != runners_.end() && it->order == order ? it->runner : kNone;
+}
+
+TaskRunner* TaskScheduler::ByOrder(uint64_t order) const { return SharedByOrder(order).get(); }
+
+void TaskScheduler::VisitForResume(TaskRunner& r) {
+  if (!r.IsRunning()) return;
+  if (!HostCanRun(r)) {
+    r.RequestStop();
+    return;
+  }
+  bool ready = false;
+  if (r.wait_.kind == WaitKind::kUntil || r.wait_.kind == WaitKind::kWhile) {
     const auto where = [&r] { return "wait condition of task '" + r.label_ + "'"; };
     if (!world_->RunContained(where, [&] { ready = r.WaitSatisfied(false); })) {
       r.RequestStop();
       return;
     }
-    if (ready) r.Drive();
+  } else {
+    ready = r.WaitSatisfied(false);
+  }
+  if (ready) r.Drive();
+}
+
+void TaskScheduler::CheckEveryRunner(uint64_t from_order, uint64_t to_order) {
+  const auto fill = [&](std::vector<std::shared_ptr<TaskRunner>>& snapshot) {
+    ReserveFor(snapshot, runners_.size());
+    for (const Slot& s : runners_)
+      if (s.runner && s.order >= from_order && s.order < to_order) snapshot.push_back(s.runner);
+  };
+  RunPhase(phase_runners_, fill, [this](TaskRunner& r) {
+    VisitForResume(r);
+    return true;
   });
+}
+
+void TaskScheduler::ResumePhase() {
+  // Every task's host is checked when a host may have left the hierarchy unnoticed, and in a phase
+  // run from inside another one (whose woken timers are not on the heaps).
+  const bool check_all = check_all_hosts_ || phase_depth_ > 0;
+  check_all_hosts_ = false;
+  ++phase_depth_;
+  const uint64_t phase_end = next_order_;
+  if (check_all) {
+    CheckEveryRunner(0, phase_end);
+  } else {
+    // The tasks whose wait may be over: every tested wait, and the timers whose time has come.
+    const FrameClock& clock = world_->Clock();
+    const auto take_due = [this](std::vector<Timer>& heap, int64_t now) {
+      while (!heap.empty() && heap.front().end_ticks <= now) {
+        std::pop_heap(heap.begin(), heap.end(), [](const Timer& a, const Timer& b) { return Later(a, b); });
+        if (IsCurrent(ByOrder(heap.back().order), heap.back().serial)) woken_.push_back(heap.back());
+        heap.pop_back();
+      }
+    };
+    take_due(scaled_timers_, clock.ScaledTicks());
+    take_due(real_timers_, clock.UnscaledTicks());
+    const auto fill = [&](std::vector<std::shared_ptr<TaskRunner>>& snapshot) {
+      ReserveFor(snapshot, woken_.size() + polled_.size());
+      for (const Timer& t : woken_) snapshot.push_back(SharedByOrder(t.order));
+      size_t kept = 0;
+      for (const Filed& f : polled_) {
+        TaskRunner* r = ByOrder(f.order);
+        if (!IsCurrent(r, f.serial)) continue;
+        polled_[kept++] = f;
+        snapshot.push_back(SharedByOrder(f.order));
+      }
+      polled_.resize(kept);
+      std::sort(snapshot.begin(), snapshot.end(),
+                [](const auto& a, const auto& b) { return a->order_ < b->order_; });
+    };
+    RunPhase(phase_runners_, fill, [&](TaskRunner& r) {
+      VisitForResume(r);
+      if (!check_all_hosts_) return true;
+      // A host may have left the hierarchy just now: the rest of the phase checks every task.
+      CheckEveryRunner(r.order_ + 1, phase_end);
+      return false;
+    });
+    // A woken timer whose task did not go on (its frame rule held it back) sleeps on.
+    for (const Timer& t : woken_)
+      if (TaskRunner* r = ByOrder(t.order); IsCurrent(r, t.serial))
+        PushTimer(r->wait_.kind == WaitKind::kScaledSeconds ? scaled_timers_ : real_timers_, t);
+    woken_.clear();
+  }
+  --phase_depth_;
   Compact();
 }
 
 void TaskScheduler::EndOfFramePhase() {
-  // Most frames no task waits for the end of the frame: then there is nothing to walk.
-  const bool any_waits = std::any_of(runners_.begin(), runners_.end(), [](const std::shared_ptr<TaskRunner>& r) {
-    return r->IsRunning() && r->wait_.kind == WaitKind::kEndOfFrame;
-  });
-  if (any_waits) RunPhase(runners_, phase_runners_, [this](TaskRunner& r) {
-    if (!r.IsRunning() || r.wait_.kind != WaitKind::kEndOfFrame) return;
-    if (!HostCanRun(r)) {
-      r.RequestStop();
-      return;
-    }
-    if (r.WaitSatisfied(true)) r.Drive();
-  });
+  // Only the tasks waiting for the end of the frame; most frames there is none.
+  size_t kept = 0;
+  for (const Filed& f : end_of_frame_)
+    if (IsCurrent(ByOrder(f.order), f.serial)) end_of_frame_[kept++] = f;
+  end_of_frame_.resize(kept);
+  if (kept > 0) {
+    ++phase_depth_;
+    const auto fill = [&](std::vector<std::shared_ptr<TaskRunner>>& snapshot) {
+      ReserveFor(snapshot, end_of_frame_.size());
+      for (const Filed& f : end_of_frame_) snapshot.push_back(SharedByOrder(f.order));
+      std::sort(snapshot.begin(), snapshot.end(),
+                [](const auto& a, const auto& b) { return a->order_ < b->order_; });
+    };
+    RunPhase(phase_runners_, fill, [this](TaskRunner& r) {
+      if (!r.IsRunning() || r.wait_.kind != WaitKind::kEndOfFrame) return true;
+      if (!HostCanRun(r)) {
+        r.RequestStop();
+        return true;
+      }
+      if (r.WaitSatisfied(true)) r.Drive();
+      return true;
+    });
+    --phase_depth_;
+  }
   Compact();
 }
 
 void TaskScheduler::Compact() {
-  // Only the hosts of the runners dropped now can list runners that no longer run.
+  if (ended_.empty()) return;  // no runner stopped or finished since the last compaction
+  // The ended runners are let go in start order, as one pass over the list would.
+  std::sort(ended_.begin(), ended_.end());
   compact_hosts_.clear();
-  std::erase_if(runners_, [this](const std::shared_ptr<TaskRunner>& r) {
-    if (r->IsRunning()) return false;
-    if (r->has_host_) compact_hosts_.push_back(HostKey(r->host_.Id()));
-    return true;
-  });
+  dropping_.swap(ended_);
+  for (const uint64_t order : dropping_) {
+    auto it = std::lower_bound(runners_.begin(), runners_.end(), order,
+                               [](const Slot& s, uint64_t o) { return s.order < o; });
+    if (it == runners_.end() || it->order != order || !it->runner || it->runner->IsRunning()) continue;
+    // Only the hosts of the runners dropped now can list runners that no longer run.
+    if (it->runner->has_host_) compact_hosts_.push_back(HostKey(it->runner->host_.Id()));
+    it->runner.reset();
+    ++empty_slots_;
+  }
+  dropping_.clear();
+  if (empty_slots_ > 32 && 2 * empty_slots_ > runners_.size()) {
+    std::erase_if(runners_, [](const Slot& s) { return !s.runner; });
+    empty_slots_ = 0;
+  }
   for (const uint64_t key : compact_hosts_) {
     auto it = by_host_.find(key);
     if (it == by_host_.end()) continue;
@@ -426,10 +583,18 @@ void TaskScheduler::Compact() {
 void TaskScheduler::Shutdown() {
   if (shut_down_) return;
   shut_down_ = true;
-  auto snapshot = runners_;
+  std::vector<std::shared_ptr<TaskRunner>> snapshot;
+  for (const Slot& s : runners_)
+    if (s.runner) snapshot.push_back(s.runner);
   for (const auto& r : snapshot) r->RequestStop();
   runners_.clear();
+  empty_slots_ = 0;
+  ended_.clear();
   by_host_.clear();
+  scaled_timers_.clear();
+  real_timers_.clear();
+  polled_.clear();
+  end_of_frame_.clear();
 }
 
 }  // namespace eng

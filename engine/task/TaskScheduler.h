@@ -40,10 +40,13 @@ class TaskHandle {
   std::weak_ptr<TaskRunner> runner_;
 };
 
+class TaskScheduler;
+
 class TaskRunner {
  public:
   enum class State { kRunning, kFinished, kStopped };
-  TaskRunner(World* world, Ref<Component> host, TaskKey key, std::string label);
+  TaskRunner(World* world, TaskScheduler* scheduler, uint64_t order, Ref<Component> host, TaskKey key,
+             std::string label);
   ~TaskRunner();
   TaskRunner(const TaskRunner&) = delete;
   TaskRunner& operator=(const TaskRunner&) = delete;
@@ -95,8 +98,11 @@ class TaskRunner {
   void Reap();
   bool WaitSatisfied(bool end_of_frame_phase) const;
   void RequestStop();
+  void SetState(State state);
 
   World* world_;
+  TaskScheduler* scheduler_;
+  uint64_t order_;  // start order: the order in which a phase visits its runners
   Ref<Component> host_;
   bool has_host_;
   TaskKey key_;
@@ -109,6 +115,7 @@ class TaskRunner {
   bool stop_requested_ = false;
   // Current wait.
   WaitRequest wait_;
+  uint64_t wait_serial_ = 0;  // counts the waits set: tells the wait filed with the scheduler from older ones
   int64_t wait_frame_ = 0;
   int64_t wait_end_ticks_ = 0;
   bool wait_in_end_of_frame_ = false;
@@ -149,7 +156,34 @@ class TaskScheduler {
   void EndOfFramePhase();
   void Shutdown();
 
+  // An object may have left the hierarchy without its hosts' tasks being stopped (a build changes
+  // the flags and applies them at its end): the next task phase checks every task's host, as it
+  // otherwise does only for the tasks it resumes.
+  void HostsMayHaveStopped() { check_all_hosts_ = true; }
+
  private:
+  friend class TaskRunner;
+  friend void detail::SetWait(TaskRunner*, const WaitRequest&);
+  // A wait filed for a phase: the runner by start order, and which of its waits it is.
+  struct Filed {
+    uint64_t order;
+    uint64_t serial;
+  };
+  struct Timer {
+    int64_t end_ticks;
+    uint64_t order;
+    uint64_t serial;
+  };
+  // Timed waits sleep in a heap by end time (then start order); the other waits are tested each frame.
+  void File(const TaskRunner& r);
+  static void PushTimer(std::vector<Timer>& heap, const Timer& timer);
+  void DropStaleTimers(std::vector<Timer>& heap);
+  TaskRunner* ByOrder(uint64_t order) const;
+  bool IsCurrent(const TaskRunner* r, uint64_t serial) const {
+    return r && r->IsRunning() && r->wait_serial_ == serial;
+  }
+  void VisitForResume(TaskRunner& r);
+  void CheckEveryRunner(uint64_t after_order, uint64_t before_order);
   TaskHandle StartFrame(Component* host, bool has_host, std::coroutine_handle<> h, detail::PromiseBase* p,
                         TaskKey key, std::string label);
   void Compact();
@@ -157,14 +191,33 @@ class TaskScheduler {
   // The runners started on a host, in start order (finished ones are dropped by Compact).
   const std::vector<std::weak_ptr<TaskRunner>>* OfHost(const Component* host) const;
 
+  // A runner in start order; its slot reads empty from the compaction that drops it, and empty slots
+  // are squeezed out once they are half the list.
+  struct Slot {
+    uint64_t order;
+    std::shared_ptr<TaskRunner> runner;
+  };
+  const std::shared_ptr<TaskRunner>& SharedByOrder(uint64_t order) const;
+
   World* world_;
-  std::vector<std::shared_ptr<TaskRunner>> runners_;
+  std::vector<Slot> runners_;
+  size_t empty_slots_ = 0;
   std::vector<std::shared_ptr<TaskRunner>> phase_runners_;  // the runners a phase walks, taken at its start
   // Keyed by the host's slot and generation: stopping a host's tasks looks at that host's only, so
   // destroying many objects costs time in proportion to their number, not to every task running.
   // A host's entry stays while the host lives, so starting its next task reuses the list.
   std::unordered_map<uint64_t, std::vector<std::weak_ptr<TaskRunner>>> by_host_;
   std::vector<uint64_t> compact_hosts_;  // the hosts whose runners one compaction drops
+  uint64_t next_order_ = 0;
+  std::vector<Timer> scaled_timers_;
+  std::vector<Timer> real_timers_;
+  std::vector<Filed> polled_;        // next frame, conditions, other tasks
+  std::vector<Filed> end_of_frame_;  // the end-of-frame waits
+  std::vector<Timer> woken_;         // the timers one phase took off their heaps
+  std::vector<uint64_t> ended_;      // runners ended since the last compaction, by start order
+  std::vector<uint64_t> dropping_;   // the ones one compaction drops
+  int phase_depth_ = 0;
+  bool check_all_hosts_ = false;
   bool shut_down_ = false;
 };
 

@@ -8,6 +8,7 @@
 #include "engine/task/Task.h"
 #include "engine/task/TaskScheduler.h"
 #include "engine/task/Waits.h"
+#include "engine/scene/World.h"
 #include "engine/testing/TestWorld.h"
 
 using testing::ElementsAre;
@@ -288,6 +289,146 @@ TEST_F(TaskFixture, InlineCapturingPredicateIsSafe) {
   tasks().Start(host, host->InlinePredicate());
   world.RunFrames(5);
   EXPECT_THAT(host->steps, ElementsAre("inline-done@3"));
+}
+
+TEST_F(TaskFixture, TasksEndingInOneFrameResumeInStartOrderWhateverTheirWaits) {
+  // Between frame 59 (0.983 s) and frame 60 (1 s) every wait below ends; "late" ends earliest.
+  bool flag = false;
+  auto is_set = [&flag] { return flag; };
+  tasks().Start(host, host->WaitThen(WaitSeconds(0.995), "early"));
+  tasks().Start(host, host->WaitThen(WaitRealSeconds(0.985), "real"));
+  tasks().Start(host, host->WaitThen(WaitUntil(is_set), "until"));
+  world.RunFrames(30);
+  tasks().Start(host, host->WaitThen(WaitSeconds(0.49), "late"));
+  world.RunFrames(29);
+  flag = true;
+  host->steps.clear();
+  world.RunFrames(1);
+  EXPECT_THAT(host->steps, ElementsAre("early:end@60", "real:end@60", "until:end@60", "late:end@60"));
+}
+
+TEST_F(TaskFixture, ConditionsAreTestedEveryFrameBesideSleepingTasks) {
+  // A condition that turns true while the other tasks sleep is seen in that frame's task phase,
+  // after one test per frame; a task waiting for a sleeping one goes on when that one is stopped.
+  int tests = 0;
+  auto third_test = [&tests] { return ++tests >= 3; };
+  auto sleeper = tasks().Start(host, host->WaitThen(WaitSeconds(100), "sleeper"));
+  tasks().Start(host, host->WaitThen(WaitUntil(third_test), "until"));
+  tasks().Start(host, host->WaitThen(WaitFor(sleeper), "after-sleeper"));
+  world.RunFrames(2);
+  EXPECT_EQ(tests, 2);
+  world.RunFrames(1);
+  EXPECT_EQ(tests, 3);
+  EXPECT_EQ(host->steps.back(), "until:end@3");
+  tasks().Stop(sleeper);
+  world.RunFrames(1);
+  EXPECT_EQ(tests, 3);
+  EXPECT_EQ(host->steps.back(), "after-sleeper:end@4");
+}
+
+TEST_F(TaskFixture, ATimedWaitFiledInAFrameIsFirstTestedInTheNext) {
+  // Started from a frame update with no time to wait: it still waits for the next frame.
+  struct Starter : Host {
+    bool started = false;
+    void Update() override {
+      if (started) return;
+      started = true;
+      world().Tasks().Start(this, WaitThen(WaitSeconds(0), "zero"));
+    }
+  };
+  auto& h = world.Spawn("starter").AddComponent<Starter>();
+  world.RunFrames(1);
+  EXPECT_THAT(h.steps, ElementsAre("zero:begin@1"));
+  world.RunFrames(1);
+  EXPECT_THAT(h.steps, ElementsAre("zero:begin@1", "zero:end@2"));
+}
+
+TEST_F(TaskFixture, StoppedSleepersNeverResumeAndLeaveTheOtherTimersOnTime) {
+  // Far more stopped sleepers than live tasks: their timers are dropped, the live ones kept.
+  std::vector<TaskHandle> stopped;
+  for (int i = 0; i < 200; ++i) stopped.push_back(tasks().Start(host, host->WaitThen(WaitSeconds(0.1), "gone")));
+  for (const auto& h : stopped) tasks().Stop(h);
+  world.RunFrames(1);
+  host->steps.clear();
+  const struct {
+    const char* label;
+    double seconds;
+    int end_frame;
+  } kCases[] = {{"a", 0.5, 31}, {"b", 0.25, 16}, {"c", 1.0, 61}, {"d", 0.05, 4}};
+  for (const auto& c : kCases) tasks().Start(host, host->WaitThen(WaitSeconds(c.seconds), c.label));
+  world.RunFrames(70);
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.label);
+    EXPECT_THAT(host->steps, testing::Contains(std::string(c.label) + ":end@" + std::to_string(c.end_frame)));
+  }
+  EXPECT_THAT(host->steps, testing::Not(testing::Contains(testing::HasSubstr("gone"))));
+  EXPECT_EQ(tasks().RunningCount(), 0u);
+}
+
+TEST_F(TaskFixture, AHostHiddenByABuildStopsItsSleepingTasksInTheNextTaskPhase) {
+  // A build changes the active flags and applies them at its end, where nothing is stopped: the task
+  // phase finds the hidden host, also when an earlier task of that same phase ran the build.
+  struct Builder : Host {
+    Task<> BuildNextFrame(std::string path) {
+      co_await NextFrame();
+      world().LoadTemplate(path);
+      steps.push_back("built@" + Frame());
+    }
+  };
+  const struct {
+    const char* label;
+    bool from_a_task;
+  } kCases[] = {{"between frames", false}, {"in an earlier task", true}};
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.label);
+    TestWorld w;
+    auto& builder = w.Spawn("builder").AddComponent<Builder>();
+    auto& victim_object = w.Spawn("victim");
+    auto& victim = victim_object.AddComponent<Host>();
+    w->RegisterTemplate("Hider", [&victim_object](SceneObject&) { victim_object.SetActive(false); });
+    if (c.from_a_task) w->Tasks().Start(&builder, builder.BuildNextFrame("Hider"));
+    w->Tasks().Start(&victim, victim.WaitThen(WaitSeconds(100), "sleeper"));
+    w->Tasks().Start(&victim, victim.WaitThen(WaitEndOfFrame(), "end-of-frame"));
+    w.RunFrames(1);
+    if (!c.from_a_task) {
+      EXPECT_THAT(victim.steps, ElementsAre("sleeper:begin@0", "end-of-frame:begin@0", "end-of-frame:end@1"));
+      victim.steps.clear();
+      w->Tasks().Start(&victim, victim.WaitThen(WaitEndOfFrame(), "end-of-frame"));
+      w->LoadTemplate("Hider");
+      w.RunFrames(1);
+    } else {
+      EXPECT_THAT(builder.steps, ElementsAre("built@1"));
+    }
+    EXPECT_FALSE(victim_object.activeInHierarchy());
+    EXPECT_EQ(w->Tasks().RunningCount(&victim), 0u);
+    EXPECT_THAT(victim.steps, testing::Not(testing::Contains(testing::HasSubstr(":end"))));
+  }
+}
+
+TEST_F(TaskFixture, HandlesReadEmptyFromTheTaskPhaseAfterTheirTasksEnded) {
+  // Ended tasks are let go at the end of a task phase, many at once among live ones; the live ones
+  // keep their places and their order.
+  std::vector<TaskHandle> ended;
+  std::vector<TaskHandle> live;
+  for (int i = 0; i < 100; ++i) {
+    ended.push_back(tasks().Start(host, host->WaitThen(i % 2 == 0 ? NextFrame() : WaitSeconds(100), "e")));
+    if (i % 10 == 0) live.push_back(tasks().Start(host, host->Forever("live" + std::to_string(i / 10))));
+  }
+  for (size_t i = 1; i < ended.size(); i += 2) tasks().Stop(ended[i]);
+  EXPECT_FALSE(ended[1].IsEmpty());  // stopped, kept until the phase lets it go
+  EXPECT_FALSE(ended[1].IsRunning());
+  world.RunFrames(1);  // the rest finish in this phase
+  for (size_t i = 0; i < ended.size(); ++i) {
+    SCOPED_TRACE(testing::Message() << "task=" << i);
+    EXPECT_TRUE(ended[i].IsEmpty());
+  }
+  host->steps.clear();
+  world.RunFrames(1);
+  EXPECT_THAT(host->steps, ElementsAre("live0@2", "live1@2", "live2@2", "live3@2", "live4@2", "live5@2",
+                                       "live6@2", "live7@2", "live8@2", "live9@2"));
+  EXPECT_EQ(tasks().RunningCount(), live.size());
+  tasks().Stop(live[3]);
+  EXPECT_EQ(tasks().RunningCount(), live.size() - 1);
 }
 
 TEST(TaskShutdownTest, WorldShutdownStopsTasksAndFreesFrames) {
