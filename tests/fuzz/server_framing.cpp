@@ -41,8 +41,10 @@ struct ServerWorld {
   game::JServer* server = nullptr;
 };
 
-// The text holds one welcome, and its time (up to the record's end) does not parse.
+// The text holds one welcome, its time (up to the record's end) does not parse, and no time record
+// (which sets the clock by itself) stands anywhere in it.
 bool HoldsOneBadWelcome(std::string_view text) {
+  if (text.find(std::string(game::ServerEventCodes::timeEvent) + "\t") != std::string_view::npos) return false;
   const size_t at = text.find("111\t");
   if (at == std::string_view::npos || text.find("111\t", at + 1) != std::string_view::npos) return false;
   std::string_view time = text.substr(at + 4);
