@@ -3,6 +3,7 @@
 
 #include <unistd.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <stdexcept>
@@ -411,12 +412,21 @@ void RegisterLate(const std::filesystem::path& folder) {
 
 TEST(SaveFileRegistryDeathTest, RegisteringAfterTheRecordWasAppliedIsAProgrammingError) {
   GTEST_FLAG_SET(death_test_style, "threadsafe");
-  // The folder is this process's: a child that dies leaves its removal to us.
-  const auto folder = std::filesystem::temp_directory_path() /
+  // The dying child runs this body again from its start: it takes the parent's folder from the
+  // environment, and the parent removes what the child left there.
+  constexpr const char* kFolderVariable = "DELVARIN_LATE_REGISTER_FOLDER";
+  const char* inherited = std::getenv(kFolderVariable);
+  const std::filesystem::path folder =
+      inherited ? std::filesystem::path(inherited)
+                : std::filesystem::temp_directory_path() /
                       ("delvarin-test-late-register-" + std::to_string(::getpid()));
+  if (!inherited) ::setenv(kFolderVariable, folder.c_str(), 1);
   std::filesystem::create_directories(folder);
   EXPECT_DEBUG_DEATH(RegisterLate(folder), "registered after the save record was applied");
-  std::filesystem::remove_all(folder);
+  if (!inherited) {
+    std::filesystem::remove_all(folder);
+    ::unsetenv(kFolderVariable);
+  }
 }
 
 }  // namespace
